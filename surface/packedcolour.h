@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QRgb>
+#include <cstdint>
+
+// A packed colour is 0x00BBGGRR: red in bits 0..7, green 8..15, blue 16..23.
+// -1 means "no pixel" (what Point gives outside a surface).
+using PackedColour = std::int32_t;
+
+constexpr PackedColour kNoPixel = -1;
+constexpr PackedColour kWhite = 16777215;
+
+constexpr PackedColour packColour(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
+
+constexpr int redOf(PackedColour colour) { return colour & 255; }
+constexpr int greenOf(PackedColour colour) { return (colour >> 8) & 255; }
+constexpr int blueOf(PackedColour colour) { return (colour >> 16) & 255; }
+
+inline QRgb toQRgb(PackedColour colour)
+{
+    return qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+inline PackedColour fromQRgb(QRgb rgb)
+{
+    return packColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}

@@ -1,0 +1,152 @@
+#include "surface/picturesurface.h"
+
+#include "surface/conversions.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+QImage blankImage(int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return QImage();
+    return QImage(width, height, QImage::Format_RGB32);
+}
+
+} // namespace
+
+PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings settings,
+                               PackedColour backColour)
+    : settings_(settings), backColour_(backColour)
+{
+    const int border = 2 * borderWidth();
+    setImage(blankImage(outerWidth - border, outerHeight - border));
+    paintBackground(image_);
+}
+
+PackedColour PictureSurface::Point(float x, float y) const
+{
+    const int px = toIndex(x);
+    const int py = toIndex(y);
+    if (px < 0 || py < 0 || px >= width_ || py >= height_)
+        return kNoPixel;
+    return fromQRgb(reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px]);
+}
+
+void PictureSurface::PSet(float x, float y, PackedColour colour)
+{
+    const int px = toIndex(x);
+    const int py = toIndex(y);
+    const QRgb rgb = toQRgb(colour);
+    if (drawWidth_ == 1) {
+        if (px < 0 || py < 0 || px >= width_ || py >= height_)
+            return;
+        reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = rgb;
+        return;
+    }
+    const int left = std::max(px - (drawWidth_ - 1) / 2, 0);
+    const int top = std::max(py - (drawWidth_ - 1) / 2, 0);
+    const int right = std::min(px - (drawWidth_ - 1) / 2 + drawWidth_, image_.width());
+    const int bottom = std::min(py - (drawWidth_ - 1) / 2 + drawWidth_, image_.height());
+    for (int row = top; row < bottom; ++row) {
+        QRgb *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        std::fill(line + left, line + std::max(left, right), rgb);
+    }
+}
+
+void PictureSurface::setDrawWidth(int width)
+{
+    drawWidth_ = std::max(width, 1);
+}
+
+void PictureSurface::Cls()
+{
+    paintBackground(image_);
+    notify(Change::Repaint);
+}
+
+void PictureSurface::Refresh()
+{
+    if (!settings_.autoRedraw)
+        paintBackground(image_);
+    notify(Change::Repaint);
+}
+
+void PictureSurface::setWidth(float outerWidth)
+{
+    resizeInner(toIndex(outerWidth) - 2 * borderWidth(), image_.height());
+}
+
+void PictureSurface::setHeight(float outerHeight)
+{
+    resizeInner(image_.width(), toIndex(outerHeight) - 2 * borderWidth());
+}
+
+void PictureSurface::setVisible(bool visible)
+{
+    if (visible_ == visible)
+        return;
+    visible_ = visible;
+    notify(Change::Visibility);
+}
+
+void PictureSurface::setPicture(const QImage &picture)
+{
+    picture_ = picture;
+    if (settings_.autoSize) {
+        const int width = picture_.isNull() ? 0 : picture_.width();
+        const int height = picture_.isNull() ? 0 : picture_.height();
+        if (width != image_.width() || height != image_.height())
+            setImage(blankImage(width, height));
+    }
+    paintBackground(image_);
+    notify(Change::Geometry);
+}
+
+void PictureSurface::setBackColor(PackedColour colour)
+{
+    backColour_ = colour;
+    paintBackground(image_);
+    notify(Change::Repaint);
+}
+
+void PictureSurface::resizeInner(int width, int height)
+{
+    width = std::max(width, 0);
+    height = std::max(height, 0);
+    if (width == image_.width() && height == image_.height())
+        return;
+    QImage resized = blankImage(width, height);
+    paintBackground(resized);
+    if (!resized.isNull() && !image_.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    setImage(resized);
+    notify(Change::Geometry);
+}
+
+void PictureSurface::setImage(const QImage &image)
+{
+    image_ = image;
+    width_ = image_.width();
+    height_ = image_.height();
+}
+
+void PictureSurface::paintBackground(QImage &target) const
+{
+    if (target.isNull())
+        return;
+    target.fill(toQRgb(backColour_));
+    if (!picture_.isNull()) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, picture_);
+    }
+}
+
+void PictureSurface::notify(Change change) const
+{
+    if (listener_)
+        listener_(change);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "surface/packedcolour.h"
+
+#include <QImage>
+#include <functional>
+
+// A picture box without the box: a rectangle of pixels that shows a loaded
+// picture and on which single pixels are read and drawn. Coordinates are
+// pixels from (0, 0), the top-left inner pixel; a fractional coordinate is
+// rounded to the nearest pixel, ties to even. What the surface shows is kept
+// in one QImage of its inner size, which a widget paints and Image() returns.
+class PictureSurface
+{
+public:
+    enum class Border { None, FixedSingle };
+
+    struct Settings
+    {
+        bool autoRedraw = false;
+        bool autoSize = false;
+        Border border = Border::None;
+    };
+
+    // What a widget showing the surface has to follow. Drawing by PSet is not
+    // announced: the window repaints once a handler is done.
+    enum class Change { Geometry, Visibility, Repaint };
+
+    // Width of a fixed single border on each side, in pixels (a sunken frame).
+    static constexpr int kBorderWidth = 2;
+    // Classic button face, the default background of a picture box.
+    static constexpr PackedColour kDefaultBackColour = 0x00C8D0D4;
+
+    PictureSurface(int outerWidth, int outerHeight, Settings settings,
+                   PackedColour backColour = kDefaultBackColour);
+
+    // Colour shown at (x, y), or -1 outside the inner area.
+    PackedColour Point(float x, float y) const;
+    // Sets (x, y); with DrawWidth w > 1 a w x w square centred on it, clipped.
+    void PSet(float x, float y, PackedColour colour);
+
+    int DrawWidth() const { return drawWidth_; }
+    void setDrawWidth(int width);
+
+    // Wipes every drawing: the background, with the picture on it.
+    void Cls();
+    // Repaints at once. Without AutoRedraw the box keeps no bitmap of its
+    // drawings, so a repaint wipes them back to background and picture.
+    void Refresh();
+
+    float ScaleWidth() const { return static_cast<float>(image_.width()); }
+    float ScaleHeight() const { return static_cast<float>(image_.height()); }
+
+    // Outer size, border included.
+    float Width() const { return static_cast<float>(image_.width() + 2 * borderWidth()); }
+    float Height() const { return static_cast<float>(image_.height() + 2 * borderWidth()); }
+    void setWidth(float outerWidth);
+    void setHeight(float outerHeight);
+
+    bool Visible() const { return visible_; }
+    void setVisible(bool visible);
+
+    const QImage &Picture() const { return picture_; }
+    // Shows a picture from the top-left inner corner; with AutoSize the inner
+    // area takes the picture's size. Transparent pixels show the background.
+    void setPicture(const QImage &picture);
+
+    // What the surface shows, at its inner size.
+    const QImage &Image() const { return image_; }
+
+    PackedColour BackColor() const { return backColour_; }
+    void setBackColor(PackedColour colour);
+
+    bool AutoRedraw() const { return settings_.autoRedraw; }
+    bool AutoSize() const { return settings_.autoSize; }
+    Border BorderStyle() const { return settings_.border; }
+    int borderWidth() const { return settings_.border == Border::FixedSingle ? kBorderWidth : 0; }
+
+    void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
+
+private:
+    void setImage(const QImage &image);
+    void resizeInner(int width, int height);
+    void paintBackground(QImage &target) const;
+    void notify(Change change) const;
+
+    Settings settings_;
+    PackedColour backColour_;
+    int drawWidth_ = 1;
+    bool visible_ = true;
+    QImage picture_;
+    QImage image_;
+    // image_'s size, kept at hand for the per-pixel bounds tests.
+    int width_ = 0;
+    int height_ = 0;
+    std::function<void(Change)> listener_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+// What the import needs of a progress bar. The file selection window's bar
+// implements it; tests record the calls.
+class ProgressIndicator
+{
+public:
+    virtual ~ProgressIndicator() = default;
+    virtual void Refresh() = 0;
+    virtual void setVisible(bool visible) = 0;
+    virtual void setMin(float min) = 0;
+    virtual void setMax(float max) = 0;
+    virtual void setValue(float value) = 0;
+};

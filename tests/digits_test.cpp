@@ -1,0 +1,154 @@
+#include "workspace/digits.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// "1" followed by `zeros` zeros.
+std::string oneThenZeros(std::size_t zeros)
+{
+    std::string digits(zeros + 1, '0');
+    digits[0] = '1';
+    return digits;
+}
+
+struct OndanikiCase
+{
+    std::int64_t number;
+    std::string digits;
+};
+
+TEST(Ondaniki, WritesTheBase2DigitsWithoutLeadingZeros)
+{
+    const OndanikiCase cases[] = {
+        {0, "0"},
+        {1, "1"},
+        {2, "10"},
+        {6, "110"},
+        {255, "11111111"},
+        {256, oneThenZeros(8)},
+        {65536, oneThenZeros(16)},
+        {8388607, std::string(23, '1')},
+        {8388608, oneThenZeros(23)},
+        {16777215, std::string(24, '1')},
+        {2147483647, std::string(31, '1')},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.number);
+        const auto digits = ondaniki(c.number);
+        ASSERT_TRUE(digits.has_value());
+        EXPECT_EQ(digits->view(), c.digits);
+    }
+}
+
+TEST(Ondaniki, RefusesNumbersOutsideTheSigned32BitRangeInsteadOfLoopingForever)
+{
+    EXPECT_FALSE(ondaniki(-1).has_value());
+    EXPECT_FALSE(ondaniki(-2147483648LL).has_value());
+    EXPECT_FALSE(ondaniki(2147483648LL).has_value());
+}
+
+struct IkidenonCase
+{
+    std::string digits;
+    double value;
+};
+
+TEST(Ikidenon, ReadsTheTextAsABase2Numeral)
+{
+    const IkidenonCase cases[] = {
+        {"", 0},
+        {"0", 0},
+        {"00000000", 0},
+        {"00010110", 22},
+        {"11111111", 255},
+        {"00000101", 5},
+        {"101", 5},
+        {std::string(50, '1'), 1125899906842623.0}, // 2^50 - 1, exact in a 64-bit float
+        {"12", 4},                                  // a digit other than 0 or 1 counts at face value
+        {"9", 9},
+        {"29", 13},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.digits);
+        const auto value = ikidenon(c.digits);
+        ASSERT_TRUE(value.has_value());
+        EXPECT_EQ(*value, c.value);
+    }
+}
+
+TEST(Ikidenon, RefusesTextsTheDigitTableCannotHold)
+{
+    EXPECT_FALSE(ikidenon(std::string(51, '1')).has_value());
+    EXPECT_FALSE(ikidenon("1a").has_value());
+    EXPECT_FALSE(ikidenon("-1").has_value());
+    EXPECT_FALSE(ikidenon(" 1").has_value());
+}
+
+TEST(Ikidenon, UndoesOndanikiOverEveryKindOfColour)
+{
+    std::vector<std::int64_t> numbers = {0, 255, 256, 65535, 65536, 8388607, 8388608, 16777215, 2147483647};
+    for (std::int64_t n = 1; n < 16777216; n = n * 3 + 1)
+        numbers.push_back(n);
+    for (std::int64_t n : numbers) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(*ikidenon(ondaniki(n)->view()), double(n));
+    }
+}
+
+struct SplitCase
+{
+    std::int32_t colour;
+    const char *red;
+    const char *green;
+    const char *blue;
+    int r, g, b;
+};
+
+TEST(SplitColour, CutsTheDigitStringIntoEightDigitParts)
+{
+    const SplitCase cases[] = {
+        {0, "00000000", "00000000", "00000000", 0, 0, 0},             // black: one digit
+        {255, "11111111", "00000000", "00000000", 255, 0, 0},         // pure red: eight digits
+        {256, "00000000", "00000001", "00000000", 0, 1, 0},           // nine digits
+        {65280, "00000000", "11111111", "00000000", 0, 255, 0},       // pure green: sixteen digits
+        {65536, "00000000", "00000000", "00000001", 0, 0, 1},         // seventeen digits
+        {16711680, "00000000", "00000000", "11111111", 0, 0, 255},    // pure blue
+        {16777215, "11111111", "11111111", "11111111", 255, 255, 255}, // white
+        {5, "00000101", "00000000", "00000000", 5, 0, 0},             // a short red part is padded
+        {0x00123456, "01010110", "00110100", "00010010", 0x56, 0x34, 0x12},
+        {0x00010203, "00000011", "00000010", "00000001", 3, 2, 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.colour);
+        const auto split = splitColour(c.colour);
+        ASSERT_TRUE(split.has_value());
+        EXPECT_EQ(split->digits.view(), ondaniki(c.colour)->view());
+        EXPECT_EQ(split->red.view(), c.red);
+        EXPECT_EQ(split->green.view(), c.green);
+        EXPECT_EQ(split->blue.view(), c.blue);
+        EXPECT_EQ(split->redValue, c.r);
+        EXPECT_EQ(split->greenValue, c.g);
+        EXPECT_EQ(split->blueValue, c.b);
+    }
+}
+
+TEST(SplitColour, AgreesWithTheBytesOfEveryColourOfASweep)
+{
+    for (std::int32_t colour = 0; colour <= 16777215; colour += 4099) {
+        const auto split = splitColour(colour);
+        ASSERT_TRUE(split.has_value());
+        ASSERT_EQ(split->redValue, colour & 255) << colour;
+        ASSERT_EQ(split->greenValue, (colour >> 8) & 255) << colour;
+        ASSERT_EQ(split->blueValue, colour >> 16) << colour;
+    }
+}
+
+TEST(SplitColour, RefusesWhatIsNotAPixel)
+{
+    EXPECT_FALSE(splitColour(-1).has_value());
+    EXPECT_FALSE(splitColour(16777216).has_value());
+}
+
+} // namespace

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "surface/packedcolour.h"
+#include "surface/picturesurface.h"
+#include "surface/progress.h"
+
+#include <QImage>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A picture of width x height whose pixel (x, y) has the packed colour colourAt(x, y).
+inline QImage makePicture(int width, int height, const std::function<PackedColour(int, int)> &colourAt)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, toQRgb(colourAt(x, y)));
+    return image;
+}
+
+// A colour that differs from pixel to pixel in every channel.
+inline PackedColour variedColour(int x, int y)
+{
+    return packColour((x * 7 + y * 3) % 256, (x * 5 + y * 11 + 40) % 256, (x * 13 + y * 2 + 90) % 256);
+}
+
+// The original-photo box: keeps its drawing, takes its picture's size, has a border.
+inline PictureSurface makeOriginalPhoto(const QImage &picture = QImage())
+{
+    PictureSurface surface(53, 40, {true, true, PictureSurface::Border::FixedSingle});
+    if (!picture.isNull())
+        surface.setPicture(picture);
+    return surface;
+}
+
+// The processed-photo box: no kept drawing, no border, fixed size.
+inline PictureSurface makeProcessedPhoto()
+{
+    return PictureSurface(225, 153, {false, false, PictureSurface::Border::None});
+}
+
+// Records every call the import makes to a progress bar, in order.
+class RecordingProgress : public ProgressIndicator
+{
+public:
+    void Refresh() override { calls.push_back("Refresh"); }
+    void setVisible(bool v) override { calls.push_back(v ? "Visible=1" : "Visible=0"); visible = v; }
+    void setMin(float m) override { calls.push_back("Min=" + number(m)); }
+    void setMax(float m) override { calls.push_back("Max=" + number(m)); }
+    void setValue(float v) override { calls.push_back("Value=" + number(v)); }
+
+    std::vector<std::string> calls;
+    bool visible = false;
+
+private:
+    static std::string number(float f) { return std::to_string(static_cast<long long>(f)); }
+};
+
+#include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+// Runs `body` where file permissions really apply: as root (as in CI) in a
+// child process that has given up root for the "nobody" user. Returns the
+// exit status of `body`, or 98 and 99 when the child could not run it.
+inline int runUnprivileged(const std::function<int()> &body)
+{
+    if (geteuid() != 0)
+        return body();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(99);
+        _exit(body());
+    }
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 98;
+    return WEXITSTATUS(status);
+}

@@ -1,0 +1,165 @@
+#include "fixtures.h"
+#include "surface/picturefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QSize kLargest(501, 501);
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// A 1 x 1 GIF whose one pixel is palette entry 0, (200, 100, 50).
+QByteArray oneRedPixelGif()
+{
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                      "\xC8\x64\x32\x00\x00\x00"
+                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                      "\x02\x02\x44\x01\x00;",
+                      6 + 7 + 6 + 10 + 6);
+}
+
+class PictureFiles : public ::testing::Test
+{
+protected:
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+    QTemporaryDir dir;
+};
+
+TEST_F(PictureFiles, SavedBmpIs24BitAndReadsBackPixelForPixel)
+{
+    const QImage picture = makePicture(7, 5, variedColour);
+    ASSERT_EQ(savePicture(picture, path("a.bmp")), QString());
+    const QByteArray bytes = readAll(path("a.bmp"));
+    ASSERT_GT(bytes.size(), 30);
+    EXPECT_EQ(bytes.left(2), "BM");
+    EXPECT_EQ(int(bytes[28]), 24);
+
+    const LoadedPicture loaded = loadPicture(path("a.bmp"), kLargest);
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_FALSE(loaded.scaled());
+    ASSERT_EQ(loaded.picture.size(), QSize(7, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(fromQRgb(loaded.picture.pixel(x, y)), variedColour(x, y));
+}
+
+TEST_F(PictureFiles, ReadsJpegAndGifToo)
+{
+    const QImage grey = makePicture(16, 8, [](int, int) { return 0x00808080; });
+    ASSERT_TRUE(grey.save(path("a.jpg"), "JPG", 95));
+    const LoadedPicture jpeg = loadPicture(path("a.jpg"), kLargest);
+    ASSERT_TRUE(jpeg.ok()) << jpeg.error.toStdString();
+    EXPECT_EQ(jpeg.picture.size(), QSize(16, 8));
+    EXPECT_NEAR(qRed(jpeg.picture.pixel(3, 3)), 128, 3);
+
+    writeFile(path("a.gif"), oneRedPixelGif());
+    const LoadedPicture gif = loadPicture(path("a.gif"), kLargest);
+    ASSERT_TRUE(gif.ok()) << gif.error.toStdString();
+    ASSERT_EQ(gif.picture.size(), QSize(1, 1));
+    EXPECT_EQ(fromQRgb(gif.picture.pixel(0, 0)), packColour(200, 100, 50));
+}
+
+TEST_F(PictureFiles, AnOversizedPictureIsScaledToFitKeepingItsShape)
+{
+    struct Case { const char *name; const char *format; QSize size; };
+    const Case cases[] = {
+        {"wide.bmp", "BMP", {1000, 400}},
+        {"tall.jpg", "JPG", {300, 1600}},
+        {"square.bmp", "BMP", {502, 502}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(makePicture(c.size.width(), c.size.height(), variedColour).save(path(c.name), c.format));
+        const LoadedPicture loaded = loadPicture(path(c.name), kLargest);
+        ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+        EXPECT_TRUE(loaded.scaled());
+        EXPECT_EQ(loaded.originalSize, c.size);
+        const QSize got = loaded.picture.size();
+        EXPECT_EQ(std::max(got.width(), got.height()), 501);
+        EXPECT_LE(got.width(), 501);
+        EXPECT_LE(got.height(), 501);
+        EXPECT_NEAR(double(got.width()) / got.height(), double(c.size.width()) / c.size.height(), 0.02);
+    }
+}
+
+TEST_F(PictureFiles, APictureOfExactlyTheLargestSizeIsNotScaled)
+{
+    ASSERT_TRUE(makePicture(501, 501, variedColour).save(path("max.bmp"), "BMP"));
+    const LoadedPicture loaded = loadPicture(path("max.bmp"), kLargest);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_FALSE(loaded.scaled());
+    EXPECT_EQ(fromQRgb(loaded.picture.pixel(500, 500)), variedColour(500, 500));
+}
+
+TEST_F(PictureFiles, FilesThatAreNotPicturesAreRefusedWithAReason)
+{
+    writeFile(path("empty.bmp"), QByteArray());
+    writeFile(path("text.bmp"), "Bu bir resim değil, yalnızca metin.\n");
+    writeFile(path("damaged.bmp"), QByteArray("BM\x10\x00\x00\x00\x00\x00", 8));
+    writeFile(path("damaged.gif"), QByteArray("GIF89a\x01", 7));
+    QDir(dir.path()).mkdir("folder.bmp");
+    for (const char *name : {"empty.bmp", "text.bmp", "damaged.bmp", "damaged.gif", "folder.bmp", "missing.bmp"}) {
+        SCOPED_TRACE(name);
+        const LoadedPicture loaded = loadPicture(path(name), kLargest);
+        EXPECT_FALSE(loaded.ok());
+        EXPECT_FALSE(loaded.error.isEmpty());
+        EXPECT_TRUE(loaded.picture.isNull());
+    }
+    EXPECT_EQ(loadPicture(path("empty.bmp"), kLargest).error, QStringLiteral("Dosya boş."));
+}
+
+TEST_F(PictureFiles, SavingReplacesAnEarlierFile)
+{
+    ASSERT_EQ(savePicture(makePicture(3, 3, [](int, int) { return 0; }), path("~~deneme.bmp")), QString());
+    ASSERT_EQ(savePicture(makePicture(4, 2, [](int, int) { return kWhite; }), path("~~deneme.bmp")), QString());
+    const LoadedPicture loaded = loadPicture(path("~~deneme.bmp"), kLargest);
+    ASSERT_TRUE(loaded.ok());
+    EXPECT_EQ(loaded.picture.size(), QSize(4, 2));
+    EXPECT_EQ(fromQRgb(loaded.picture.pixel(3, 1)), kWhite);
+}
+
+TEST_F(PictureFiles, ASaveOntoADirectoryFailsWithAReason)
+{
+    QDir(dir.path()).mkdir("~~deneme.bmp");
+    const QString error = savePicture(makePicture(3, 3, variedColour), path("~~deneme.bmp"));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_TRUE(QFileInfo(path("~~deneme.bmp")).isDir());
+}
+
+TEST_F(PictureFiles, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    const QString folder = path("readonly");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const QString target = QDir(folder).filePath("~~deneme.bmp");
+    ASSERT_EQ(savePicture(makePicture(3, 3, variedColour), target), QString());
+    const QByteArray before = readAll(target);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    const int status = runUnprivileged([&] {
+        const QString error = savePicture(makePicture(9, 9, [](int, int) { return 0; }), target);
+        return error.isEmpty() ? 1 : 0;
+    });
+    chmod(QFile::encodeName(folder).constData(), 0755);
+    EXPECT_EQ(status, 0) << "the save into a read-only folder must report a failure";
+    EXPECT_EQ(readAll(target), before);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"~~deneme.bmp"});
+}
+
+} // namespace

@@ -1,0 +1,147 @@
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr PackedColour kBack = 0x00102030;
+
+PictureSurface plainSurface(bool autoRedraw)
+{
+    return PictureSurface(10, 8, {autoRedraw, false, PictureSurface::Border::None}, kBack);
+}
+
+TEST(Surface, PointGivesTheColourShownAndMinusOneOutside)
+{
+    PictureSurface surface = plainSurface(true);
+    EXPECT_EQ(surface.ScaleWidth(), 10.0f);
+    EXPECT_EQ(surface.ScaleHeight(), 8.0f);
+    EXPECT_EQ(surface.Point(0, 0), kBack);
+    EXPECT_EQ(surface.Point(9, 7), kBack);
+    for (auto [x, y] : {std::pair{10.0f, 0.0f}, {0.0f, 8.0f}, {-1.0f, 0.0f}, {0.0f, -1.0f}, {1e30f, 1.0f}, {-1e30f, 1.0f}})
+        EXPECT_EQ(surface.Point(x, y), kNoPixel) << x << "," << y;
+}
+
+TEST(Surface, PSetKeepsTheChannelsOfThePackedColour)
+{
+    PictureSurface surface = plainSurface(true);
+    for (PackedColour colour : {0, 255, 65280, 16711680, 16777215, 0x00123456}) {
+        surface.PSet(3, 4, colour);
+        EXPECT_EQ(surface.Point(3, 4), colour);
+        EXPECT_EQ(surface.Image().pixel(3, 4), toQRgb(colour));
+    }
+    EXPECT_EQ(surface.Image().pixel(3, 4), qRgb(0x56, 0x34, 0x12));
+}
+
+TEST(Surface, FractionalCoordinatesRoundToTheNearestPixelTiesToEven)
+{
+    PictureSurface surface = plainSurface(true);
+    surface.PSet(2.5f, 1.5f, 1); // -> (2, 2)
+    surface.PSet(3.5f, 0.4f, 2); // -> (4, 0)
+    surface.PSet(-0.5f, 5.6f, 3); // -> (0, 6)
+    EXPECT_EQ(surface.Point(2, 2), 1);
+    EXPECT_EQ(surface.Point(4, 0), 2);
+    EXPECT_EQ(surface.Point(0, 6), 3);
+    EXPECT_EQ(surface.Point(2.5f, 2.5f), 1);
+    EXPECT_EQ(surface.Point(3, 2), kBack);
+    EXPECT_EQ(surface.Point(3, 0), kBack);
+}
+
+TEST(Surface, AWideDotIsASquareCentredOnThePointAndClipped)
+{
+    PictureSurface surface = plainSurface(true);
+    surface.setDrawWidth(3);
+    surface.PSet(4, 4, 7);
+    surface.PSet(0, 0, 8); // corner: only the inner 2 x 2 part is drawn
+    surface.setDrawWidth(1);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 10; ++x) {
+            const bool inDot = x >= 3 && x <= 5 && y >= 3 && y <= 5;
+            const bool inCorner = x <= 1 && y <= 1;
+            EXPECT_EQ(surface.Point(x, y), inDot ? 7 : inCorner ? 8 : kBack) << x << "," << y;
+        }
+    surface.PSet(8, 1, 9);
+    EXPECT_EQ(surface.Point(9, 1), kBack);
+    EXPECT_EQ(surface.Point(8, 2), kBack);
+}
+
+TEST(Surface, RefreshWipesDrawingsOnlyWithoutAutoRedrawAndClsAlways)
+{
+    const QImage picture = makePicture(4, 4, [](int, int) { return 0x000000FF; });
+    for (bool autoRedraw : {false, true}) {
+        SCOPED_TRACE(autoRedraw);
+        PictureSurface surface = plainSurface(autoRedraw);
+        surface.setPicture(picture);
+        surface.PSet(1, 1, 5);
+        surface.PSet(6, 6, 5);
+        surface.Refresh();
+        EXPECT_EQ(surface.Point(1, 1), autoRedraw ? 5 : 0x000000FF);
+        EXPECT_EQ(surface.Point(6, 6), autoRedraw ? 5 : kBack);
+        surface.PSet(1, 1, 5);
+        surface.PSet(6, 6, 5);
+        surface.Cls();
+        EXPECT_EQ(surface.Point(1, 1), 0x000000FF); // the picture stays
+        EXPECT_EQ(surface.Point(6, 6), kBack);
+    }
+}
+
+TEST(Surface, AutoSizeGivesTheInnerAreaThePictureSizeInsideItsBorder)
+{
+    PictureSurface original = makeOriginalPhoto();
+    EXPECT_EQ(original.ScaleWidth(), 53.0f - 4);
+    original.setPicture(makePicture(300, 200, variedColour));
+    EXPECT_EQ(original.ScaleWidth(), 300.0f);
+    EXPECT_EQ(original.ScaleHeight(), 200.0f);
+    EXPECT_EQ(original.Width(), 304.0f);
+    EXPECT_EQ(original.Height(), 204.0f);
+    EXPECT_EQ(original.Point(299, 199), variedColour(299, 199));
+
+    // Without AutoSize the box keeps its size and shows the top-left part.
+    PictureSurface fixed = plainSurface(true);
+    fixed.setPicture(makePicture(300, 200, variedColour));
+    EXPECT_EQ(fixed.ScaleWidth(), 10.0f);
+    EXPECT_EQ(fixed.Point(9, 7), variedColour(9, 7));
+}
+
+TEST(Surface, ResizingKeepsWhatIsShownAndFillsNewRoomWithBackground)
+{
+    PictureSurface surface = plainSurface(true);
+    surface.PSet(9, 7, 4);
+    surface.setWidth(20);
+    surface.setHeight(12);
+    EXPECT_EQ(surface.ScaleWidth(), 20.0f);
+    EXPECT_EQ(surface.ScaleHeight(), 12.0f);
+    EXPECT_EQ(surface.Point(9, 7), 4);
+    EXPECT_EQ(surface.Point(19, 11), kBack);
+    surface.setWidth(-5);
+    EXPECT_EQ(surface.ScaleWidth(), 0.0f);
+    EXPECT_EQ(surface.Point(0, 0), kNoPixel);
+    surface.PSet(0, 0, 1); // nothing to draw on, nothing happens
+}
+
+TEST(Surface, TransparentPicturePixelsShowTheBackground)
+{
+    QImage picture(2, 1, QImage::Format_ARGB32);
+    picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
+    picture.setPixel(1, 0, qRgba(255, 0, 0, 255));
+    PictureSurface surface = plainSurface(true);
+    surface.setPicture(picture);
+    EXPECT_EQ(surface.Point(0, 0), kBack);
+    EXPECT_EQ(surface.Point(1, 0), 255);
+}
+
+TEST(Surface, AnnouncesGeometryAndRepaintsButNotSinglePixels)
+{
+    PictureSurface surface = plainSurface(false);
+    std::vector<PictureSurface::Change> changes;
+    surface.setChangeListener([&](PictureSurface::Change c) { changes.push_back(c); });
+    surface.PSet(1, 1, 1);
+    EXPECT_TRUE(changes.empty());
+    surface.setWidth(30);
+    surface.Refresh();
+    surface.setVisible(false);
+    EXPECT_EQ(changes, (std::vector{PictureSurface::Change::Geometry, PictureSurface::Change::Repaint,
+                                    PictureSurface::Change::Visibility}));
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "workspace/import.h"
+
+#include "surface/conversions.h"
+#include "workspace/digits.h"
+
+#include <QFile>
+
+namespace {
+
+// Opens the file for output, which creates it or empties it.
+QString openForOutput(QFile &file)
+{
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    return QStringLiteral("“%1” yazılamadı (%2).").arg(file.fileName(), file.errorString());
+}
+
+// Sizes the processed-photo box like the original photo, outer size for outer size.
+void prepareProcessedPhoto(const PictureSurface &picture1, PictureSurface &picture2)
+{
+    picture2.setVisible(true);
+    picture2.setWidth(picture1.Width());
+    picture2.setHeight(picture1.Height());
+}
+
+// First pass: the colour of every pixel, columns outside, rows inside, from 1.
+void capture(const PictureSurface &picture1, ImageWorkspace &workspace)
+{
+    const float lastColumn = workspace.genislik;
+    for (int i = 1; i <= lastColumn; ++i) {
+        const float lastRow = workspace.yukseklik;
+        for (int j = 1; j <= lastRow; ++j)
+            workspace.setRenk(i, j, picture1.Point(float(i), float(j)));
+    }
+}
+
+} // namespace
+
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress)
+{
+    const int lastColumn = toInt16(workspace.genislik).value_or(0);
+    for (int x = 1; x <= lastColumn; ++x) {
+        const int lastRow = toInt16(workspace.yukseklik).value_or(0);
+        for (int y = 1; y <= lastRow; ++y) {
+            const std::optional<ColourSplit> colour = splitColour(workspace.renk(x, y));
+            if (!colour)
+                return false;
+            workspace.setKanal(x, y, kRed, colour->redValue);
+            workspace.setKanal(x, y, kGreen, colour->greenValue);
+            workspace.setKanal(x, y, kBlue, colour->blueValue);
+        }
+        progress.setValue(float(x));
+    }
+    return true;
+}
+
+ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
+                            ProgressIndicator &progress, ImageWorkspace &workspace,
+                            ImportWindowSteps &windows, const QString &rgblerPath)
+{
+    ImportOutcome outcome;
+
+    QFile rgbler(rgblerPath);
+    outcome.rgblerError = openForOutput(rgbler);
+
+    prepareProcessedPhoto(picture1, picture2);
+
+    workspace.genislik = picture1.ScaleWidth() - 1.0f;
+    workspace.yukseklik = picture1.ScaleHeight() - 1.0f;
+
+    capture(picture1, workspace);
+
+    // The bar shows the split only. With no column to split it stays hidden,
+    // rather than being given a maximum below its minimum.
+    if (workspace.genislik >= 1.0f) {
+        progress.Refresh();
+        progress.setVisible(true);
+        progress.setMin(1.0f);
+        progress.setMax(workspace.genislik);
+    }
+
+    outcome.stoppedEarly = !splitChannels(workspace, progress);
+
+    rgbler.close();
+
+    windows.showMainWindow();
+    windows.hideErrorWindow();
+    windows.hideBlackWhiteWindow();
+    windows.clearMainWindow();
+    picture2.Cls();
+    progress.setVisible(false);
+    return outcome;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "surface/picturesurface.h"
+#include "surface/progress.h"
+#include "workspace/workspace.h"
+
+#include <QString>
+
+// What the import does to windows at its end, in this order: show the main
+// window, hide the error window, hide the black and white window, clear the
+// main window. Each applies once its window exists; that is the windows' part.
+class ImportWindowSteps
+{
+public:
+    virtual ~ImportWindowSteps() = default;
+    virtual void showMainWindow() = 0;
+    virtual void hideErrorWindow() = 0;
+    virtual void hideBlackWhiteWindow() = 0;
+    virtual void clearMainWindow() = 0;
+};
+
+struct ImportOutcome
+{
+    // A captured colour of -1 ended the split before its last pixel.
+    bool stoppedEarly = false;
+    // Why "rgbler.txt" could not be emptied; empty when it was. The import
+    // runs to its end either way.
+    QString rgblerError;
+};
+
+// Name of the file that every import creates or empties in the working directory.
+inline constexpr char kRgblerFileName[] = "rgbler.txt";
+
+// Captures every pixel of `picture1` into the workspace and splits each colour
+// into red, green and blue through its base-2 digit string, with `progress`
+// advanced column by column. `picture2` is made visible, given picture1's size
+// and left blank. `rgblerPath` is the "rgbler.txt" to empty.
+ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
+                            ProgressIndicator &progress, ImageWorkspace &workspace,
+                            ImportWindowSteps &windows, const QString &rgblerPath);
+
+// The second pass of the import on its own: every captured colour of the
+// extent through its digit string into the channel planes, column by column,
+// the progress value set after each column. Returns false when a colour of -1
+// stopped it; that pixel and all after it keep their earlier channels.
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress);

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "surface/packedcolour.h"
+
+#include <QSize>
+#include <cstdint>
+#include <vector>
+
+// The store of the current picture that the effects work on: for every pixel
+// its packed colour (`renk`) and its red, green and blue values (`kanal`,
+// planes 1, 2 and 3; plane 0 is never used), and the extent of the picture
+// (`genislik`, `yukseklik`: the last x and y index). Both arrays have 501
+// positions per axis from the start and are never resized or cleared. Every
+// access is tested against the bounds: a read outside them gives 0 and a write
+// outside them is skipped.
+class ImageWorkspace
+{
+public:
+    static constexpr int kLastIndex = 500;
+    static constexpr int kSize = kLastIndex + 1;
+    static constexpr int kPlanes = 4;
+    // The largest picture the workspace can hold.
+    static constexpr QSize kLargestPicture{kSize, kSize};
+
+    ImageWorkspace();
+    ImageWorkspace(const ImageWorkspace &) = delete;
+    ImageWorkspace &operator=(const ImageWorkspace &) = delete;
+
+    static bool inBounds(int x, int y) { return x >= 0 && y >= 0 && x <= kLastIndex && y <= kLastIndex; }
+
+    std::int32_t renk(int x, int y) const
+    {
+        return inBounds(x, y) ? renk_[cell(x, y)] : 0;
+    }
+    void setRenk(int x, int y, std::int32_t colour)
+    {
+        if (inBounds(x, y))
+            renk_[cell(x, y)] = colour;
+    }
+
+    std::int32_t kanal(int x, int y, int c) const
+    {
+        return inBounds(x, y) && c >= 0 && c < kPlanes ? kanal_[cell(x, y) * kPlanes + c] : 0;
+    }
+    void setKanal(int x, int y, int c, std::int32_t value)
+    {
+        if (inBounds(x, y) && c >= 0 && c < kPlanes)
+            kanal_[cell(x, y) * kPlanes + c] = value;
+    }
+
+    float genislik = 0.0f;
+    float yukseklik = 0.0f;
+
+private:
+    // Columns are contiguous: the loops run x outside and y inside.
+    static std::size_t cell(int x, int y) { return std::size_t(x) * kSize + std::size_t(y); }
+
+    std::vector<std::int32_t> renk_;
+    std::vector<std::int32_t> kanal_;
+};
+
+// Channel planes of `kanal`.
+constexpr int kRed = 1;
+constexpr int kGreen = 2;
+constexpr int kBlue = 3;
