@@ -79,3 +79,22 @@ inline int runUnprivileged(const std::function<int()> &body)
         return 98;
     return WEXITSTATUS(status);
 }
+
+#include "workspace/workspace.h"
+
+// Puts a width x height picture into the workspace as a complete import
+// leaves it: extent (width - 1, height - 1), cells 1.. of both axes filled.
+inline void fillWorkspace(ImageWorkspace &workspace, int width, int height,
+                          const std::function<PackedColour(int, int)> &colourAt)
+{
+    workspace.genislik = float(width - 1);
+    workspace.yukseklik = float(height - 1);
+    for (int x = 1; x < width; ++x)
+        for (int y = 1; y < height; ++y) {
+            const PackedColour colour = colourAt(x, y);
+            workspace.setRenk(x, y, colour);
+            workspace.setKanal(x, y, kRed, redOf(colour));
+            workspace.setKanal(x, y, kGreen, greenOf(colour));
+            workspace.setKanal(x, y, kBlue, blueOf(colour));
+        }
+}

@@ -1,0 +1,40 @@
+#include "effects/effects.h"
+#include "surface/conversions.h"
+
+namespace {
+
+PackedColour grey(int level)
+{
+    return packColour(level, level, level);
+}
+
+void draw(PictureSurface *box, int x, int y, PackedColour colour)
+{
+    if (box)
+        box->PSet(float(x), float(y), colour);
+}
+
+} // namespace
+
+// "Siyah / Beyaz": the stored picture, grey by the mean of the adjusted
+// channels and grey by each adjusted channel, drawn pixel by pixel into the
+// five boxes in step.
+void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
+{
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
+            const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
+            const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
+            // A sum of three whole numbers over 3 never falls on a half.
+            const int mean = int(roundHalfEven((r + g + b) / 3.0));
+            draw(boxes[0], x, y, workspace.renk(x, y));
+            draw(boxes[1], x, y, grey(mean));
+            draw(boxes[2], x, y, grey(r));
+            draw(boxes[3], x, y, grey(g));
+            draw(boxes[4], x, y, grey(b));
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#include "effects/effects.h"
+
+namespace {
+
+bool inRange(const RunSettings &settings, int v)
+{
+    return v >= settings.lowerBound && v <= settings.upperBound;
+}
+
+} // namespace
+
+// "Renk aralığı": a pixel keeps its adjusted colour when any adjusted channel
+// lies within the bounds (both included), and turns white otherwise. The test
+// is made after the sliders, so they move pixels into and out of the range.
+void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    picture2.Refresh();
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
+            const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
+            const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
+            if (inRange(settings, r) || inRange(settings, g) || inRange(settings, b))
+                picture2.PSet(float(x), float(y), packColour(r, g, b));
+            else
+                picture2.PSet(float(x), float(y), kWhite);
+        }
+    }
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "surface/picturesurface.h"
+#include "workspace/workspace.h"
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <cstdint>
+#include <vector>
+
+// What the processing run reads from the main window when it starts.
+struct RunInputs
+{
+    QString mosaicText = QStringLiteral("2");   // Text1
+    int brightness = 0;                         // HScroll1, -255..255
+    int redFilter = 0;                          // HScroll2
+    int greenFilter = 0;                        // HScroll3
+    int blueFilter = 0;                         // HScroll4
+    QString lowerText = QStringLiteral("64");   // Text2
+    QString upperText = QStringLiteral("128");  // Text3
+    QString erosionText = QStringLiteral("3");  // Text4, read by the erosion step alone
+    int selectedOption = 1;                     // Option1..Option9
+};
+
+// The settings of one run, each one value for the whole run.
+struct RunSettings
+{
+    std::int16_t mosaicSize = 2;
+    int brightness = 0;
+    int redFilter = 0;
+    int greenFilter = 0;
+    int blueFilter = 0;
+    double lowerBound = 0.0;
+    double upperBound = 0.0;
+};
+
+// The five boxes of the black and white window: the picture, grey by the
+// mean, grey by red, by green, by blue.
+using BlackWhiteBoxes = std::array<PictureSurface *, 5>;
+
+// What a run does to windows; the main window fills it in, tests record it.
+class RunWindowSteps
+{
+public:
+    virtual ~RunWindowSteps() = default;
+    // A modal box with one OK button and no icon; returns once it is closed.
+    virtual void showMessage(const QString &text, const QString &title) = 0;
+    virtual void setMosaicText(const QString &text) = 0;
+    virtual void refreshMainWindow() = 0;
+    // Shows the black and white window (creating it the first time), not modally.
+    virtual BlackWhiteBoxes showBlackWhiteWindow() = 0;
+};
+
+inline const QString kMosaicMessage = QStringLiteral("Mozaik büyüklüğü 1...4 arasında olabilir.");
+inline const QString kMosaicTitle = QStringLiteral("Dikkat!");
+
+// Three grids of 501 x 501 cells, one each for red, green and blue, all 0
+// when made. Every run makes them and lets them go; only erosion uses them.
+class ErosionGrids
+{
+public:
+    ErosionGrids();
+    std::int32_t cell(int c, int x, int y) const
+    {
+        return inGrid(c, x, y) ? cells_[index(c, x, y)] : 0;
+    }
+    void setCell(int c, int x, int y, std::int32_t value)
+    {
+        if (inGrid(c, x, y))
+            cells_[index(c, x, y)] = value;
+    }
+
+private:
+    static bool inGrid(int c, int x, int y) { return c >= kRed && c <= kBlue && ImageWorkspace::inBounds(x, y); }
+    static std::size_t index(int c, int x, int y)
+    {
+        return (std::size_t(c - kRed) * ImageWorkspace::kSize + std::size_t(x)) * ImageWorkspace::kSize + std::size_t(y);
+    }
+    std::vector<std::int32_t> cells_;
+};
+
+// The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
+// read the settings, draw the selected effect.
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
+                   RunWindowSteps &windows);
+
+// The mosaic size of a text when it lies in 1..4, otherwise nothing.
+std::optional<std::int16_t> validMosaicSize(const QString &text);
+
+// v + brightness + the channel's filter, capped at 255 and then floored at 0.
+int adjustedChannel(const RunSettings &settings, int c, int v);
+// The packed colour of the three adjusted channel values of (x, y).
+PackedColour adjustedColour(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y);
+
+// The nine effect steps.
+void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2);
+void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes);
+void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2);
+void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                 const QString &erosionText, PictureSurface &picture2);

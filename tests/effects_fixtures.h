@@ -1,0 +1,51 @@
+#pragma once
+
+#include "effects/effects.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+// Records what a run does to windows; the black and white window has five
+// boxes of the size the real one gives them.
+class RecordingRunWindows : public RunWindowSteps
+{
+public:
+    RecordingRunWindows()
+    {
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(233, 161,
+                                                   PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle});
+    }
+    void showMessage(const QString &text, const QString &title) override
+    {
+        calls.push_back("message " + text.toStdString() + " / " + title.toStdString());
+        if (onMessage)
+            onMessage();
+    }
+    void setMosaicText(const QString &text) override { calls.push_back("Text1=" + text.toStdString()); }
+    void refreshMainWindow() override { calls.push_back("refresh Form1"); }
+    BlackWhiteBoxes showBlackWhiteWindow() override
+    {
+        calls.push_back("show Form4");
+        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+    }
+
+    std::vector<std::string> calls;
+    std::function<void()> onMessage;
+    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+};
+
+// Every pixel of the surface's inner area against what it should show.
+inline void expectSurface(const PictureSurface &surface, const std::function<PackedColour(int, int)> &expected)
+{
+    int mismatches = 0;
+    for (int x = 0; x < surface.ScaleWidth(); ++x)
+        for (int y = 0; y < surface.ScaleHeight(); ++y)
+            if (surface.Point(x, y) != expected(x, y)) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << surface.Point(x, y) << ", expected "
+                              << expected(x, y);
+                if (++mismatches == 10)
+                    return;
+            }
+}
