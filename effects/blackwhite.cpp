@@ -11,7 +11,7 @@ PackedColour grey(int level)
 void draw(PictureSurface *box, int x, int y, PackedColour colour)
 {
     if (box)
-        box->PSet(float(x), float(y), colour);
+        box->PSet(x, y, colour);
 }
 
 } // namespace

@@ -23,9 +23,9 @@ void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspac
             const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
             const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
             if (inRange(settings, r) || inRange(settings, g) || inRange(settings, b))
-                picture2.PSet(float(x), float(y), packColour(r, g, b));
+                picture2.PSet(x, y, packColour(r, g, b));
             else
-                picture2.PSet(float(x), float(y), kWhite);
+                picture2.PSet(x, y, kWhite);
         }
     }
 }

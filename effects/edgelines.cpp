@@ -31,7 +31,7 @@ void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2)
             const int eg = edgeResponse(workspace, x, y, kGreen);
             const int eb = edgeResponse(workspace, x, y, kBlue);
             const int m = int(roundHalfEven((er + eg + eb) / 3.0));
-            picture2.PSet(float(x), float(y), m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
+            picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
         }
     }
 }

@@ -7,7 +7,7 @@
 #include <array>
 #include <optional>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 // What the processing run reads from the main window when it starts.
 struct RunInputs
@@ -63,21 +63,25 @@ public:
     ErosionGrids();
     std::int32_t cell(int c, int x, int y) const
     {
-        return inGrid(c, x, y) ? cells_[index(c, x, y)] : 0;
+        return inGrid(c, x, y) ? cells_.get()[index(c, x, y)] : 0;
     }
     void setCell(int c, int x, int y, std::int32_t value)
     {
         if (inGrid(c, x, y))
-            cells_[index(c, x, y)] = value;
+            cells_.get()[index(c, x, y)] = value;
     }
 
 private:
-    static bool inGrid(int c, int x, int y) { return c >= kRed && c <= kBlue && ImageWorkspace::inBounds(x, y); }
+    static bool inGrid(int c, int x, int y) { return unsigned(c - kRed) < 3u && ImageWorkspace::inBounds(x, y); }
     static std::size_t index(int c, int x, int y)
     {
         return (std::size_t(c - kRed) * ImageWorkspace::kSize + std::size_t(x)) * ImageWorkspace::kSize + std::size_t(y);
     }
-    std::vector<std::int32_t> cells_;
+    struct Free
+    {
+        void operator()(std::int32_t *cells) const;
+    };
+    std::unique_ptr<std::int32_t[], Free> cells_;
 };
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
@@ -89,9 +93,25 @@ void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, Pic
 std::optional<std::int16_t> validMosaicSize(const QString &text);
 
 // v + brightness + the channel's filter, capped at 255 and then floored at 0.
-int adjustedChannel(const RunSettings &settings, int c, int v);
+inline int adjustedChannel(const RunSettings &settings, int c, int v)
+{
+    const int filter = c == kRed ? settings.redFilter : c == kGreen ? settings.greenFilter : settings.blueFilter;
+    int s = v + settings.brightness + filter;
+    if (s > 255)
+        s = 255;
+    if (s < 0)
+        s = 0;
+    return s;
+}
+
 // The packed colour of the three adjusted channel values of (x, y).
-PackedColour adjustedColour(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y);
+inline PackedColour adjustedColour(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+{
+    const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
+    const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
+    const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
+    return packColour(r, g, b);
+}
 
 // The nine effect steps.
 void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);

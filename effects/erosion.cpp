@@ -2,6 +2,9 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
+#include <cmath>
+#include <type_traits>
+
 namespace {
 
 // The stored channel values of the picture, unadjusted, into the grids.
@@ -16,33 +19,44 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
     }
 }
 
-// The rounded mean of the four neighbours at distance k of (x, y), in one
-// channel's grid. The counters may carry a fraction of the depth: every grid
-// index is the counter value rounded, ties to even.
-int neighbourMean(const ErosionGrids &grids, int c, double x, double y, double k)
+// The counters start at depth + 1. With a fractional depth they carry its
+// fraction, and every grid index made from them is the counter value rounded,
+// ties to even; with a whole depth they are whole and index the grids as they are.
+int gridIndex(int counter) { return counter; }
+int gridIndex(double counter) { return toIndex(counter); }
+
+// The mean of the four neighbours at distance k of (x, y) in one channel's
+// grid (right, left, below, above): their sum times 0.25, rounded ties to even.
+template <typename Counter>
+int neighbourMean(const ErosionGrids &grids, int c, Counter x, Counter y, Counter k)
 {
-    const int sum = grids.cell(c, toIndex(x + k), toIndex(y)) + grids.cell(c, toIndex(x - k), toIndex(y))
-                    + grids.cell(c, toIndex(x), toIndex(y + k)) + grids.cell(c, toIndex(x), toIndex(y - k));
-    return int(roundHalfEven(sum * 0.25));
+    const int sum = grids.cell(c, gridIndex(x + k), gridIndex(y)) + grids.cell(c, gridIndex(x - k), gridIndex(y))
+                    + grids.cell(c, gridIndex(x), gridIndex(y + k)) + grids.cell(c, gridIndex(x), gridIndex(y - k));
+    return quarterRoundedHalfEven(sum);
 }
 
-// One pass at distance k over the inner region, which the depth n fixes:
-// each pixel replaced in place, so the left and upper neighbours are already
+// One pass at distance k over the inner region that the depth n fixes. Each
+// pixel is replaced in place, so its left and upper neighbours already hold
 // this pass's values.
-void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 double k, PictureSurface &picture2)
+template <typename Counter>
+void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, Counter n,
+                 Counter k, PictureSurface &picture2)
 {
     const double lastX = workspace.genislik - n;
-    for (double x = n + 1; x <= lastX; x += 1) {
+    for (Counter x = n + 1; x <= lastX; x += 1) {
         const double lastY = workspace.yukseklik - n;
-        for (double y = n + 1; y <= lastY; y += 1) {
+        for (Counter y = n + 1; y <= lastY; y += 1) {
             const int r = adjustedChannel(settings, kRed, neighbourMean(grids, kRed, x, y, k));
             const int g = adjustedChannel(settings, kGreen, neighbourMean(grids, kGreen, x, y, k));
             const int b = adjustedChannel(settings, kBlue, neighbourMean(grids, kBlue, x, y, k));
-            picture2.PSet(float(x), float(y), packColour(r, g, b));
-            grids.setCell(kRed, toIndex(x), toIndex(y), r);
-            grids.setCell(kGreen, toIndex(x), toIndex(y), g);
-            grids.setCell(kBlue, toIndex(x), toIndex(y), b);
+            // PSet takes the counters unrounded; the surface rounds them as the grid indices are.
+            if constexpr (std::is_same_v<Counter, int>)
+                picture2.PSet(x, y, packColour(r, g, b));
+            else
+                picture2.PSet(float(x), float(y), packColour(r, g, b));
+            grids.setCell(kRed, gridIndex(x), gridIndex(y), r);
+            grids.setCell(kGreen, gridIndex(x), gridIndex(y), g);
+            grids.setCell(kBlue, gridIndex(x), gridIndex(y), b);
         }
     }
 }
@@ -62,6 +76,12 @@ void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, E
     const bool innerRegionEmpty = n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n;
     if (innerRegionEmpty)
         return;
-    for (double k = 1; k <= n; k += 1)
-        erosionPass(settings, workspace, grids, n, k, picture2);
+    // A non-empty inner region means n < 250, so a whole n fits an int.
+    const bool wholeDepth = n == std::floor(n);
+    for (double k = 1; k <= n; k += 1) {
+        if (wholeDepth)
+            erosionPass<int>(settings, workspace, grids, int(n), int(k), picture2);
+        else
+            erosionPass<double>(settings, workspace, grids, n, k, picture2);
+    }
 }

@@ -13,7 +13,7 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
         for (int y = a + 1; y <= lastY; y += a) {
             const PackedColour colour = adjustedColour(settings, workspace, x, y);
             picture2.setDrawWidth(3);
-            picture2.PSet(float(x), float(y), colour);
+            picture2.PSet(x, y, colour);
         }
     }
     picture2.setDrawWidth(1);

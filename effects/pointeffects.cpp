@@ -7,7 +7,7 @@ void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, 
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(float(x), float(y), adjustedColour(settings, workspace, x, y));
+            picture2.PSet(x, y, adjustedColour(settings, workspace, x, y));
     }
 }
 
@@ -18,7 +18,7 @@ void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(float(x), float(y), 16777215 - workspace.renk(x, y));
+            picture2.PSet(x, y, 16777215 - workspace.renk(x, y));
     }
 }
 

@@ -2,8 +2,22 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
-ErosionGrids::ErosionGrids() : cells_(std::size_t(3) * ImageWorkspace::kSize * ImageWorkspace::kSize, 0)
+#include <cstdlib>
+#include <new>
+
+// calloc rather than a filled vector: the grids are made by every run but
+// used by erosion only, and fresh zeroed pages cost nothing until touched.
+ErosionGrids::ErosionGrids()
+    : cells_(static_cast<std::int32_t *>(
+          std::calloc(std::size_t(3) * ImageWorkspace::kSize * ImageWorkspace::kSize, sizeof(std::int32_t))))
 {
+    if (!cells_)
+        throw std::bad_alloc();
+}
+
+void ErosionGrids::Free::operator()(std::int32_t *cells) const
+{
+    std::free(cells);
 }
 
 std::optional<std::int16_t> validMosaicSize(const QString &text)
@@ -13,25 +27,6 @@ std::optional<std::int16_t> validMosaicSize(const QString &text)
     if (!size || *size < 1 || *size > 4)
         return std::nullopt;
     return size;
-}
-
-int adjustedChannel(const RunSettings &settings, int c, int v)
-{
-    const int filter = c == kRed ? settings.redFilter : c == kGreen ? settings.greenFilter : settings.blueFilter;
-    int s = v + settings.brightness + filter;
-    if (s > 255)
-        s = 255;
-    if (s < 0)
-        s = 0;
-    return s;
-}
-
-PackedColour adjustedColour(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
-{
-    const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
-    const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
-    const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
-    return packColour(r, g, b);
 }
 
 void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,

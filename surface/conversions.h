@@ -10,9 +10,26 @@
 // (2.5 -> 2, 3.5 -> 4, -0.5 -> 0).
 inline double roundHalfEven(double value)
 {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even
-    // unless someone changes it; nothing in this program does.
+    // Both ways below follow the current rounding mode, which is
+    // round-to-nearest-even unless someone changes it; nothing here does.
+    // Adding and taking away 1.5 x 2^52 leaves no bits for a fraction, so the
+    // sum is rounded to a whole number; it is exact for |value| < 2^51 and
+    // much cheaper than a library call for every coordinate drawn.
+    if (std::fabs(value) < 0x1p51)
+        return (value + 0x1.8p52) - 0x1.8p52;
     return std::nearbyint(value);
+}
+
+// roundHalfEven(n * 0.25) for a whole n >= 0, worked out in integers.
+// Adding 1 before dividing by 4 rounds the remainders 0, 1 down and 3 up;
+// for the tie, remainder 2, one more is added when the quotient n / 4 is odd,
+// which lifts it to the even neighbour. Erosion needs this in the chain of
+// values one pixel hands to the next, where a branch or a float conversion
+// costs more than the rest of the pixel.
+constexpr int quarterRoundedHalfEven(int n)
+{
+    const unsigned u = unsigned(n);
+    return int((u + 1 + ((u / 4) & 1)) / 4);
 }
 
 // The rounded value as a 16-bit integer, or nothing when it does not fit

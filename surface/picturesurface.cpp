@@ -1,7 +1,5 @@
 #include "surface/picturesurface.h"
 
-#include "surface/conversions.h"
-
 #include <QPainter>
 #include <algorithm>
 
@@ -25,32 +23,15 @@ PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings setting
     paintBackground(image_);
 }
 
-PackedColour PictureSurface::Point(float x, float y) const
+void PictureSurface::drawDot(int px, int py, PackedColour colour)
 {
-    const int px = toIndex(x);
-    const int py = toIndex(y);
-    if (px < 0 || py < 0 || px >= width_ || py >= height_)
-        return kNoPixel;
-    return fromQRgb(reinterpret_cast<const QRgb *>(image_.constScanLine(py))[px]);
-}
-
-void PictureSurface::PSet(float x, float y, PackedColour colour)
-{
-    const int px = toIndex(x);
-    const int py = toIndex(y);
     const QRgb rgb = toQRgb(colour);
-    if (drawWidth_ == 1) {
-        if (px < 0 || py < 0 || px >= width_ || py >= height_)
-            return;
-        reinterpret_cast<QRgb *>(image_.scanLine(py))[px] = rgb;
-        return;
-    }
     const int left = std::max(px - (drawWidth_ - 1) / 2, 0);
     const int top = std::max(py - (drawWidth_ - 1) / 2, 0);
-    const int right = std::min(px - (drawWidth_ - 1) / 2 + drawWidth_, image_.width());
-    const int bottom = std::min(py - (drawWidth_ - 1) / 2 + drawWidth_, image_.height());
+    const int right = std::min(px - (drawWidth_ - 1) / 2 + drawWidth_, width_);
+    const int bottom = std::min(py - (drawWidth_ - 1) / 2 + drawWidth_, height_);
     for (int row = top; row < bottom; ++row) {
-        QRgb *line = reinterpret_cast<QRgb *>(image_.scanLine(row));
+        QRgb *line = pixels_ + row * stride_;
         std::fill(line + left, line + std::max(left, right), rgb);
     }
 }
@@ -130,11 +111,20 @@ void PictureSurface::resizeInner(int width, int height)
 void PictureSurface::setImage(const QImage &image)
 {
     image_ = image;
+    takePixels();
+}
+
+void PictureSurface::takePixels()
+{
+    // bits() detaches image_ should anything share it, so the pointer is
+    // image_'s own until image_ is changed through Qt again.
+    pixels_ = image_.isNull() ? nullptr : reinterpret_cast<QRgb *>(image_.bits());
+    stride_ = image_.isNull() ? 0 : image_.bytesPerLine() / qsizetype(sizeof(QRgb));
     width_ = image_.width();
     height_ = image_.height();
 }
 
-void PictureSurface::paintBackground(QImage &target) const
+void PictureSurface::paintBackground(QImage &target)
 {
     if (target.isNull())
         return;
@@ -143,6 +133,8 @@ void PictureSurface::paintBackground(QImage &target) const
         QPainter painter(&target);
         painter.drawImage(0, 0, picture_);
     }
+    if (&target == &image_)
+        takePixels();
 }
 
 void PictureSurface::notify(Change change) const

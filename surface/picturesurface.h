@@ -1,5 +1,6 @@
 #pragma once
 
+#include "surface/conversions.h"
 #include "surface/packedcolour.h"
 
 #include <QImage>
@@ -35,9 +36,25 @@ public:
                    PackedColour backColour = kDefaultBackColour);
 
     // Colour shown at (x, y), or -1 outside the inner area.
-    PackedColour Point(float x, float y) const;
+    PackedColour Point(float x, float y) const { return Point(toIndex(x), toIndex(y)); }
+    PackedColour Point(int x, int y) const
+    {
+        if (!inside(x, y))
+            return kNoPixel;
+        return fromQRgb(pixels_[y * stride_ + x]);
+    }
+
     // Sets (x, y); with DrawWidth w > 1 a w x w square centred on it, clipped.
-    void PSet(float x, float y, PackedColour colour);
+    // Called for every pixel an effect draws, so the single pixel is inline.
+    void PSet(float x, float y, PackedColour colour) { PSet(toIndex(x), toIndex(y), colour); }
+    // The same for whole coordinates, which need no rounding.
+    void PSet(int x, int y, PackedColour colour)
+    {
+        if (drawWidth_ != 1)
+            drawDot(x, y, colour);
+        else if (inside(x, y))
+            pixels_[y * stride_ + x] = toQRgb(colour);
+    }
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
@@ -65,8 +82,10 @@ public:
     // area takes the picture's size. Transparent pixels show the background.
     void setPicture(const QImage &picture);
 
-    // What the surface shows, at its inner size.
-    const QImage &Image() const { return image_; }
+    // A copy of what the surface shows, at its inner size.
+    QImage Image() const { return image_.copy(); }
+    // What the surface shows, for painting it at once; keep no copy of it.
+    const QImage &shownImage() const { return image_; }
 
     PackedColour BackColor() const { return backColour_; }
     void setBackColor(PackedColour colour);
@@ -79,9 +98,12 @@ public:
     void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
 
 private:
+    bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
+    void drawDot(int px, int py, PackedColour colour);
     void setImage(const QImage &image);
+    void takePixels();
     void resizeInner(int width, int height);
-    void paintBackground(QImage &target) const;
+    void paintBackground(QImage &target);
     void notify(Change change) const;
 
     Settings settings_;
@@ -90,7 +112,10 @@ private:
     bool visible_ = true;
     QImage picture_;
     QImage image_;
-    // image_'s size, kept at hand for the per-pixel bounds tests.
+    // image_'s pixels and size, kept at hand for the per-pixel work. Renewed
+    // whenever image_ may have been reallocated.
+    QRgb *pixels_ = nullptr;
+    qsizetype stride_ = 0; // pixels per line
     int width_ = 0;
     int height_ = 0;
     std::function<void(Change)> listener_;

@@ -145,3 +145,29 @@ TEST(Surface, AnnouncesGeometryAndRepaintsButNotSinglePixels)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Conversions, RoundingGoesToTheNearestIntegerTiesToEven)
+{
+    const struct { double value, rounded; } cases[] = {
+        {2.5, 2}, {3.5, 4}, {4.5, 4}, {0.5, 0}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {1.4999999, 1},
+        {7.0, 7}, {0x1p51 + 1, 0x1p51 + 1}, {0x1p51 + 0.5, 0x1p51}, {0x1p52 + 2, 0x1p52 + 2}, {1e300, 1e300},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
+    EXPECT_EQ(toInt16(32767.4), 32767);
+    EXPECT_FALSE(toInt16(32767.5).has_value()); // rounds to 32768
+    EXPECT_EQ(toInt16(-32768.5), -32768);
+    EXPECT_FALSE(toInt16(HUGE_VAL).has_value());
+    EXPECT_FALSE(toInt16(std::nan("")).has_value());
+}
+
+TEST(Conversions, TheIntegerQuarterMeanEqualsTheFloatingOne)
+{
+    // Four channel values sum to at most 1020.
+    for (int n = 0; n <= 1020; ++n)
+        ASSERT_EQ(quarterRoundedHalfEven(n), int(roundHalfEven(n * 0.25))) << n;
+}
+
+} // namespace

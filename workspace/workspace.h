@@ -26,7 +26,8 @@ public:
     ImageWorkspace(const ImageWorkspace &) = delete;
     ImageWorkspace &operator=(const ImageWorkspace &) = delete;
 
-    static bool inBounds(int x, int y) { return x >= 0 && y >= 0 && x <= kLastIndex && y <= kLastIndex; }
+    // 0 <= x, y <= 500; a negative index wraps to a large unsigned one.
+    static bool inBounds(int x, int y) { return unsigned(x) <= unsigned(kLastIndex) && unsigned(y) <= unsigned(kLastIndex); }
 
     std::int32_t renk(int x, int y) const
     {
@@ -40,11 +41,11 @@ public:
 
     std::int32_t kanal(int x, int y, int c) const
     {
-        return inBounds(x, y) && c >= 0 && c < kPlanes ? kanal_[cell(x, y) * kPlanes + c] : 0;
+        return inBounds(x, y) && unsigned(c) < unsigned(kPlanes) ? kanal_[cell(x, y) * kPlanes + c] : 0;
     }
     void setKanal(int x, int y, int c, std::int32_t value)
     {
-        if (inBounds(x, y) && c >= 0 && c < kPlanes)
+        if (inBounds(x, y) && unsigned(c) < unsigned(kPlanes))
             kanal_[cell(x, y) * kPlanes + c] = value;
     }
 

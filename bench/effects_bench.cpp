@@ -1,0 +1,62 @@
+#include "effects/effects.h"
+#include "fixtures.h"
+
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+class QuietWindows : public RunWindowSteps
+{
+public:
+    QuietWindows()
+    {
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(233, 161,
+                                                   PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle});
+    }
+    void showMessage(const QString &, const QString &) override {}
+    void setMosaicText(const QString &) override {}
+    void refreshMainWindow() override {}
+    BlackWhiteBoxes showBlackWhiteWindow() override
+    {
+        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+    }
+    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+};
+
+// One whole processing run of an option on a 500 x 500 picture, erosion
+// grids included.
+void processingRunOf(benchmark::State &state, int option, const char *erosionDepth)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 500, 500, variedColour);
+    PictureSurface picture2(504, 504, {false, false, PictureSurface::Border::None});
+    QuietWindows windows;
+    RunInputs inputs;
+    inputs.selectedOption = option;
+    inputs.brightness = 10;
+    inputs.redFilter = -20;
+    inputs.erosionText = QString::fromUtf8(erosionDepth);
+    for (auto _ : state) {
+        processingRun(inputs, workspace, picture2, windows);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+
+BENCHMARK_CAPTURE(processingRunOf, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 3_AltUst, 3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 4_Ayna, 4, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 5_BuzluCam, 5, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 6_RenkAraligi, 6, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 7_SiyahBeyaz, 7, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50, 9, "50")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9, 9, "1000000000")->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
