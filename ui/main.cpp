@@ -1,11 +1,15 @@
-#include "ui/startup.h"
+#include "ui/windows.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const auto window = createStartWindow();
-    window->show();
+    // Windows are hidden and shown, never closed for good; the program ends
+    // through "Çıkış" or the main window's close box.
+    app.setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    Windows windows;
+    windows.start();
     return app.exec();
 }

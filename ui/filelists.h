@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QStringList>
+
+// The drive list: the machine's file-system roots (on Linux "/" and the
+// mounted volumes). Change is raised when the user picks one.
+class DriveList : public QComboBox
+{
+    Q_OBJECT
+public:
+    explicit DriveList(QWidget *parent = nullptr);
+    QString Drive() const { return currentData().toString(); }
+    // Selects the root that holds `path`, without raising Change.
+    void selectDriveOf(const QString &path);
+    void Refresh() { repaint(); }
+
+signals:
+    void Change();
+};
+
+// The directory list: the chain of directories from the root down to the
+// current one, then its subdirectories. Opening an entry (double-click or
+// Enter) makes it the current directory and raises Change.
+class DirectoryList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit DirectoryList(QWidget *parent = nullptr);
+    QString Path() const { return path_; }
+    // Makes `path` the current directory and raises Change; false, with
+    // nothing changed, when it cannot be listed.
+    bool setPath(const QString &path);
+    void Refresh() { repaint(); }
+
+signals:
+    void Change();
+
+private:
+    void fill();
+    QString path_;
+};
+
+// The file list: the files of one directory whose names match the pattern
+// (several patterns separated by ";", matched without regard to case), sorted.
+// Click is raised by a click on a name and by every keyboard move to another.
+class FileList : public QListWidget
+{
+    Q_OBJECT
+public:
+    explicit FileList(QWidget *parent = nullptr);
+    QString Path() const { return path_; }
+    void setPath(const QString &path);
+    QString Pattern() const { return pattern_; }
+    void setPattern(const QString &pattern);
+    QString FileName() const;
+
+signals:
+    void Click();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void fill();
+    QString path_;
+    QString pattern_ = QStringLiteral("*.*");
+};

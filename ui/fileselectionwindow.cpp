@@ -1,0 +1,150 @@
+#include "ui/fileselectionwindow.h"
+
+#include "surface/picturefile.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/classic.h"
+#include "ui/errorwindow.h"
+#include "ui/filelists.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+#include "ui/progressbar.h"
+#include "ui/windows.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
+{
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Dosya Seçimi"));
+    setFont(windowFont());
+    setWindowColour(this, systemColour(1));
+    setGeometry(twipRect(3555, 1800, 4020, 6345));
+    setFixedSize(size());
+
+    Drive1 = new DriveList(this);
+    Drive1->setObjectName(QStringLiteral("Drive1"));
+    Drive1->setGeometry(twipRect(480, 360, 3015, 315));
+    Dir1 = new DirectoryList(this);
+    Dir1->setObjectName(QStringLiteral("Dir1"));
+    Dir1->setGeometry(twipRect(480, 840, 3015, 1440));
+    File1 = new FileList(this);
+    File1->setObjectName(QStringLiteral("File1"));
+    File1->setGeometry(twipRect(480, 2430, 3015, 2625));
+    Command1 = new QPushButton(QStringLiteral("Geri Dön"), this);
+    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1->setGeometry(twipRect(1080, 5280, 1815, 375));
+    Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    Command1->setAutoDefault(false);
+    setColours(Command1, systemColour(24));
+    ProgressBar1 = new ProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(twipRect(480, 5880, 3015, 255));
+    ProgressBar1->setMin(0);
+    ProgressBar1->setMax(10);
+
+    connect(Drive1, &DriveList::Change, this, &FileSelectionWindow::drive1Change);
+    connect(Dir1, &DirectoryList::Change, this, &FileSelectionWindow::dir1Change);
+    connect(File1, &FileList::Click, this, &FileSelectionWindow::file1Click);
+    connect(Command1, &QPushButton::clicked, this, &FileSelectionWindow::command1Click);
+
+    // The three lists start on the working directory and its drive.
+    Drive1->selectDriveOf(QDir::currentPath());
+    Dir1->setPath(QDir::currentPath());
+    load();
+    Drive1->setFocus();
+}
+
+void FileSelectionWindow::load()
+{
+    windows_.form1().show();
+    ProgressBar1->Refresh();
+    ProgressBar1->setVisible(false);
+    File1->setPattern(QStringLiteral("*.BMP;*.JPG;*.GIF"));
+}
+
+void FileSelectionWindow::drive1Change()
+{
+    Drive1->Refresh();
+    const QString previous = Dir1->Path();
+    if (!Dir1->setPath(Drive1->Drive())) {
+        QMessageBox::warning(this, QStringLiteral("Sürücü hazır değil"),
+                             QStringLiteral("“%1” sürücüsü hazır değil ya da okunamıyor.")
+                                 .arg(QDir::toNativeSeparators(Drive1->Drive())));
+        Drive1->selectDriveOf(previous);
+    }
+}
+
+void FileSelectionWindow::dir1Change()
+{
+    Dir1->Refresh();
+    File1->setPath(Dir1->Path());
+}
+
+QString FileSelectionWindow::picturePath() const
+{
+    return File1->Path() + u'/' + File1->FileName();
+}
+
+void FileSelectionWindow::file1Click()
+{
+    const QString path = picturePath();
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+    if (!loaded.ok()) {
+        QMessageBox::warning(this, QStringLiteral("Resim açılamadı"),
+                             QStringLiteral("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
+        return;
+    }
+    MainWindow &form1 = windows_.form1();
+    form1.Picture1->surface().setPicture(loaded.picture);
+    if (loaded.scaled())
+        form1.notice(QStringLiteral("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                         .arg(File1->FileName())
+                         .arg(loaded.originalSize.width())
+                         .arg(loaded.originalSize.height())
+                         .arg(loaded.picture.width())
+                         .arg(loaded.picture.height()));
+    else
+        form1.notice(QString());
+}
+
+void FileSelectionWindow::command1Click()
+{
+    MainWindow &form1 = windows_.form1();
+    const ImportOutcome outcome = importPicture(form1.Picture1->surface(), form1.Picture2->surface(), *ProgressBar1,
+                                                windows_.workspace(), *this, Windows::workingFile(kRgblerFileName));
+    if (!outcome.rgblerError.isEmpty())
+        form1.notice(outcome.rgblerError);
+}
+
+void FileSelectionWindow::showMainWindow()
+{
+    MainWindow &form1 = windows_.form1();
+    form1.show();
+    form1.raise();
+    form1.activateWindow();
+}
+
+void FileSelectionWindow::hideErrorWindow()
+{
+    windows_.form2().hide();
+}
+
+void FileSelectionWindow::hideBlackWhiteWindow()
+{
+    windows_.form4().hide();
+}
+
+void FileSelectionWindow::clearMainWindow()
+{
+    windows_.form1().update();
+}
+
+void FileSelectionWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "workspace/import.h"
+
+#include <QWidget>
+
+class QPushButton;
+class DriveList;
+class DirectoryList;
+class FileList;
+class ProgressBar;
+class Windows;
+
+// Form3, "Dosya Seçimi": drive, directory and file lists chained one under
+// the other; a click on a file loads it into the original photo, and
+// "Geri Dön" imports it into the workspace.
+class FileSelectionWindow : public QWidget, public ImportWindowSteps
+{
+    Q_OBJECT
+public:
+    explicit FileSelectionWindow(Windows &windows);
+
+    void drive1Change();
+    void dir1Change();
+    void file1Click();
+    void command1Click(); // Geri Dön
+
+    // The picture path: the directory, one separator, the file name.
+    QString picturePath() const;
+
+    // The import's last steps.
+    void showMainWindow() override;
+    void hideErrorWindow() override;
+    void hideBlackWhiteWindow() override;
+    void clearMainWindow() override;
+
+    DriveList *Drive1;
+    DirectoryList *Dir1;
+    FileList *File1;
+    QPushButton *Command1;
+    ProgressBar *ProgressBar1;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void load();
+
+    Windows &windows_;
+};

@@ -1,0 +1,363 @@
+#include "ui/mainwindow.h"
+
+#include "surface/picturefile.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/classic.h"
+#include "ui/picturebox.h"
+#include "ui/windows.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <limits>
+
+namespace {
+
+const QString kSansSerif = QStringLiteral("MS Sans Serif");
+
+template <typename Control>
+Control *place(Control *control, const char *name, const QRect &geometry)
+{
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const QRect &geometry, qreal points,
+              const QColor &foreground = QColor())
+{
+    auto *control = place(new QLabel(caption, parent), name, geometry);
+    control->setFont(classicFont(kSansSerif, points, true));
+    if (foreground.isValid())
+        setForeground(control, foreground);
+    return control;
+}
+
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
+                    const QFont &font, const QColor &background = QColor())
+{
+    auto *control = place(new QPushButton(caption, parent), name, geometry);
+    control->setFont(font);
+    control->setAutoDefault(false);
+    if (background.isValid())
+        setColours(control, background);
+    return control;
+}
+
+QRadioButton *option(QWidget *frame, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *control = place(new QRadioButton(caption, frame), name, geometry);
+    control->setFont(windowFont());
+    return control;
+}
+
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
+                   Qt::Alignment alignment)
+{
+    auto *control = place(new QLineEdit(text, parent), name, geometry);
+    control->setFont(windowFont());
+    control->setAlignment(alignment | Qt::AlignVCenter);
+    // A text box takes a text of any length; the run reads whatever it holds.
+    control->setMaxLength(std::numeric_limits<int>::max());
+    return control;
+}
+
+QScrollBar *slider(QWidget *parent, const char *name, const QRect &geometry, int smallChange, int largeChange)
+{
+    auto *control = place(new QScrollBar(Qt::Horizontal, parent), name, geometry);
+    control->setRange(-255, 255);
+    control->setSingleStep(smallChange);
+    control->setPageStep(largeChange);
+    control->setValue(0);
+    // Right and End raise the value, Left and Home lower it, and the slider
+    // takes the focus from the keyboard and the mouse like the other inputs.
+    control->setInvertedControls(false);
+    control->setFocusPolicy(Qt::StrongFocus);
+    return control;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Windows &windows) : windows_(windows)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("  Görüntü İşleme    (Varnesk, Temmuz 2002)"));
+    setFont(windowFont());
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    canvas_ = new QWidget;
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    buildPhotos();
+    buildEffects();
+    buildSliders();
+    buildButtons();
+    scroll_->setWidget(canvas_);
+    setCentralWidget(scroll_);
+    statusBar()->setObjectName(QStringLiteral("statusBar"));
+
+    for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2)
+            belowPhotos_.emplace_back(child, child->pos());
+    connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    layOutAroundPhotos();
+
+    setTabOrder();
+    Command1->setFocus();
+
+    // Restored, the client area is 9180 x 6570 twips at 1215, 1005; the window opens maximized.
+    setGeometry(twipRect(1215, 1005, 9180, 6570));
+    setWindowState(Qt::WindowMaximized);
+}
+
+void MainWindow::buildPhotos()
+{
+    Label1 = label(canvas_, "Label1", QStringLiteral("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75,
+                   bgrColour(0x00FF0000));
+    Picture1 = place(new PictureBox(twipRect(600, 600, 795, 600), {true, true, PictureSurface::Border::FixedSingle},
+                                    canvas_, fromQRgb(systemColour(15).rgb())),
+                     "Picture1", twipRect(600, 600, 795, 600));
+    Label2 = label(canvas_, "Label2", QStringLiteral("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75,
+                   bgrColour(0x000000FF));
+    Picture2 = place(new PictureBox(twipRect(6600, 600, 3375, 2295), {false, false, PictureSurface::Border::None},
+                                    canvas_, fromQRgb(systemColour(15).rgb())),
+                     "Picture2", twipRect(6600, 600, 3375, 2295));
+    makeLine(canvas_, 480, 6600, 13080, 6600)->setObjectName(QStringLiteral("Line2"));
+}
+
+void MainWindow::buildEffects()
+{
+    Frame2 = place(new QGroupBox(QStringLiteral("  Efektler  "), canvas_), "Frame2", twipRect(840, 6795, 3735, 2055));
+    Frame2->setFont(classicFont(kSansSerif, 9.75, true));
+    setForeground(Frame2, systemColour(2));
+
+    Option1 = option(Frame2, "Option1", QStringLiteral("Pozitif"), twipRect(360, 360, 1455, 195));
+    Option2 = option(Frame2, "Option2", QStringLiteral("Negatif"), twipRect(360, 600, 1455, 195));
+    Option3 = option(Frame2, "Option3", QStringLiteral("Alt üst"), twipRect(360, 840, 1455, 195));
+    Option4 = option(Frame2, "Option4", QStringLiteral("Ayna görüntüsü"), twipRect(360, 1080, 1455, 195));
+    Option7 = option(Frame2, "Option7", QStringLiteral("Siyah / Beyaz"), twipRect(360, 1320, 1455, 195));
+    Option9 = option(Frame2, "Option9", QStringLiteral("Erozyon"), twipRect(360, 1560, 1455, 255));
+    Text4 = textBox(Frame2, "Text4", QStringLiteral("3"), twipRect(1320, 1560, 375, 285), Qt::AlignHCenter);
+    Option5 = option(Frame2, "Option5", QStringLiteral("Buzlu cam"), twipRect(1920, 480, 1215, 195));
+    Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 270, 285), Qt::AlignRight);
+    Option6 = option(Frame2, "Option6", QStringLiteral("Renk aralığı"), twipRect(1920, 720, 1215, 195));
+    Text2 = textBox(Frame2, "Text2", QStringLiteral("64"), twipRect(2160, 960, 375, 285), Qt::AlignRight);
+    Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 375, 285), Qt::AlignRight);
+    Option8 = option(Frame2, "Option8", QStringLiteral("Kenar çizgileri"), twipRect(1920, 1320, 1455, 195));
+    Command6 = button(Frame2, "Command6", QStringLiteral("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
+                      windowFont(), systemColour(11));
+    // Text4 stands over Option9's caption room; the option must not cover it.
+    Text4->raise();
+    Option1->setChecked(true);
+}
+
+void MainWindow::buildSliders()
+{
+    Label8 = label(canvas_, "Label8", QStringLiteral("Koyu"), twipRect(5160, 6915, 735, 255), 9.75);
+    Label7 = label(canvas_, "Label7", QStringLiteral("Açık "), twipRect(7890, 6915, 615, 255), 9.75,
+                   bgrColour(0x00404040));
+    Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // The upright lines mark the middle of the sliders; the sliders stand in front of them.
+    makeLine(canvas_, 6840, 7200, 6840, 6870)->setObjectName(QStringLiteral("Line3"));
+    Frame1 = place(new QGroupBox(QStringLiteral("Filtreler :"), canvas_), "Frame1", twipRect(4800, 7275, 3615, 1215));
+    Frame1->setFont(classicFont(kSansSerif, 9.75, true));
+    Label4 = label(Frame1, "Label4", QStringLiteral("Kırmızı "), twipRect(240, 330, 615, 255), 8.25, bgrColour(0x000000FF));
+    Label5 = label(Frame1, "Label5", QStringLiteral("Yeşil "), twipRect(240, 585, 495, 255), 8.25, bgrColour(0x00008000));
+    Label6 = label(Frame1, "Label6", QStringLiteral("Mavi"), twipRect(240, 840, 615, 255), 8.25, bgrColour(0x00FF0000));
+    makeLine(Frame1, 2040, 1070, 2040, 250)->setObjectName(QStringLiteral("Line1"));
+
+    HScroll1 = slider(canvas_, "HScroll1", twipRect(5880, 6960, 1935, 180), 5, 1);
+    HScroll2 = slider(canvas_, "HScroll2", twipRect(5880, 7620, 1935, 175), 1, 5);
+    HScroll3 = slider(canvas_, "HScroll3", twipRect(5880, 7875, 1935, 175), 1, 5);
+    HScroll4 = slider(canvas_, "HScroll4", twipRect(5880, 8130, 1935, 175), 1, 5);
+}
+
+void MainWindow::buildButtons()
+{
+    Command5 = button(canvas_, "Command5", QStringLiteral("Değiştir"), twipRect(2280, 6120, 2295, 375),
+                      classicFont(kSansSerif, 12, true), systemColour(3));
+    Command7 = button(canvas_, "Command7", QStringLiteral("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375),
+                      windowFont());
+    // A narrow upright button: one letter a line, top to bottom.
+    Command8 = button(canvas_, "Command8", QStringLiteral("S\nı\nf\nı\nr\nl\na"), twipRect(8520, 6900, 315, 1575),
+                      classicFont(QStringLiteral("Courier"), 9.75, true), systemColour(24));
+    Command8->setAccessibleName(QStringLiteral("Sıfırla"));
+    Command1 = button(canvas_, "Command1", QStringLiteral("İŞL&E"), twipRect(9120, 7170, 1380, 1305),
+                      classicFont(kSansSerif, 24, true), bgrColour(0x00C0FFC0));
+    Command4 = button(canvas_, "Command4", QStringLiteral("&Değerleri İptal Et"), twipRect(10680, 7155, 2055, 420),
+                      classicFont(kSansSerif, 9.75, true), bgrColour(0x00FFC0FF));
+    Command3 = button(canvas_, "Command3", QStringLiteral("&Adres"), twipRect(10680, 7620, 2055, 420),
+                      classicFont(kSansSerif, 12, true), systemColour(19));
+    Command2 = button(canvas_, "Command2", QStringLiteral("Çı&kış"), twipRect(10680, 8055, 2055, 420),
+                      classicFont(kSansSerif, 12, true), bgrColour(0x0080C0FF));
+
+    connect(Command1, &QPushButton::clicked, this, &MainWindow::command1Click);
+    connect(Command2, &QPushButton::clicked, this, &MainWindow::command2Click);
+    connect(Command3, &QPushButton::clicked, this, &MainWindow::command3Click);
+    connect(Command4, &QPushButton::clicked, this, &MainWindow::command4Click);
+    connect(Command5, &QPushButton::clicked, this, &MainWindow::command5Click);
+    connect(Command6, &QPushButton::clicked, this, &MainWindow::command6Click);
+    connect(Command7, &QPushButton::clicked, this, &MainWindow::command7Click);
+    connect(Command8, &QPushButton::clicked, this, &MainWindow::command8Click);
+}
+
+void MainWindow::setTabOrder()
+{
+    const QWidget *order[] = {Command1, Command2, Command3, HScroll2, HScroll3, HScroll4, Command4, Command5,
+                              HScroll1, Option3,  Option4,  Option5,  Option6,  Command6, Command7, Option1,
+                              Option2,  Text1,    Text2,    Text3,    Command8, Option7,  Option8,  Option9, Text4};
+    for (std::size_t n = 1; n < std::size(order); ++n)
+        QWidget::setTabOrder(const_cast<QWidget *>(order[n - 1]), const_cast<QWidget *>(order[n]));
+}
+
+void MainWindow::layOutAroundPhotos()
+{
+    // The design positions hold while the photos fit their room; a larger
+    // photo pushes the processed one to the right and the controls down.
+    const int gap = px(240);
+    const QRect original = Picture1->geometry();
+    const int processedLeft = std::max(px(6600), original.right() + 1 + gap);
+    Label2->move(processedLeft, Label2->y());
+    Picture2->move(processedLeft, Picture2->y());
+
+    const int photosBottom = std::max(original.bottom(), Picture2->geometry().bottom()) + 1;
+    const int controlsTop = px(6120);
+    const int down = std::max(0, photosBottom + px(120) - controlsTop);
+    for (auto &[control, designPosition] : belowPhotos_)
+        control->move(designPosition.x(), designPosition.y() + down);
+
+    QRect used;
+    for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        used |= child->geometry();
+    canvas_->resize(used.right() + 1 + px(480), used.bottom() + 1 + px(240));
+    canvas_->update();
+}
+
+void MainWindow::notice(const QString &text)
+{
+    statusBar()->showMessage(text);
+}
+
+int MainWindow::selectedOption() const
+{
+    const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
+    for (int n = 0; n < 9; ++n)
+        if (options[n]->isChecked())
+            return n + 1;
+    return 0;
+}
+
+RunInputs MainWindow::runInputs() const
+{
+    RunInputs inputs;
+    inputs.mosaicText = Text1->text();
+    inputs.brightness = HScroll1->value();
+    inputs.redFilter = HScroll2->value();
+    inputs.greenFilter = HScroll3->value();
+    inputs.blueFilter = HScroll4->value();
+    inputs.lowerText = Text2->text();
+    inputs.upperText = Text3->text();
+    inputs.erosionText = Text4->text();
+    inputs.selectedOption = selectedOption();
+    return inputs;
+}
+
+void MainWindow::command1Click()
+{
+    processingRun(runInputs(), windows_.workspace(), Picture2->surface(), *this);
+    // The run draws into the surfaces; the boxes show it now, all at once.
+    Picture2->update();
+    if (windows_.hasForm4())
+        windows_.form4().updateBoxes();
+}
+
+void MainWindow::command2Click()
+{
+    windows_.endProgram();
+}
+
+void MainWindow::command3Click()
+{
+    windows_.showAddressWindow();
+}
+
+void MainWindow::command4Click()
+{
+    Text1->setText(QStringLiteral("2"));
+    HScroll2->setValue(0);
+    HScroll3->setValue(0);
+    HScroll4->setValue(0);
+    HScroll1->setValue(0);
+    Option1->setChecked(true);
+    repaint();
+}
+
+void MainWindow::command5Click()
+{
+    windows_.showFileSelection();
+}
+
+void MainWindow::command6Click()
+{
+    Option1->setChecked(true);
+    for (QRadioButton *other : {Option2, Option3, Option4, Option5, Option6, Option7, Option8})
+        other->setChecked(false);
+    Text1->setText(QStringLiteral("2"));
+    Text2->setText(QStringLiteral("64"));
+    Text3->setText(QStringLiteral("128"));
+}
+
+void MainWindow::command7Click()
+{
+    const QString name = QStringLiteral("~~deneme.bmp");
+    const QString error = savePicture(Picture2->surface().Image(), Windows::workingFile(name));
+    if (!error.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Kaydedilemedi"),
+                             QStringLiteral("“%1” kaydedilemedi.\n%2\nÖnceki dosya olduğu gibi duruyor.").arg(name, error));
+}
+
+void MainWindow::command8Click()
+{
+    HScroll1->setValue(0);
+    HScroll2->setValue(0);
+    HScroll3->setValue(0);
+    HScroll4->setValue(0);
+}
+
+void MainWindow::showMessage(const QString &text, const QString &title)
+{
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void MainWindow::setMosaicText(const QString &text)
+{
+    Text1->setText(text);
+}
+
+void MainWindow::refreshMainWindow()
+{
+    repaint();
+}
+
+BlackWhiteBoxes MainWindow::showBlackWhiteWindow()
+{
+    BlackWhiteWindow &form4 = windows_.form4();
+    form4.show();
+    return form4.boxes();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    windows_.endProgram();
+}

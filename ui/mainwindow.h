@@ -1,0 +1,74 @@
+#pragma once
+
+#include "effects/effects.h"
+
+#include <QMainWindow>
+#include <vector>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QScrollBar;
+class PictureBox;
+class Windows;
+
+// Form1, the main window: the original photo beside the processed one, and
+// below them every input of a run and the eight buttons.
+class MainWindow : public QMainWindow, public RunWindowSteps
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(Windows &windows);
+
+    // A short notice at the bottom of the window that blocks nothing.
+    void notice(const QString &text);
+    // The effect chosen by the nine option buttons, 1 to 9.
+    int selectedOption() const;
+    // What a run reads from the controls.
+    RunInputs runInputs() const;
+
+    // The button handlers.
+    void command1Click(); // İŞL&E
+    void command2Click(); // Çı&kış
+    void command3Click(); // &Adres
+    void command4Click(); // &Değerleri İptal Et
+    void command5Click(); // Değiştir
+    void command6Click(); // İlk Değerler
+    void command7Click(); // Yeni Görüntüyü Kaydet
+    void command8Click(); // Sıfırla
+
+    // What the processing run does to windows.
+    void showMessage(const QString &text, const QString &title) override;
+    void setMosaicText(const QString &text) override;
+    void refreshMainWindow() override;
+    BlackWhiteBoxes showBlackWhiteWindow() override;
+
+    QLabel *Label1, *Label2, *Label4, *Label5, *Label6, *Label7, *Label8;
+    PictureBox *Picture1, *Picture2;
+    QPushButton *Command1, *Command2, *Command3, *Command4, *Command5, *Command6, *Command7, *Command8;
+    QGroupBox *Frame1, *Frame2;
+    QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9;
+    QLineEdit *Text1, *Text2, *Text3, *Text4;
+    QScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildPhotos();
+    void buildEffects();
+    void buildSliders();
+    void buildButtons();
+    void setTabOrder();
+    void layOutAroundPhotos();
+
+    Windows &windows_;
+    QScrollArea *scroll_;
+    QWidget *canvas_;
+    // Everything below the photos, with its design position, moved down
+    // together when a photo needs the room.
+    std::vector<std::pair<QWidget *, QPoint>> belowPhotos_;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "surface/picturesurface.h"
+
+#include <QWidget>
+
+// A picture box: a widget showing a picture surface, with a sunken border
+// when the surface has one. It takes the surface's outer size and follows
+// its visibility; drawing on the surface shows at the next repaint.
+class PictureBox : public QWidget
+{
+    Q_OBJECT
+public:
+    PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent,
+               PackedColour backColour = PictureSurface::kDefaultBackColour);
+
+    PictureSurface &surface() { return surface_; }
+    const PictureSurface &surface() const { return surface_; }
+
+    // Widget position of inner pixel (0, 0).
+    QPoint innerOrigin() const { return QPoint(surface_.borderWidth(), surface_.borderWidth()); }
+
+signals:
+    void geometryChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void follow(PictureSurface::Change change);
+
+    PictureSurface surface_;
+};

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "workspace/workspace.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ErrorWindow;
+class MainWindow;
+class FileSelectionWindow;
+class BlackWhiteWindow;
+class AddressWindow;
+
+// The program's five windows, each a single instance made the first time
+// anything shows or touches it and never destroyed until the program ends,
+// and the image workspace they share.
+class Windows : public QObject
+{
+    Q_OBJECT
+public:
+    Windows();
+    ~Windows() override;
+
+    // Start of the process: the error window alone.
+    void start();
+
+    ErrorWindow &form2();
+    MainWindow &form1();
+    FileSelectionWindow &form3();
+    BlackWhiteWindow &form4();
+    AddressWindow &zuadres();
+
+    bool hasForm1() const { return bool(form1_); }
+    bool hasForm3() const { return bool(form3_); }
+    bool hasForm4() const { return bool(form4_); }
+    bool hasZuadres() const { return bool(zuadres_); }
+
+    // "Değiştir" and "&Adres": the window shown, in front.
+    void showFileSelection();
+    void showAddressWindow();
+
+    ImageWorkspace &workspace() { return workspace_; }
+
+    // Where "~~deneme.bmp", "~~~siyahbeyaz.bmp" and "rgbler.txt" go: the working directory.
+    static QString workingFile(const QString &name);
+
+    // Ends the program at once, with all its windows. Tests replace it.
+    void endProgram();
+    void setEndProgram(std::function<void()> end) { end_ = std::move(end); }
+
+private:
+    ImageWorkspace workspace_;
+    std::unique_ptr<ErrorWindow> form2_;
+    std::unique_ptr<MainWindow> form1_;
+    std::unique_ptr<FileSelectionWindow> form3_;
+    std::unique_ptr<BlackWhiteWindow> form4_;
+    std::unique_ptr<AddressWindow> zuadres_;
+    std::function<void()> end_;
+};
