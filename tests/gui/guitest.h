@@ -1,0 +1,67 @@
+#pragma once
+
+#include "ui/windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <optional>
+
+// What a message box showed before the watcher pressed its button.
+struct SeenMessage
+{
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+};
+
+// Presses the first button of every modal message box that opens while it
+// lives, and remembers what each one said. A box nobody expected would
+// otherwise hold the test until CTest's timeout.
+class MessageWatcher : public QObject
+{
+public:
+    MessageWatcher()
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] { answer(); });
+        timer_.start(10);
+    }
+    std::vector<SeenMessage> seen;
+
+private:
+    void answer()
+    {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        SeenMessage message{box->windowTitle(), box->text(), box->icon(), {}};
+        for (QAbstractButton *button : box->buttons())
+            message.buttons << button->text();
+        seen.push_back(message);
+        box->buttons().first()->click();
+    }
+    QTimer timer_;
+};
+
+// The program's windows in a working directory of their own; "Çıkış" is recorded instead of ending the test.
+class Program
+{
+public:
+    Program()
+    {
+        QDir::setCurrent(dir.path());
+        windows.setEndProgram([this] { ++endRequests; });
+    }
+    ~Program() { QDir::setCurrent(QDir::rootPath()); }
+    QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
+
+    QTemporaryDir dir;
+    Windows windows;
+    int endRequests = 0;
+};

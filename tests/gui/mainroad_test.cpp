@@ -1,0 +1,396 @@
+// The main road through the real widgets: pick a picture in the file
+// selection window, "Geri Dön", choose an effect, "İŞL&E", save.
+
+#include "guitest.h"
+
+#include "../fixtures.h"
+#include "effects/effects.h"
+#include "surface/picturefile.h"
+#include "ui/addresswindow.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/errorwindow.h"
+#include "ui/filelists.h"
+#include "ui/fileselectionwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+#include "ui/progressbar.h"
+
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <memory>
+
+namespace {
+
+// The same run, done by the core on fresh boxes, for comparison.
+class CoreRun : public RunWindowSteps
+{
+public:
+    explicit CoreRun(PackedColour back)
+    {
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(233, 161, PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle}, back);
+    }
+    void showMessage(const QString &, const QString &) override {}
+    void setMosaicText(const QString &) override {}
+    void refreshMainWindow() override {}
+    BlackWhiteBoxes showBlackWhiteWindow() override
+    {
+        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+    }
+    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+};
+
+QListWidgetItem *itemNamed(QListWidget *list, const QString &text)
+{
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+} // namespace
+
+class MainRoad : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Program> program;
+    MainWindow *form1 = nullptr;
+
+    FileSelectionWindow &openFileSelection()
+    {
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        return program->windows.form3();
+    }
+
+    // Clicks a file of the working directory in the file list.
+    bool clickFile(const QString &name)
+    {
+        FileSelectionWindow &form3 = openFileSelection();
+        form3.Dir1->setPath(program->dir.path());
+        QListWidgetItem *item = itemNamed(form3.File1, name);
+        if (!item)
+            return false;
+        form3.File1->scrollToItem(item);
+        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(item).center());
+        return true;
+    }
+
+    void importFile(const QString &name)
+    {
+        QVERIFY(clickFile(name));
+        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton);
+    }
+
+    void savePictureFile(const QString &name, const QImage &image, const char *format = "BMP")
+    {
+        QVERIFY(image.save(program->path(name), format));
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        program->windows.start();
+        QTest::mouseClick(program->windows.form2().Command1, Qt::LeftButton);
+        form1 = &program->windows.form1();
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+    }
+
+    void cleanup() { program.reset(); }
+
+    void windowHasItsDesignControls()
+    {
+        QCOMPARE(form1->windowTitle(), QStringLiteral("  Görüntü İşleme    (Varnesk, Temmuz 2002)"));
+        QVERIFY(form1->windowState() & Qt::WindowMaximized);
+        QCOMPARE(QApplication::focusWidget(), form1->Command1);
+        const std::pair<QAbstractButton *, const char *> captions[] = {
+            {form1->Command1, "İŞL&E"}, {form1->Command2, "Çı&kış"}, {form1->Command3, "&Adres"},
+            {form1->Command4, "&Değerleri İptal Et"}, {form1->Command5, "Değiştir"}, {form1->Command6, "İlk Değerler"},
+            {form1->Command7, "Yeni Görüntüyü Kaydet"}, {form1->Option1, "Pozitif"}, {form1->Option2, "Negatif"},
+            {form1->Option3, "Alt üst"}, {form1->Option4, "Ayna görüntüsü"}, {form1->Option5, "Buzlu cam"},
+            {form1->Option6, "Renk aralığı"}, {form1->Option7, "Siyah / Beyaz"}, {form1->Option8, "Kenar çizgileri"},
+            {form1->Option9, "Erozyon"},
+        };
+        for (auto [control, caption] : captions)
+            QCOMPARE(control->text(), QString::fromUtf8(caption));
+        QCOMPARE(form1->Frame2->title(), QStringLiteral("  Efektler  "));
+        QCOMPARE(form1->Frame1->title(), QStringLiteral("Filtreler :"));
+        QCOMPARE(form1->Label1->text(), QStringLiteral("Orijinal fotoğraf :"));
+        QCOMPARE(form1->Label2->text(), QStringLiteral("İşlenmiş fotoğraf :"));
+        QCOMPARE(form1->Label7->text(), QStringLiteral("Açık "));
+        QCOMPARE(form1->Label4->text(), QStringLiteral("Kırmızı "));
+        QVERIFY(form1->Option1->isChecked());
+        QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
+        QCOMPARE(form1->Text2->text(), QStringLiteral("64"));
+        QCOMPARE(form1->Text3->text(), QStringLiteral("128"));
+        QCOMPARE(form1->Text4->text(), QStringLiteral("3"));
+        QVERIFY(form1->Text1->alignment() & Qt::AlignRight);
+        QVERIFY(form1->Text4->alignment() & Qt::AlignHCenter);
+        QCOMPARE(form1->HScroll1->singleStep(), 5);
+        QCOMPARE(form1->HScroll1->pageStep(), 1);
+        for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4}) {
+            QCOMPARE(slider->minimum(), -255);
+            QCOMPARE(slider->maximum(), 255);
+            QCOMPARE(slider->value(), 0);
+        }
+        QCOMPARE(form1->HScroll2->singleStep(), 1);
+        QCOMPARE(form1->HScroll2->pageStep(), 5);
+        // Design places at 15 twips a pixel.
+        QCOMPARE(form1->Command1->geometry(), QRect(608, 478, 92, 87));
+        QCOMPARE(form1->Option5->geometry(), QRect(128, 32, 81, 13));
+        QCOMPARE(form1->Command2->palette().color(QPalette::Button), QColor(255, 192, 128));
+    }
+
+    void tabOrderFollowsTheDesign()
+    {
+        QWidget *expected[] = {form1->Command2, form1->Command3, form1->HScroll2, form1->HScroll3, form1->HScroll4,
+                               form1->Command4, form1->Command5, form1->HScroll1};
+        form1->Command1->setFocus();
+        for (QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void slidersAnswerTheKeysADesktopUserExpects()
+    {
+        QScrollBar *slider = form1->HScroll2;
+        slider->setFocus();
+        QTest::keyClick(slider, Qt::Key_Right);
+        QCOMPARE(slider->value(), 1);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::keyClick(slider, Qt::Key_Left);
+        QCOMPARE(slider->value(), -1);
+        QTest::keyClick(slider, Qt::Key_End);
+        QCOMPARE(slider->value(), 255);
+        QTest::keyClick(slider, Qt::Key_Home);
+        QCOMPARE(slider->value(), -255);
+        form1->HScroll1->setFocus();
+        QTest::keyClick(form1->HScroll1, Qt::Key_Right);
+        QCOMPARE(form1->HScroll1->value(), 5);
+    }
+
+    void everyEffectDrawsWhatTheCoreDraws()
+    {
+        savePictureFile(QStringLiteral("resim.bmp"), makePicture(40, 30, variedColour));
+        QRadioButton *options[] = {form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5,
+                                   form1->Option6, form1->Option7, form1->Option8, form1->Option9};
+        form1->HScroll1->setValue(20);
+        form1->HScroll3->setValue(-30);
+        form1->Text4->setText(QStringLiteral("2"));
+        for (int option = 1; option <= 9; ++option) {
+            importFile(QStringLiteral("resim.bmp"));
+            QCOMPARE(program->windows.workspace().genislik, 39.0f);
+            QTest::mouseClick(options[option - 1], Qt::LeftButton);
+            QTest::mouseClick(form1->Command1, Qt::LeftButton);
+
+            const PictureSurface &shown = form1->Picture2->surface();
+            PictureSurface expected(int(shown.Width()), int(shown.Height()), {false, false, PictureSurface::Border::None},
+                                    shown.BackColor());
+            CoreRun core(program->windows.hasForm4() ? program->windows.form4().boxes()[0]->BackColor() : 0);
+            processingRun(form1->runInputs(), program->windows.workspace(), expected, core);
+            QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(option)));
+            if (option == 7)
+                for (int box = 0; box < 5; ++box)
+                    QVERIFY(program->windows.form4().boxes()[box]->Image() == core.boxes[box]->Image());
+        }
+    }
+
+    void resetButtonsTouchExactlyTheirOwnControls()
+    {
+        auto scramble = [&] {
+            form1->Text1->setText(QStringLiteral("9"));
+            form1->Text2->setText(QStringLiteral("1"));
+            form1->Text3->setText(QStringLiteral("7"));
+            form1->Text4->setText(QStringLiteral("5"));
+            for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4})
+                slider->setValue(33);
+            form1->Option9->setChecked(true);
+        };
+        scramble();
+        QTest::mouseClick(form1->Command4, Qt::LeftButton); // Değerleri İptal Et
+        QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
+        QCOMPARE(form1->Text2->text(), QStringLiteral("1"));
+        QCOMPARE(form1->Text3->text(), QStringLiteral("7"));
+        QCOMPARE(form1->Text4->text(), QStringLiteral("5"));
+        for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4})
+            QCOMPARE(slider->value(), 0);
+        QCOMPARE(form1->selectedOption(), 1);
+
+        scramble();
+        QTest::mouseClick(form1->Command6, Qt::LeftButton); // İlk Değerler
+        QCOMPARE(form1->selectedOption(), 1);
+        QVERIFY(!form1->Option9->isChecked());
+        QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
+        QCOMPARE(form1->Text2->text(), QStringLiteral("64"));
+        QCOMPARE(form1->Text3->text(), QStringLiteral("128"));
+        QCOMPARE(form1->Text4->text(), QStringLiteral("5"));
+        QCOMPARE(form1->HScroll3->value(), 33);
+
+        scramble();
+        QTest::mouseClick(form1->Command8, Qt::LeftButton); // Sıfırla
+        for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4})
+            QCOMPARE(slider->value(), 0);
+        QCOMPARE(form1->selectedOption(), 9);
+        QCOMPARE(form1->Text1->text(), QStringLiteral("9"));
+        QCOMPARE(form1->Text2->text(), QStringLiteral("1"));
+    }
+
+    void aMosaicSizeOfFiveIsAnsweredWithTheMessage()
+    {
+        MessageWatcher watcher;
+        form1->Text1->setText(QStringLiteral("5"));
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QCOMPARE(watcher.seen[0].title, QStringLiteral("Dikkat!"));
+        QCOMPARE(watcher.seen[0].text, QStringLiteral("Mozaik büyüklüğü 1...4 arasında olabilir."));
+        QCOMPARE(watcher.seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(watcher.seen[0].buttons.size(), 1);
+        QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
+    }
+
+    void mnemonicsPressTheirButtons()
+    {
+        savePictureFile(QStringLiteral("a.bmp"), makePicture(12, 9, variedColour));
+        importFile(QStringLiteral("a.bmp"));
+        // The import brings the main window to the front; its shortcuts work there.
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        // A mnemonic presses its button as a click would, a moment later.
+        QTest::keyClick(form1, Qt::Key_E, Qt::AltModifier);
+        QTRY_COMPARE(form1->Picture2->surface().Point(3, 3), variedColour(3, 3));
+
+        form1->HScroll1->setValue(40);
+        QTest::keyClick(form1, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(form1->HScroll1->value(), 0);
+
+        QTest::keyClick(form1, Qt::Key_K, Qt::AltModifier);
+        QTRY_COMPARE(program->endRequests, 1);
+
+        QTest::keyClick(form1, Qt::Key_A, Qt::AltModifier);
+        QTRY_VERIFY(program->windows.hasZuadres());
+    }
+
+    void savingWritesWhatTheProcessedPhotoShows()
+    {
+        savePictureFile(QStringLiteral("a.bmp"), makePicture(20, 15, variedColour));
+        importFile(QStringLiteral("a.bmp"));
+        form1->Option2->setChecked(true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QTest::mouseClick(form1->Command7, Qt::LeftButton);
+        const LoadedPicture saved = loadPicture(program->path(QStringLiteral("~~deneme.bmp")), QSize(501, 501));
+        QVERIFY2(saved.ok(), qPrintable(saved.error));
+        const QImage shown = form1->Picture2->surface().Image();
+        QCOMPARE(saved.picture.size(), shown.size());
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == shown);
+    }
+
+    void aSaveThatCannotBeWrittenIsReported()
+    {
+        // A folder of the file's name cannot be replaced, whoever runs the test.
+        QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("~~deneme.bmp")));
+        MessageWatcher watcher;
+        QTest::mouseClick(form1->Command7, Qt::LeftButton);
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QVERIFY(watcher.seen[0].text.contains(QStringLiteral("~~deneme.bmp")));
+        QVERIFY(watcher.seen[0].text.contains(QStringLiteral("klasör")));
+        QVERIFY(QFileInfo(program->path(QStringLiteral("~~deneme.bmp"))).isDir());
+    }
+
+    void aDamagedPictureIsRefusedAndTheOldOneKept()
+    {
+        savePictureFile(QStringLiteral("iyi.bmp"), makePicture(10, 10, variedColour));
+        QFile damaged(program->path(QStringLiteral("bozuk.bmp")));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("BM bu dosya bozuk");
+        damaged.close();
+        QVERIFY(clickFile(QStringLiteral("iyi.bmp")));
+        MessageWatcher watcher;
+        QVERIFY(clickFile(QStringLiteral("bozuk.bmp")));
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QVERIFY(watcher.seen[0].text.contains(QStringLiteral("bozuk.bmp")));
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 10.0f);
+        QCOMPARE(form1->Picture1->surface().Point(4, 4), variedColour(4, 4));
+    }
+
+    void fileNamesAreListedWhateverTheirCase()
+    {
+        for (const char *name : {"a.bmp", "B.BMP", "c.Bmp", "d.jpg", "E.JPG", "f.gif", "G.GiF", "h.jpeg", "i.png", "j.txt", "bmp"}) {
+            QFile file(program->path(QString::fromUtf8(name)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QDir(program->dir.path()).mkdir(QStringLiteral("klasor.bmp"));
+        FileSelectionWindow &form3 = openFileSelection();
+        form3.Dir1->setPath(program->dir.path());
+        QStringList listed;
+        for (int n = 0; n < form3.File1->count(); ++n)
+            listed << form3.File1->item(n)->text();
+        QCOMPARE(listed, (QStringList{"a.bmp", "B.BMP", "c.Bmp", "d.jpg", "E.JPG", "f.gif", "G.GiF"}));
+    }
+
+    void anOversizedPictureIsScaledAndAnnounced()
+    {
+        savePictureFile(QStringLiteral("genis.bmp"), makePicture(800, 300, variedColour));
+        QVERIFY(clickFile(QStringLiteral("genis.bmp")));
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 501.0f);
+        QCOMPARE(form1->Picture1->surface().ScaleHeight(), 187.0f);
+        const QString notice = form1->statusBar()->currentMessage();
+        QVERIFY2(notice.contains(QStringLiteral("800 × 300")) && notice.contains(QStringLiteral("501 × 187")),
+                 qPrintable(notice));
+    }
+
+    void largePhotosPushTheRestAsideInsteadOfCoveringIt()
+    {
+        savePictureFile(QStringLiteral("buyuk.bmp"), makePicture(501, 501, variedColour));
+        importFile(QStringLiteral("buyuk.bmp"));
+        const QRect original = form1->Picture1->geometry();
+        const QRect processed = form1->Picture2->geometry();
+        QCOMPARE(processed.size(), original.size());
+        QVERIFY(processed.left() > original.right());
+        QVERIFY(form1->Label2->geometry().left() >= processed.left());
+        const int photosBottom = std::max(original.bottom(), processed.bottom());
+        QWidget *canvas = form1->Picture1->parentWidget();
+        for (QWidget *child : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (child == form1->Picture1 || child == form1->Picture2 || child == form1->Label1 || child == form1->Label2)
+                continue;
+            QVERIFY2(child->geometry().top() > photosBottom, qPrintable(child->objectName()));
+        }
+        QVERIFY(canvas->width() > processed.right());
+        QVERIFY(canvas->height() > photosBottom);
+    }
+
+    void aDriveThatIsNotReadyKeepsTheListsWhereTheyWere()
+    {
+        FileSelectionWindow &form3 = openFileSelection();
+        const QString before = form3.Dir1->Path();
+        form3.Drive1->addItem(QStringLiteral("/yok-boyle-bir-surucu"), QStringLiteral("/yok-boyle-bir-surucu"));
+        MessageWatcher watcher;
+        form3.Drive1->setCurrentIndex(form3.Drive1->count() - 1);
+        emit form3.Drive1->activated(form3.Drive1->count() - 1);
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QVERIFY(watcher.seen[0].text.contains(QStringLiteral("hazır değil")));
+        QCOMPARE(form3.Dir1->Path(), before);
+        QVERIFY(form3.Drive1->Drive() != QStringLiteral("/yok-boyle-bir-surucu"));
+    }
+
+    void theProgressBarIsHiddenOnceTheImportEnds()
+    {
+        savePictureFile(QStringLiteral("a.bmp"), makePicture(60, 20, variedColour));
+        importFile(QStringLiteral("a.bmp"));
+        FileSelectionWindow &form3 = program->windows.form3();
+        QVERIFY(!form3.ProgressBar1->isVisible());
+        QCOMPARE(form3.ProgressBar1->Min(), 1.0f);
+        QCOMPARE(form3.ProgressBar1->Max(), 59.0f);
+        QCOMPARE(form3.ProgressBar1->Value(), 59.0f);
+        QVERIFY(form3.isVisible());
+        QVERIFY(QFileInfo::exists(program->path(QStringLiteral("rgbler.txt"))));
+    }
+};
+
+QTEST_MAIN(MainRoad)
+#include "mainroad_test.moc"
