@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots of the real windows under Xvfb and openbox.
+# Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
+# Usage: bash scripts/screenshots.sh [output folder, default docs/]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+out=$(realpath -m "${1:-$root/docs}")
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+
+export DISPLAY=:97
+Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
+sleep 1
+openbox >/dev/null 2>&1 &
+sleep 1
+
+convert -size 500x500 -seed 7 plasma:fractal \
+  -fill '#f0d040' -draw 'circle 360,130 360,200' \
+  -fill '#2060c0' -draw 'rectangle 60,300 240,460' \
+  -fill '#ffffff' -draw 'polygon 280,460 380,280 480,460' "$work/manzara.jpg"
+convert -size 300x200 gradient:yellow-green "$work/KUCUK.BMP"
+cd "$work"
+"$root/build/ui/goruntu-isleme" >/dev/null 2>&1 &
+sleep 2
+shot() { sleep 1; import -window root "$out/$1"; }
+click() { xdotool mousemove "$1" "$2" click 1; sleep 0.7; }
+
+shot baslangic.png                    # the start window alone
+click 476 285                         # Ana Sayfaya Dön
+click 228 439                         # Değiştir
+shot dosya-secimi.png
+click 303 301                         # manzara.jpg
+click 369 484                         # Geri Dön
+click 191 710                         # Kenar çizgileri
+click 653 685                         # İŞLE
+shot ana-pencere.png
+click 87 710                          # Siyah / Beyaz
+click 653 685                         # İŞLE
+shot siyah-beyaz.png
+click 494 600                         # Bu Pencereyi Kapat
+xdotool key alt+a                     # &Adres
+shot adresler.png
