@@ -1,29 +1,10 @@
 #include "effects/effects.h"
 #include "fixtures.h"
+#include "runwindows.h"
 
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
-
-class QuietWindows : public RunWindowSteps
-{
-public:
-    QuietWindows()
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(233, 161,
-                                                   PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle});
-    }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
-    void refreshMainWindow() override {}
-    BlackWhiteBoxes showBlackWhiteWindow() override
-    {
-        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
-    }
-    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
-};
 
 // One whole processing run of an option on a 500 x 500 picture, erosion
 // grids included.
@@ -32,7 +13,7 @@ void processingRunOf(benchmark::State &state, int option, const char *erosionDep
     ImageWorkspace workspace;
     fillWorkspace(workspace, 500, 500, variedColour);
     PictureSurface picture2(504, 504, {false, false, PictureSurface::Border::None});
-    QuietWindows windows;
+    QuietRunWindows windows;
     RunInputs inputs;
     inputs.selectedOption = option;
     inputs.brightness = 10;

@@ -25,16 +25,14 @@ void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y) {
-            const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
-            const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
-            const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
+            const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
             // A sum of three whole numbers over 3 never falls on a half.
-            const int mean = int(roundHalfEven((r + g + b) / 3.0));
+            const int mean = int(roundHalfEven((c.r + c.g + c.b) / 3.0));
             draw(boxes[0], x, y, workspace.renk(x, y));
             draw(boxes[1], x, y, grey(mean));
-            draw(boxes[2], x, y, grey(r));
-            draw(boxes[3], x, y, grey(g));
-            draw(boxes[4], x, y, grey(b));
+            draw(boxes[2], x, y, grey(c.r));
+            draw(boxes[3], x, y, grey(c.g));
+            draw(boxes[4], x, y, grey(c.b));
         }
     }
 }

@@ -19,11 +19,9 @@ void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspac
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y) {
-            const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
-            const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
-            const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
-            if (inRange(settings, r) || inRange(settings, g) || inRange(settings, b))
-                picture2.PSet(x, y, packColour(r, g, b));
+            const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
+            if (inRange(settings, c.r) || inRange(settings, c.g) || inRange(settings, c.b))
+                picture2.PSet(x, y, c.packed());
             else
                 picture2.PSet(x, y, kWhite);
         }

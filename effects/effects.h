@@ -104,13 +104,24 @@ inline int adjustedChannel(const RunSettings &settings, int c, int v)
     return s;
 }
 
+// The three adjusted channel values of pixel (x, y).
+struct AdjustedChannels
+{
+    int r, g, b;
+    PackedColour packed() const { return packColour(r, g, b); }
+};
+
+inline AdjustedChannels adjustedChannels(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+{
+    return {adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed)),
+            adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen)),
+            adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue))};
+}
+
 // The packed colour of the three adjusted channel values of (x, y).
 inline PackedColour adjustedColour(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
-    const int r = adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed));
-    const int g = adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen));
-    const int b = adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue));
-    return packColour(r, g, b);
+    return adjustedChannels(settings, workspace, x, y).packed();
 }
 
 // The nine effect steps.

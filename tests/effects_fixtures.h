@@ -2,21 +2,14 @@
 
 #include "effects/effects.h"
 #include "fixtures.h"
+#include "runwindows.h"
 
 #include <gtest/gtest.h>
-#include <memory>
 
-// Records what a run does to windows; the black and white window has five
-// boxes of the size the real one gives them.
-class RecordingRunWindows : public RunWindowSteps
+// Records what a run does to windows.
+class RecordingRunWindows : public QuietRunWindows
 {
 public:
-    RecordingRunWindows()
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(233, 161,
-                                                   PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle});
-    }
     void showMessage(const QString &text, const QString &title) override
     {
         calls.push_back("message " + text.toStdString() + " / " + title.toStdString());
@@ -28,12 +21,11 @@ public:
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
         calls.push_back("show Form4");
-        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+        return QuietRunWindows::showBlackWhiteWindow();
     }
 
     std::vector<std::string> calls;
     std::function<void()> onMessage;
-    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
 };
 
 // Every pixel of the surface's inner area against what it should show.

@@ -4,6 +4,7 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "../runwindows.h"
 #include "effects/effects.h"
 #include "surface/picturefile.h"
 #include "ui/addresswindow.h"
@@ -26,25 +27,6 @@
 #include <memory>
 
 namespace {
-
-// The same run, done by the core on fresh boxes, for comparison.
-class CoreRun : public RunWindowSteps
-{
-public:
-    explicit CoreRun(PackedColour back)
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(233, 161, PictureSurface::Settings{false, false, PictureSurface::Border::FixedSingle}, back);
-    }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
-    void refreshMainWindow() override {}
-    BlackWhiteBoxes showBlackWhiteWindow() override
-    {
-        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
-    }
-    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
-};
 
 QListWidgetItem *itemNamed(QListWidget *list, const QString &text)
 {
@@ -193,7 +175,7 @@ private slots:
             const PictureSurface &shown = form1->Picture2->surface();
             PictureSurface expected(int(shown.Width()), int(shown.Height()), {false, false, PictureSurface::Border::None},
                                     shown.BackColor());
-            CoreRun core(program->windows.hasForm4() ? program->windows.form4().boxes()[0]->BackColor() : 0);
+            QuietRunWindows core(program->windows.hasForm4() ? program->windows.form4().boxes()[0]->BackColor() : 0);
             processingRun(form1->runInputs(), program->windows.workspace(), expected, core);
             QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(option)));
             if (option == 7)
