@@ -90,10 +90,7 @@ void BlackWhiteWindow::command1Click()
 
 void BlackWhiteWindow::command2Click()
 {
-    const QString name = QStringLiteral("~~~siyahbeyaz.bmp");
-    const QString error = savePicture(Picture2->surface().Image(), Windows::workingFile(name));
-    if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Kaydedilemedi"), QStringLiteral("“%1” kaydedilemedi.\n%2").arg(name, error));
+    windows_.savePictureFile(this, Picture2->surface().Image(), QStringLiteral("~~~siyahbeyaz.bmp"));
 }
 
 void BlackWhiteWindow::closeEvent(QCloseEvent *event)

@@ -318,11 +318,7 @@ void MainWindow::command6Click()
 
 void MainWindow::command7Click()
 {
-    const QString name = QStringLiteral("~~deneme.bmp");
-    const QString error = savePicture(Picture2->surface().Image(), Windows::workingFile(name));
-    if (!error.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Kaydedilemedi"),
-                             QStringLiteral("“%1” kaydedilemedi.\n%2\nÖnceki dosya olduğu gibi duruyor.").arg(name, error));
+    windows_.savePictureFile(this, Picture2->surface().Image(), QStringLiteral("~~deneme.bmp"));
 }
 
 void MainWindow::command8Click()

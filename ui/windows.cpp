@@ -8,6 +8,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+
+#include "surface/picturefile.h"
 
 Windows::Windows() : end_([] { QCoreApplication::exit(0); })
 {
@@ -74,6 +78,19 @@ void Windows::showAddressWindow()
 QString Windows::workingFile(const QString &name)
 {
     return QDir::current().filePath(name);
+}
+
+void Windows::savePictureFile(QWidget *parent, const QImage &picture, const QString &name)
+{
+    const QString path = workingFile(name);
+    const bool earlierFile = QFileInfo(path).isFile();
+    const QString error = savePicture(picture, path);
+    if (error.isEmpty())
+        return;
+    QString text = QStringLiteral("“%1” kaydedilemedi.\n%2").arg(name, error);
+    if (earlierFile)
+        text += QStringLiteral("\nÖnceki dosya olduğu gibi duruyor.");
+    QMessageBox::warning(parent, QStringLiteral("Kaydedilemedi"), text);
 }
 
 void Windows::endProgram()

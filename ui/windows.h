@@ -2,6 +2,7 @@
 
 #include "workspace/workspace.h"
 
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -12,6 +13,7 @@ class MainWindow;
 class FileSelectionWindow;
 class BlackWhiteWindow;
 class AddressWindow;
+class QWidget;
 
 // The program's five windows, each a single instance made the first time
 // anything shows or touches it and never destroyed until the program ends,
@@ -42,6 +44,10 @@ public:
     void showAddressWindow();
 
     ImageWorkspace &workspace() { return workspace_; }
+
+    // Saves a picture under a fixed name in the working directory; a save that
+    // fails is told to the user with its reason over `parent`.
+    void savePictureFile(QWidget *parent, const QImage &picture, const QString &name);
 
     // Where "~~deneme.bmp", "~~~siyahbeyaz.bmp" and "rgbler.txt" go: the working directory.
     static QString workingFile(const QString &name);
