@@ -9,11 +9,11 @@ namespace {
 int edgeResponse(const ImageWorkspace &workspace, int x, int y, int c)
 {
     const double oneNinth = 1.0 / 9.0;
-    const int sum = workspace.kanal(x + 1, y, c) + workspace.kanal(x - 1, y, c) + workspace.kanal(x, y + 1, c)
-                    + workspace.kanal(x, y - 1, c) + workspace.kanal(x + 1, y + 1, c)
-                    + workspace.kanal(x - 1, y - 1, c) + workspace.kanal(x + 1, y - 1, c)
-                    + workspace.kanal(x - 1, y + 1, c);
-    return int(roundHalfEven(workspace.kanal(x, y, c) - sum * oneNinth));
+    // at(dx, dy) is the stored value of (x + dx, y + dy).
+    const ImageWorkspace::Block block = workspace.kanalAround(x, y, c);
+    auto at = [&](int dx, int dy) { return block[dx + 1][dy + 1]; };
+    const int sum = at(+1, 0) + at(-1, 0) + at(0, +1) + at(0, -1) + at(+1, +1) + at(-1, -1) + at(+1, -1) + at(-1, +1);
+    return int(roundHalfEven(at(0, 0) - sum * oneNinth));
 }
 
 } // namespace
@@ -30,7 +30,9 @@ void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2)
             const int er = edgeResponse(workspace, x, y, kRed);
             const int eg = edgeResponse(workspace, x, y, kGreen);
             const int eb = edgeResponse(workspace, x, y, kBlue);
-            const int m = int(roundHalfEven((er + eg + eb) / 3.0));
+            // The mean, rounded. A third of a whole number lies at least 1/6 from
+            // any half, so multiplying by a third rounds exactly as dividing by 3.
+            const int m = int(roundHalfEven((er + eg + eb) * (1.0 / 3.0)));
             picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
         }
     }

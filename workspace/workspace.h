@@ -3,6 +3,7 @@
 #include "surface/packedcolour.h"
 
 #include <QSize>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -47,6 +48,21 @@ public:
     {
         if (inBounds(x, y) && unsigned(c) < unsigned(kPlanes))
             kanal_[cell(x, y) * kPlanes + c] = value;
+    }
+
+    // Plane c at (x + dx, y + dy) for dx, dy in -1..1, as block[dx + 1][dy + 1];
+    // a cell outside the workspace reads 0. One bounds test serves the nine
+    // cells when the block lies inside.
+    using Block = std::array<std::array<std::int32_t, 3>, 3>;
+    Block kanalAround(int x, int y, int c) const
+    {
+        Block block;
+        const bool inside = x >= 1 && y >= 1 && x <= kLastIndex - 1 && y <= kLastIndex - 1
+                            && unsigned(c) < unsigned(kPlanes);
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                block[dx + 1][dy + 1] = inside ? kanal_[cell(x + dx, y + dy) * kPlanes + c] : kanal(x + dx, y + dy, c);
+        return block;
     }
 
     float genislik = 0.0f;
