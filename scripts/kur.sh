@@ -4,7 +4,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation)
+packages=(g++ make cmake qt6-base-dev libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
+          ${GORUNTU_EXTRA_PACKAGES:-})
 
 missing=()
 for p in "${packages[@]}"; do
@@ -23,4 +24,5 @@ fi
 
 build="${GORUNTU_BUILD_DIR:-$root/build}"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release ${GORUNTU_CMAKE_ARGS:-} > /dev/null
+echo "Derleniyor / building: $build"
 cmake --build "$build" -j "$(nproc)" "$@"

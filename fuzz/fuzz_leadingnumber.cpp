@@ -1,0 +1,26 @@
+// Any text typed into a text box: the leading-number reading and the mosaic
+// check must answer it, quickly, with a number and never a NaN.
+
+#include "effects/effects.h"
+#include "effects/leadingnumber.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const double value = leadingNumber(text);
+    if (std::isnan(value))
+        std::abort();
+    const std::optional<std::int16_t> mosaic = validMosaicSize(text);
+    if (mosaic && (*mosaic < 1 || *mosaic > 4))
+        std::abort();
+    // A text that is its number and nothing else reads back as that number.
+    if (size > 0 && size < 16 && std::all_of(data, data + size, [](std::uint8_t c) { return c >= '0' && c <= '9'; }))
+        if (value != std::strtod(std::string(reinterpret_cast<const char *>(data), size).c_str(), nullptr))
+            std::abort();
+    return 0;
+}
