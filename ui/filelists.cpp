@@ -34,8 +34,11 @@ void DriveList::selectDriveOf(const QString &path)
 
 DirectoryList::DirectoryList(QWidget *parent) : QListWidget(parent)
 {
-    connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem *item) { setPath(item->data(Qt::UserRole).toString()); });
+    connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        const QString path = item->data(Qt::UserRole).toString();
+        if (!setPath(path))
+            emit refused(path);
+    });
 }
 
 bool DirectoryList::setPath(const QString &path)

@@ -36,6 +36,8 @@ public:
 
 signals:
     void Change();
+    // An opened entry that could not be listed (removed, or not readable).
+    void refused(const QString &path);
 
 private:
     void fill();

@@ -48,6 +48,7 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
 
     connect(Drive1, &DriveList::Change, this, &FileSelectionWindow::drive1Change);
     connect(Dir1, &DirectoryList::Change, this, &FileSelectionWindow::dir1Change);
+    connect(Dir1, &DirectoryList::refused, this, &FileSelectionWindow::dir1Refused);
     connect(File1, &FileList::Click, this, &FileSelectionWindow::file1Click);
     connect(Command1, &QPushButton::clicked, this, &FileSelectionWindow::command1Click);
 
@@ -82,6 +83,19 @@ void FileSelectionWindow::dir1Change()
 {
     Dir1->Refresh();
     File1->setPath(Dir1->Path());
+}
+
+void FileSelectionWindow::dir1Refused(const QString &path)
+{
+    QMessageBox::warning(this, QStringLiteral("Klasör açılamadı"),
+                         QStringLiteral("“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.")
+                             .arg(QDir::toNativeSeparators(path)));
+    // Back to the nearest directory that is still there.
+    QString nearest = Dir1->Path();
+    while (!QDir(nearest).exists() && !QDir(nearest).isRoot())
+        nearest = QFileInfo(nearest).absolutePath();
+    if (!Dir1->setPath(nearest))
+        Dir1->setPath(QDir::rootPath());
 }
 
 QString FileSelectionWindow::picturePath() const

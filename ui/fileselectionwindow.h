@@ -22,6 +22,7 @@ public:
 
     void drive1Change();
     void dir1Change();
+    void dir1Refused(const QString &path);
     void file1Click();
     void command1Click(); // Geri Dön
 

@@ -360,6 +360,47 @@ private slots:
         QVERIFY(form3.Drive1->Drive() != QStringLiteral("/yok-boyle-bir-surucu"));
     }
 
+    void aFolderThatVanishedIsReportedAndLeft()
+    {
+        QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("gidecek")));
+        FileSelectionWindow &form3 = openFileSelection();
+        form3.Dir1->setPath(program->dir.path());
+        QListWidgetItem *item = nullptr;
+        for (int n = 0; n < form3.Dir1->count(); ++n)
+            if (form3.Dir1->item(n)->text().trimmed() == QStringLiteral("gidecek"))
+                item = form3.Dir1->item(n);
+        QVERIFY(item);
+        QVERIFY(QDir(program->path(QStringLiteral("gidecek"))).removeRecursively());
+        MessageWatcher watcher;
+        emit form3.Dir1->itemActivated(item);
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QVERIFY(watcher.seen[0].text.contains(QStringLiteral("gidecek")));
+        QCOMPARE(form3.Dir1->Path(), QDir(program->dir.path()).absolutePath());
+
+        // The folder shown disappears itself: the list goes up to what is left.
+        QVERIFY(QDir(program->dir.path()).mkpath(QStringLiteral("a/b")));
+        form3.Dir1->setPath(program->path(QStringLiteral("a/b")));
+        QVERIFY(QDir(program->path(QStringLiteral("a"))).removeRecursively());
+        QListWidgetItem *self = form3.Dir1->currentItem();
+        emit form3.Dir1->itemActivated(self);
+        QCOMPARE(watcher.seen.size(), std::size_t(2));
+        QCOMPARE(form3.Dir1->Path(), QDir(program->dir.path()).absolutePath());
+    }
+
+    void thousandsOfPicturesAndTurkishNamesAreListedAndLoaded()
+    {
+        for (int n = 0; n < 3000; ++n) {
+            QFile file(program->path(QStringLiteral("resim%1.bmp").arg(n, 4, 10, QLatin1Char('0'))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString turkish = QStringLiteral("Çiçekli ağaç ışığı ÖĞÜŞ.bmp");
+        savePictureFile(turkish, makePicture(9, 7, variedColour));
+        importFile(turkish);
+        QCOMPARE(program->windows.form3().File1->count(), 3001);
+        QCOMPARE(program->windows.workspace().genislik, 8.0f);
+        QCOMPARE(program->windows.workspace().renk(3, 3), variedColour(3, 3));
+    }
+
     void theProgressBarIsHiddenOnceTheImportEnds()
     {
         savePictureFile(QStringLiteral("a.bmp"), makePicture(60, 20, variedColour));
