@@ -114,6 +114,7 @@ void FileSelectionWindow::file1Click()
     }
     MainWindow &form1 = windows_.form1();
     form1.Picture1->surface().setPicture(loaded.picture);
+    form1.pictureLoaded();
     if (loaded.scaled())
         form1.notice(QStringLiteral("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
                          .arg(File1->FileName())
@@ -130,6 +131,7 @@ void FileSelectionWindow::command1Click()
     MainWindow &form1 = windows_.form1();
     const ImportOutcome outcome = importPicture(form1.Picture1->surface(), form1.Picture2->surface(), *ProgressBar1,
                                                 windows_.workspace(), *this, Windows::workingFile(kRgblerFileName));
+    form1.pictureImported();
     if (!outcome.rgblerError.isEmpty())
         form1.notice(outcome.rgblerError);
 }

@@ -4,6 +4,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
 #include "ui/picturebox.h"
+#include "ui/pixelinspector.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QVBoxLayout>
 #include <limits>
 
 namespace {
@@ -100,7 +102,15 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     buildSliders();
     buildButtons();
     scroll_->setWidget(canvas_);
-    setCentralWidget(scroll_);
+    // Below the photos and the controls, never over them: the pixel inspector.
+    auto *central = new QWidget;
+    auto *column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(scroll_, 1);
+    inspector = new PixelInspector(central);
+    column->addWidget(inspector);
+    setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
 
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
@@ -108,6 +118,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
             belowPhotos_.emplace_back(child, child->pos());
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    for (PictureBox *photo : {Picture1, Picture2}) {
+        connect(photo, &PictureBox::hovered, this, &MainWindow::photoHovered);
+        connect(photo, &PictureBox::left, inspector, &PixelInspector::clearPixel);
+    }
     layOutAroundPhotos();
 
     setTabOrder();
@@ -247,6 +261,24 @@ void MainWindow::notice(const QString &text)
     statusBar()->showMessage(text);
 }
 
+void MainWindow::pictureLoaded()
+{
+    workspaceHoldsOriginal_ = false;
+}
+
+void MainWindow::pictureImported()
+{
+    workspaceHoldsOriginal_ = true;
+    processed_ = false;
+}
+
+void MainWindow::photoHovered(QPoint at)
+{
+    const bool overProcessed = sender() == Picture2;
+    inspector->show(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
+                    processed_ || overProcessed);
+}
+
 int MainWindow::selectedOption() const
 {
     const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
@@ -274,6 +306,7 @@ RunInputs MainWindow::runInputs() const
 void MainWindow::command1Click()
 {
     processingRun(runInputs(), windows_.workspace(), Picture2->surface(), *this);
+    processed_ = true;
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())

@@ -13,6 +13,7 @@ class QRadioButton;
 class QScrollArea;
 class QScrollBar;
 class PictureBox;
+class PixelInspector;
 class Windows;
 
 // Form1, the main window: the original photo beside the processed one, and
@@ -25,6 +26,9 @@ public:
 
     // A short notice at the bottom of the window that blocks nothing.
     void notice(const QString &text);
+    // The original photo got a new picture, not yet imported; or the import took it.
+    void pictureLoaded();
+    void pictureImported();
     // The effect chosen by the nine option buttons, 1 to 9.
     int selectedOption() const;
     // What a run reads from the controls.
@@ -53,6 +57,7 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
     QScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4;
+    PixelInspector *inspector;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -64,9 +69,12 @@ private:
     void buildButtons();
     void setTabOrder();
     void layOutAroundPhotos();
+    void photoHovered(QPoint at);
 
     Windows &windows_;
     QScrollArea *scroll_;
+    bool workspaceHoldsOriginal_ = false;
+    bool processed_ = false;
     QWidget *canvas_;
     // Everything below the photos, with its design position, moved down
     // together when a photo needs the room.

@@ -1,5 +1,6 @@
 #include "ui/picturebox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent,
@@ -7,6 +8,7 @@ PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings,
     : QWidget(parent), surface_(geometry.width(), geometry.height(), settings, backColour)
 {
     setGeometry(geometry);
+    setMouseTracking(true);
     surface_.setChangeListener([this](PictureSurface::Change change) { follow(change); });
 }
 
@@ -51,4 +53,18 @@ void PictureBox::paintEvent(QPaintEvent *)
     const QImage &shown = surface_.shownImage();
     if (!shown.isNull())
         painter.drawImage(border, border, shown);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint() - innerOrigin();
+    if (at.x() >= 0 && at.y() >= 0 && at.x() < surface_.ScaleWidth() && at.y() < surface_.ScaleHeight())
+        emit hovered(at);
+    else
+        emit left();
+}
+
+void PictureBox::leaveEvent(QEvent *)
+{
+    emit left();
 }

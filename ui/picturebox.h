@@ -22,9 +22,14 @@ public:
 
 signals:
     void geometryChanged();
+    // The mouse is over inner pixel `at`; nothing is sent while it is elsewhere.
+    void hovered(QPoint at);
+    void left();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
     void follow(PictureSurface::Change change);

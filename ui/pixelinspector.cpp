@@ -1,0 +1,86 @@
+#include "ui/pixelinspector.h"
+
+#include "surface/picturesurface.h"
+#include "workspace/digits.h"
+#include "workspace/workspace.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+QString fixedWidth(const QString &text)
+{
+    return QStringLiteral("<span style=\"font-family:'%1'\">%2</span>")
+        .arg(QFontDatabase::systemFont(QFontDatabase::FixedFont).family(), text);
+}
+
+QString coloured(const char *colour, const QString &label, std::string_view digits)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2 %3</span>")
+        .arg(QLatin1String(colour), label, fixedWidth(QString::fromLatin1(digits.data(), qsizetype(digits.size()))));
+}
+
+QString sourceLabel(PixelSource source)
+{
+    switch (source) {
+    case PixelSource::Workspace: return QStringLiteral("çalışma alanından");
+    case PixelSource::Box: return QStringLiteral("kutudan; çalışma alanına alınmamış");
+    case PixelSource::Processed: return QStringLiteral("işlenmiş fotoğraftan");
+    }
+    return QString();
+}
+
+} // namespace
+
+QString describePixel(const QString &title, QPoint at, PackedColour colour, PixelSource source,
+                      std::optional<std::array<int, 3>> channels)
+{
+    QString text = QStringLiteral("<b>%1</b> (%2, %3), %4: ")
+                       .arg(title).arg(at.x()).arg(at.y()).arg(sourceLabel(source));
+    const std::optional<ColourSplit> split = splitColour(colour);
+    if (!split)
+        return text + QStringLiteral("piksel yok");
+    const std::string_view digits = split->digits.view();
+    text += QStringLiteral("renk %1 = 0x%2 · ikilik %3 → ")
+                .arg(colour)
+                .arg(quint32(colour), 8, 16, QLatin1Char('0'))
+                .arg(fixedWidth(QString::fromLatin1(digits.data(), qsizetype(digits.size()))));
+    // The parts in the order they stand in the digit string: blue, green, red.
+    text += coloured("#1f3fbf", QStringLiteral("Mavi"), split->blue.view()) + QStringLiteral(" ")
+            + coloured("#1f7f1f", QStringLiteral("Yeşil"), split->green.view()) + QStringLiteral(" ")
+            + coloured("#bf1f1f", QStringLiteral("Kırmızı"), split->red.view());
+    const std::array<int, 3> values = channels.value_or(std::array{split->redValue, split->greenValue, split->blueValue});
+    text += QStringLiteral(" → Kırmızı %1, Yeşil %2, Mavi %3").arg(values[0]).arg(values[1]).arg(values[2]);
+    return text;
+}
+
+PixelInspector::PixelInspector(QWidget *parent) : QLabel(parent)
+{
+    setObjectName(QStringLiteral("pixelInspector"));
+    setTextFormat(Qt::RichText);
+    setTextInteractionFlags(Qt::NoTextInteraction);
+    setMargin(4);
+    // Room for two lines, so that the window does not jump as the mouse moves.
+    setMinimumHeight(2 * fontMetrics().lineSpacing() + 12);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void PixelInspector::show(QPoint at, const PictureSurface &original, const PictureSurface &processed,
+                          const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed)
+{
+    const bool imported = workspaceHoldsOriginal && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik
+                          && at.y() <= workspace.yukseklik;
+    QString text;
+    if (imported) {
+        const int x = at.x(), y = at.y();
+        text = describePixel(QStringLiteral("Orijinal"), at, workspace.renk(x, y), PixelSource::Workspace,
+                             std::array{workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen),
+                                        workspace.kanal(x, y, kBlue)});
+    } else {
+        text = describePixel(QStringLiteral("Orijinal"), at, original.Point(at.x(), at.y()), PixelSource::Box);
+    }
+    if (showProcessed)
+        text += QStringLiteral("<br>")
+                + describePixel(QStringLiteral("İşlenmiş"), at, processed.Point(at.x(), at.y()), PixelSource::Processed);
+    setText(text);
+}
