@@ -35,6 +35,8 @@ click 369 484                         # Geri Dön
 click 191 710                         # Kenar çizgileri
 click 653 685                         # İŞLE
 shot ana-pencere.png
+xdotool mousemove 402 190             # over the yellow circle of the original photo
+shot inceleme.png
 click 87 710                          # Siyah / Beyaz
 click 653 685                         # İŞLE
 shot siyah-beyaz.png

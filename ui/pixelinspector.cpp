@@ -43,7 +43,7 @@ QString describePixel(const QString &title, QPoint at, PackedColour colour, Pixe
     const std::string_view digits = split->digits.view();
     text += QStringLiteral("renk %1 = 0x%2 · ikilik %3 → ")
                 .arg(colour)
-                .arg(quint32(colour), 8, 16, QLatin1Char('0'))
+                .arg(QString::number(quint32(colour), 16).toUpper().rightJustified(8, u'0'))
                 .arg(fixedWidth(QString::fromLatin1(digits.data(), qsizetype(digits.size()))));
     // The parts in the order they stand in the digit string: blue, green, red.
     text += coloured("#1f3fbf", QStringLiteral("Mavi"), split->blue.view()) + QStringLiteral(" ")
