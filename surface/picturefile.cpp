@@ -190,7 +190,7 @@ LoadedPicture loadPicture(const QString &path, QSize largest)
     return result;
 }
 
-QString savePicture(const QImage &image, const QString &path)
+QString savePicture(const QImage &image, const QString &path, const char *format)
 {
     if (QFileInfo(path).isDir())
         return QStringLiteral("Bu adda bir klasör var; dosya yazılamaz.");
@@ -201,7 +201,7 @@ QString savePicture(const QImage &image, const QString &path)
     if (!file.open(QIODevice::WriteOnly))
         return QStringLiteral("Dosya yazmak için açılamadı (%1).").arg(file.errorString());
 
-    QImageWriter writer(&file, "bmp");
+    QImageWriter writer(&file, format);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
         const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
         file.cancelWriting();

@@ -26,7 +26,7 @@ constexpr int kPictureAllocationLimitMB = 256;
 // ratio; JPEG is then decoded directly at the smaller size.
 LoadedPicture loadPicture(const QString &path, QSize largest);
 
-// Writes `image` as a 24-bit Windows BMP, replacing any file at `path` only
-// once the new one is complete. Returns an empty text on success, otherwise
-// the reason, in Turkish.
-QString savePicture(const QImage &image, const QString &path);
+// Writes `image` as a 24-bit Windows BMP (or in another format Qt writes,
+// such as "png"), replacing any file at `path` only once the new one is
+// complete. Returns an empty text on success, otherwise the reason, in Turkish.
+QString savePicture(const QImage &image, const QString &path, const char *format = "bmp");

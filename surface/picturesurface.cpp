@@ -19,7 +19,9 @@ PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings setting
     : settings_(settings), backColour_(backColour)
 {
     const int border = 2 * borderWidth();
-    setImage(blankImage(outerWidth - border, outerHeight - border));
+    const int width = std::max(outerWidth - border, 0);
+    const int height = std::max(outerHeight - border, 0);
+    setInnerSize(width, height, blankImage(width, height));
     paintBackground(image_);
 }
 
@@ -28,6 +30,8 @@ void PictureSurface::drawDot(int px, int py, PackedColour colour)
     const QRgb rgb = toQRgb(colour);
     const int left = std::max(px - (drawWidth_ - 1) / 2, 0);
     const int top = std::max(py - (drawWidth_ - 1) / 2, 0);
+    if (!pixels_)
+        return;
     const int right = std::min(px - (drawWidth_ - 1) / 2 + drawWidth_, width_);
     const int bottom = std::min(py - (drawWidth_ - 1) / 2 + drawWidth_, height_);
     for (int row = top; row < bottom; ++row) {
@@ -56,12 +60,12 @@ void PictureSurface::Refresh()
 
 void PictureSurface::setWidth(float outerWidth)
 {
-    resizeInner(toIndex(outerWidth) - 2 * borderWidth(), image_.height());
+    resizeInner(toIndex(outerWidth) - 2 * borderWidth(), height_);
 }
 
 void PictureSurface::setHeight(float outerHeight)
 {
-    resizeInner(image_.width(), toIndex(outerHeight) - 2 * borderWidth());
+    resizeInner(width_, toIndex(outerHeight) - 2 * borderWidth());
 }
 
 void PictureSurface::setVisible(bool visible)
@@ -78,8 +82,8 @@ void PictureSurface::setPicture(const QImage &picture)
     if (settings_.autoSize) {
         const int width = picture_.isNull() ? 0 : picture_.width();
         const int height = picture_.isNull() ? 0 : picture_.height();
-        if (width != image_.width() || height != image_.height())
-            setImage(blankImage(width, height));
+        if (width != width_ || height != height_)
+            setInnerSize(width, height, blankImage(width, height));
     }
     paintBackground(image_);
     notify(Change::Geometry);
@@ -96,7 +100,7 @@ void PictureSurface::resizeInner(int width, int height)
 {
     width = std::max(width, 0);
     height = std::max(height, 0);
-    if (width == image_.width() && height == image_.height())
+    if (width == width_ && height == height_)
         return;
     QImage resized = blankImage(width, height);
     paintBackground(resized);
@@ -104,12 +108,14 @@ void PictureSurface::resizeInner(int width, int height)
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
     }
-    setImage(resized);
+    setInnerSize(width, height, resized);
     notify(Change::Geometry);
 }
 
-void PictureSurface::setImage(const QImage &image)
+void PictureSurface::setInnerSize(int width, int height, const QImage &image)
 {
+    width_ = width;
+    height_ = height;
     image_ = image;
     takePixels();
 }
@@ -120,8 +126,6 @@ void PictureSurface::takePixels()
     // image_'s own until image_ is changed through Qt again.
     pixels_ = image_.isNull() ? nullptr : reinterpret_cast<QRgb *>(image_.bits());
     stride_ = image_.isNull() ? 0 : image_.bytesPerLine() / qsizetype(sizeof(QRgb));
-    width_ = image_.width();
-    height_ = image_.height();
 }
 
 void PictureSurface::paintBackground(QImage &target)

@@ -29,7 +29,9 @@ public:
 
     // Width of a fixed single border on each side, in pixels (a sunken frame).
     static constexpr int kBorderWidth = 2;
-    // Classic button face, the default background of a picture box.
+    // Classic button face, the background of every picture box. A fixed value
+    // rather than the desktop theme's, so that an undrawn pixel is the same
+    // colour on every machine and in every saved file.
     static constexpr PackedColour kDefaultBackColour = 0x00C8D0D4;
 
     PictureSurface(int outerWidth, int outerHeight, Settings settings,
@@ -65,12 +67,12 @@ public:
     // drawings, so a repaint wipes them back to background and picture.
     void Refresh();
 
-    float ScaleWidth() const { return static_cast<float>(image_.width()); }
-    float ScaleHeight() const { return static_cast<float>(image_.height()); }
+    float ScaleWidth() const { return static_cast<float>(width_); }
+    float ScaleHeight() const { return static_cast<float>(height_); }
 
     // Outer size, border included.
-    float Width() const { return static_cast<float>(image_.width() + 2 * borderWidth()); }
-    float Height() const { return static_cast<float>(image_.height() + 2 * borderWidth()); }
+    float Width() const { return static_cast<float>(width_ + 2 * borderWidth()); }
+    float Height() const { return static_cast<float>(height_ + 2 * borderWidth()); }
     void setWidth(float outerWidth);
     void setHeight(float outerHeight);
 
@@ -98,9 +100,10 @@ public:
     void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
 
 private:
+    // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
-    void setImage(const QImage &image);
+    void setInnerSize(int width, int height, const QImage &image);
     void takePixels();
     void resizeInner(int width, int height);
     void paintBackground(QImage &target);
@@ -112,11 +115,12 @@ private:
     bool visible_ = true;
     QImage picture_;
     QImage image_;
-    // image_'s pixels and size, kept at hand for the per-pixel work. Renewed
-    // whenever image_ may have been reallocated.
-    QRgb *pixels_ = nullptr;
-    qsizetype stride_ = 0; // pixels per line
+    // The inner size; image_ has it, or is null while either side is 0.
     int width_ = 0;
     int height_ = 0;
+    // image_'s pixels, kept at hand for the per-pixel work. Renewed whenever
+    // image_ may have been reallocated.
+    QRgb *pixels_ = nullptr;
+    qsizetype stride_ = 0; // pixels per line
     std::function<void(Change)> listener_;
 };

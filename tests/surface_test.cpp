@@ -171,3 +171,20 @@ TEST(Conversions, TheIntegerQuarterMeanEqualsTheFloatingOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Surface, ASurfaceWithNoRoomKeepsEachSideItIsGiven)
+{
+    // Sized one side at a time from nothing, as the import sizes the processed photo.
+    PictureSurface surface(0, 0, {false, false, PictureSurface::Border::None});
+    surface.setWidth(12);
+    EXPECT_EQ(surface.ScaleWidth(), 12.0f);
+    EXPECT_EQ(surface.Point(0, 0), kNoPixel);
+    surface.setHeight(5);
+    EXPECT_EQ(surface.ScaleHeight(), 5.0f);
+    EXPECT_EQ(surface.ScaleWidth(), 12.0f);
+    EXPECT_EQ(surface.Point(11, 4), surface.BackColor());
+}
+
+} // namespace

@@ -25,7 +25,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, const Q
 PictureBox *box(QWidget *parent, const char *name, const QRect &geometry)
 {
     auto *control = new PictureBox(geometry, {false, false, PictureSurface::Border::FixedSingle}, parent,
-                                   fromQRgb(systemColour(15).rgb()));
+                                   PictureSurface::kDefaultBackColour);
     control->setObjectName(QLatin1String(name));
     return control;
 }

@@ -137,12 +137,12 @@ void MainWindow::buildPhotos()
     Label1 = label(canvas_, "Label1", QStringLiteral("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75,
                    bgrColour(0x00FF0000));
     Picture1 = place(new PictureBox(twipRect(600, 600, 795, 600), {true, true, PictureSurface::Border::FixedSingle},
-                                    canvas_, fromQRgb(systemColour(15).rgb())),
+                                    canvas_, PictureSurface::kDefaultBackColour),
                      "Picture1", twipRect(600, 600, 795, 600));
     Label2 = label(canvas_, "Label2", QStringLiteral("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75,
                    bgrColour(0x000000FF));
     Picture2 = place(new PictureBox(twipRect(6600, 600, 3375, 2295), {false, false, PictureSurface::Border::None},
-                                    canvas_, fromQRgb(systemColour(15).rgb())),
+                                    canvas_, PictureSurface::kDefaultBackColour),
                      "Picture2", twipRect(6600, 600, 3375, 2295));
     makeLine(canvas_, 480, 6600, 13080, 6600)->setObjectName(QStringLiteral("Line2"));
 }

@@ -56,7 +56,8 @@ private:
         // A mouse move may reach the window a moment later; wait for the panel to answer it.
         form1->inspector->clearPixel();
         QTest::mouseMove(photo, photo->innerOrigin() + at);
-        QTest::qWaitFor([&] { return !form1->inspector->text().isEmpty(); }, 2000);
+        if (!QTest::qWaitFor([&] { return !form1->inspector->text().isEmpty(); }, 2000))
+            return QString();
         return QTextDocumentFragment::fromHtml(form1->inspector->text()).toPlainText();
     }
 
