@@ -401,6 +401,19 @@ private slots:
         QCOMPARE(program->windows.workspace().renk(3, 3), variedColour(3, 3));
     }
 
+    void anRgblerThatCannotBeWrittenIsNoticedAndTheImportCompletes()
+    {
+        // A folder of that name cannot be emptied, whoever runs the test.
+        QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("rgbler.txt")));
+        savePictureFile(QStringLiteral("a.bmp"), makePicture(8, 6, variedColour));
+        MessageWatcher watcher;
+        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(watcher.seen.empty());
+        QVERIFY2(form1->statusBar()->currentMessage().contains(QStringLiteral("rgbler.txt")),
+                 qPrintable(form1->statusBar()->currentMessage()));
+        QCOMPARE(program->windows.workspace().renk(5, 4), variedColour(5, 4));
+    }
+
     void theProgressBarIsHiddenOnceTheImportEnds()
     {
         savePictureFile(QStringLiteral("a.bmp"), makePicture(60, 20, variedColour));
