@@ -1,6 +1,5 @@
 #include "ui/blackwhitewindow.h"
 
-#include "surface/picturefile.h"
 #include "ui/classic.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -9,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {

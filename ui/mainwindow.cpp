@@ -1,6 +1,5 @@
 #include "ui/mainwindow.h"
 
-#include "surface/picturefile.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
 #include "ui/picturebox.h"
