@@ -57,26 +57,32 @@ inline const QString kMosaicTitle = QStringLiteral("Dikkat!");
 
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
 // when made. Every run makes them and lets them go; only erosion uses them.
+// The three cells of one position lie side by side, red, green, blue, since
+// erosion reads and writes all three together.
 class ErosionGrids
 {
 public:
     ErosionGrids();
-    std::int32_t cell(int c, int x, int y) const
+
+    // The red, green and blue cells at (x, y); outside the grids three cells reading 0.
+    const std::int32_t *cells(int x, int y) const
     {
-        return inGrid(c, x, y) ? cells_.get()[index(c, x, y)] : 0;
+        static const std::int32_t outside[3] = {0, 0, 0};
+        return ImageWorkspace::inBounds(x, y) ? cells_.get() + index(x, y) : outside;
     }
+    // The same for writing; nothing (null) outside the grids.
+    std::int32_t *cells(int x, int y) { return ImageWorkspace::inBounds(x, y) ? cells_.get() + index(x, y) : nullptr; }
+
+    std::int32_t cell(int c, int x, int y) const { return unsigned(c - kRed) < 3u ? cells(x, y)[c - kRed] : 0; }
     void setCell(int c, int x, int y, std::int32_t value)
     {
-        if (inGrid(c, x, y))
-            cells_.get()[index(c, x, y)] = value;
+        std::int32_t *at = cells(x, y);
+        if (at && unsigned(c - kRed) < 3u)
+            at[c - kRed] = value;
     }
 
 private:
-    static bool inGrid(int c, int x, int y) { return unsigned(c - kRed) < 3u && ImageWorkspace::inBounds(x, y); }
-    static std::size_t index(int c, int x, int y)
-    {
-        return (std::size_t(c - kRed) * ImageWorkspace::kSize + std::size_t(x)) * ImageWorkspace::kSize + std::size_t(y);
-    }
+    static std::size_t index(int x, int y) { return (std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)) * 3; }
     struct Free
     {
         void operator()(std::int32_t *cells) const;

@@ -2,6 +2,7 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -25,16 +26,6 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 int gridIndex(int counter) { return counter; }
 int gridIndex(double counter) { return toIndex(counter); }
 
-// The mean of the four neighbours at distance k of (x, y) in one channel's
-// grid (right, left, below, above): their sum times 0.25, rounded ties to even.
-template <typename Counter>
-int neighbourMean(const ErosionGrids &grids, int c, Counter x, Counter y, Counter k)
-{
-    const int sum = grids.cell(c, gridIndex(x + k), gridIndex(y)) + grids.cell(c, gridIndex(x - k), gridIndex(y))
-                    + grids.cell(c, gridIndex(x), gridIndex(y + k)) + grids.cell(c, gridIndex(x), gridIndex(y - k));
-    return quarterRoundedHalfEven(sum);
-}
-
 // One pass at distance k over the inner region that the depth n fixes. Each
 // pixel is replaced in place, so its left and upper neighbours already hold
 // this pass's values.
@@ -46,17 +37,26 @@ void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, E
     for (Counter x = n + 1; x <= lastX; x += 1) {
         const double lastY = workspace.yukseklik - n;
         for (Counter y = n + 1; y <= lastY; y += 1) {
-            const int r = adjustedChannel(settings, kRed, neighbourMean(grids, kRed, x, y, k));
-            const int g = adjustedChannel(settings, kGreen, neighbourMean(grids, kGreen, x, y, k));
-            const int b = adjustedChannel(settings, kBlue, neighbourMean(grids, kBlue, x, y, k));
+            // The four neighbours at distance k: right, left, below, above.
+            const std::int32_t *right = grids.cells(gridIndex(x + k), gridIndex(y));
+            const std::int32_t *left = grids.cells(gridIndex(x - k), gridIndex(y));
+            const std::int32_t *below = grids.cells(gridIndex(x), gridIndex(y + k));
+            const std::int32_t *above = grids.cells(gridIndex(x), gridIndex(y - k));
+            int adjusted[3];
+            for (int c = kRed; c <= kBlue; ++c) {
+                const int i = c - kRed;
+                // Their sum times 0.25, rounded ties to even, then the sliders.
+                const int mean = quarterRoundedHalfEven(right[i] + left[i] + below[i] + above[i]);
+                adjusted[i] = adjustedChannel(settings, c, mean);
+            }
+            const PackedColour colour = packColour(adjusted[0], adjusted[1], adjusted[2]);
             // PSet takes the counters unrounded; the surface rounds them as the grid indices are.
             if constexpr (std::is_same_v<Counter, int>)
-                picture2.PSet(x, y, packColour(r, g, b));
+                picture2.PSet(x, y, colour);
             else
-                picture2.PSet(float(x), float(y), packColour(r, g, b));
-            grids.setCell(kRed, gridIndex(x), gridIndex(y), r);
-            grids.setCell(kGreen, gridIndex(x), gridIndex(y), g);
-            grids.setCell(kBlue, gridIndex(x), gridIndex(y), b);
+                picture2.PSet(float(x), float(y), colour);
+            if (std::int32_t *here = grids.cells(gridIndex(x), gridIndex(y)))
+                std::copy(adjusted, adjusted + 3, here);
         }
     }
 }
