@@ -2,7 +2,6 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
-#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -55,8 +54,11 @@ void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, E
                 picture2.PSet(x, y, colour);
             else
                 picture2.PSet(float(x), float(y), colour);
-            if (std::int32_t *here = grids.cells(gridIndex(x), gridIndex(y)))
-                std::copy(adjusted, adjusted + 3, here);
+            if (std::int32_t *here = grids.cells(gridIndex(x), gridIndex(y))) {
+                here[0] = adjusted[0];
+                here[1] = adjusted[1];
+                here[2] = adjusted[2];
+            }
         }
     }
 }
