@@ -163,3 +163,40 @@ TEST_F(PictureFiles, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
 }
 
 } // namespace
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
+{
+    QTemporaryDir dir;
+    const QString target = QDir(dir.path()).filePath("~~deneme.bmp");
+    ASSERT_EQ(savePicture(makePicture(4, 4, variedColour), target), QString());
+    QFile file(target);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // In a child process whose files may not grow past 4 KB the disk is, for
+    // it, full: a 100 x 100 picture does not fit.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            _exit(99);
+        const QString error = savePicture(makePicture(100, 100, variedColour), target);
+        _exit(error.isEmpty() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report that it could not write";
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"~~deneme.bmp"});
+}
+
+} // namespace
