@@ -10,7 +10,7 @@ namespace {
 
 // The windows' part of the import and the run, done without windows: the
 // black and white boxes are as large as the picture, the message is noted.
-class NoWindows : public ImportWindowSteps, public RunWindowSteps
+class NoWindows : public NoImportWindows, public RunWindowSteps
 {
 public:
     explicit NoWindows(QSize size)
@@ -19,11 +19,6 @@ public:
             box = std::make_unique<PictureSurface>(size.width(), size.height(),
                                                    PictureSurface::Settings{false, false, PictureSurface::Border::None});
     }
-    void showMainWindow() override {}
-    void hideErrorWindow() override {}
-    void hideBlackWhiteWindow() override {}
-    void clearMainWindow() override {}
-
     void showMessage(const QString &, const QString &) override { message = true; }
     void setMosaicText(const QString &) override {}
     void refreshMainWindow() override {}
@@ -36,16 +31,6 @@ public:
     std::array<std::unique_ptr<PictureSurface>, 5> boxes;
     bool message = false;
     bool blackWhite = false;
-};
-
-class NoProgress : public ProgressIndicator
-{
-public:
-    void Refresh() override {}
-    void setVisible(bool) override {}
-    void setMin(float) override {}
-    void setMax(float) override {}
-    void setValue(float) override {}
 };
 
 } // namespace

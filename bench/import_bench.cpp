@@ -8,25 +8,6 @@
 
 namespace {
 
-class NoWindows : public ImportWindowSteps
-{
-public:
-    void showMainWindow() override {}
-    void hideErrorWindow() override {}
-    void hideBlackWhiteWindow() override {}
-    void clearMainWindow() override {}
-};
-
-class NoProgress : public ProgressIndicator
-{
-public:
-    void Refresh() override {}
-    void setVisible(bool) override {}
-    void setMin(float) override {}
-    void setMax(float) override {}
-    void setValue(float) override {}
-};
-
 // The whole import of a side x side picture: capture, digit strings, split.
 void importPictureOfSide(benchmark::State &state)
 {
@@ -34,7 +15,7 @@ void importPictureOfSide(benchmark::State &state)
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(side, side, variedColour));
     PictureSurface picture2 = makeProcessedPhoto();
     ImageWorkspace workspace;
-    NoWindows windows;
+    NoImportWindows windows;
     NoProgress progress;
     QTemporaryDir dir;
     const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);

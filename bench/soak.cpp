@@ -17,15 +17,6 @@
 
 namespace {
 
-class NoWindows : public ImportWindowSteps
-{
-public:
-    void showMainWindow() override {}
-    void hideErrorWindow() override {}
-    void hideBlackWhiteWindow() override {}
-    void clearMainWindow() override {}
-};
-
 long residentKilobytes()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -50,7 +41,7 @@ int main(int argc, char **argv)
     PictureSurface picture1 = makeOriginalPhoto();
     PictureSurface picture2 = makeProcessedPhoto();
     RecordingProgress progress;
-    NoWindows windows;
+    NoImportWindows windows;
     QuietRunWindows runWindows;
     const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);
 

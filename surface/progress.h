@@ -12,3 +12,14 @@ public:
     virtual void setMax(float max) = 0;
     virtual void setValue(float value) = 0;
 };
+
+// A bar that nobody sees, for an import without windows.
+class NoProgress : public ProgressIndicator
+{
+public:
+    void Refresh() override {}
+    void setVisible(bool) override {}
+    void setMin(float) override {}
+    void setMax(float) override {}
+    void setValue(float) override {}
+};

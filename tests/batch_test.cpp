@@ -29,15 +29,6 @@ BatchRun runBatch(const QStringList &arguments)
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-class NoImportWindows : public ImportWindowSteps
-{
-public:
-    void showMainWindow() override {}
-    void hideErrorWindow() override {}
-    void hideBlackWhiteWindow() override {}
-    void clearMainWindow() override {}
-};
-
 // What the windowed program's core draws for the picture: import, one run,
 // the processed photo's area of the picture (or the five black and white
 // boxes, here as large as the picture).

@@ -19,6 +19,16 @@ public:
     virtual void clearMainWindow() = 0;
 };
 
+// The window steps of an import that has no windows (the batch renderer).
+class NoImportWindows : public ImportWindowSteps
+{
+public:
+    void showMainWindow() override {}
+    void hideErrorWindow() override {}
+    void hideBlackWhiteWindow() override {}
+    void clearMainWindow() override {}
+};
+
 struct ImportOutcome
 {
     // A captured colour of -1 ended the split before its last pixel.

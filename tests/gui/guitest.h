@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/filelists.h"
+#include "ui/fileselectionwindow.h"
 #include "ui/windows.h"
 
 #include <QAbstractButton>
@@ -65,3 +67,15 @@ public:
     Windows windows;
     int endRequests = 0;
 };
+
+// Opens `directory` in the file selection window and clicks `name` in its file list.
+inline bool clickFileIn(FileSelectionWindow &form3, const QString &directory, const QString &name)
+{
+    form3.Dir1->setPath(directory);
+    const auto found = form3.File1->findItems(name, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    form3.File1->scrollToItem(found.first());
+    QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(found.first()).center());
+    return true;
+}

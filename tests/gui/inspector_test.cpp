@@ -70,10 +70,7 @@ private:
         QVERIFY(picture.save(program->path(QStringLiteral("bilinen.bmp")), "BMP"));
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
         FileSelectionWindow &form3 = program->windows.form3();
-        form3.Dir1->setPath(program->dir.path());
-        QListWidgetItem *item = form3.File1->findItems(QStringLiteral("bilinen.bmp"), Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(item).center());
+        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("bilinen.bmp")));
         if (import)
             QTest::mouseClick(form3.Command1, Qt::LeftButton);
         form1->show();

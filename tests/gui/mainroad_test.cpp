@@ -28,12 +28,6 @@
 
 namespace {
 
-QListWidgetItem *itemNamed(QListWidget *list, const QString &text)
-{
-    const auto found = list->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 } // namespace
 
 class MainRoad : public QObject
@@ -51,17 +45,7 @@ private:
     }
 
     // Clicks a file of the working directory in the file list.
-    bool clickFile(const QString &name)
-    {
-        FileSelectionWindow &form3 = openFileSelection();
-        form3.Dir1->setPath(program->dir.path());
-        QListWidgetItem *item = itemNamed(form3.File1, name);
-        if (!item)
-            return false;
-        form3.File1->scrollToItem(item);
-        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(item).center());
-        return true;
-    }
+    bool clickFile(const QString &name) { return clickFileIn(openFileSelection(), program->dir.path(), name); }
 
     void importFile(const QString &name)
     {

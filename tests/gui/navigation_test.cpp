@@ -84,9 +84,7 @@ private slots:
         QCOMPARE(shown(), QStringLiteral("1-3--"));
         FileSelectionWindow &form3 = windows().form3();
 
-        QListWidgetItem *item = form3.File1->findItems(QStringLiteral("resim.bmp"), Qt::MatchExactly).value(0);
-        QVERIFY(item);
-        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(item).center());
+        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("resim.bmp")));
         QCOMPARE(shown(), QStringLiteral("1-3--")); // a file click changes the picture only
         QCOMPARE(form1.Picture1->surface().ScaleWidth(), 30.0f);
 
