@@ -64,21 +64,31 @@ class ErosionGrids
 public:
     ErosionGrids();
 
-    // The red, green and blue cells at (x, y); outside the grids three cells reading 0.
-    const std::int32_t *cells(int x, int y) const
+    // One column of the grids: the cells of (x, y) for every y, found once
+    // for the column. A column outside the grids holds only cells reading 0.
+    class Column
     {
-        static const std::int32_t outside[3] = {0, 0, 0};
-        return ImageWorkspace::inBounds(x, y) ? cells_.get() + index(x, y) : outside;
-    }
-    // The same for writing; nothing (null) outside the grids.
-    std::int32_t *cells(int x, int y) { return ImageWorkspace::inBounds(x, y) ? cells_.get() + index(x, y) : nullptr; }
+    public:
+        // The red, green and blue cells of row y; outside the grids three cells reading 0.
+        const std::int32_t *at(int y) const
+        {
+            static const std::int32_t outside[3] = {0, 0, 0};
+            return first_ && unsigned(y) <= unsigned(ImageWorkspace::kLastIndex) ? first_ + 3 * std::size_t(y) : outside;
+        }
+        // The same for writing; nothing (null) outside the grids.
+        std::int32_t *at(int y)
+        {
+            return first_ && unsigned(y) <= unsigned(ImageWorkspace::kLastIndex) ? first_ + 3 * std::size_t(y) : nullptr;
+        }
 
-    std::int32_t cell(int c, int x, int y) const { return unsigned(c - kRed) < 3u ? cells(x, y)[c - kRed] : 0; }
-    void setCell(int c, int x, int y, std::int32_t value)
+    private:
+        friend class ErosionGrids;
+        explicit Column(std::int32_t *first) : first_(first) {}
+        std::int32_t *first_;
+    };
+    Column column(int x)
     {
-        std::int32_t *at = cells(x, y);
-        if (at && unsigned(c - kRed) < 3u)
-            at[c - kRed] = value;
+        return Column(ImageWorkspace::inBounds(x, 0) ? cells_.get() + index(x, 0) : nullptr);
     }
 
 private:

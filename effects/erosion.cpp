@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -12,10 +13,12 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
+        ErosionGrids::Column column = grids.column(x);
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y)
-            for (int c = kRed; c <= kBlue; ++c)
-                grids.setCell(c, x, y, workspace.kanal(x, y, c));
+            if (std::int32_t *cells = column.at(y))
+                for (int c = kRed; c <= kBlue; ++c)
+                    cells[c - kRed] = workspace.kanal(x, y, c);
     }
 }
 
@@ -32,15 +35,20 @@ template <typename Counter>
 void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, Counter n,
                  Counter k, PictureSurface &picture2)
 {
-    const double lastX = workspace.genislik - n;
+    // Whole bounds for whole counters: the extent and a whole depth are whole.
+    const Counter lastX = Counter(workspace.genislik - n);
     for (Counter x = n + 1; x <= lastX; x += 1) {
-        const double lastY = workspace.yukseklik - n;
+        // The columns this one reads: itself, and those at distance k to the right and left.
+        ErosionGrids::Column column = grids.column(gridIndex(x));
+        const ErosionGrids::Column rightColumn = grids.column(gridIndex(x + k));
+        const ErosionGrids::Column leftColumn = grids.column(gridIndex(x - k));
+        const Counter lastY = Counter(workspace.yukseklik - n);
         for (Counter y = n + 1; y <= lastY; y += 1) {
             // The four neighbours at distance k: right, left, below, above.
-            const std::int32_t *right = grids.cells(gridIndex(x + k), gridIndex(y));
-            const std::int32_t *left = grids.cells(gridIndex(x - k), gridIndex(y));
-            const std::int32_t *below = grids.cells(gridIndex(x), gridIndex(y + k));
-            const std::int32_t *above = grids.cells(gridIndex(x), gridIndex(y - k));
+            const std::int32_t *right = rightColumn.at(gridIndex(y));
+            const std::int32_t *left = leftColumn.at(gridIndex(y));
+            const std::int32_t *below = std::as_const(column).at(gridIndex(y + k));
+            const std::int32_t *above = std::as_const(column).at(gridIndex(y - k));
             int adjusted[3];
             for (int c = kRed; c <= kBlue; ++c) {
                 const int i = c - kRed;
@@ -54,7 +62,7 @@ void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, E
                 picture2.PSet(x, y, colour);
             else
                 picture2.PSet(float(x), float(y), colour);
-            if (std::int32_t *here = grids.cells(gridIndex(x), gridIndex(y))) {
+            if (std::int32_t *here = column.at(gridIndex(y))) {
                 here[0] = adjusted[0];
                 here[1] = adjusted[1];
                 here[2] = adjusted[2];
