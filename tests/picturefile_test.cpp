@@ -200,3 +200,21 @@ TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PicturePaths, ADoubledSeparatorAfterARootStillLoads)
+{
+    // The file selection window joins its directory, "/" and the name: in
+    // the root directory that gives "//name".
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("a.bmp");
+    ASSERT_TRUE(makePicture(3, 2, variedColour).save(path, "BMP"));
+    const QString doubled = QStringLiteral("/") + path;
+    ASSERT_TRUE(doubled.startsWith("//"));
+    const LoadedPicture loaded = loadPicture(doubled, QSize(501, 501));
+    ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+    EXPECT_EQ(loaded.picture.size(), QSize(3, 2));
+}
+
+} // namespace
