@@ -3,7 +3,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
 #include "ui/picturebox.h"
-#include "ui/pixelinspector.h"
+#include "ui/pixelpanel.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>
@@ -101,14 +101,14 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     buildSliders();
     buildButtons();
     scroll_->setWidget(canvas_);
-    // Below the photos and the controls, never over them: the pixel inspector.
+    // Below the photos and the controls, never over them: the pixel panel.
     auto *central = new QWidget;
     auto *column = new QVBoxLayout(central);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(scroll_, 1);
-    inspector = new PixelInspector(central);
-    column->addWidget(inspector);
+    pixelPanel = new PixelPanel(central);
+    column->addWidget(pixelPanel);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
 
@@ -119,7 +119,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, &MainWindow::photoHovered);
-        connect(photo, &PictureBox::left, inspector, &PixelInspector::clearPixel);
+        connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
     }
     layOutAroundPhotos();
 
@@ -274,7 +274,7 @@ void MainWindow::pictureImported()
 void MainWindow::photoHovered(QPoint at)
 {
     const bool overProcessed = sender() == Picture2;
-    inspector->show(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
+    pixelPanel->show(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
                     processed_ || overProcessed);
 }
 

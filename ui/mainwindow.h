@@ -13,7 +13,7 @@ class QRadioButton;
 class QScrollArea;
 class QScrollBar;
 class PictureBox;
-class PixelInspector;
+class PixelPanel;
 class Windows;
 
 // Form1, the main window: the original photo beside the processed one, and
@@ -57,7 +57,7 @@ public:
     QRadioButton *Option1, *Option2, *Option3, *Option4, *Option5, *Option6, *Option7, *Option8, *Option9;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
     QScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4;
-    PixelInspector *inspector;
+    PixelPanel *pixelPanel;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -31,11 +31,11 @@ QString describePixel(const QString &title, QPoint at, PackedColour colour, Pixe
 // The panel under the main window's photos: it describes the pixel under the
 // mouse, over the original photo and over the processed one, for the same
 // (x, y), and is empty while the mouse is elsewhere.
-class PixelInspector : public QLabel
+class PixelPanel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit PixelInspector(QWidget *parent = nullptr);
+    explicit PixelPanel(QWidget *parent = nullptr);
 
     // The mouse is over inner pixel `at` of a photo.
     void show(QPoint at, const PictureSurface &original, const PictureSurface &processed,

@@ -1,4 +1,4 @@
-// The pixel inspector: the base-2 split of the pixel under the mouse.
+// The pixel panel: the base-2 split of the pixel under the mouse.
 
 #include "guitest.h"
 
@@ -8,7 +8,7 @@
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
-#include "ui/pixelinspector.h"
+#include "ui/pixelpanel.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +42,7 @@ const Expected kPixels[] = {
 
 } // namespace
 
-class Inspector : public QObject
+class PixelPanelTest : public QObject
 {
     Q_OBJECT
 
@@ -54,11 +54,11 @@ private:
     QString shownFor(PictureBox *photo, QPoint at)
     {
         // A mouse move may reach the window a moment later; wait for the panel to answer it.
-        form1->inspector->clearPixel();
+        form1->pixelPanel->clearPixel();
         QTest::mouseMove(photo, photo->innerOrigin() + at);
-        if (!QTest::qWaitFor([&] { return !form1->inspector->text().isEmpty(); }, 2000))
+        if (!QTest::qWaitFor([&] { return !form1->pixelPanel->text().isEmpty(); }, 2000))
             return QString();
-        return QTextDocumentFragment::fromHtml(form1->inspector->text()).toPlainText();
+        return QTextDocumentFragment::fromHtml(form1->pixelPanel->text()).toPlainText();
     }
 
     void loadPictureOfKnownPixels(bool import)
@@ -156,11 +156,11 @@ private slots:
         const QImage before = form1->Picture2->surface().Image();
         QVERIFY(!shownFor(form1->Picture1, QPoint(2, 1)).isEmpty());
         QTest::mouseMove(form1->Command1);
-        QTRY_VERIFY(form1->inspector->text().isEmpty());
+        QTRY_VERIFY(form1->pixelPanel->text().isEmpty());
         QVERIFY(form1->Picture2->surface().Image() == before);
         QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
     }
 };
 
-QTEST_MAIN(Inspector)
-#include "inspector_test.moc"
+QTEST_MAIN(PixelPanelTest)
+#include "pixelpanel_test.moc"

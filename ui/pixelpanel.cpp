@@ -1,4 +1,4 @@
-#include "ui/pixelinspector.h"
+#include "ui/pixelpanel.h"
 
 #include "surface/picturesurface.h"
 #include "workspace/digits.h"
@@ -54,9 +54,9 @@ QString describePixel(const QString &title, QPoint at, PackedColour colour, Pixe
     return text;
 }
 
-PixelInspector::PixelInspector(QWidget *parent) : QLabel(parent)
+PixelPanel::PixelPanel(QWidget *parent) : QLabel(parent)
 {
-    setObjectName(QStringLiteral("pixelInspector"));
+    setObjectName(QStringLiteral("pixelPanel"));
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setMargin(4);
@@ -65,7 +65,7 @@ PixelInspector::PixelInspector(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PixelInspector::show(QPoint at, const PictureSurface &original, const PictureSurface &processed,
+void PixelPanel::show(QPoint at, const PictureSurface &original, const PictureSurface &processed,
                           const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed)
 {
     const bool imported = workspaceHoldsOriginal && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik
