@@ -2,6 +2,7 @@
 
 #include "effects/effects.h"
 #include "fixtures.h"
+#include "runwindows.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
 
@@ -42,26 +43,10 @@ std::vector<QImage> coreDrawing(const QImage &picture, const RunInputs &inputs)
     QTemporaryDir scratch;
     importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
 
-    struct Boxes : RunWindowSteps
-    {
-        explicit Boxes(QSize size)
-        {
-            for (auto &box : boxes)
-                box = std::make_unique<PictureSurface>(size.width(), size.height(), PictureSurface::Settings{});
-        }
-        void showMessage(const QString &, const QString &) override {}
-        void setMosaicText(const QString &) override {}
-        void refreshMainWindow() override {}
-        BlackWhiteBoxes showBlackWhiteWindow() override
-        {
-            shown = true;
-            return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
-        }
-        std::array<std::unique_ptr<PictureSurface>, 5> boxes;
-        bool shown = false;
-    } boxes(picture.size());
+    // The black and white boxes as large as the picture, as the batch program makes them.
+    QuietRunWindows boxes(PictureSurface::kDefaultBackColour, picture.size(), PictureSurface::Border::None);
     processingRun(inputs, *workspace, picture2, boxes);
-    if (boxes.shown) {
+    if (boxes.blackWhiteShown) {
         std::vector<QImage> images;
         for (const auto &box : boxes.boxes)
             images.push_back(box->Image());

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ui/errorwindow.h"
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/mainwindow.h"
 #include "ui/windows.h"
 
 #include <QAbstractButton>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
@@ -63,10 +66,21 @@ public:
     ~Program() { QDir::setCurrent(QDir::rootPath()); }
     QString path(const QString &name) const { return QDir(dir.path()).filePath(name); }
 
+    // Start, then "Ana Sayfaya Dön": the main window on the screen.
+    MainWindow *openMainWindow();
+
     QTemporaryDir dir;
     Windows windows;
     int endRequests = 0;
 };
+
+inline MainWindow *Program::openMainWindow()
+{
+    windows.start();
+    QTest::mouseClick(windows.form2().Command1, Qt::LeftButton);
+    MainWindow *form1 = &windows.form1();
+    return QTest::qWaitForWindowExposed(form1) ? form1 : nullptr;
+}
 
 // Opens `directory` in the file selection window and clicks `name` in its file list.
 inline bool clickFileIn(FileSelectionWindow &form3, const QString &directory, const QString &name)

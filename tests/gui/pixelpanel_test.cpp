@@ -81,10 +81,8 @@ private slots:
     void init()
     {
         program = std::make_unique<Program>();
-        program->windows.start();
-        QTest::mouseClick(program->windows.form2().Command1, Qt::LeftButton);
-        form1 = &program->windows.form1();
-        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
     }
     void cleanup() { program.reset(); }
 
