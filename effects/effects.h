@@ -55,10 +55,16 @@ public:
 inline const QString kMosaicMessage = QStringLiteral("Mozaik büyüklüğü 1...4 arasında olabilir.");
 inline const QString kMosaicTitle = QStringLiteral("Dikkat!");
 
+// The red, green and blue cells of one position of the erosion grids and a
+// fourth that stays 0, held as one 16-byte vector (a GCC and Clang
+// extension): +, >> and the comparisons work on all four at once, and
+// cells[i] is cell i.
+using ErosionCells = std::int32_t __attribute__((vector_size(16)));
+
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
 // when made. Every run makes them and lets them go; only erosion uses them.
-// The three cells of one position lie side by side, red, green, blue, since
-// erosion reads and writes all three together.
+// The cells of one position lie together, since erosion reads and writes
+// all three at once, and a column's positions follow each other.
 class ErosionGrids
 {
 public:
@@ -69,35 +75,39 @@ public:
     class Column
     {
     public:
-        // The red, green and blue cells of row y; outside the grids three cells reading 0.
-        const std::int32_t *at(int y) const
+        // The cells of row y; outside the grids cells reading 0.
+        const ErosionCells &at(int y) const
         {
-            static const std::int32_t outside[3] = {0, 0, 0};
-            return first_ && unsigned(y) <= unsigned(ImageWorkspace::kLastIndex) ? first_ + 3 * std::size_t(y) : outside;
+            static const ErosionCells outside{};
+            return first_ && inRange(y) ? first_[y] : outside;
         }
         // The same for writing; nothing (null) outside the grids.
-        std::int32_t *at(int y)
+        ErosionCells *at(int y) { return first_ && inRange(y) ? first_ + y : nullptr; }
+        // The cells of row 0 onwards, element y being those of row y, when
+        // rows first..last all lie in the grids; otherwise null. One test
+        // then serves a whole run of rows.
+        ErosionCells *rowsInside(int first, int last)
         {
-            return first_ && unsigned(y) <= unsigned(ImageWorkspace::kLastIndex) ? first_ + 3 * std::size_t(y) : nullptr;
+            return first_ && first >= 0 && last <= ImageWorkspace::kLastIndex ? first_ : nullptr;
         }
 
     private:
         friend class ErosionGrids;
-        explicit Column(std::int32_t *first) : first_(first) {}
-        std::int32_t *first_;
+        explicit Column(ErosionCells *first) : first_(first) {}
+        static bool inRange(int y) { return unsigned(y) <= unsigned(ImageWorkspace::kLastIndex); }
+        ErosionCells *first_;
     };
     Column column(int x)
     {
-        return Column(ImageWorkspace::inBounds(x, 0) ? cells_.get() + index(x, 0) : nullptr);
+        return Column(ImageWorkspace::inBounds(x, 0) ? cells_.get() + std::size_t(x) * ImageWorkspace::kSize : nullptr);
     }
 
 private:
-    static std::size_t index(int x, int y) { return (std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)) * 3; }
     struct Free
     {
-        void operator()(std::int32_t *cells) const;
+        void operator()(ErosionCells *cells) const;
     };
-    std::unique_ptr<std::int32_t[], Free> cells_;
+    std::unique_ptr<ErosionCells[], Free> cells_;
 };
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
@@ -108,16 +118,27 @@ void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, Pic
 // The mosaic size of a text when it lies in 1..4, otherwise nothing.
 std::optional<std::int16_t> validMosaicSize(const QString &text);
 
+// Brightness plus the channel's filter: what the sliders add to channel c.
+inline int channelShift(const RunSettings &settings, int c)
+{
+    const int filter = c == kRed ? settings.redFilter : c == kGreen ? settings.greenFilter : settings.blueFilter;
+    return settings.brightness + filter;
+}
+
+// A shifted channel value capped at 255 and then floored at 0; for erosion's
+// cells, each of the four.
+template <typename Whole>
+Whole clampedChannel(Whole s)
+{
+    s = s > 255 ? 255 : s;
+    s = s < 0 ? 0 : s;
+    return s;
+}
+
 // v + brightness + the channel's filter, capped at 255 and then floored at 0.
 inline int adjustedChannel(const RunSettings &settings, int c, int v)
 {
-    const int filter = c == kRed ? settings.redFilter : c == kGreen ? settings.greenFilter : settings.blueFilter;
-    int s = v + settings.brightness + filter;
-    if (s > 255)
-        s = 255;
-    if (s < 0)
-        s = 0;
-    return s;
+    return clampedChannel(v + channelShift(settings, c));
 }
 
 // The three adjusted channel values of pixel (x, y).

@@ -16,9 +16,9 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
         ErosionGrids::Column column = grids.column(x);
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y)
-            if (std::int32_t *cells = column.at(y))
+            if (ErosionCells *cells = column.at(y))
                 for (int c = kRed; c <= kBlue; ++c)
-                    cells[c - kRed] = workspace.kanal(x, y, c);
+                    (*cells)[c - kRed] = workspace.kanal(x, y, c);
     }
 }
 
@@ -28,46 +28,85 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 int gridIndex(int counter) { return counter; }
 int gridIndex(double counter) { return toIndex(counter); }
 
-// One pass at distance k over the inner region that the depth n fixes. Each
-// pixel is replaced in place, so its left and upper neighbours already hold
-// this pass's values.
+// What one pass does to the cells of one position: the four neighbours'
+// sum times 0.25, rounded ties to even, then brightness and filter added and
+// the value clamped, for red, green and blue at once. `shift` holds what the
+// sliders add to each, and 0 for the spare cell, which so stays 0.
+ErosionCells erodedCells(ErosionCells right, ErosionCells left, ErosionCells below, ErosionCells above,
+                         ErosionCells shift)
+{
+    const ErosionCells mean = quarterRoundedHalfEven(right + left + below + above);
+    return clampedChannel(mean + shift);
+}
+
+PackedColour packedColour(ErosionCells cells)
+{
+    return packColour(cells[0], cells[1], cells[2]);
+}
+
+// One column of a pass at distance k over the inner region that the depth n
+// fixes, its rows in order. Each pixel is replaced in place, so its left and
+// upper neighbours already hold this pass's values. Every cell is tested
+// against the grids, which makes this right for any column and any depth.
 template <typename Counter>
-void erosionPass(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, Counter n,
-                 Counter k, PictureSurface &picture2)
+void erosionColumn(ErosionCells shift, ErosionGrids &grids, Counter x, Counter n, Counter k, Counter lastY,
+                   bool drawn, PictureSurface &picture2)
+{
+    // The columns this one reads: itself, and those at distance k to the right and left.
+    ErosionGrids::Column column = grids.column(gridIndex(x));
+    const ErosionGrids::Column rightColumn = grids.column(gridIndex(x + k));
+    const ErosionGrids::Column leftColumn = grids.column(gridIndex(x - k));
+    for (Counter y = n + 1; y <= lastY; y += 1) {
+        // The four neighbours at distance k: right, left, below, above.
+        const ErosionCells eroded = erodedCells(rightColumn.at(gridIndex(y)), leftColumn.at(gridIndex(y)),
+                                                std::as_const(column).at(gridIndex(y + k)),
+                                                std::as_const(column).at(gridIndex(y - k)), shift);
+        // PSet takes the counters unrounded; the surface rounds them as the grid indices are.
+        if (drawn) {
+            if constexpr (std::is_same_v<Counter, int>)
+                picture2.PSet(x, y, packedColour(eroded));
+            else
+                picture2.PSet(float(x), float(y), packedColour(eroded));
+        }
+        if (ErosionCells *here = column.at(gridIndex(y)))
+            *here = eroded;
+    }
+}
+
+// The same column for a whole depth when every cell it reads lies in the
+// grids, as it does for every picture the workspace can hold: rows firstY to
+// lastY of column x, with the cells of x itself and of x + k and x - k.
+void erosionColumnInside(ErosionCells shift, int x, int k, int firstY, int lastY, const ErosionCells *right,
+                         const ErosionCells *left, ErosionCells *cells, bool drawn, PictureSurface &picture2)
+{
+    for (int y = firstY; y <= lastY; ++y) {
+        cells[y] = erodedCells(right[y], left[y], cells[y + k], cells[y - k], shift);
+        if (drawn)
+            picture2.PSet(x, y, packedColour(cells[y]));
+    }
+}
+
+// One pass at distance k over the inner region that the depth n fixes, its
+// columns in order.
+template <typename Counter>
+void erosionPass(ErosionCells shift, const ImageWorkspace &workspace, ErosionGrids &grids, Counter n, Counter k,
+                 bool drawn, PictureSurface &picture2)
 {
     // Whole bounds for whole counters: the extent and a whole depth are whole.
     const Counter lastX = Counter(workspace.genislik - n);
+    const Counter lastY = Counter(workspace.yukseklik - n);
     for (Counter x = n + 1; x <= lastX; x += 1) {
-        // The columns this one reads: itself, and those at distance k to the right and left.
-        ErosionGrids::Column column = grids.column(gridIndex(x));
-        const ErosionGrids::Column rightColumn = grids.column(gridIndex(x + k));
-        const ErosionGrids::Column leftColumn = grids.column(gridIndex(x - k));
-        const Counter lastY = Counter(workspace.yukseklik - n);
-        for (Counter y = n + 1; y <= lastY; y += 1) {
-            // The four neighbours at distance k: right, left, below, above.
-            const std::int32_t *right = rightColumn.at(gridIndex(y));
-            const std::int32_t *left = leftColumn.at(gridIndex(y));
-            const std::int32_t *below = std::as_const(column).at(gridIndex(y + k));
-            const std::int32_t *above = std::as_const(column).at(gridIndex(y - k));
-            int adjusted[3];
-            for (int c = kRed; c <= kBlue; ++c) {
-                const int i = c - kRed;
-                // Their sum times 0.25, rounded ties to even, then the sliders.
-                const int mean = quarterRoundedHalfEven(right[i] + left[i] + below[i] + above[i]);
-                adjusted[i] = adjustedChannel(settings, c, mean);
-            }
-            const PackedColour colour = packColour(adjusted[0], adjusted[1], adjusted[2]);
-            // PSet takes the counters unrounded; the surface rounds them as the grid indices are.
-            if constexpr (std::is_same_v<Counter, int>)
-                picture2.PSet(x, y, colour);
-            else
-                picture2.PSet(float(x), float(y), colour);
-            if (std::int32_t *here = column.at(gridIndex(y))) {
-                here[0] = adjusted[0];
-                here[1] = adjusted[1];
-                here[2] = adjusted[2];
+        if constexpr (std::is_same_v<Counter, int>) {
+            const int firstY = n + 1;
+            ErosionCells *cells = grids.column(x).rowsInside(firstY - k, lastY + k);
+            const ErosionCells *right = grids.column(x + k).rowsInside(firstY, lastY);
+            const ErosionCells *left = grids.column(x - k).rowsInside(firstY, lastY);
+            if (cells && right && left) {
+                erosionColumnInside(shift, x, k, firstY, lastY, right, left, cells, drawn, picture2);
+                continue;
             }
         }
+        erosionColumn(shift, grids, x, n, k, lastY, drawn, picture2);
     }
 }
 
@@ -86,12 +125,17 @@ void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, E
     const bool innerRegionEmpty = n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n;
     if (innerRegionEmpty)
         return;
+    const ErosionCells shift{channelShift(settings, kRed), channelShift(settings, kGreen),
+                             channelShift(settings, kBlue), 0};
     // A non-empty inner region means n < 250, so a whole n fits an int.
     const bool wholeDepth = n == std::floor(n);
     for (double k = 1; k <= n; k += 1) {
+        // Every pass draws the same points and the box is not shown before
+        // the step ends, so what it keeps is the last pass: only that one is drawn.
+        const bool drawn = k + 1 > n;
         if (wholeDepth)
-            erosionPass<int>(settings, workspace, grids, int(n), int(k), picture2);
+            erosionPass<int>(shift, workspace, grids, int(n), int(k), drawn, picture2);
         else
-            erosionPass<double>(settings, workspace, grids, n, k, picture2);
+            erosionPass<double>(shift, workspace, grids, n, k, drawn, picture2);
     }
 }

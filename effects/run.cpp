@@ -2,20 +2,23 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
 // calloc rather than a filled vector: the grids are made by every run but
 // used by erosion only, and fresh zeroed pages cost nothing until touched.
+// calloc's alignment suits the 16-byte cells.
+static_assert(alignof(ErosionCells) <= alignof(std::max_align_t));
 ErosionGrids::ErosionGrids()
-    : cells_(static_cast<std::int32_t *>(
-          std::calloc(std::size_t(3) * ImageWorkspace::kSize * ImageWorkspace::kSize, sizeof(std::int32_t))))
+    : cells_(static_cast<ErosionCells *>(
+          std::calloc(std::size_t(ImageWorkspace::kSize) * ImageWorkspace::kSize, sizeof(ErosionCells))))
 {
     if (!cells_)
         throw std::bad_alloc();
 }
 
-void ErosionGrids::Free::operator()(std::int32_t *cells) const
+void ErosionGrids::Free::operator()(ErosionCells *cells) const
 {
     std::free(cells);
 }

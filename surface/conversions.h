@@ -25,11 +25,12 @@ inline double roundHalfEven(double value)
 // for the tie, remainder 2, one more is added when the quotient n / 4 is odd,
 // which lifts it to the even neighbour. Erosion needs this in the chain of
 // values one pixel hands to the next, where a branch or a float conversion
-// costs more than the rest of the pixel.
-constexpr int quarterRoundedHalfEven(int n)
+// costs more than the rest of the pixel. `Whole` is int, or a vector of ints
+// (a GCC and Clang extension), which is then rounded element by element.
+template <typename Whole>
+constexpr Whole quarterRoundedHalfEven(Whole n)
 {
-    const unsigned u = unsigned(n);
-    return int((u + 1 + ((u / 4) & 1)) / 4);
+    return (n + 1 + ((n >> 2) & 1)) >> 2;
 }
 
 // The rounded value as a 16-bit integer, or nothing when it does not fit

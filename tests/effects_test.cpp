@@ -584,6 +584,28 @@ TEST_F(Erosion, AFractionalDepthRoundsGridIndicesAndTheDrawnPoint)
         }
 }
 
+TEST_F(Erosion, AnExtentPastTheGridsReadsZeroThereAndWritesNothing)
+{
+    // Grey 100 on the grids' whole width, the extent then set two columns
+    // past their last index 500: column 500 finds nothing to its right,
+    // column 501 nothing at all but its left neighbour.
+    fillWorkspace(workspace, 501, 6, [](int, int) { return packColour(100, 100, 100); });
+    workspace.genislik = 502;
+    const PictureSurface picture2 = erode(QStringLiteral("1"), 503, 6);
+    const auto grey = [](int v) { return packColour(v, v, v); };
+    expectSurface(picture2, [&](int x, int y) -> PackedColour {
+        if (x < 2 || x > 501 || y < 2 || y > 4)
+            return kBack;
+        if (x < 500)
+            return grey(100);
+        // (0 + 100 + 100 + 100) / 4 = 75, then (0 + 100 + 100 + 75) / 4 = 68.75, (0 + 100 + 100 + 69) / 4 = 67.25.
+        const int column500[] = {75, 69, 67};
+        // Only the left neighbour, just replaced: 75 / 4, 69 / 4, 67 / 4.
+        const int column501[] = {19, 17, 17};
+        return grey(x == 500 ? column500[y - 2] : column501[y - 2]);
+    });
+}
+
 TEST_F(Erosion, AnEmptyInnerRegionDrawsNothingHoweverDeep)
 {
     fillWorkspace(workspace, 301, 301, variedColour);
