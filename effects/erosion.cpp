@@ -8,17 +8,27 @@
 
 namespace {
 
+// The last index that a loop from 1 while the index <= extent reaches in
+// the grids: the extent rounded down, but no further than the grids' last
+// index, since there is nothing past it to copy into; 0 for no index.
+int lastIndexInGrids(float extent)
+{
+    if (extent >= ImageWorkspace::kLastIndex)
+        return ImageWorkspace::kLastIndex;
+    return extent >= 1 ? int(extent) : 0;
+}
+
 // The stored channel values of the picture, unadjusted, into the grids.
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 {
-    const float lastX = workspace.genislik;
+    const int lastX = lastIndexInGrids(workspace.genislik);
+    const int lastY = lastIndexInGrids(workspace.yukseklik);
     for (int x = 1; x <= lastX; ++x) {
-        ErosionGrids::Column column = grids.column(x);
-        const float lastY = workspace.yukseklik;
+        // Both bounds lie in the grids, so the column is there.
+        ErosionCells *cells = grids.column(x).rowsInside(1, lastY);
         for (int y = 1; y <= lastY; ++y)
-            if (ErosionCells *cells = column.at(y))
-                for (int c = kRed; c <= kBlue; ++c)
-                    (*cells)[c - kRed] = workspace.kanal(x, y, c);
+            cells[y] = ErosionCells{workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen),
+                                    workspace.kanal(x, y, kBlue), 0};
     }
 }
 
@@ -79,6 +89,18 @@ void erosionColumn(ErosionCells shift, ErosionGrids &grids, Counter x, Counter n
 void erosionColumnInside(ErosionCells shift, int x, int k, int firstY, int lastY, const ErosionCells *right,
                          const ErosionCells *left, ErosionCells *cells, bool drawn, PictureSurface &picture2)
 {
+    // At distance 1 the cells above are those just worked out: they are
+    // handed on in a variable, not read back from the grid, which takes a
+    // store and a load out of the chain from each pixel to the next.
+    if (k == 1) {
+        ErosionCells above = cells[firstY - 1];
+        for (int y = firstY; y <= lastY; ++y) {
+            above = cells[y] = erodedCells(right[y], left[y], cells[y + 1], above, shift);
+            if (drawn)
+                picture2.PSet(x, y, packedColour(above));
+        }
+        return;
+    }
     for (int y = firstY; y <= lastY; ++y) {
         cells[y] = erodedCells(right[y], left[y], cells[y + k], cells[y - k], shift);
         if (drawn)
