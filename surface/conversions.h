@@ -33,6 +33,14 @@ constexpr Whole quarterRoundedHalfEven(Whole n)
     return (n + 1 + ((n >> 2) & 1)) >> 2;
 }
 
+// The nearest whole number to n / 3. No whole number divided by 3 ends in a
+// half, so there is no tie to settle, and (n + 1) / 3 rounded down is it.
+constexpr int nearestThird(int n)
+{
+    const int t = n + 1;
+    return t >= 0 ? t / 3 : -((2 - t) / 3);
+}
+
 // The rounded value as a 16-bit integer, or nothing when it does not fit
 // (or is not a number at all).
 inline std::optional<std::int16_t> toInt16(double value)

@@ -170,6 +170,13 @@ TEST(Conversions, TheIntegerQuarterMeanEqualsTheFloatingOne)
         ASSERT_EQ(quarterRoundedHalfEven(n), int(roundHalfEven(n * 0.25))) << n;
 }
 
+TEST(Conversions, TheIntegerThirdEqualsTheFloatingOne)
+{
+    // Three edge responses sum to between 3 x -227 and 3 x 255.
+    for (int n = -700; n <= 800; ++n)
+        ASSERT_EQ(nearestThird(n), int(roundHalfEven(n / 3.0))) << n;
+}
+
 } // namespace
 
 namespace {

@@ -3,8 +3,8 @@
 #include "surface/packedcolour.h"
 
 #include <QSize>
-#include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 // The store of the current picture that the effects work on: for every pixel
@@ -50,19 +50,16 @@ public:
             kanal_[cell(x, y) * kPlanes + c] = value;
     }
 
-    // Plane c at (x + dx, y + dy) for dx, dy in -1..1, as block[dx + 1][dy + 1];
-    // a cell outside the workspace reads 0. One bounds test serves the nine
-    // cells when the block lies inside.
-    using Block = std::array<std::array<std::int32_t, 3>, 3>;
-    Block kanalAround(int x, int y, int c) const
+    // The four planes of one cell, plane 0 first, as one 16-byte vector (a
+    // GCC and Clang extension): + works on the four at once, and planes[c]
+    // is plane c.
+    using Planes = std::int32_t __attribute__((vector_size(16)));
+    Planes planes(int x, int y) const
     {
-        Block block;
-        const bool inside = x >= 1 && y >= 1 && x <= kLastIndex - 1 && y <= kLastIndex - 1
-                            && unsigned(c) < unsigned(kPlanes);
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                block[dx + 1][dy + 1] = inside ? kanal_[cell(x + dx, y + dy) * kPlanes + c] : kanal(x + dx, y + dy, c);
-        return block;
+        Planes cell{};
+        if (inBounds(x, y))
+            std::memcpy(&cell, &kanal_[this->cell(x, y) * kPlanes], sizeof cell);
+        return cell;
     }
 
     float genislik = 0.0f;
