@@ -4,6 +4,7 @@
 #include "effects_fixtures.h"
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -206,6 +207,46 @@ TEST_F(Reference, ErosionAtDepthsOneAndThree)
             return inner ? grid.colour(x, y) : kBack;
         });
     }
+}
+
+} // namespace
+
+namespace {
+
+// Nearest integer, ties to even, as a grid index or a drawn point is found
+// from a counter that carries the depth's fraction.
+int nearestEven(double v)
+{
+    const double down = std::floor(v);
+    const double fraction = v - down;
+    if (fraction != 0.5)
+        return int(fraction < 0.5 ? down : down + 1);
+    return int(std::fmod(down, 2.0) == 0 ? down : down + 1);
+}
+
+TEST_F(Reference, ErosionAtAFractionalDepth)
+{
+    // Depth 2.5: two passes; the counters run 3.5, 4.5, … and two of them
+    // often land on one grid cell, the later one writing over the earlier.
+    inputs.erosionText = QStringLiteral("2.5");
+    runOption(9);
+    const double depth = 2.5;
+    Picture grid = picture;
+    std::vector<bool> drawn(501 * 501, false);
+    for (int k = 1; k <= 2; ++k)
+        for (double x = depth + 1; x <= kLast - depth; x += 1)
+            for (double y = depth + 1; y <= kLast - depth; y += 1) {
+                const int gx = nearestEven(x), gy = nearestEven(y);
+                for (int c = 1; c <= 3; ++c) {
+                    const int sum = grid.get(c, nearestEven(x + k), gy) + grid.get(c, nearestEven(x - k), gy)
+                                    + grid.get(c, gx, nearestEven(y + k)) + grid.get(c, gx, nearestEven(y - k));
+                    grid.at(c, gx, gy) = adjusted(c, quarterRoundedEven(sum));
+                }
+                drawn[gx * 501 + gy] = true;
+            }
+    expectSurface(picture2, [&](int x, int y) {
+        return x <= 500 && y <= 500 && drawn[x * 501 + y] ? grid.colour(x, y) : kBack;
+    });
 }
 
 } // namespace
