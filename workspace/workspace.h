@@ -56,10 +56,10 @@ public:
     using Planes = std::int32_t __attribute__((vector_size(16)));
     Planes planes(int x, int y) const
     {
-        Planes cell{};
+        Planes values{};
         if (inBounds(x, y))
-            std::memcpy(&cell, &kanal_[this->cell(x, y) * kPlanes], sizeof cell);
-        return cell;
+            std::memcpy(&values, &kanal_[cell(x, y) * kPlanes], sizeof values);
+        return values;
     }
 
     float genislik = 0.0f;
