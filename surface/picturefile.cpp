@@ -1,12 +1,20 @@
 #include "surface/picturefile.h"
 
+#include "surface/systemreason.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -190,24 +198,62 @@ LoadedPicture loadPicture(const QString &path, QSize largest)
     return result;
 }
 
-QString savePicture(const QImage &image, const QString &path, const char *format)
-{
-    if (QFileInfo(path).isDir())
-        return QStringLiteral("Bu adda bir klasör var; dosya yazılamaz.");
-    if (image.isNull())
-        return QStringLiteral("Kaydedilecek resim boş.");
+namespace {
 
-    QSaveFile file(path);
+// Writes `picture` into its temporary file, to the disk and not only into a
+// buffer: QSaveFile keeps the last small writes in memory until it closes,
+// and an error it meets then would go unnoticed by its commit.
+QString writeCompletely(QSaveFile &file, const QImage &picture, const char *format)
+{
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Dosya yazmak için açılamadı (%1).").arg(file.errorString());
+        return QStringLiteral("Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
 
     QImageWriter writer(&file, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString() : writer.errorString();
-        file.cancelWriting();
+    errno = 0;
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+        const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
+                                                                     : writer.errorString();
         return QStringLiteral("Resim yazılamadı (%1).").arg(reason);
     }
-    if (!file.commit())
-        return QStringLiteral("Dosya kaydedilemedi (%1).").arg(file.errorString());
+    errno = 0;
+    if (!file.flush())
+        return QStringLiteral("Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+#ifdef Q_OS_UNIX
+    // The commit syncs too, but does not look at the result.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
+        return QStringLiteral("Resim diske yazılamadı (%1).").arg(systemReason(errno));
+#endif
+    return QString();
+}
+
+} // namespace
+
+QString savePicture(const QImage &image, const QString &path, const char *format)
+{
+    return savePictures({{image, path}}, format);
+}
+
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format)
+{
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const PictureToSave &picture : pictures) {
+        if (QFileInfo(picture.path).isDir())
+            return QStringLiteral("Bu adda bir klasör var; dosya yazılamaz.");
+        if (picture.image.isNull())
+            return QStringLiteral("Kaydedilecek resim boş.");
+        // A file that is not whole is never put in the place of the old one.
+        auto file = std::make_unique<QSaveFile>(picture.path);
+        file->setDirectWriteFallback(false);
+        const QString error = writeCompletely(*file, picture.image, format);
+        if (!error.isEmpty())
+            return error; // every temporary file so far is removed with its QSaveFile
+        files.push_back(std::move(file));
+    }
+    for (const auto &file : files) {
+        errno = 0;
+        if (!file->commit())
+            return QStringLiteral("Dosya kaydedilemedi (%1).").arg(systemReason(errno, file->errorString()));
+    }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <vector>
 
 // Reading and writing picture files. Errors come back as data with a Turkish
 // reason; the windows decide how to show them.
@@ -30,3 +31,13 @@ LoadedPicture loadPicture(const QString &path, QSize largest);
 // such as "png"), replacing any file at `path` only once the new one is
 // complete. Returns an empty text on success, otherwise the reason, in Turkish.
 QString savePicture(const QImage &image, const QString &path, const char *format = "bmp");
+
+struct PictureToSave
+{
+    QImage image;
+    QString path;
+};
+
+// Writes every picture or none: each goes to a temporary file first, and the
+// files take their names only once all of them are complete on the disk.
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp");

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -155,6 +157,37 @@ TEST_F(Import, EmptiesRgblerEveryTime)
     EXPECT_EQ(QFileInfo(rgbler()).size(), 0);
     EXPECT_TRUE(run(picture1).rgblerError.isEmpty());
     EXPECT_EQ(QFileInfo(rgbler()).size(), 0);
+}
+
+TEST_F(Import, ALinkOrAPipeNamedRgblerIsLeftAloneAndReported)
+{
+    // A link must not empty the file it points to; a pipe without a reader
+    // must not hold the import at its open.
+    const QString elsewhere = QDir(dir.path()).filePath("baska.txt");
+    {
+        QFile file(elsewhere);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("başka bir dosyanın içeriği");
+    }
+    struct Case { const char *name; std::function<bool()> make; const char *kind; };
+    const Case cases[] = {
+        {"link to a file", [&] { return QFile::link(elsewhere, rgbler()); }, "sembolik bağlantı"},
+        {"dangling link", [&] { return QFile::link(QDir(dir.path()).filePath("yok.txt"), rgbler()); }, "sembolik bağlantı"},
+        {"named pipe", [&] { return mkfifo(QFile::encodeName(rgbler()).constData(), 0644) == 0; }, "adlandırılmış boru"},
+    };
+    const PictureSurface picture1 = makeOriginalPhoto(makePicture(6, 4, variedColour));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(rgbler());
+        ASSERT_TRUE(c.make());
+        const ImportOutcome outcome = run(picture1);
+        EXPECT_TRUE(outcome.rgblerError.contains(QString::fromUtf8(c.kind))) << outcome.rgblerError.toStdString();
+        EXPECT_TRUE(outcome.rgblerError.contains(kRgblerFileName));
+        expectCaptured(picture1);
+        EXPECT_EQ(workspace.genislik, 5.0f);
+        EXPECT_EQ(QFileInfo(elsewhere).size(), QByteArray("başka bir dosyanın içeriği").size());
+        EXPECT_FALSE(QFileInfo::exists(QDir(dir.path()).filePath("yok.txt")));
+    }
 }
 
 TEST_F(Import, AnRgblerThatCannotBeOpenedIsReportedAndTheImportStillCompletes)

@@ -169,34 +169,70 @@ TEST_F(PictureFiles, ASaveThatCannotBeWrittenLeavesTheOldFileIntact)
 
 namespace {
 
-TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
+// Runs `body` in a child process whose files may not grow past `bytes`:
+// for it the disk is full there. Returns body's exit status, 98 or 99 when
+// the child could not run it.
+int runOnAFullDisk(rlim_t bytes, const std::function<int()> &body)
 {
-    QTemporaryDir dir;
-    const QString target = QDir(dir.path()).filePath("~~deneme.bmp");
-    ASSERT_EQ(savePicture(makePicture(4, 4, variedColour), target), QString());
-    QFile file(target);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray before = file.readAll();
-    file.close();
-
-    // In a child process whose files may not grow past 4 KB the disk is, for
-    // it, full: a 100 x 100 picture does not fit.
     const pid_t pid = fork();
     if (pid == 0) {
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{4096, 4096};
+        const rlimit limit{bytes, bytes};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(99);
-        const QString error = savePicture(makePicture(100, 100, variedColour), target);
-        _exit(error.isEmpty() ? 1 : 0);
+        _exit(body());
     }
     int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save must report that it could not write";
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"~~deneme.bmp"});
+    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return 98;
+    return WEXITSTATUS(status);
+}
+
+TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
+{
+    // A small picture stays in the file's buffer until it closes; a large one
+    // meets the full disk while it is written.
+    struct Case { const char *name; QSize size; rlim_t room; };
+    const Case cases[] = {
+        {"small, failing at close", {10, 10}, 200},
+        {"large, failing midway", {100, 100}, 4096},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString target = QDir(dir.path()).filePath("~~deneme.bmp");
+        ASSERT_EQ(savePicture(makePicture(4, 4, variedColour), target), QString());
+        const QByteArray before = readAll(target);
+
+        const int status = runOnAFullDisk(c.room, [&] {
+            const QString error = savePicture(makePicture(c.size.width(), c.size.height(), variedColour), target);
+            return error.contains(QStringLiteral("dosya izin verilen en büyük boyutu aşıyor")) ? 0 : 1;
+        });
+        EXPECT_EQ(status, 0) << "the save must report, in Turkish, that it could not write";
+        EXPECT_EQ(readAll(target), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"~~deneme.bmp"});
+    }
+}
+
+TEST(PictureFilesOnAFullDisk, AGroupIsWrittenWholeOrNotAtAll)
+{
+    // Four small pictures fit, the fifth does not: none may take its name.
+    QTemporaryDir dir;
+    std::vector<PictureToSave> group;
+    for (int k = 0; k < 5; ++k) {
+        const int side = k == 4 ? 40 : 3;
+        group.push_back({makePicture(side, side, variedColour), QDir(dir.path()).filePath(QStringLiteral("b%1.bmp").arg(k))});
+    }
+    ASSERT_EQ(savePicture(makePicture(2, 2, variedColour), group[0].path), QString());
+    const QByteArray before = readAll(group[0].path);
+
+    EXPECT_EQ(runOnAFullDisk(1024, [&] { return savePictures(group).isEmpty() ? 1 : 0; }), 0);
+    EXPECT_EQ(readAll(group[0].path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"b0.bmp"});
+
+    ASSERT_EQ(savePictures(group), QString());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+    EXPECT_EQ(loadPicture(group[4].path, kLargest).picture.size(), QSize(40, 40));
 }
 
 } // namespace

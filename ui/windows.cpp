@@ -12,6 +12,7 @@
 #include <QMessageBox>
 
 #include "surface/picturefile.h"
+#include "surface/workingfiles.h"
 
 Windows::Windows() : end_([] { QCoreApplication::exit(0); })
 {
@@ -84,7 +85,9 @@ void Windows::savePictureFile(QWidget *parent, const QImage &picture, const QStr
 {
     const QString path = workingFile(name);
     const bool earlierFile = QFileInfo(path).isFile();
-    const QString error = savePicture(picture, path);
+    QString error = notAPlainFile(path);
+    if (error.isEmpty())
+        error = savePicture(picture, path);
     if (error.isEmpty())
         return;
     QString text = QStringLiteral("“%1” kaydedilemedi.\n%2").arg(name, error);

@@ -1,19 +1,12 @@
 #include "workspace/import.h"
 
 #include "surface/conversions.h"
+#include "surface/workingfiles.h"
 #include "workspace/digits.h"
 
 #include <QFile>
 
 namespace {
-
-// Opens the file for output, which creates it or empties it.
-QString openForOutput(QFile &file)
-{
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QString();
-    return QStringLiteral("“%1” yazılamadı (%2).").arg(file.fileName(), file.errorString());
-}
 
 // Sizes the processed-photo box like the original photo, outer size for outer size.
 void prepareProcessedPhoto(const PictureSurface &picture1, PictureSurface &picture2)
@@ -61,7 +54,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
     ImportOutcome outcome;
 
     QFile rgbler(rgblerPath);
-    outcome.rgblerError = openForOutput(rgbler);
+    outcome.rgblerError = openPlainFileForOutput(rgbler);
 
     prepareProcessedPhoto(picture1, picture2);
 

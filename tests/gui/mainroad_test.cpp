@@ -24,9 +24,41 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
+
+// For as long as it lives, this process's files may not grow past `bytes`:
+// the disk is full for it. Only the soft limit moves, so it can be put back.
+class FullDisk
+{
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+private:
+    rlimit before_{};
+    void (*signal_)(int) = nullptr;
+};
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -264,6 +296,68 @@ private slots:
         QVERIFY(watcher.seen[0].text.contains(QStringLiteral("~~deneme.bmp")));
         QVERIFY(watcher.seen[0].text.contains(QStringLiteral("klasör")));
         QVERIFY(QFileInfo(program->path(QStringLiteral("~~deneme.bmp"))).isDir());
+    }
+
+    void aFixedNameSaveThatCannotWriteKeepsWhatWasThere_data()
+    {
+        QTest::addColumn<bool>("blackWhite");
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Yeni Görüntüyü Kaydet, full disk") << false << "full" << "en büyük boyutu aşıyor";
+        QTest::newRow("Kaydet, full disk") << true << "full" << "en büyük boyutu aşıyor";
+        QTest::newRow("Yeni Görüntüyü Kaydet, link") << false << "link" << "sembolik bağlantı";
+        QTest::newRow("Kaydet, named pipe") << true << "pipe" << "adlandırılmış boru";
+    }
+
+    void aFixedNameSaveThatCannotWriteKeepsWhatWasThere()
+    {
+        QFETCH(bool, blackWhite);
+        QFETCH(QString, obstacle);
+        QFETCH(QString, reason);
+        savePictureFile(QStringLiteral("a.bmp"), makePicture(4, 3, variedColour));
+        importFile(QStringLiteral("a.bmp"));
+        form1->Option7->setChecked(blackWhite);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+
+        const QString name = blackWhite ? QStringLiteral("~~~siyahbeyaz.bmp") : QStringLiteral("~~deneme.bmp");
+        const QString target = program->path(name);
+        const QString elsewhere = program->path(QStringLiteral("hedef.bmp"));
+        if (obstacle != u"pipe")
+            savePictureFile(obstacle == u"link" ? QStringLiteral("hedef.bmp") : name, makePicture(2, 2, variedColour));
+        if (obstacle == u"link")
+            QVERIFY(QFile::link(elsewhere, target));
+        if (obstacle == u"pipe")
+            QCOMPARE(mkfifo(QFile::encodeName(target).constData(), 0644), 0);
+        // Reading the pipe would wait for a writer: it has no contents to compare.
+        const QByteArray before = obstacle == u"pipe" ? QByteArray() : contentsOf(obstacle == u"link" ? elsewhere : target);
+
+        MessageWatcher watcher;
+        {
+            // The processed photo of a 4 x 3 picture fits in one write buffer:
+            // the write fails only when the file is closed.
+            std::optional<FullDisk> full;
+            if (obstacle == u"full")
+                full.emplace(blackWhite ? 4096 : 80);
+            QTest::mouseClick(blackWhite ? program->windows.form4().Command2 : form1->Command7, Qt::LeftButton);
+        }
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QVERIFY2(watcher.seen[0].text.contains(name), qPrintable(watcher.seen[0].text));
+        QVERIFY2(watcher.seen[0].text.contains(reason), qPrintable(watcher.seen[0].text));
+        if (obstacle == u"full") {
+            QCOMPARE(contentsOf(target), before);
+            QVERIFY(watcher.seen[0].text.contains(QStringLiteral("Önceki dosya olduğu gibi duruyor.")));
+        }
+        if (obstacle == u"link") {
+            QVERIFY(QFileInfo(target).isSymLink());
+            QCOMPARE(contentsOf(elsewhere), before);
+        }
+        if (obstacle == u"pipe") {
+            struct stat status;
+            QCOMPARE(lstat(QFile::encodeName(target).constData(), &status), 0);
+            QVERIFY(S_ISFIFO(status.st_mode));
+        }
+        QCOMPARE(QDir(program->dir.path()).entryList({QStringLiteral("*.bmp*")}, QDir::Files | QDir::Hidden | QDir::System).size(),
+                 obstacle == u"link" ? 3 : 2);
     }
 
     void aDamagedPictureIsRefusedAndTheOldOneKept()

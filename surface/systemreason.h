@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QString>
+
+// The reason a file operation failed, in Turkish, from the error number that
+// the failing call left behind. Numbers without a Turkish text fall back to
+// `fallback` (the system's own text), so no reason is ever lost.
+QString systemReason(int errorNumber, const QString &fallback = QString());
