@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -46,30 +50,56 @@ quint16 little16(const QByteArray &bytes, qsizetype at)
     return quint16(b[0] | b[1] << 8);
 }
 
+// Reads a file byte by byte through a small buffer, so that a check can walk
+// as far as it needs and no further, however long the file claims to be.
+class ByteStream
+{
+public:
+    explicit ByteStream(QIODevice &device, qint64 from = 0) : device_(device) { device_.seek(from); }
+    bool next(int &value)
+    {
+        if (at_ == buffer_.size()) {
+            buffer_ = device_.read(64 * 1024);
+            at_ = 0;
+            if (buffer_.isEmpty())
+                return false;
+        }
+        value = uchar(buffer_[at_++]);
+        return true;
+    }
+    bool skip(qint64 count)
+    {
+        const qint64 buffered = buffer_.size() - at_;
+        if (count <= buffered) {
+            at_ += count;
+            return true;
+        }
+        const qint64 target = device_.pos() + (count - buffered);
+        buffer_.clear();
+        at_ = 0;
+        return target <= device_.size() && device_.seek(target);
+    }
+
+private:
+    QIODevice &device_;
+    QByteArray buffer_;
+    qsizetype at_ = 0;
+};
+
 // Walks a run-length coded BMP stream the way the reader decodes it and tells
 // whether every pixel gets a value: a stream that ends early, jumps over
 // pixels or closes a row before its end would leave pixels unset.
-bool runLengthCoversEveryPixel(const QByteArray &bytes, qsizetype at, qint64 width, qint64 height, bool fourBits)
+bool runLengthCoversEveryPixel(ByteStream &stream, qint64 width, qint64 height, bool fourBits)
 {
     qint64 x = 0, y = 0;
-    auto next = [&](int &value) {
-        if (at >= bytes.size())
-            return false;
-        value = uchar(bytes[at++]);
-        return true;
-    };
     while (y < height) {
         int count = 0, code = 0;
-        if (!next(count))
+        if (!stream.next(count) || !stream.next(code))
             return false;
         if (count > 0) { // a run of one colour (or two, alternating, in four bits)
-            if (!next(code))
-                return false;
             x += count;
             continue;
         }
-        if (!next(code))
-            return false;
         if (code == 0) { // end of line
             if (x < width)
                 return false;
@@ -80,9 +110,8 @@ bool runLengthCoversEveryPixel(const QByteArray &bytes, qsizetype at, qint64 wid
         } else if (code == 2) { // a jump leaves pixels unset
             return false;
         } else { // `code` pixels stored as they are, padded to whole words
-            const qsizetype stored = fourBits ? (code + 1) / 2 : code;
-            at += stored + (stored % 2);
-            if (at > bytes.size())
+            const qint64 stored = fourBits ? (code + 1) / 2 : code;
+            if (!stream.skip(stored + (stored % 2)))
                 return false;
             x += code;
         }
@@ -90,103 +119,327 @@ bool runLengthCoversEveryPixel(const QByteArray &bytes, qsizetype at, qint64 wid
     return true;
 }
 
-// The image reader leaves pixels unset, without any error, where a BMP file
-// ends before its pixel data does; such a file is refused here. Returns the
-// reason, or an empty text when the file holds every pixel.
-QString incompleteBitmap(const QString &path)
+// What the first bytes of a BMP file declare.
+struct BitmapHeader
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    // The headers, the masks and the palette lie in the first bytes.
-    QByteArray bytes = file.read(2048);
-    if (bytes.size() < 26 || !bytes.startsWith("BM"))
-        return QString();
+    qint64 width = 0, height = 0;
+    int bits = 0;
+    quint32 compression = 0;
+    qint64 pixelStart = 0;
+};
 
+std::optional<BitmapHeader> bitmapHeader(QIODevice &file)
+{
+    file.seek(0);
+    // The headers, the masks and the palette lie in the first bytes.
+    const QByteArray bytes = file.read(2048);
+    if (bytes.size() < 26 || !bytes.startsWith("BM"))
+        return std::nullopt;
+    BitmapHeader header;
     const quint32 headerSize = little32(bytes, 14);
     const bool oldHeader = headerSize == 12;
-    const qint64 width = oldHeader ? little16(bytes, 18) : qint32(little32(bytes, 18));
-    const qint64 signedHeight = oldHeader ? little16(bytes, 20) : qint32(little32(bytes, 22));
-    const qint64 height = std::abs(signedHeight);
-    const int bits = little16(bytes, oldHeader ? 24 : 28);
-    const quint32 compression = oldHeader ? 0 : little32(bytes, 30);
-    if (width <= 0 || height <= 0 || bits <= 0)
-        return QString(); // the reader refuses these itself
+    header.width = oldHeader ? little16(bytes, 18) : qint32(little32(bytes, 18));
+    header.height = std::abs(oldHeader ? little16(bytes, 20) : qint64(qint32(little32(bytes, 22))));
+    header.bits = little16(bytes, oldHeader ? 24 : 28);
+    header.compression = oldHeader ? 0 : little32(bytes, 30);
 
     // Pixel data starts at the offset the file gives, but not before the
     // header, the colour masks and the palette.
     qint64 start = 14 + qint64(headerSize);
-    if (!oldHeader && headerSize < 108 && (compression == 3 || compression == 6) && (bits == 16 || bits == 32))
-        start += compression == 6 ? 16 : 12;
-    if (bits <= 8) {
+    if (!oldHeader && headerSize < 108 && (header.compression == 3 || header.compression == 6)
+        && (header.bits == 16 || header.bits == 32))
+        start += header.compression == 6 ? 16 : 12;
+    if (header.bits > 0 && header.bits <= 8) {
         const quint32 used = oldHeader ? 0 : little32(bytes, 46);
-        start += qint64(used ? used : 1u << bits) * (oldHeader ? 3 : 4);
+        start += qint64(used ? used : 1u << header.bits) * (oldHeader ? 3 : 4);
     }
-    start = std::max<qint64>(start, little32(bytes, 10));
+    header.pixelStart = std::max<qint64>(start, little32(bytes, 10));
+    return header;
+}
 
+// The image reader leaves pixels unset, without any error, where a BMP file
+// ends before its pixel data does; such a file is refused here. Returns the
+// reason, or an empty text when the file holds every pixel.
+QString incompleteBitmap(QIODevice &file, const BitmapHeader &header)
+{
+    if (header.width <= 0 || header.height <= 0 || header.bits <= 0)
+        return QString(); // the reader refuses these itself
     const QString missing = QStringLiteral("Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.");
-    if (compression == 1 || compression == 2) {
-        bytes += file.readAll();
-        return runLengthCoversEveryPixel(bytes, start, width, height, compression == 2) ? QString() : missing;
+    if (header.compression == 1 || header.compression == 2) {
+        if (header.pixelStart >= file.size())
+            return missing;
+        ByteStream stream(file, header.pixelStart);
+        return runLengthCoversEveryPixel(stream, header.width, header.height, header.compression == 2) ? QString() : missing;
     }
-    const qint64 rowBytes = (width * bits + 31) / 32 * 4;
-    return start + rowBytes * height > file.size() ? missing : QString();
+    const qint64 rowBytes = (header.width * header.bits + 31) / 32 * 4;
+    return header.pixelStart + rowBytes * header.height > file.size() ? missing : QString();
+}
+
+// What a JPEG file's frame header declares, and how many scans follow it.
+struct JpegFrame
+{
+    int width = 0, height = 0, components = 0;
+    bool progressive = false;
+    int scans = 0;
+};
+
+// Walks the JPEG's marker segments up to the frame header, and for a
+// progressive JPEG on through every scan (each a pass over the whole
+// picture), stopping once there are more scans than any real file has.
+std::optional<JpegFrame> jpegFrame(QIODevice &file)
+{
+    ByteStream stream(file);
+    int a = 0, b = 0;
+    if (!stream.next(a) || !stream.next(b) || a != 0xFF || b != 0xD8)
+        return std::nullopt;
+    std::optional<JpegFrame> frame;
+    int marker = 0;
+    while (true) {
+        // A marker: one or more 0xFF, then its code.
+        int byte = 0;
+        if (!stream.next(byte))
+            return frame;
+        if (byte != 0xFF)
+            continue;
+        do {
+            if (!stream.next(marker))
+                return frame;
+        } while (marker == 0xFF);
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8))
+            continue; // stuffed byte, or a marker without a segment
+        if (marker == 0xD9)
+            return frame;
+        int high = 0, low = 0;
+        if (!stream.next(high) || !stream.next(low))
+            return frame;
+        const int length = high << 8 | low;
+        if (length < 2)
+            return frame;
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame && !frame && length >= 8) {
+            int header[6];
+            for (int &value : header)
+                if (!stream.next(value))
+                    return frame;
+            frame = JpegFrame{header[3] << 8 | header[4], header[1] << 8 | header[2], header[5],
+                              marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE, 0};
+            if (!stream.skip(length - 8))
+                return frame;
+            continue;
+        }
+        if (!stream.skip(length - 2))
+            return frame;
+        if (marker == 0xDA && frame) {
+            ++frame->scans;
+            if (!frame->progressive || frame->scans > kMostJpegScans)
+                return frame;
+        }
+    }
+}
+
+QString tooLarge(QSize declared)
+{
+    return QStringLiteral("Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.")
+        .arg(declared.width())
+        .arg(declared.height());
+}
+
+// The reduction the JPEG reader picks when asked for a smaller size: 1, 2, 4
+// or 8, so that what it decodes is never smaller than asked for.
+qint64 jpegReduction(QSize declared, QSize target)
+{
+    const qint64 ratio = std::min(declared.width() / target.width(), declared.width() / target.height());
+    return ratio < 2 ? 1 : ratio < 4 ? 2 : ratio < 8 ? 4 : 8;
+}
+
+// Bytes the reader takes to decode the picture, judged from the header only.
+qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding,
+                     QIODevice &file, QString &refusal)
+{
+    const qint64 pixels = qint64(declared.width()) * declared.height();
+    if (format == "jpeg") {
+        const std::optional<JpegFrame> frame = jpegFrame(file);
+        if (frame && frame->progressive && frame->scans > kMostJpegScans) {
+            refusal = QStringLiteral("JPEG dosyası bozuk: %1'den fazla tarama geçişi var.").arg(kMostJpegScans);
+            return 0;
+        }
+        const qint64 reduction = jpegReduction(declared, target);
+        qint64 bytes = (declared.width() / reduction + 1) * (declared.height() / reduction + 1) * 4;
+        if (frame && frame->progressive) // every coefficient of the whole picture is kept until the last scan
+            bytes += (qint64(declared.width()) + 7) / 8 * ((declared.height() + 7) / 8) * 128 * std::max(frame->components, 1);
+        // Even reduced, every block of a sequential JPEG is decoded.
+        if (pixels > kMostJpegPixels)
+            return std::numeric_limits<qint64>::max();
+        return bytes;
+    }
+    qint64 bytes = scalesWhileDecoding ? qint64(target.width()) * target.height() * 4 : pixels * 4;
+    if (format == "bmp") {
+        const std::optional<BitmapHeader> header = bitmapHeader(file);
+        if (header && header->bits <= 8)
+            bytes += pixels; // the palette indices first, then the colours
+    }
+    return bytes;
+}
+
+// A GIF whose first image lies partly outside its logical screen has pixels
+// that the file never gives; the reader would have to make them up.
+bool gifFrameOutsideScreen(QIODevice &file)
+{
+    file.seek(0);
+    const QByteArray head = file.read(13);
+    if (head.size() < 13 || !head.startsWith("GIF"))
+        return false;
+    const int screenWidth = little16(head, 6), screenHeight = little16(head, 8);
+    ByteStream stream(file, 13);
+    const int flags = uchar(head[10]);
+    if (flags & 0x80 && !stream.skip(3 * (2 << (flags & 7))))
+        return false;
+    int introducer = 0;
+    while (stream.next(introducer)) {
+        if (introducer == ',') {
+            int d[8];
+            for (int &value : d)
+                if (!stream.next(value))
+                    return false;
+            const int left = d[0] | d[1] << 8, top = d[2] | d[3] << 8, width = d[4] | d[5] << 8, height = d[6] | d[7] << 8;
+            // A screen of 0 × 0 takes its size from the image.
+            return screenWidth > 0 && screenHeight > 0
+                   && (left + width > screenWidth || top + height > screenHeight);
+        }
+        if (introducer != '!')
+            return false;
+        int label = 0, size = 0;
+        if (!stream.next(label))
+            return false;
+        while (stream.next(size) && size > 0)
+            if (!stream.skip(size))
+                return false;
+    }
+    return false;
+}
+
+// Opens the file by the name the file system knows it by, which need not be
+// valid UTF-8 and so need not survive a trip through QString.
+QString openForReading(const NativePath &path, QFile &file)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return QStringLiteral("Dosya bulunamadı.");
+        if (error == EACCES || error == EPERM)
+            return QStringLiteral("Dosyayı okuma izni yok.");
+        return QStringLiteral("Dosya açılamadı (%1).").arg(systemReason(error));
+    }
+    struct stat status;
+    if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode) || !S_ISREG(status.st_mode)) {
+        const bool folder = S_ISDIR(status.st_mode);
+        ::close(fd);
+        return folder ? QStringLiteral("Bu bir klasör; resim dosyası değil.")
+                      : QStringLiteral("Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.");
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QStringLiteral("Dosya açılamadı.");
+    }
+    return QString();
+#else
+    const QString name = QString::fromStdWString(path.native());
+    const QFileInfo info(name);
+    if (!info.exists())
+        return QStringLiteral("Dosya bulunamadı.");
+    if (info.isDir())
+        return QStringLiteral("Bu bir klasör; resim dosyası değil.");
+    file.setFileName(name);
+    if (!file.open(QIODevice::ReadOnly))
+        return info.isReadable() ? QStringLiteral("Dosya açılamadı.") : QStringLiteral("Dosyayı okuma izni yok.");
+    return QString();
+#endif
 }
 
 } // namespace
 
+NativePath nativePath(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return NativePath(QFile::encodeName(path).toStdString());
+#else
+    return NativePath(path.toStdWString());
+#endif
+}
+
+QString displayName(const NativePath &path)
+{
+#ifdef Q_OS_UNIX
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+#else
+    return QString::fromStdWString(path.native());
+#endif
+}
+
 LoadedPicture loadPicture(const QString &path, QSize largest)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refused(QStringLiteral("Dosya bulunamadı."));
-    if (info.isDir())
-        return refused(QStringLiteral("Bu bir klasör; resim dosyası değil."));
-    if (!info.isReadable())
-        return refused(QStringLiteral("Dosyayı okuma izni yok."));
-    if (info.size() == 0)
+    return loadPicture(nativePath(path), largest);
+}
+
+LoadedPicture loadPicture(const NativePath &path, QSize largest)
+{
+    QFile file;
+    const QString unopened = openForReading(path, file);
+    if (!unopened.isEmpty())
+        return refused(unopened);
+    if (file.size() == 0)
         return refused(QStringLiteral("Dosya boş."));
+    if (file.size() > kLargestPictureFileBytes)
+        return refused(QStringLiteral("Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.")
+                           .arg(file.size() / (1024 * 1024))
+                           .arg(kLargestPictureFileBytes / (1024 * 1024)));
 
     QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead()) {
-        if (reader.error() == QImageReader::DeviceError)
-            return refused(QStringLiteral("Dosya açılamadı."));
+    if (!reader.canRead())
         return refused(notAPicture());
-    }
 
+    const QByteArray format = reader.format();
     QSize declared = reader.size();
     // A BMP stored from the top down declares a negative height.
-    if (declared.height() < 0 && reader.format() == "bmp")
+    if (declared.height() < 0 && format == "bmp")
         declared.setHeight(-declared.height());
     if (!declared.isValid() || declared.isEmpty())
         return refused(QStringLiteral("Resmin boyutları geçersiz; dosya bozuk."));
 
     QSize target = declared;
-    if (declared.width() > largest.width() || declared.height() > largest.height()) {
+    if (declared.width() > largest.width() || declared.height() > largest.height())
         target = declared.scaled(largest, Qt::KeepAspectRatio).expandedTo(QSize(1, 1));
-        reader.setScaledSize(target);
-    }
-    // A reader that cannot decode at a smaller size first builds the whole
-    // picture; refuse it here with a clear reason rather than let it fail.
-    const qint64 fullBytes = qint64(declared.width()) * declared.height() * 4;
-    const qint64 decodedBytes = reader.supportsOption(QImageIOHandler::ScaledSize)
-                                        ? qint64(target.width()) * target.height() * 4
-                                        : fullBytes;
-    if (decodedBytes > qint64(kPictureAllocationLimitMB) * 1024 * 1024)
-        return refused(QStringLiteral("Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.")
-                               .arg(declared.width())
-                               .arg(declared.height()));
 
-    if (reader.format() == "bmp") {
-        const QString incomplete = incompleteBitmap(path);
+    // Everything below is judged from the header, before anything is decoded:
+    // a header may claim any size, and a reader that cannot decode at a
+    // smaller size first builds the whole picture.
+    QString refusal;
+    const qint64 bytes = decodingBytes(format, declared, target, reader.supportsOption(QImageIOHandler::ScaledSize),
+                                       file, refusal);
+    if (!refusal.isEmpty())
+        return refused(refusal);
+    if (bytes > kDecodingBudgetBytes)
+        return refused(tooLarge(declared));
+    if (format == "bmp") {
+        const std::optional<BitmapHeader> header = bitmapHeader(file);
+        const QString incomplete = header ? incompleteBitmap(file, *header) : QString();
         if (!incomplete.isEmpty())
             return refused(incomplete);
     }
+    if (format == "gif" && gifFrameOutsideScreen(file))
+        return refused(QStringLiteral("GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
 
+    // The checks moved through the file; the reader starts again at its beginning.
+    file.seek(0);
+    QImageReader decoder(&file, format);
+    if (target != declared)
+        decoder.setScaledSize(target);
     QImage image;
-    if (!reader.read(&image) || image.isNull())
+    if (!decoder.read(&image) || image.isNull())
         return refused(QStringLiteral("Resim bozuk ya da eksik; okunamadı."));
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <filesystem>
 #include <vector>
 
 // Reading and writing picture files. Errors come back as data with a Turkish
@@ -18,13 +19,31 @@ struct LoadedPicture
     bool scaled() const { return ok() && picture.size() != originalSize; }
 };
 
-// Memory the image reader may take for one picture, in megabytes. Set by the
-// program itself so that a hostile header cannot make it allocate more.
-constexpr int kPictureAllocationLimitMB = 256;
+// Bounds on what one picture file may cost, whatever its header claims; a
+// file beyond them is refused before anything is decoded. A 6000 x 4000 BMP,
+// a 50-megapixel JPEG and a 20-megapixel progressive JPEG lie within them.
+constexpr qint64 kLargestPictureFileBytes = qint64(256) * 1024 * 1024;
+// Memory the decoding may take, judged from the header.
+constexpr qint64 kDecodingBudgetBytes = qint64(160) * 1024 * 1024;
+// The image reader's own limit, in megabytes: a second fence behind the budget.
+constexpr int kPictureAllocationLimitMB = 192;
+// A sequential JPEG is decoded block by block even when reduced.
+constexpr qint64 kMostJpegPixels = 200'000'000;
+// Each scan of a progressive JPEG is a pass over the whole picture; real
+// files have about ten.
+constexpr int kMostJpegScans = 100;
+
+// A file's path as the file system spells it. On Linux a name is a string of
+// bytes that need not be valid UTF-8, which a QString cannot always hold.
+using NativePath = std::filesystem::path;
+NativePath nativePath(const QString &path);
+// The path as text for the user: bytes that are not UTF-8 show as U+FFFD.
+QString displayName(const NativePath &path);
 
 // Reads a BMP, JPEG or GIF file (the first frame of a GIF). A picture larger
 // than `largest` in either direction is scaled down to fit, keeping its aspect
 // ratio; JPEG is then decoded directly at the smaller size.
+LoadedPicture loadPicture(const NativePath &path, QSize largest);
 LoadedPicture loadPicture(const QString &path, QSize largest);
 
 // Writes `image` as a 24-bit Windows BMP (or in another format Qt writes,

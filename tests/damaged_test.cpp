@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -211,6 +212,102 @@ TEST_F(DamagedPictures, AJpegClaimingAHugeSizeStaysBounded)
     ASSERT_GT(sof, 0);
     bytes[sof + 5] = bytes[sof + 6] = bytes[sof + 7] = bytes[sof + 8] = char(0xFF);
     expectRefusedOrDefined(write("dev.jpg", bytes));
+}
+
+// A small JPEG (progressive when asked) whose frame header claims width x height.
+QByteArray jpegClaiming(int width, int height, bool progressive)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(progressive);
+    EXPECT_TRUE(writer.write(makePicture(32, 32, variedColour)));
+    const qsizetype sof = bytes.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
+    EXPECT_GT(sof, 0);
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 255);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 255);
+    return bytes;
+}
+
+// A progressive JPEG whose last scan is repeated until there are `scans` of them.
+QByteArray jpegWithScans(int scans)
+{
+    QByteArray bytes = jpegClaiming(32, 32, true);
+    const qsizetype last = bytes.lastIndexOf("\xFF\xDA");
+    const QByteArray scan = bytes.mid(last, bytes.size() - 2 - last);
+    int present = int(bytes.count("\xFF\xDA"));
+    QByteArray more;
+    for (; present < scans; ++present)
+        more += scan;
+    return bytes.insert(bytes.size() - 2, more);
+}
+
+TEST_F(DamagedPictures, HeadersClaimingMoreThanTheBoundsAreRefusedBeforeDecoding)
+{
+    // Each would take gigabytes, or minutes, if it were decoded as it claims.
+    struct Case { const char *name; QByteArray bytes; qint64 length; const char *reason; };
+    const Case cases[] = {
+        {"dev.jpg", jpegClaiming(30000, 30000, false), 0, "çok büyük (30000 × 30000"},
+        {"dev-asamali.jpg", jpegClaiming(30000, 30000, true), 0, "çok büyük"},
+        {"asamali-64mp.jpg", jpegClaiming(8000, 8000, true), 0, "çok büyük"},
+        {"taramalar.jpg", jpegWithScans(150), 0, "tarama"},
+        {"dev.bmp", bitmap(8192, 8192, 24, 0, 0, {}), 54 + qint64(8192) * 8192 * 3, "çok büyük (8192 × 8192"},
+        {"dev-rle.bmp", bitmap(8192, 8192, 8, 1, 2, QByteArray("\xFF\x01", 2).repeated(8192 * 33) + QByteArray("\x00\x01", 2)), 0,
+         "çok büyük"},
+        // Sparse: nothing but zeros after the header, and eight gigabytes long.
+        {"uzun.bmp", bitmap(4000, 4000, 8, 1, 2, {}), qint64(8) * 1024 * 1024 * 1024, "Dosya çok büyük"},
+        {"uzun-rle.bmp", bitmap(4000, 4000, 8, 1, 2, {}), qint64(200) * 1024 * 1024, "eksik"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        if (c.length) {
+            ASSERT_TRUE(QFile::resize(path, c.length));
+        }
+        const LoadedPicture loaded = loadPicture(path, kLargest);
+        EXPECT_FALSE(loaded.ok());
+        EXPECT_TRUE(loaded.picture.isNull());
+        EXPECT_TRUE(loaded.error.contains(QString::fromUtf8(c.reason))) << loaded.error.toStdString();
+    }
+}
+
+TEST_F(DamagedPictures, PicturesOfCameraSizesStillOpenWithinTheBounds)
+{
+    // The headers of a 50-megapixel camera JPEG, a 20-megapixel progressive
+    // one and a 6000 x 4000 BMP; what the JPEGs lack the reader fills with grey.
+    struct Case { const char *name; QByteArray bytes; qint64 length; QSize size; };
+    const Case cases[] = {
+        {"kamera.jpg", jpegClaiming(8660, 5773, false), 0, {8660, 5773}},
+        {"asamali.jpg", jpegClaiming(5477, 3651, true), 0, {5477, 3651}},
+        {"buyuk.bmp", bitmap(6000, 4000, 24, 0, 0, {}), 54 + qint64(6000) * 4000 * 3, {6000, 4000}},
+        {"cok-taramali.jpg", jpegWithScans(60), 0, {32, 32}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = write(c.name, c.bytes);
+        if (c.length) {
+            ASSERT_TRUE(QFile::resize(path, c.length));
+        }
+        const LoadedPicture loaded = loadPicture(path, kLargest);
+        ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+        EXPECT_EQ(loaded.originalSize, c.size);
+        EXPECT_EQ(loaded.picture.size(), c.size.scaled(kLargest, Qt::KeepAspectRatio).boundedTo(c.size));
+    }
+}
+
+TEST_F(DamagedPictures, AGifWhoseImageLeavesItsScreenIsRefused)
+{
+    // Only the screen's own pixels are in the file; what lies outside it is
+    // not, so the reader could only make it up.
+    for (const QPoint at : {QPoint(40, 40), QPoint(1, 0), QPoint(0, 1)}) {
+        const LoadedPicture loaded = loadPicture(write("cerceve.gif", gif(2, 2, at.x(), at.y())), kLargest);
+        EXPECT_FALSE(loaded.ok()) << at.x() << "," << at.y();
+        EXPECT_TRUE(loaded.error.contains(QStringLiteral("GIF dosyası bozuk")));
+    }
+    EXPECT_TRUE(loadPicture(write("ic.gif", gif(4, 4, 2, 2)), kLargest).ok());
 }
 
 TEST_F(DamagedPictures, DamagedGifsAreRefusedOrDefined)
