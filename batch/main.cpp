@@ -7,9 +7,17 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <cstdio>
 #include <unistd.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -34,7 +42,10 @@ seçilen efektle bir kez işlenir ve yazılır.
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
   -h, --yardim               bu yardım
 
-"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi.
+"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi;
+beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile a.gif,
+ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2, AD-3 ...
+Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
 Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
 
 Usage: goruntu-toplu [options] INPUT... -o OUTPUT
@@ -91,22 +102,148 @@ bool sliderValue(const QCommandLineParser &parser, const QString &name, int &val
     return false;
 }
 
-// The pictures named on the command line: files as given, folders by their pictures.
-QStringList picturesOf(const QStringList &inputs)
+// Command-line words that are not valid UTF-8 (a file name in another
+// encoding) cannot pass through a QString unchanged. Such a word travels
+// through the parser as a marker and its bytes in hexadecimal, and becomes
+// its own bytes again where it names a file.
+constexpr char16_t kRawWord = u'\uFDD0';
+
+QStringList wordsOf(int argc, char *argv[])
 {
-    QStringList pictures;
+    QStringList words;
+    for (int n = 0; n < argc; ++n) {
+        const QByteArray bytes(argv[n]);
+        const QString text = QFile::decodeName(bytes);
+        words << (QFile::encodeName(text) == bytes ? text : QChar(kRawWord) + QString::fromLatin1(bytes.toHex()));
+    }
+    return words;
+}
+
+bool isRawWord(const QString &word)
+{
+    return word.startsWith(QChar(kRawWord));
+}
+
+NativePath pathOfWord(const QString &word)
+{
+    if (isRawWord(word))
+        return NativePath(QByteArray::fromHex(word.mid(1).toLatin1()).toStdString());
+    return nativePath(word);
+}
+
+// How a path is written in messages.
+QString shown(const NativePath &path)
+{
+    return displayName(path);
+}
+
+// The parser's complaints, in the program's language.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    const QString text = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const auto match = missing.match(text); match.hasMatch())
+        return QStringLiteral("“%1” seçeneğinin ardından bir değer gerekli.").arg(match.captured(1));
+    if (const auto match = unexpected.match(text); match.hasMatch())
+        return QStringLiteral("“%1” seçeneği değer almaz.").arg(match.captured(1));
+    return text;
+}
+
+bool isPictureName(const NativePath &name)
+{
+    const QString extension = QString::fromStdString(name.extension().string()).toLower();
+    return extension == u".bmp" || extension == u".jpg" || extension == u".gif";
+}
+
+// The pictures named on the command line: files as given, folders by their
+// pictures (by name, without regard to case), each by the bytes of its name.
+std::vector<NativePath> picturesOf(const QStringList &inputs)
+{
+    std::vector<NativePath> pictures;
     for (const QString &input : inputs) {
-        const QFileInfo info(input);
-        if (info.isDir()) {
-            const QStringList names = QDir(input).entryList({"*.BMP", "*.JPG", "*.GIF"}, QDir::Files | QDir::Hidden,
-                                                           QDir::Name | QDir::IgnoreCase);
-            for (const QString &name : names)
-                pictures << QDir(input).filePath(name);
-        } else {
-            pictures << input;
+        const NativePath path = pathOfWord(input);
+        std::error_code error;
+        if (!std::filesystem::is_directory(path, error)) {
+            pictures.push_back(path);
+            continue;
         }
+        std::vector<NativePath> found;
+        for (const auto &entry : std::filesystem::directory_iterator(path, error))
+            if (isPictureName(entry.path().filename()) && entry.is_regular_file(error))
+                found.push_back(entry.path());
+        std::sort(found.begin(), found.end(), [](const NativePath &a, const NativePath &b) {
+            return shown(a.filename()).compare(shown(b.filename()), Qt::CaseInsensitive) < 0;
+        });
+        pictures.insert(pictures.end(), found.begin(), found.end());
     }
     return pictures;
+}
+
+// A file itself, whatever path reaches it: through a link, a second name or
+// another spelling of its folder.
+struct FileIdentity
+{
+    std::uintmax_t device = 0, node = 0;
+    bool operator==(const FileIdentity &) const = default;
+};
+
+std::optional<FileIdentity> identityOf(const NativePath &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)};
+#else
+    std::error_code error;
+    const NativePath canonical = std::filesystem::canonical(path, error);
+    if (error)
+        return std::nullopt;
+    return FileIdentity{std::hash<std::wstring>()(canonical.native()), 0};
+#endif
+}
+
+// The output files of every input, planned before anything is written: each
+// input's names, in input order, are free of every earlier input's names;
+// an input whose names are taken gets "-2", "-3" ... after its stem.
+struct PlannedOutput
+{
+    QStringList targets;
+    bool renamed = false; // its own stem was another input's
+};
+
+std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile,
+                                     const QString &suffix, bool blackWhite)
+{
+    std::vector<PlannedOutput> plan;
+    QSet<QString> taken;
+    for (const NativePath &picture : pictures) {
+        const QString stem = toFile ? QFileInfo(output).completeBaseName() : QFileInfo(shown(picture.filename())).completeBaseName();
+        const QString folder = toFile ? QFileInfo(output).absolutePath() : QDir(output).absolutePath();
+        for (int n = 1;; ++n) {
+            const QString name = n == 1 ? stem : stem + u'-' + QString::number(n);
+            QStringList targets;
+            if (blackWhite)
+                for (const char *part : kBlackWhiteNames)
+                    targets << QDir(folder).filePath(name + u'-' + QLatin1String(part) + suffix);
+            else
+                targets << (toFile ? output : QDir(folder).filePath(name + suffix));
+            const bool free = std::none_of(targets.begin(), targets.end(),
+                                           [&](const QString &target) { return taken.contains(target.toLower()); });
+            if (free) {
+                for (const QString &target : targets)
+                    taken.insert(target.toLower());
+                plan.push_back({targets, n > 1});
+                break;
+            }
+        }
+    }
+    return plan;
 }
 
 } // namespace
@@ -131,8 +268,8 @@ int main(int argc, char *argv[])
         {{"bicim", "format"}, "", "bicim"},
         {{"h", "yardim", "help"}, ""},
     });
-    if (!parser.parse(app.arguments())) {
-        say(parser.errorText());
+    if (!parser.parse(wordsOf(argc, argv))) {
+        say(parserError(parser));
         return 2;
     }
     if (parser.isSet("yardim")) {
@@ -157,15 +294,30 @@ int main(int argc, char *argv[])
     if (parser.isSet("erozyon"))
         inputs.erosionText = parser.value("erozyon");
 
-    const QStringList pictures = picturesOf(parser.positionalArguments());
-    if (pictures.isEmpty() || !parser.isSet("cikti")) {
+    const std::vector<NativePath> pictures = picturesOf(parser.positionalArguments());
+    if (pictures.empty() || !parser.isSet("cikti")) {
         say(QStringLiteral("Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."));
         return 2;
     }
     const QString output = parser.value("cikti");
+    if (isRawWord(output)) {
+        say(QStringLiteral("--cikti: çıktının adı geçerli UTF-8 olmalı."));
+        return 2;
+    }
+    // An output that names a picture file is that file; any other name is a folder.
     const QString outputSuffix = QFileInfo(output).suffix().toLower();
-    const bool toFile = pictures.size() == 1 && (outputSuffix == u"bmp" || outputSuffix == u"png")
-                        && !QFileInfo(output).isDir();
+    static const QStringList pictureSuffixes{"bmp", "png", "gif", "jpg", "jpeg", "jpe", "tif", "tiff", "webp",
+                                             "ppm", "pgm", "pbm", "xpm", "xbm", "ico", "svg", "heic", "avif"};
+    const bool namesAFile = pictureSuffixes.contains(outputSuffix) && !QFileInfo(output).isDir();
+    if (namesAFile && outputSuffix != u"bmp" && outputSuffix != u"png") {
+        say(QStringLiteral("--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.").arg(output));
+        return 2;
+    }
+    if (namesAFile && pictures.size() > 1) {
+        say(QStringLiteral("--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.").arg(output).arg(pictures.size()));
+        return 2;
+    }
+    const bool toFile = namesAFile;
     QByteArray format = toFile ? outputSuffix.toLatin1() : parser.value("bicim").toLower().toLatin1();
     if (format.isEmpty())
         format = "bmp";
@@ -173,23 +325,27 @@ int main(int argc, char *argv[])
         say(QStringLiteral("--bicim: “%1” bilinmiyor; bmp ya da png olmalı.").arg(QString::fromLatin1(format)));
         return 2;
     }
-    if (!toFile && !QDir().mkpath(output)) {
-        say(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(output));
-        return 2;
-    }
 
-    QSet<QString> inputPaths;
-    for (const QString &picture : pictures)
-        inputPaths.insert(QFileInfo(picture).absoluteFilePath());
+    std::vector<FileIdentity> inputFiles;
+    for (const NativePath &picture : pictures)
+        if (const auto identity = identityOf(picture))
+            inputFiles.push_back(*identity);
+    auto isAnInput = [&](const QString &target) {
+        const auto identity = identityOf(nativePath(target));
+        return identity && std::find(inputFiles.begin(), inputFiles.end(), *identity) != inputFiles.end();
+    };
+    const std::vector<PlannedOutput> plan =
+        planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), inputs.selectedOption == 7);
 
     const bool terminal = isatty(fileno(stderr));
+    bool folderMade = toFile;
     int written = 0, failed = 0;
-    for (qsizetype n = 0; n < pictures.size(); ++n) {
-        const QString &path = pictures[n];
-        const QString name = QFileInfo(path).fileName();
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        const QString path = shown(pictures[n]);
+        const QString name = shown(pictures[n].filename());
         if (terminal)
-            std::fprintf(stderr, "\r[%lld/%lld] %3lld%% %s\033[K", (long long)n + 1, (long long)pictures.size(),
-                         (long long)(100 * n / pictures.size()), name.toLocal8Bit().constData());
+            std::fprintf(stderr, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, pictures.size(), 100 * n / pictures.size(),
+                         name.toLocal8Bit().constData());
         auto problem = [&](const QString &reason) {
             if (terminal)
                 std::fputs("\n", stderr);
@@ -197,7 +353,7 @@ int main(int argc, char *argv[])
             ++failed;
         };
 
-        const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+        const LoadedPicture loaded = loadPicture(pictures[n], ImageWorkspace::kLargestPicture);
         if (!loaded.ok()) {
             problem(loaded.error);
             continue;
@@ -211,30 +367,31 @@ int main(int argc, char *argv[])
         if (rendering.mosaicMessage)
             say(QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name));
 
-        const QString base = toFile ? QFileInfo(output).absolutePath() + u'/' + QFileInfo(output).completeBaseName()
-                                    : QDir(output).filePath(QFileInfo(path).completeBaseName());
-        bool ok = true;
-        for (std::size_t k = 0; k < rendering.images.size() && ok; ++k) {
-            QString target = rendering.images.size() == 1 ? base : base + u'-' + QLatin1String(kBlackWhiteNames[k]);
-            target += u'.' + QString::fromLatin1(format);
-            if (toFile && rendering.images.size() == 1)
-                target = output;
-            if (inputPaths.contains(QFileInfo(target).absoluteFilePath())) {
-                problem(QStringLiteral("çıktı “%1” bir girdinin yerine yazılmaz.").arg(target));
-                ok = false;
-                break;
-            }
-            const QString error = savePicture(rendering.images[k], target, format.constData());
-            if (!error.isEmpty()) {
-                problem(QStringLiteral("“%1” yazılamadı: %2").arg(target, error));
-                ok = false;
-            }
+        const QStringList &targets = plan[n].targets;
+        const auto onAnInput = std::find_if(targets.begin(), targets.end(), isAnInput);
+        if (onAnInput != targets.end()) {
+            problem(QStringLiteral("çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
+            continue;
         }
-        if (ok)
-            ++written;
+        if (!folderMade && !(folderMade = QDir().mkpath(output))) {
+            problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(output));
+            continue;
+        }
+        std::vector<PictureToSave> files;
+        for (std::size_t k = 0; k < rendering.images.size() && k < std::size_t(targets.size()); ++k)
+            files.push_back({rendering.images[k], targets[k]});
+        const QString error = savePictures(files, format.constData());
+        if (!error.isEmpty()) {
+            problem(QStringLiteral("“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
+            continue;
+        }
+        if (plan[n].renamed)
+            say(QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+                    .arg(path, QFileInfo(targets.first()).fileName()));
+        ++written;
     }
     if (terminal)
         std::fputs("\r\033[K", stderr);
-    say(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.").arg(pictures.size()).arg(written).arg(failed));
+    say(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.").arg(qsizetype(pictures.size())).arg(written).arg(failed));
     return failed == 0 ? 0 : 1;
 }

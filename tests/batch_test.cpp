@@ -6,12 +6,19 @@
 #include "surface/picturefile.h"
 #include "workspace/import.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -21,9 +28,16 @@ struct BatchRun
     QString errors;
 };
 
-BatchRun runBatch(const QStringList &arguments)
+// `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
+BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
 {
     QProcess process;
+    if (fileSizeLimit)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
     process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -175,6 +189,166 @@ TEST_F(Batch, HelpIsGivenInBothLanguages)
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_TRUE(help.contains("Kullanım: goruntu-toplu"));
     EXPECT_TRUE(help.contains("Usage: goruntu-toplu"));
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(Batch, AWriteOnAFullDiskFailsThatFileAndKeepsWhatWasThere)
+{
+    // A 20 x 20 picture fits in the write buffer: the disk is found full only
+    // when the file is closed. "Siyah / Beyaz" writes its five all or none.
+    ASSERT_TRUE(makePicture(20, 20, variedColour).save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(2, 2, variedColour).save(path("eski.bmp"), "BMP"));
+    const QByteArray before = contentsOf(path("eski.bmp"));
+    const BatchRun one = runBatch({path("a.bmp"), "--efekt", "Negatif", "-o", path("eski.bmp")}, 300);
+    EXPECT_EQ(one.exitCode, 1) << one.errors.toStdString();
+    EXPECT_TRUE(one.errors.contains("eski.bmp")) << one.errors.toStdString();
+    EXPECT_TRUE(one.errors.contains("en büyük boyutu aşıyor")) << one.errors.toStdString();
+    EXPECT_TRUE(one.errors.contains("1 resim: 0 yazıldı, 1 yazılamadı.")) << one.errors.toStdString();
+    EXPECT_EQ(contentsOf(path("eski.bmp")), before);
+
+    // The five renderings of a 20 x 20 picture are as large as the picture; the
+    // first four fit in 1400 bytes... none may, since the fifth cannot.
+    QDir(dir.path()).mkdir("bw");
+    const BatchRun five = runBatch({path("a.bmp"), "--efekt", "7", "-o", path("bw")}, 300);
+    EXPECT_EQ(five.exitCode, 1) << five.errors.toStdString();
+    EXPECT_EQ(QDir(path("bw")).entryList(QDir::Files | QDir::Hidden), QStringList());
+    ASSERT_EQ(runBatch({path("a.bmp"), "--efekt", "7", "-o", path("bw")}).exitCode, 0);
+    EXPECT_EQ(QDir(path("bw")).entryList(QDir::Files).size(), 5);
+}
+
+TEST_F(Batch, AnOutputReachingAnInputThroughALinkIsRefused)
+{
+    QDir(dir.path()).mkdir("girdi");
+    QDir(dir.path()).mkdir("cikti");
+    ASSERT_TRUE(makePicture(6, 6, variedColour).save(path("girdi/a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(6, 6, variedColour).save(path("girdi/b.bmp"), "BMP"));
+    const QByteArray a = contentsOf(path("girdi/a.bmp")), b = contentsOf(path("girdi/b.bmp"));
+    ASSERT_TRUE(QFile::link(path("girdi/a.bmp"), path("baglanti.bmp")));
+    ASSERT_TRUE(QFile::link(path("girdi/b.bmp"), path("cikti/b.bmp")));
+    ASSERT_EQ(link(QFile::encodeName(path("girdi/a.bmp")).constData(), QFile::encodeName(path("ikinci-ad.bmp")).constData()), 0);
+
+    struct Case { const char *name; QStringList arguments; };
+    const Case cases[] = {
+        {"a link as the output", {path("girdi/a.bmp"), "-o", path("baglanti.bmp")}},
+        {"a link as the input", {path("baglanti.bmp"), "-o", path("girdi/a.bmp")}},
+        {"a second name of the input", {path("girdi/a.bmp"), "-o", path("ikinci-ad.bmp")}},
+        {"an output folder holding a link to an input", {path("girdi"), "-o", path("cikti")}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("bir girdinin kendisi")) << run.errors.toStdString();
+        EXPECT_EQ(contentsOf(path("girdi/a.bmp")), a);
+        EXPECT_EQ(contentsOf(path("girdi/b.bmp")), b);
+    }
+    // In the folder case the other input was still written.
+    EXPECT_TRUE(QFileInfo(path("cikti/a.bmp")).isFile());
+}
+
+TEST_F(Batch, InputsOfOneStemGetAnOutputEachInInputOrder)
+{
+    for (const char *folder : {"x", "y"})
+        QDir(dir.path()).mkdir(folder);
+    const QImage pictures[] = {makePicture(3, 3, variedColour), makePicture(4, 4, variedColour),
+                               makePicture(5, 5, variedColour), makePicture(6, 6, variedColour)};
+    ASSERT_TRUE(pictures[0].save(path("x/a.bmp"), "BMP"));
+    ASSERT_TRUE(pictures[1].save(path("x/a.gif"), "BMP")); // read by its content
+    ASSERT_TRUE(pictures[2].save(path("x/A.jpg"), "BMP"));
+    ASSERT_TRUE(pictures[3].save(path("y/a.bmp"), "BMP"));
+    const BatchRun run = runBatch({path("x"), path("y"), "--efekt", "Negatif", "-o", path("cikti")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("4 resim: 4 yazıldı, 0 yazılamadı.")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("“a-2.bmp” olarak yazıldı")) << run.errors.toStdString();
+    EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files, QDir::Name),
+              (QStringList{"A-3.bmp", "a-2.bmp", "a-4.bmp", "a.bmp"}));
+    // In input order: the folder's pictures by name whatever their case, then the next folder.
+    const char *order[] = {"a.bmp", "a-2.bmp", "A-3.bmp", "a-4.bmp"};
+    const int sides[] = {3, 4, 5, 6}; // x/a.bmp, x/a.gif, x/A.jpg, y/a.bmp
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(readBack(path(QStringLiteral("cikti/") + order[k])).width(), sides[k]) << order[k];
+}
+
+TEST_F(Batch, NamesThatAreNotUtf8AreOpened)
+{
+    // "klas\xF6r" and "resim\xFD.bmp" are "klasör" and "resimý" in Latin-5, not UTF-8.
+    const QByteArray folder = QFile::encodeName(dir.path()) + "/klas\xF6r";
+    ASSERT_EQ(mkdir(folder.constData(), 0755), 0);
+    const QImage picture = makePicture(7, 5, variedColour);
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(picture.save(&buffer, "BMP"));
+    }
+    const QByteArray name = folder + "/resim\xFD.bmp";
+    FILE *file = std::fopen(name.constData(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.constData(), 1, bytes.size(), file);
+    std::fclose(file);
+
+    QProcess process;
+    process.setProgram(QStringLiteral(GORUNTU_TOPLU));
+    process.setArguments({});
+    // The words go to the program as bytes, not through QString.
+    const QByteArray shell = "exec '" + QByteArray(GORUNTU_TOPLU) + "' \"$1\" \"$2\" -o '" + QFile::encodeName(path("tek.bmp"))
+                             + "' && exec '" + QByteArray(GORUNTU_TOPLU) + "' \"$3\" -o '" + QFile::encodeName(path("hepsi")) + "'";
+    (void)shell;
+    const auto runWithBytes = [&](const std::vector<QByteArray> &words) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            std::vector<char *> argv;
+            for (const QByteArray &word : words)
+                argv.push_back(const_cast<char *>(word.constData()));
+            argv.push_back(nullptr);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            dup2(quiet, 2);
+            execv(GORUNTU_TOPLU, argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, name, "-o", QFile::encodeName(path("tek.bmp"))}), 0);
+    EXPECT_TRUE(readBack(path("tek.bmp")) == coreDrawing(picture, RunInputs{})[0]);
+    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, folder, "-o", QFile::encodeName(path("hepsi"))}), 0);
+    const QStringList written = QDir(path("hepsi")).entryList(QDir::Files);
+    ASSERT_EQ(written.size(), 1);
+    EXPECT_TRUE(written[0].startsWith("resim")) << written[0].toStdString();
+    EXPECT_TRUE(readBack(path("hepsi/") + written[0]) == coreDrawing(picture, RunInputs{})[0]);
+}
+
+TEST_F(Batch, OutputNamesItCannotKeepAreUsageErrors)
+{
+    ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("b.bmp"), "BMP"));
+    struct Case { const char *name; QStringList arguments; const char *says; const char *notMade; };
+    const Case cases[] = {
+        {"an extension it cannot write", {path("a.bmp"), "-o", path("x.gif")}, ".bmp ya da .png", "x.gif"},
+        {"one file for several inputs", {path("a.bmp"), path("b.bmp"), "-o", path("tek.png")}, "tek bir dosya", "tek.png"},
+        {"an unknown option", {path("a.bmp"), "--bilinmeyen", "-o", path("c")}, "Bilinmeyen seçenek: bilinmeyen", "c"},
+        {"an option without its value", {path("a.bmp"), "-o"}, "ardından bir değer gerekli", ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.errors.contains(QString::fromUtf8(c.says))) << run.errors.toStdString();
+        if (*c.notMade) {
+            EXPECT_FALSE(QFileInfo::exists(path(c.notMade)));
+        }
+    }
+    // A missing input is that file's failure, and makes no output folder.
+    const BatchRun missing = runBatch({path("yok.bmp"), "-o", path("klasor")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errors.contains("Dosya bulunamadı.")) << missing.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("klasor")));
 }
 
 } // namespace

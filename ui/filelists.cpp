@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QStorageInfo>
+#include <filesystem>
 #include <algorithm>
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
@@ -108,14 +110,46 @@ void FileList::keyPressEvent(QKeyEvent *event)
         emit Click();
 }
 
+NativePath FileList::nativeFileName() const
+{
+    const QListWidgetItem *item = currentItem();
+    if (!item)
+        return NativePath();
+#ifdef Q_OS_UNIX
+    return NativePath(item->data(Qt::UserRole).toByteArray().toStdString());
+#else
+    return nativePath(item->text());
+#endif
+}
+
 void FileList::fill()
 {
     clear();
     if (path_.isEmpty())
         return;
-    // QDir matches name filters without regard to case unless told otherwise.
-    const QStringList names = QDir(path_).entryList(pattern_.split(u';', Qt::SkipEmptyParts),
-                                                    QDir::Files | QDir::Hidden,
-                                                    QDir::Name | QDir::IgnoreCase);
-    addItems(names);
+    // Each name is kept as the file system spells it, so that a name that is
+    // not valid UTF-8 still opens; the list shows it as well as it can.
+    QList<QRegularExpression> patterns;
+    for (const QString &pattern : pattern_.split(u';', Qt::SkipEmptyParts))
+        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                       QRegularExpression::CaseInsensitiveOption);
+    std::vector<std::pair<QString, NativePath>> names;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(nativePath(path_), error)) {
+        const QString shown = displayName(entry.path().filename());
+        const bool matches = std::any_of(patterns.begin(), patterns.end(),
+                                         [&](const QRegularExpression &p) { return p.match(shown).hasMatch(); });
+        if (matches && entry.is_regular_file(error))
+            names.emplace_back(shown, entry.path().filename());
+    }
+    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.first < b.first;
+    });
+    for (const auto &[shown, native] : names) {
+        auto *item = new QListWidgetItem(shown, this);
+#ifdef Q_OS_UNIX
+        item->setData(Qt::UserRole, QByteArray::fromStdString(native.native()));
+#endif
+    }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "surface/picturefile.h"
+
 #include <QComboBox>
 #include <QListWidget>
 #include <QStringList>
@@ -57,6 +59,8 @@ public:
     QString Pattern() const { return pattern_; }
     void setPattern(const QString &pattern);
     QString FileName() const;
+    // The selected name as the file system spells it.
+    NativePath nativeFileName() const;
 
 signals:
     void Click();

@@ -105,7 +105,9 @@ QString FileSelectionWindow::picturePath() const
 
 void FileSelectionWindow::file1Click()
 {
-    const QString path = picturePath();
+    // The directory, one separator and the name, joined as they are spelled.
+    NativePath path = nativePath(File1->Path() + u'/');
+    path += File1->nativeFileName().native();
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         QMessageBox::warning(this, QStringLiteral("Resim açılamadı"),

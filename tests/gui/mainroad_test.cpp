@@ -16,7 +16,9 @@
 #include "ui/picturebox.h"
 #include "ui/progressbar.h"
 
+#include <QBuffer>
 #include <QFile>
+#include <QListWidgetItem>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -358,6 +360,31 @@ private slots:
         }
         QCOMPARE(QDir(program->dir.path()).entryList({QStringLiteral("*.bmp*")}, QDir::Files | QDir::Hidden | QDir::System).size(),
                  obstacle == u"link" ? 3 : 2);
+    }
+
+    void aNameThatIsNotUtf8IsListedAndLoaded()
+    {
+        // "resim\xFD.bmp" is "resimý" in Latin-5: not UTF-8, so no QString spells it.
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(makePicture(9, 7, variedColour).save(&buffer, "BMP"));
+        const QByteArray name = QFile::encodeName(program->dir.path()) + "/resim\xFD.bmp";
+        FILE *file = std::fopen(name.constData(), "wb");
+        QVERIFY(file);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+        std::fclose(file);
+
+        FileSelectionWindow &form3 = openFileSelection();
+        form3.Dir1->setPath(program->dir.path());
+        QCOMPARE(form3.File1->count(), 1);
+        QListWidgetItem *item = form3.File1->item(0);
+        QVERIFY(item->text().startsWith(QStringLiteral("resim")));
+        MessageWatcher watcher;
+        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(item).center());
+        QVERIFY2(watcher.seen.empty(), watcher.seen.empty() ? "" : qPrintable(watcher.seen[0].text));
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 9.0f);
+        QCOMPARE(form1->Picture1->surface().Point(5, 3), variedColour(5, 3));
     }
 
     void aDamagedPictureIsRefusedAndTheOldOneKept()
