@@ -1,5 +1,5 @@
 #include "effects/effects.h"
-#include "surface/conversions.h"
+#include "effects/rounding.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y) {
             const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
-            // A sum of three whole numbers over 3 never falls on a half.
-            const int mean = int(roundHalfEven((c.r + c.g + c.b) / 3.0));
+            const int mean = meanOfThree(c.r, c.g, c.b);
             draw(boxes[0], x, y, workspace.renk(x, y));
             draw(boxes[1], x, y, grey(mean));
             draw(boxes[2], x, y, grey(c.r));

@@ -55,59 +55,37 @@ public:
 inline const QString kMosaicMessage = QStringLiteral("Mozaik büyüklüğü 1...4 arasında olabilir.");
 inline const QString kMosaicTitle = QStringLiteral("Dikkat!");
 
-// The red, green and blue cells of one position of the erosion grids and a
-// fourth that stays 0, held as one 16-byte vector (a GCC and Clang
-// extension): +, >> and the comparisons work on all four at once, and
-// cells[i] is cell i.
-using ErosionCells = std::int32_t __attribute__((vector_size(16)));
-
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
 // when made. Every run makes them and lets them go; only erosion uses them.
 // The cells of one position lie together, since erosion reads and writes
-// all three at once, and a column's positions follow each other.
+// the three at once, and a column's positions follow each other.
 class ErosionGrids
 {
 public:
+    // The red, green and blue cells of one position, and a spare that stays 0.
+    using Cells = std::array<std::int32_t, 4>;
+
     ErosionGrids();
 
-    // One column of the grids: the cells of (x, y) for every y, found once
-    // for the column. A column outside the grids holds only cells reading 0.
-    class Column
+    static bool inGrids(int x, int y) { return ImageWorkspace::inBounds(x, y); }
+    // Cell c (0 red, 1 green, 2 blue) of position (x, y); outside the grids 0.
+    std::int32_t cell(int c, int x, int y) const { return inGrids(x, y) ? cells_[index(x, y)][c] : 0; }
+    // Outside the grids nothing is written.
+    void setCell(int c, int x, int y, std::int32_t value)
     {
-    public:
-        // The cells of row y; outside the grids cells reading 0.
-        const ErosionCells &at(int y) const
-        {
-            static const ErosionCells outside{};
-            return first_ && inRange(y) ? first_[y] : outside;
-        }
-        // The same for writing; nothing (null) outside the grids.
-        ErosionCells *at(int y) { return first_ && inRange(y) ? first_ + y : nullptr; }
-        // The cells of row 0 onwards, element y being those of row y, when
-        // rows first..last all lie in the grids; otherwise null. One test
-        // then serves a whole run of rows.
-        ErosionCells *rowsInside(int first, int last)
-        {
-            return first_ && first >= 0 && last <= ImageWorkspace::kLastIndex ? first_ : nullptr;
-        }
-
-    private:
-        friend class ErosionGrids;
-        explicit Column(ErosionCells *first) : first_(first) {}
-        static bool inRange(int y) { return unsigned(y) <= unsigned(ImageWorkspace::kLastIndex); }
-        ErosionCells *first_;
-    };
-    Column column(int x)
-    {
-        return Column(ImageWorkspace::inBounds(x, 0) ? cells_.get() + std::size_t(x) * ImageWorkspace::kSize : nullptr);
+        if (inGrids(x, y))
+            cells_[index(x, y)][c] = value;
     }
+    // The cells of column x, element y those of row y; x must lie in the grids.
+    Cells *column(int x) { return cells_.get() + index(x, 0); }
 
 private:
+    static std::size_t index(int x, int y) { return std::size_t(x) * ImageWorkspace::kSize + std::size_t(y); }
     struct Free
     {
-        void operator()(ErosionCells *cells) const;
+        void operator()(Cells *cells) const;
     };
-    std::unique_ptr<ErosionCells[], Free> cells_;
+    std::unique_ptr<Cells[], Free> cells_;
 };
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
@@ -125,10 +103,8 @@ inline int channelShift(const RunSettings &settings, int c)
     return settings.brightness + filter;
 }
 
-// A shifted channel value capped at 255 and then floored at 0; for erosion's
-// cells, each of the four.
-template <typename Whole>
-Whole clampedChannel(Whole s)
+// A shifted channel value capped at 255 and then floored at 0.
+constexpr int clampedChannel(int s)
 {
     s = s > 255 ? 255 : s;
     s = s < 0 ? 0 : s;

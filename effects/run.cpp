@@ -8,17 +8,14 @@
 
 // calloc rather than a filled vector: the grids are made by every run but
 // used by erosion only, and fresh zeroed pages cost nothing until touched.
-// calloc's alignment suits the 16-byte cells.
-static_assert(alignof(ErosionCells) <= alignof(std::max_align_t));
 ErosionGrids::ErosionGrids()
-    : cells_(static_cast<ErosionCells *>(
-          std::calloc(std::size_t(ImageWorkspace::kSize) * ImageWorkspace::kSize, sizeof(ErosionCells))))
+    : cells_(static_cast<Cells *>(std::calloc(std::size_t(ImageWorkspace::kSize) * ImageWorkspace::kSize, sizeof(Cells))))
 {
     if (!cells_)
         throw std::bad_alloc();
 }
 
-void ErosionGrids::Free::operator()(ErosionCells *cells) const
+void ErosionGrids::Free::operator()(Cells *cells) const
 {
     std::free(cells);
 }

@@ -20,27 +20,6 @@ inline double roundHalfEven(double value)
     return std::nearbyint(value);
 }
 
-// roundHalfEven(n * 0.25) for a whole n >= 0, worked out in integers.
-// Adding 1 before dividing by 4 rounds the remainders 0, 1 down and 3 up;
-// for the tie, remainder 2, one more is added when the quotient n / 4 is odd,
-// which lifts it to the even neighbour. Erosion needs this in the chain of
-// values one pixel hands to the next, where a branch or a float conversion
-// costs more than the rest of the pixel. `Whole` is int, or a vector of ints
-// (a GCC and Clang extension), which is then rounded element by element.
-template <typename Whole>
-constexpr Whole quarterRoundedHalfEven(Whole n)
-{
-    return (n + 1 + ((n >> 2) & 1)) >> 2;
-}
-
-// The nearest whole number to n / 3. No whole number divided by 3 ends in a
-// half, so there is no tie to settle, and (n + 1) / 3 rounded down is it.
-constexpr int nearestThird(int n)
-{
-    const int t = n + 1;
-    return t >= 0 ? t / 3 : -((2 - t) / 3);
-}
-
 // The rounded value as a 16-bit integer, or nothing when it does not fit
 // (or is not a number at all).
 inline std::optional<std::int16_t> toInt16(double value)

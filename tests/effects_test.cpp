@@ -627,3 +627,81 @@ TEST_F(Erosion, OneColourStaysAndFullBrightnessTurnsWhite)
 }
 
 } // namespace
+
+#include "effects/edgelines.h"
+#include "effects/erosion.h"
+
+namespace {
+
+// The fast paths against the plain rules they stand beside, on pictures of
+// varied sizes whose workspace also holds leftovers of a larger picture.
+struct FastPathCase
+{
+    int width, height;
+};
+const FastPathCase kFastPathCases[] = {{2, 3}, {17, 500}, {40, 30}, {300, 2}, {501, 501}};
+
+void fillWithLeftovers(ImageWorkspace &workspace, int width, int height)
+{
+    fillWorkspace(workspace, 501, 501, [](int x, int y) { return packColour(x % 256, (y * 3) % 256, (x + y) % 256); });
+    fillWorkspace(workspace, width, height, variedColour);
+}
+
+TEST(FastPaths, ErosionsFastPathDrawsAndLeavesWhatTheRuleDoes)
+{
+    RunSettings settings;
+    settings.brightness = 9;
+    settings.redFilter = -30;
+    settings.blueFilter = 250;
+    for (const FastPathCase &c : kFastPathCases) {
+        ImageWorkspace workspace;
+        fillWithLeftovers(workspace, c.width, c.height);
+        const int extent = std::min(c.width, c.height) - 1;
+        for (double n : {1.0, 2.0, 3.0, 1.5, std::floor((extent - 1) / 2.0), std::floor((extent - 1) / 2.0) + 0.5}) {
+            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " depth " << n);
+            if (n < 1 || n + 1 > extent - n)
+                continue;
+            PictureSurface fast(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
+            PictureSurface rule(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
+            ErosionGrids fastGrids, ruleGrids;
+            for (ErosionGrids *grids : {&fastGrids, &ruleGrids})
+                for (int x = 1; x < c.width; ++x)
+                    for (int y = 1; y < c.height; ++y)
+                        for (int k = 0; k < 3; ++k)
+                            grids->setCell(k, x, y, workspace.kanal(x, y, kRed + k));
+            const bool tookFastPath = erosionPassesFast(settings, workspace, fastGrids, n, fast);
+            EXPECT_EQ(tookFastPath, n == std::floor(n));
+            if (!tookFastPath)
+                erosionPassesByTheRule(settings, workspace, fastGrids, n, fast);
+            erosionPassesByTheRule(settings, workspace, ruleGrids, n, rule);
+            EXPECT_TRUE(fast.Image() == rule.Image());
+            for (int x = 0; x <= 500; ++x)
+                for (int y = 0; y <= 500; ++y)
+                    for (int k = 0; k < 3; ++k)
+                        ASSERT_EQ(fastGrids.cell(k, x, y), ruleGrids.cell(k, x, y)) << x << "," << y << " cell " << k;
+        }
+    }
+}
+
+TEST(FastPaths, EdgeLinesFastPathDrawsWhatTheRuleDoes)
+{
+    for (const FastPathCase &c : kFastPathCases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        ImageWorkspace workspace;
+        fillWithLeftovers(workspace, c.width, c.height);
+        PictureSurface fast(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
+        ASSERT_TRUE(edgeLinesFast(workspace, fast));
+        PictureSurface rule(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
+        for (int x = 1; x < c.width; ++x)
+            for (int y = 1; y < c.height; ++y)
+                rule.PSet(x, y, edgeLinesColour(workspace, x, y));
+        EXPECT_TRUE(fast.Image() == rule.Image());
+    }
+    // An extent past the workspace is left to the rule.
+    ImageWorkspace workspace;
+    workspace.genislik = 501;
+    PictureSurface box(10, 10, {false, false, PictureSurface::Border::None});
+    EXPECT_FALSE(edgeLinesFast(workspace, box));
+}
+
+} // namespace

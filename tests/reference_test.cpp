@@ -1,17 +1,20 @@
-// Every effect on a 500 x 500 picture of varied colours, against a second,
-// plainly written computation of its rule: any difference in any pixel fails.
+// Every effect on pictures of varied colours and sizes (one pixel, a thin
+// strip, the largest the workspace holds) with the sliders at their ends and
+// between, against a second, plainly written computation of its rule: any
+// difference in any pixel fails.
 
 #include "effects_fixtures.h"
 
 #include <array>
+#include <algorithm>
 #include <cmath>
+#include <ostream>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kSide = 500;      // the picture
-constexpr int kLast = kSide - 1; // the extent
-constexpr int kBox = kSide + 4; // the processed-photo box, bordered like the original
 constexpr PackedColour kBack = PictureSurface::kDefaultBackColour;
 
 int clamp255(int v) { return v > 255 ? 255 : v < 0 ? 0 : v; }
@@ -40,28 +43,58 @@ struct Picture
     PackedColour colour(int x, int y) const { return get(1, x, y) | get(2, x, y) << 8 | get(3, x, y) << 16; }
 };
 
-class Reference : public ::testing::Test
+// One picture size and one setting of the four sliders.
+struct Case
+{
+    const char *name;
+    int width, height;
+    int brightness, red, green, blue;
+};
+
+const Case kCases[] = {
+    {"1x1", 1, 1, 17, -40, 23, 5},
+    {"2x3", 2, 3, 17, -40, 23, 5},
+    {"17x500_plain", 17, 500, 0, 0, 0, 0},
+    {"17x500_bright", 17, 500, 255, 0, 0, 0},
+    {"40x30_between", 40, 30, 17, -40, 23, 5},
+    {"40x30_dark", 40, 30, -255, 0, 0, 0},
+    {"40x30_filters", 40, 30, 0, 255, -255, 100},
+    {"501x501_between", 501, 501, 17, -40, 23, 5},
+    {"501x501_filters", 501, 501, -30, -255, 255, 0},
+};
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class Reference : public ::testing::TestWithParam<Case>
 {
 protected:
     void SetUp() override
     {
-        fillWorkspace(workspace, kSide, kSide, variedColour);
-        for (int x = 1; x <= kLast; ++x)
-            for (int y = 1; y <= kLast; ++y) {
+        const Case &c = GetParam();
+        lastX = c.width - 1;
+        lastY = c.height - 1;
+        fillWorkspace(workspace, c.width, c.height, variedColour);
+        for (int x = 1; x <= lastX; ++x)
+            for (int y = 1; y <= lastY; ++y) {
                 picture.at(1, x, y) = redOf(variedColour(x, y));
                 picture.at(2, x, y) = greenOf(variedColour(x, y));
                 picture.at(3, x, y) = blueOf(variedColour(x, y));
             }
-        inputs.brightness = 17;
-        inputs.redFilter = -40;
-        inputs.greenFilter = 23;
-        inputs.blueFilter = 5;
+        inputs.brightness = c.brightness;
+        inputs.redFilter = c.red;
+        inputs.greenFilter = c.green;
+        inputs.blueFilter = c.blue;
         inputs.mosaicText = QStringLiteral("3");
         inputs.lowerText = QStringLiteral("64.5");
         inputs.upperText = QStringLiteral("180");
         inputs.erosionText = QStringLiteral("3");
+        // The processed-photo box, bordered like the original photo.
+        picture2 = std::make_unique<PictureSurface>(c.width + 4, c.height + 4,
+                                                    PictureSurface::Settings{false, false, PictureSurface::Border::None});
     }
-
     int adjusted(int c, int v) const
     {
         const int filters[] = {0, inputs.redFilter, inputs.greenFilter, inputs.blueFilter};
@@ -72,79 +105,84 @@ protected:
         return adjusted(1, picture.get(1, x, y)) | adjusted(2, picture.get(2, x, y)) << 8
                | adjusted(3, picture.get(3, x, y)) << 16;
     }
-    static bool inPicture(int x, int y) { return x >= 1 && x <= kLast && y >= 1 && y <= kLast; }
+    bool inPicture(int x, int y) const { return x >= 1 && x <= lastX && y >= 1 && y <= lastY; }
 
     void runOption(int option)
     {
         inputs.selectedOption = option;
-        processingRun(inputs, workspace, picture2, windows);
+        processingRun(inputs, workspace, *picture2, windows);
     }
 
+    // Erosion at depth n by its rule, in doubles as the counters are: grid
+    // indices and drawn points are the counters rounded, ties to even.
+    void expectErosion(double n);
+
+    int lastX = 0, lastY = 0; // the extent
     ImageWorkspace workspace;
     Picture picture;
     RunInputs inputs;
-    PictureSurface picture2{kBox, kBox, {false, false, PictureSurface::Border::None}};
+    std::unique_ptr<PictureSurface> picture2;
     RecordingRunWindows windows;
 };
 
-TEST_F(Reference, Positive)
+TEST_P(Reference, Positive)
 {
     runOption(1);
-    expectSurface(picture2, [&](int x, int y) { return inPicture(x, y) ? adjustedAt(x, y) : kBack; });
+    expectSurface(*picture2, [&](int x, int y) { return inPicture(x, y) ? adjustedAt(x, y) : kBack; });
 }
 
-TEST_F(Reference, Negative)
+TEST_P(Reference, Negative)
 {
     runOption(2);
-    expectSurface(picture2, [&](int x, int y) { return inPicture(x, y) ? 0xFFFFFF ^ variedColour(x, y) : kBack; });
+    expectSurface(*picture2, [&](int x, int y) { return inPicture(x, y) ? 0xFFFFFF ^ variedColour(x, y) : kBack; });
 }
 
-TEST_F(Reference, UpsideDown)
+TEST_P(Reference, UpsideDown)
 {
     runOption(3);
-    // Row r shows picture row 499 - r; row 0 of the picture never appears.
-    expectSurface(picture2, [&](int x, int y) {
-        return x >= 1 && x <= kLast && y <= kLast - 1 ? adjustedAt(x, kLast - y) : kBack;
+    // Row r shows picture row lastY - r; row 0 of the picture never appears.
+    expectSurface(*picture2, [&](int x, int y) {
+        return x >= 1 && x <= lastX && y <= lastY - 1 ? adjustedAt(x, lastY - y) : kBack;
     });
 }
 
-TEST_F(Reference, Mirror)
+TEST_P(Reference, Mirror)
 {
     runOption(4);
-    expectSurface(picture2, [&](int x, int y) {
-        return x <= kLast - 1 && y >= 1 && y <= kLast ? adjustedAt(kLast - x, y) : kBack;
+    expectSurface(*picture2, [&](int x, int y) {
+        return x <= lastX - 1 && y >= 1 && y <= lastY ? adjustedAt(lastX - x, y) : kBack;
     });
 }
 
-TEST_F(Reference, FrostedGlassAtEveryMosaicSize)
+TEST_P(Reference, FrostedGlassAtEveryMosaicSize)
 {
     for (int a = 1; a <= 4; ++a) {
         SCOPED_TRACE(a);
         inputs.mosaicText = QString::number(a);
-        picture2.Cls();
+        picture2->Cls();
         runOption(5);
-        // Dot centres a + 1, 2a + 1, ... up to 499 - a; a pixel shows the
-        // last-drawn dot that covers it: the rightmost column, then the lowest row.
-        auto coveringCentre = [&](int p) {
+        // Dot centres a + 1, 2a + 1, ... up to the extent less a; a pixel shows
+        // the last-drawn dot that covers it: the rightmost column, then the lowest row.
+        auto coveringCentre = [&](int p, int last) {
             int found = 0;
-            for (int centre = a + 1; centre <= kLast - a; centre += a)
+            for (int centre = a + 1; centre <= last - a; centre += a)
                 if (centre >= p - 1 && centre <= p + 1)
                     found = centre;
             return found;
         };
-        expectSurface(picture2, [&](int x, int y) {
-            const int cx = coveringCentre(x), cy = coveringCentre(y);
+        expectSurface(*picture2, [&](int x, int y) {
+            const int cx = coveringCentre(x, lastX), cy = coveringCentre(y, lastY);
             return cx && cy ? adjustedAt(cx, cy) : kBack;
         });
-        EXPECT_EQ(picture2.DrawWidth(), 1);
+        EXPECT_EQ(picture2->DrawWidth(), 1);
     }
 }
 
-TEST_F(Reference, ColourRange)
+TEST_P(Reference, ColourRange)
 {
     runOption(6);
     auto inRange = [](int v) { return v * 2 >= 129 && v <= 180; };
-    expectSurface(picture2, [&](int x, int y) -> PackedColour {
+    expectSurface(*picture2, [&](int x, int y) -> PackedColour {
         if (!inPicture(x, y))
             return kBack;
         const PackedColour c = adjustedAt(x, y);
@@ -152,7 +190,7 @@ TEST_F(Reference, ColourRange)
     });
 }
 
-TEST_F(Reference, BlackAndWhite)
+TEST_P(Reference, BlackAndWhite)
 {
     runOption(7);
     for (int box = 0; box < 5; ++box) {
@@ -167,10 +205,10 @@ TEST_F(Reference, BlackAndWhite)
     }
 }
 
-TEST_F(Reference, EdgeLines)
+TEST_P(Reference, EdgeLines)
 {
     runOption(8);
-    expectSurface(picture2, [&](int x, int y) -> PackedColour {
+    expectSurface(*picture2, [&](int x, int y) -> PackedColour {
         if (!inPicture(x, y))
             return kBack;
         int sumOfResponses = 0;
@@ -186,33 +224,6 @@ TEST_F(Reference, EdgeLines)
     });
 }
 
-TEST_F(Reference, ErosionAtDepthsOneAndThree)
-{
-    for (int depth : {1, 3}) {
-        SCOPED_TRACE(depth);
-        inputs.erosionText = QString::number(depth);
-        picture2.Cls();
-        runOption(9);
-        Picture grid = picture;
-        for (int k = 1; k <= depth; ++k)
-            for (int x = depth + 1; x <= kLast - depth; ++x)
-                for (int y = depth + 1; y <= kLast - depth; ++y)
-                    for (int c = 1; c <= 3; ++c) {
-                        const int sum = grid.get(c, x + k, y) + grid.get(c, x - k, y) + grid.get(c, x, y + k)
-                                        + grid.get(c, x, y - k);
-                        grid.at(c, x, y) = adjusted(c, quarterRoundedEven(sum));
-                    }
-        expectSurface(picture2, [&](int x, int y) {
-            const bool inner = x > depth && x <= kLast - depth && y > depth && y <= kLast - depth;
-            return inner ? grid.colour(x, y) : kBack;
-        });
-    }
-}
-
-} // namespace
-
-namespace {
-
 // Nearest integer, ties to even, as a grid index or a drawn point is found
 // from a counter that carries the depth's fraction.
 int nearestEven(double v)
@@ -224,18 +235,13 @@ int nearestEven(double v)
     return int(std::fmod(down, 2.0) == 0 ? down : down + 1);
 }
 
-TEST_F(Reference, ErosionAtAFractionalDepth)
+void Reference::expectErosion(double n)
 {
-    // Depth 2.5: two passes; the counters run 3.5, 4.5, … and two of them
-    // often land on one grid cell, the later one writing over the earlier.
-    inputs.erosionText = QStringLiteral("2.5");
-    runOption(9);
-    const double depth = 2.5;
     Picture grid = picture;
     std::vector<bool> drawn(501 * 501, false);
-    for (int k = 1; k <= 2; ++k)
-        for (double x = depth + 1; x <= kLast - depth; x += 1)
-            for (double y = depth + 1; y <= kLast - depth; y += 1) {
+    for (int k = 1; k <= n; ++k)
+        for (double x = n + 1; x <= lastX - n; x += 1)
+            for (double y = n + 1; y <= lastY - n; y += 1) {
                 const int gx = nearestEven(x), gy = nearestEven(y);
                 for (int c = 1; c <= 3; ++c) {
                     const int sum = grid.get(c, nearestEven(x + k), gy) + grid.get(c, nearestEven(x - k), gy)
@@ -244,9 +250,29 @@ TEST_F(Reference, ErosionAtAFractionalDepth)
                 }
                 drawn[gx * 501 + gy] = true;
             }
-    expectSurface(picture2, [&](int x, int y) {
+    expectSurface(*picture2, [&](int x, int y) {
         return x <= 500 && y <= 500 && drawn[x * 501 + y] ? grid.colour(x, y) : kBack;
     });
 }
+
+TEST_P(Reference, ErosionAtWholeAndFractionalDepthsUpToTheEmptyRegion)
+{
+    // The last depths before the inner region becomes empty, and the first
+    // after: n + 1 <= extent - n holds up to n = (extent - 1) / 2.
+    const int extent = std::min(lastX, lastY);
+    const double limit = std::floor((extent - 1) / 2.0);
+    for (double depth : {1.0, 2.5, 3.0, limit - 0.5, limit, limit + 0.5, limit + 1}) {
+        if (depth < 0)
+            continue;
+        SCOPED_TRACE(depth);
+        inputs.erosionText = QString::number(depth);
+        picture2->Cls();
+        runOption(9);
+        expectErosion(depth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SizesAndSliders, Reference, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "effects/rounding.h"
 
 #include <gtest/gtest.h>
 
@@ -170,11 +171,12 @@ TEST(Conversions, TheIntegerQuarterMeanEqualsTheFloatingOne)
         ASSERT_EQ(quarterRoundedHalfEven(n), int(roundHalfEven(n * 0.25))) << n;
 }
 
-TEST(Conversions, TheIntegerThirdEqualsTheFloatingOne)
+TEST(Conversions, TheIntegerMeanOfThreeEqualsTheFloatingOne)
 {
-    // Three edge responses sum to between 3 x -227 and 3 x 255.
+    // Three edge responses sum to between 3 x -227 and 3 x 255, three channels to 0..765.
     for (int n = -700; n <= 800; ++n)
-        ASSERT_EQ(nearestThird(n), int(roundHalfEven(n / 3.0))) << n;
+        ASSERT_EQ(meanOfThree(n, 0, 0), int(roundHalfEven(n / 3.0))) << n;
+    EXPECT_EQ(meanOfThree(-300, 100, 120), int(roundHalfEven(-80 / 3.0)));
 }
 
 } // namespace

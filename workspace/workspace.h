@@ -4,7 +4,6 @@
 
 #include <QSize>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 // The store of the current picture that the effects work on: for every pixel
@@ -50,17 +49,10 @@ public:
             kanal_[cell(x, y) * kPlanes + c] = value;
     }
 
-    // The four planes of one cell, plane 0 first, as one 16-byte vector (a
-    // GCC and Clang extension): + works on the four at once, and planes[c]
-    // is plane c.
-    using Planes = std::int32_t __attribute__((vector_size(16)));
-    Planes planes(int x, int y) const
-    {
-        Planes values{};
-        if (inBounds(x, y))
-            std::memcpy(&values, &kanal_[cell(x, y) * kPlanes], sizeof values);
-        return values;
-    }
+    // The `kanal` cells of column x, four to a row (plane 0 first), row y at
+    // element 4 * y; x must lie within the bounds. For the effects' fast paths,
+    // which test the bounds once for a whole column.
+    const std::int32_t *kanalColumn(int x) const { return &kanal_[cell(x, 0) * kPlanes]; }
 
     float genislik = 0.0f;
     float yukseklik = 0.0f;

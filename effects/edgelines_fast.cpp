@@ -1,0 +1,61 @@
+// The fast path of edge lines, beside the rule in edgelines.cpp and proven
+// equal to it by the effect tests: the stored planes of three columns are
+// read straight from the workspace, the four planes of a cell as four lanes.
+
+#include "effects/edgelines.h"
+
+#include "effects/lanes.h"
+#include "effects/rounding.h"
+#include "surface/conversions.h"
+
+#include <cmath>
+
+namespace {
+
+// Lane c of the response: the value less a ninth of the neighbours' sum, rounded.
+int response(Lanes value, Lanes sum, int c)
+{
+    const double oneNinth = 1.0 / 9.0;
+    return int(roundHalfEven(value[c] - sum[c] * oneNinth));
+}
+
+// Rows 1..lastY of column x, all of whose neighbours lie inside the workspace.
+void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY,
+                PictureSurface &picture2)
+{
+    constexpr int kStep = ImageWorkspace::kPlanes;
+    for (int y = 1; y <= lastY; ++y) {
+        const int at = y * kStep;
+        // Right, left, below, above, lower right, upper left, upper right, lower left.
+        const Lanes sum = loadLanes(right + at) + loadLanes(left + at) + loadLanes(middle + at + kStep)
+                          + loadLanes(middle + at - kStep) + loadLanes(right + at + kStep) + loadLanes(left + at - kStep)
+                          + loadLanes(right + at - kStep) + loadLanes(left + at + kStep);
+        const Lanes value = loadLanes(middle + at);
+        const int m = meanOfThree(response(value, sum, kRed), response(value, sum, kGreen), response(value, sum, kBlue));
+        picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
+    }
+}
+
+} // namespace
+
+bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    if (!(workspace.genislik <= ImageWorkspace::kLastIndex) || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
+        return false;
+    const int lastX = workspace.genislik >= 1 ? int(workspace.genislik) : 0;
+    const int lastY = workspace.yukseklik >= 1 ? int(workspace.yukseklik) : 0;
+    // Column and row 500 have neighbours past the workspace: the rule reads those as 0.
+    constexpr int kLastInside = ImageWorkspace::kLastIndex - 1;
+    for (int x = 1; x <= lastX; ++x) {
+        if (x > kLastInside) {
+            for (int y = 1; y <= lastY; ++y)
+                picture2.PSet(x, y, edgeLinesColour(workspace, x, y));
+            continue;
+        }
+        edgeColumn(workspace.kanalColumn(x - 1), workspace.kanalColumn(x), workspace.kanalColumn(x + 1), x,
+                   std::min(lastY, kLastInside), picture2);
+        if (lastY > kLastInside)
+            picture2.PSet(x, lastY, edgeLinesColour(workspace, x, lastY));
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+// The fast path of erosion's passes, beside the rule in erosion.cpp and
+// proven equal to it by the effect tests: the three channels of a position
+// are worked as four lanes at once.
+
+#include "effects/erosion.h"
+#include "effects/lanes.h"
+
+#include <cmath>
+
+namespace {
+
+using Cells = ErosionGrids::Cells;
+
+// What one pass makes of a position from its four neighbours, for red, green
+// and blue at once (the spare lane stays 0, its shift being 0): the sum times
+// 0.25 rounded ties to even (see quarterRoundedHalfEven), then the sliders'
+// shift, capped at 255 and floored at 0.
+Lanes erodedLanes(Lanes right, Lanes left, Lanes below, Lanes above, Lanes shift)
+{
+    const Lanes sum = right + left + below + above;
+    const Lanes quarter = (sum + splat(1) + ((sum >> 2) & splat(1))) >> 2;
+    return maxLanes(minLanes(quarter + shift, splat(255)), splat(0));
+}
+
+Lanes load(const Cells &cells) { return loadLanes(cells.data()); }
+
+// Rows firstY..lastY of one column at distance k.
+void erodeColumn(Cells *here, const Cells *right, const Cells *left, int x, int k, int firstY, int lastY, Lanes shift,
+                 bool drawn, PictureSurface &picture2)
+{
+    // At distance 1 the cells above are those just worked out: handing them
+    // on in a variable takes a store and a load out of the chain that runs
+    // from each pixel to the next.
+    if (k == 1) {
+        Lanes above = load(here[firstY - 1]);
+        for (int y = firstY; y <= lastY; ++y) {
+            above = erodedLanes(load(right[y]), load(left[y]), load(here[y + 1]), above, shift);
+            storeLanes(here[y].data(), above);
+            if (drawn)
+                picture2.PSet(x, y, packColour(above[0], above[1], above[2]));
+        }
+        return;
+    }
+    for (int y = firstY; y <= lastY; ++y) {
+        const Lanes eroded = erodedLanes(load(right[y]), load(left[y]), load(here[y + k]), load(here[y - k]), shift);
+        storeLanes(here[y].data(), eroded);
+        if (drawn)
+            picture2.PSet(x, y, packColour(eroded[0], eroded[1], eroded[2]));
+    }
+}
+
+} // namespace
+
+bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                       double n, PictureSurface &picture2)
+{
+    if (n < 1 || n != std::floor(n) || !(workspace.genislik <= ImageWorkspace::kLastIndex)
+        || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
+        return false;
+    // Within the grids the depth of a non-empty inner region is below 250.
+    const int depth = int(n);
+    const int lastX = int(std::floor(workspace.genislik - n));
+    const int lastY = int(std::floor(workspace.yukseklik - n));
+    const Lanes shift = lanesOf(channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue), 0);
+    for (int k = 1; k <= depth; ++k) {
+        // Every pass draws the same points and the box is not shown before
+        // the step ends, so what it keeps is the last pass: only that one is drawn.
+        const bool drawn = k == depth;
+        for (int x = depth + 1; x <= lastX; ++x)
+            erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), x, k, depth + 1, lastY, shift,
+                        drawn, picture2);
+    }
+    return true;
+}
