@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Kurar, derler ve bütün testleri pencere açmadan çalıştırır: normal derleme,
-# AddressSanitizer + UndefinedBehaviorSanitizer derlemesi ve kısa bir fuzzer
-# çalıştırması. "bash test.sh --hizli" yalnızca normal derlemeyi sınar.
+# Kurar, derler ve bütün testleri pencere açmadan çalıştırır: normal derleme
+# (g++), AddressSanitizer + UndefinedBehaviorSanitizer derlemesi (clang) ve kısa
+# bir fuzzer çalıştırması. "bash test.sh --hizli" yalnızca normal derlemeyi sınar.
 #
 # Sets up, builds and runs the whole test suite headless: the normal build,
 # the sanitizer build and a short fuzzer run. "--hizli" (quick) runs the first only.
@@ -28,13 +28,16 @@ run_suite() { # name build-dir
 extra=""
 $quick || extra="clang libclang-rt-14-dev"
 GORUNTU_EXTRA_PACKAGES="$extra" bash "$root/scripts/kur.sh"
-run_suite "normal" "$root/build"
+# The benchmarks are not part of `all`; building them here keeps them compiling.
+cmake --build "$root/build" -j "$(nproc)" --target benchmarks > /dev/null
+run_suite "normal (g++)" "$root/build"
 
 if ! $quick; then
+  # The sanitizer build uses clang, so that every run proves both compilers.
   GORUNTU_BUILD_DIR="$root/build-asan" \
-  GORUNTU_CMAKE_ARGS="-DGORUNTU_SANITIZE=ON -DGORUNTU_BUILD_BENCHMARKS=OFF" \
+  GORUNTU_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DGORUNTU_SANITIZE=ON -DGORUNTU_BUILD_BENCHMARKS=OFF" \
     bash "$root/scripts/kur.sh"
-  run_suite "ASan+UBSan" "$root/build-asan"
+  run_suite "ASan+UBSan (clang)" "$root/build-asan"
 
   GORUNTU_BUILD_DIR="$root/build-fuzz" \
   GORUNTU_CMAKE_ARGS="-DCMAKE_CXX_COMPILER=clang++ -DGORUNTU_FUZZ=ON -DGORUNTU_BUILD_TESTS=OFF -DGORUNTU_BUILD_BENCHMARKS=OFF" \

@@ -537,7 +537,9 @@ protected:
 
 TEST_F(Erosion, ThePassIsInPlaceAndRoundsTiesToEven)
 {
-    for (auto [value, first, second] : {std::tuple{14, 4, 1}, {10, 2, 0}}) {
+    struct Case { int value, first, second; };
+    for (const Case &c : {Case{14, 4, 1}, Case{10, 2, 0}}) {
+        const int value = c.value, first = c.first, second = c.second;
         SCOPED_TRACE(value);
         fillWorkspace(workspace, 5, 4, [&](int x, int y) { return x == 1 && y == 2 ? value : 0; });
         const PictureSurface picture2 = erode(QStringLiteral("1"), 5, 4);
