@@ -89,13 +89,6 @@ void PictureSurface::setPicture(const QImage &picture)
     notify(Change::Geometry);
 }
 
-void PictureSurface::setBackColor(PackedColour colour)
-{
-    backColour_ = colour;
-    paintBackground(image_);
-    notify(Change::Repaint);
-}
-
 void PictureSurface::resizeInner(int width, int height)
 {
     width = std::max(width, 0);

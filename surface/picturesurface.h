@@ -90,11 +90,8 @@ public:
     const QImage &shownImage() const { return image_; }
 
     PackedColour BackColor() const { return backColour_; }
-    void setBackColor(PackedColour colour);
 
     bool AutoRedraw() const { return settings_.autoRedraw; }
-    bool AutoSize() const { return settings_.autoSize; }
-    Border BorderStyle() const { return settings_.border; }
     int borderWidth() const { return settings_.border == Border::FixedSingle ? kBorderWidth : 0; }
 
     void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }

@@ -7,7 +7,7 @@ class ProgressIndicator
 public:
     virtual ~ProgressIndicator() = default;
     virtual void Refresh() = 0;
-    virtual void setVisible(bool visible) = 0;
+    virtual void setBarVisible(bool visible) = 0; // the bar's Visible
     virtual void setMin(float min) = 0;
     virtual void setMax(float max) = 0;
     virtual void setValue(float value) = 0;
@@ -18,7 +18,7 @@ class NoProgress : public ProgressIndicator
 {
 public:
     void Refresh() override {}
-    void setVisible(bool) override {}
+    void setBarVisible(bool) override {}
     void setMin(float) override {}
     void setMax(float) override {}
     void setValue(float) override {}

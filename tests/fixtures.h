@@ -45,7 +45,7 @@ class RecordingProgress : public ProgressIndicator
 {
 public:
     void Refresh() override { calls.push_back("Refresh"); }
-    void setVisible(bool v) override { calls.push_back(v ? "Visible=1" : "Visible=0"); visible = v; }
+    void setBarVisible(bool v) override { calls.push_back(v ? "Visible=1" : "Visible=0"); visible = v; }
     void setMin(float m) override { calls.push_back("Min=" + number(m)); }
     void setMax(float m) override { calls.push_back("Max=" + number(m)); }
     void setValue(float v) override { calls.push_back("Value=" + number(v)); }

@@ -63,7 +63,7 @@ void FileSelectionWindow::load()
 {
     windows_.form1().show();
     ProgressBar1->Refresh();
-    ProgressBar1->setVisible(false);
+    ProgressBar1->setBarVisible(false);
     File1->setPattern(QStringLiteral("*.BMP;*.JPG;*.GIF"));
 }
 
@@ -114,36 +114,25 @@ void FileSelectionWindow::file1Click()
                              QStringLiteral("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
         return;
     }
-    MainWindow &form1 = windows_.form1();
-    form1.Picture1->surface().setPicture(loaded.picture);
-    form1.pictureLoaded();
-    if (loaded.scaled())
-        form1.notice(QStringLiteral("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
-                         .arg(File1->FileName())
-                         .arg(loaded.originalSize.width())
-                         .arg(loaded.originalSize.height())
-                         .arg(loaded.picture.width())
-                         .arg(loaded.picture.height()));
-    else
-        form1.notice(QString());
+    const QString note = loaded.scaled()
+                             ? QStringLiteral("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                                   .arg(File1->FileName())
+                                   .arg(loaded.originalSize.width())
+                                   .arg(loaded.originalSize.height())
+                                   .arg(loaded.picture.width())
+                                   .arg(loaded.picture.height())
+                             : QString();
+    windows_.form1().showLoadedPicture(loaded.picture, note);
 }
 
 void FileSelectionWindow::command1Click()
 {
-    MainWindow &form1 = windows_.form1();
-    const ImportOutcome outcome = importPicture(form1.Picture1->surface(), form1.Picture2->surface(), *ProgressBar1,
-                                                windows_.workspace(), *this, Windows::workingFile(kRgblerFileName));
-    form1.pictureImported();
-    if (!outcome.rgblerError.isEmpty())
-        form1.notice(outcome.rgblerError);
+    windows_.form1().importOriginalPhoto(*ProgressBar1, *this);
 }
 
 void FileSelectionWindow::showMainWindow()
 {
-    MainWindow &form1 = windows_.form1();
-    form1.show();
-    form1.raise();
-    form1.activateWindow();
+    Windows::bringToFront(windows_.form1());
 }
 
 void FileSelectionWindow::hideErrorWindow()

@@ -260,21 +260,28 @@ void MainWindow::notice(const QString &text)
     statusBar()->showMessage(text);
 }
 
-void MainWindow::pictureLoaded()
+void MainWindow::showLoadedPicture(const QImage &picture, const QString &note)
 {
+    Picture1->surface().setPicture(picture);
     workspaceHoldsOriginal_ = false;
+    notice(note);
 }
 
-void MainWindow::pictureImported()
+ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
+    const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
+                                                windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     workspaceHoldsOriginal_ = true;
     processed_ = false;
+    if (!outcome.rgblerError.isEmpty())
+        notice(outcome.rgblerError);
+    return outcome;
 }
 
 void MainWindow::photoHovered(QPoint at)
 {
     const bool overProcessed = sender() == Picture2;
-    pixelPanel->show(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
+    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
                     processed_ || overProcessed);
 }
 

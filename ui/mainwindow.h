@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "workspace/import.h"
 
 #include <QMainWindow>
 #include <vector>
@@ -26,9 +27,12 @@ public:
 
     // A short notice at the bottom of the window that blocks nothing.
     void notice(const QString &text);
-    // The original photo got a new picture, not yet imported; or the import took it.
-    void pictureLoaded();
-    void pictureImported();
+    // A picture picked in the file selection window: the original photo shows
+    // it, not yet imported, with `note` at the bottom (empty clears it).
+    void showLoadedPicture(const QImage &picture, const QString &note);
+    // "Geri Dön": the import of the original photo into the workspace, with
+    // `progress` and `steps` for the file selection window's part.
+    ImportOutcome importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps);
     // The effect chosen by the nine option buttons, 1 to 9.
     int selectedOption() const;
     // What a run reads from the controls.

@@ -65,7 +65,7 @@ PixelPanel::PixelPanel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PixelPanel::show(QPoint at, const PictureSurface &original, const PictureSurface &processed,
+void PixelPanel::describe(QPoint at, const PictureSurface &original, const PictureSurface &processed,
                           const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed)
 {
     const bool imported = workspaceHoldsOriginal && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik

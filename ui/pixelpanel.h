@@ -38,7 +38,7 @@ public:
     explicit PixelPanel(QWidget *parent = nullptr);
 
     // The mouse is over inner pixel `at` of a photo.
-    void show(QPoint at, const PictureSurface &original, const PictureSurface &processed,
+    void describe(QPoint at, const PictureSurface &original, const PictureSurface &processed,
               const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed);
     void clearPixel() { setText(QString()); }
 };

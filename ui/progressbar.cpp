@@ -15,7 +15,7 @@ void ProgressBar::Refresh()
     repaint();
 }
 
-void ProgressBar::setVisible(bool visible)
+void ProgressBar::setBarVisible(bool visible)
 {
     QProgressBar::setVisible(visible);
 }
@@ -23,22 +23,22 @@ void ProgressBar::setVisible(bool visible)
 void ProgressBar::setMin(float min)
 {
     min_ = min;
-    show(false);
+    redraw(false);
 }
 
 void ProgressBar::setMax(float max)
 {
     max_ = max;
-    show(false);
+    redraw(false);
 }
 
 void ProgressBar::setValue(float value)
 {
     value_ = value;
-    show(true);
+    redraw(true);
 }
 
-void ProgressBar::show(bool repaintNow)
+void ProgressBar::redraw(bool repaintNow)
 {
     const float span = max_ - min_;
     const float share = span > 0 ? (value_ - min_) / span : 0.0f;

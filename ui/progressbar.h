@@ -15,7 +15,7 @@ public:
     explicit ProgressBar(QWidget *parent = nullptr);
 
     void Refresh() override;
-    void setVisible(bool visible) override;
+    void setBarVisible(bool visible) override;
     void setMin(float min) override;
     void setMax(float max) override;
     void setValue(float value) override;
@@ -25,7 +25,7 @@ public:
     float Value() const { return value_; }
 
 private:
-    void show(bool repaintNow);
+    void redraw(bool repaintNow);
 
     float min_ = 0.0f;
     float max_ = 100.0f;

@@ -25,55 +25,35 @@ void Windows::start()
     form2().show();
 }
 
-ErrorWindow &Windows::form2()
+template <typename Window>
+Window &Windows::made(std::unique_ptr<Window> &window)
 {
-    if (!form2_)
-        form2_ = std::make_unique<ErrorWindow>(*this);
-    return *form2_;
+    if (!window)
+        window = std::make_unique<Window>(*this);
+    return *window;
 }
 
-MainWindow &Windows::form1()
-{
-    if (!form1_)
-        form1_ = std::make_unique<MainWindow>(*this);
-    return *form1_;
-}
+ErrorWindow &Windows::form2() { return made(form2_); }
+MainWindow &Windows::form1() { return made(form1_); }
+FileSelectionWindow &Windows::form3() { return made(form3_); }
+BlackWhiteWindow &Windows::form4() { return made(form4_); }
+AddressWindow &Windows::zuadres() { return made(zuadres_); }
 
-FileSelectionWindow &Windows::form3()
+void Windows::bringToFront(QWidget &window)
 {
-    if (!form3_)
-        form3_ = std::make_unique<FileSelectionWindow>(*this);
-    return *form3_;
-}
-
-BlackWhiteWindow &Windows::form4()
-{
-    if (!form4_)
-        form4_ = std::make_unique<BlackWhiteWindow>(*this);
-    return *form4_;
-}
-
-AddressWindow &Windows::zuadres()
-{
-    if (!zuadres_)
-        zuadres_ = std::make_unique<AddressWindow>(*this);
-    return *zuadres_;
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 void Windows::showFileSelection()
 {
-    FileSelectionWindow &window = form3();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(form3());
 }
 
 void Windows::showAddressWindow()
 {
-    AddressWindow &window = zuadres();
-    window.show();
-    window.raise();
-    window.activateWindow();
+    bringToFront(zuadres());
 }
 
 QString Windows::workingFile(const QString &name)

@@ -42,6 +42,8 @@ public:
     // "Değiştir" and "&Adres": the window shown, in front.
     void showFileSelection();
     void showAddressWindow();
+    // Shows a window and puts it in front of the others, with the focus.
+    static void bringToFront(QWidget &window);
 
     ImageWorkspace &workspace() { return workspace_; }
 
@@ -57,6 +59,10 @@ public:
     void setEndProgram(std::function<void()> end) { end_ = std::move(end); }
 
 private:
+    // A window made the first time it is asked for.
+    template <typename Window>
+    Window &made(std::unique_ptr<Window> &window);
+
     ImageWorkspace workspace_;
     std::unique_ptr<ErrorWindow> form2_;
     std::unique_ptr<MainWindow> form1_;

@@ -67,7 +67,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
     // rather than being given a maximum below its minimum.
     if (workspace.genislik >= 1.0f) {
         progress.Refresh();
-        progress.setVisible(true);
+        progress.setBarVisible(true);
         progress.setMin(1.0f);
         progress.setMax(workspace.genislik);
     }
@@ -81,6 +81,6 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
     windows.hideBlackWhiteWindow();
     windows.clearMainWindow();
     picture2.Cls();
-    progress.setVisible(false);
+    progress.setBarVisible(false);
     return outcome;
 }
