@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSettings>
 #include <QTextBlockFormat>
 #include <QTextCursor>
@@ -58,6 +59,9 @@ QLabel *icon(QWidget *parent, const char *name, const QString &resource, const Q
 
 AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
 {
+    // Escape closes the window, as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
     registerCardResources();
     setObjectName(QStringLiteral("zuadres"));
     setWindowTitle(QStringLiteral("  Adresler "));

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 
@@ -41,6 +42,9 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 
 BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
 {
+    // Escape closes the window, as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Siyah / Beyaz Görüntüler"));
     setFont(windowFont());

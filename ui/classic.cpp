@@ -85,3 +85,33 @@ void setWindowColour(QWidget *window, const QColor &background)
     window->setPalette(palette);
     window->setAutoFillBackground(true);
 }
+
+QPalette classicPalette()
+{
+    const QColor face(212, 208, 200), light(255, 255, 255), shadow(128, 128, 128), dark(64, 64, 64);
+    QPalette palette(Qt::black, face, light, dark, shadow, Qt::black, Qt::white);
+    palette.setColor(QPalette::Midlight, QColor(233, 231, 227));
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::BrightText, Qt::white);
+    palette.setColor(QPalette::Highlight, QColor(10, 36, 106));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    palette.setColor(QPalette::PlaceholderText, shadow);
+    palette.setColor(QPalette::Link, QColor(0, 0, 255));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        palette.setColor(QPalette::Disabled, role, shadow);
+    return palette;
+}
+
+void useClassicLook()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(classicPalette());
+}

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -45,6 +46,12 @@ void setColours(QWidget *widget, const QColor &background, const QColor &foregro
 // Sets a window's back colour only; its controls keep their own.
 void setWindowColour(QWidget *window, const QColor &background);
 void setForeground(QWidget *widget, const QColor &foreground);
+
+// The program's own light palette, the classic desktop's colours: the windows
+// look the same and stay readable whatever the desktop's theme (a dark one too).
+QPalette classicPalette();
+// The style and palette every window of the program is drawn with.
+void useClassicLook();
 
 // A line control: a one-pixel line from one point to another (in twips),
 // drawn on its parent's surface behind the other controls.

@@ -6,6 +6,7 @@
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 ErrorWindow::ErrorWindow(Windows &windows) : windows_(windows)
 {
@@ -21,6 +22,10 @@ ErrorWindow::ErrorWindow(Windows &windows) : windows_(windows)
     Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 12, true));
     Command1->setAutoDefault(false);
     connect(Command1, &QPushButton::clicked, this, &ErrorWindow::command1Click);
+    // Enter presses the window's one button, as a default button is pressed.
+    Command1->setDefault(true);
+    for (const int key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, Command1, &QPushButton::click);
 }
 
 void ErrorWindow::command1Click()

@@ -15,8 +15,16 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent)
         if (volume.isValid() && !roots.contains(volume.rootPath()))
             roots << volume.rootPath();
     std::sort(roots.begin() + 1, roots.end());
-    for (const QString &root : roots)
-        addItem(QDir::toNativeSeparators(root), root);
+    // A short name that fits the box, the whole path as its tooltip.
+    for (const QString &root : roots) {
+        QString name = QDir::toNativeSeparators(root);
+        if (root != QDir::rootPath()) {
+            const QString label = QStorageInfo(root).name();
+            name = label.isEmpty() ? QFileInfo(root).fileName() : label;
+        }
+        addItem(name, root);
+        setItemData(count() - 1, QDir::toNativeSeparators(root), Qt::ToolTipRole);
+    }
     connect(this, &QComboBox::activated, this, &DriveList::Change);
 }
 
@@ -137,6 +145,9 @@ void FileList::fill()
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(nativePath(path_), error)) {
         const QString shown = displayName(entry.path().filename());
+        // Hidden files stay hidden, as hidden folders do in the directory list.
+        if (shown.startsWith(u'.'))
+            continue;
         const bool matches = std::any_of(patterns.begin(), patterns.end(),
                                          [&](const QRegularExpression &p) { return p.match(shown).hasMatch(); });
         if (matches && entry.is_regular_file(error))

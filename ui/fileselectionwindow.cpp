@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
 {
@@ -51,6 +52,9 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     connect(Dir1, &DirectoryList::refused, this, &FileSelectionWindow::dir1Refused);
     connect(File1, &FileList::Click, this, &FileSelectionWindow::file1Click);
     connect(Command1, &QPushButton::clicked, this, &FileSelectionWindow::command1Click);
+
+    // Escape closes the window, as its close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // The three lists start on the working directory and its drive.
     Drive1->selectDriveOf(QDir::currentPath());
@@ -152,6 +156,10 @@ void FileSelectionWindow::clearMainWindow()
 
 void FileSelectionWindow::closeEvent(QCloseEvent *event)
 {
+    // The original photo always shows what "İŞL&E" works on: a picture
+    // picked and not yet imported is imported, as "Geri Dön" does.
     event->ignore();
+    if (windows_.form1().hasPictureWaitingForImport())
+        command1Click();
     hide();
 }

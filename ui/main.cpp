@@ -1,3 +1,5 @@
+#include "ui/classic.h"
+#include "ui/language.h"
 #include "ui/windows.h"
 
 #include <QApplication>
@@ -8,7 +10,8 @@ int main(int argc, char *argv[])
     // Windows are hidden and shown, never closed for good; the program ends
     // through "Çıkış" or the main window's close box.
     app.setQuitOnLastWindowClosed(false);
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    useClassicLook();
+    useTurkishQtTexts();
     Windows windows;
     windows.start();
     return app.exec();

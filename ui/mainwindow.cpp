@@ -123,6 +123,9 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     }
     layOutAroundPhotos();
 
+    // The photos take the keyboard focus in their turn, as the design's order has it.
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture2->setFocusPolicy(Qt::StrongFocus);
     setTabOrder();
     Command1->setFocus();
 
@@ -160,7 +163,8 @@ void MainWindow::buildEffects()
     Option9 = option(Frame2, "Option9", QStringLiteral("Erozyon"), twipRect(360, 1560, 1455, 255));
     Text4 = textBox(Frame2, "Text4", QStringLiteral("3"), twipRect(1320, 1560, 375, 285), Qt::AlignHCenter);
     Option5 = option(Frame2, "Option5", QStringLiteral("Buzlu cam"), twipRect(1920, 480, 1215, 195));
-    Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 270, 285), Qt::AlignRight);
+    // Wider than the design's 270 twips, which clip a text such as "4.5".
+    Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 450, 285), Qt::AlignRight);
     Option6 = option(Frame2, "Option6", QStringLiteral("Renk aralığı"), twipRect(1920, 720, 1215, 195));
     Text2 = textBox(Frame2, "Text2", QStringLiteral("64"), twipRect(2160, 960, 375, 285), Qt::AlignRight);
     Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 375, 285), Qt::AlignRight);
@@ -170,6 +174,14 @@ void MainWindow::buildEffects()
     // Text4 stands over Option9's caption room; the option must not cover it.
     Text4->raise();
     Option1->setChecked(true);
+    // The frame's navy is its caption's alone; what stands in it keeps black text.
+    for (QWidget *control : Frame2->findChildren<QWidget *>())
+        setForeground(control, Qt::black);
+    // What each box is for, since only the frame's captions say it.
+    Text1->setToolTip(QStringLiteral("Mozaik büyüklüğü (1–4)"));
+    Text2->setToolTip(QStringLiteral("Renk aralığı: alt sınır"));
+    Text3->setToolTip(QStringLiteral("Renk aralığı: üst sınır"));
+    Text4->setToolTip(QStringLiteral("Erozyon derinliği"));
 }
 
 void MainWindow::buildSliders()
@@ -192,6 +204,19 @@ void MainWindow::buildSliders()
     HScroll2 = slider(canvas_, "HScroll2", twipRect(5880, 7620, 1935, 175), 1, 5);
     HScroll3 = slider(canvas_, "HScroll3", twipRect(5880, 7875, 1935, 175), 1, 5);
     HScroll4 = slider(canvas_, "HScroll4", twipRect(5880, 8130, 1935, 175), 1, 5);
+
+    // Each slider's value as a number, as it moves: the brightness above its
+    // slider, the filters right of theirs, inside the frame.
+    const QRect valuePlaces[] = {twipRect(5880, 6660, 1935, 240), twipRect(7860, 7620, 540, 200),
+                                 twipRect(7860, 7875, 540, 200), twipRect(7860, 8130, 540, 200)};
+    QScrollBar *const sliders[] = {HScroll1, HScroll2, HScroll3, HScroll4};
+    for (int n = 0; n < 4; ++n) {
+        QLabel *value = label(canvas_, "", QStringLiteral("0"), valuePlaces[n], 8.25);
+        value->setObjectName(QStringLiteral("HScroll%1Value").arg(n + 1));
+        value->setAlignment((n == 0 ? Qt::AlignHCenter : Qt::AlignRight) | Qt::AlignVCenter);
+        connect(sliders[n], &QScrollBar::valueChanged, value, [value](int v) { value->setNum(v); });
+        sliderValues[n] = value;
+    }
 }
 
 void MainWindow::buildButtons()
@@ -201,8 +226,9 @@ void MainWindow::buildButtons()
     Command7 = button(canvas_, "Command7", QStringLiteral("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375),
                       windowFont());
     // A narrow upright button: one letter a line, top to bottom.
+    // A standard button: it shows the button face whatever back colour it is given.
     Command8 = button(canvas_, "Command8", QStringLiteral("S\nı\nf\nı\nr\nl\na"), twipRect(8520, 6900, 315, 1575),
-                      classicFont(QStringLiteral("Courier"), 9.75, true), systemColour(24));
+                      classicFont(QStringLiteral("Courier"), 9.75, true));
     Command8->setAccessibleName(QStringLiteral("Sıfırla"));
     Command1 = button(canvas_, "Command1", QStringLiteral("İŞL&E"), twipRect(9120, 7170, 1380, 1305),
                       classicFont(kSansSerif, 24, true), bgrColour(0x00C0FFC0));
@@ -225,7 +251,7 @@ void MainWindow::buildButtons()
 
 void MainWindow::setTabOrder()
 {
-    const QWidget *order[] = {Command1, Command2, Command3, HScroll2, HScroll3, HScroll4, Command4, Command5,
+    const QWidget *order[] = {Command1, Command2, Picture1, Picture2, Command3, HScroll2, HScroll3, HScroll4, Command4, Command5,
                               HScroll1, Option3,  Option4,  Option5,  Option6,  Command6, Command7, Option1,
                               Option2,  Text1,    Text2,    Text3,    Command8, Option7,  Option8,  Option9, Text4};
     for (std::size_t n = 1; n < std::size(order); ++n)
@@ -264,6 +290,7 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &note)
 {
     Picture1->surface().setPicture(picture);
     workspaceHoldsOriginal_ = false;
+    pictureWaiting_ = true;
     notice(note);
 }
 
@@ -272,6 +299,7 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     workspaceHoldsOriginal_ = true;
+    pictureWaiting_ = false;
     processed_ = false;
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
@@ -386,8 +414,9 @@ void MainWindow::refreshMainWindow()
 
 BlackWhiteBoxes MainWindow::showBlackWhiteWindow()
 {
+    // In front, as "Değiştir" and "&Adres" bring theirs, also when it is open already.
     BlackWhiteWindow &form4 = windows_.form4();
-    form4.show();
+    Windows::bringToFront(form4);
     return form4.boxes();
 }
 

@@ -4,6 +4,7 @@
 #include "workspace/import.h"
 
 #include <QMainWindow>
+#include <array>
 #include <vector>
 
 class QGroupBox;
@@ -33,6 +34,8 @@ public:
     // "Geri Dön": the import of the original photo into the workspace, with
     // `progress` and `steps` for the file selection window's part.
     ImportOutcome importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps);
+    // A picture was picked since the last import: the workspace does not hold it yet.
+    bool hasPictureWaitingForImport() const { return pictureWaiting_; }
     // The effect chosen by the nine option buttons, 1 to 9.
     int selectedOption() const;
     // What a run reads from the controls.
@@ -62,6 +65,8 @@ public:
     QLineEdit *Text1, *Text2, *Text3, *Text4;
     QScrollBar *HScroll1, *HScroll2, *HScroll3, *HScroll4;
     PixelPanel *pixelPanel;
+    // The four sliders' values as numbers, HScroll1 first.
+    std::array<QLabel *, 4> sliderValues{};
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -78,6 +83,7 @@ private:
     Windows &windows_;
     QScrollArea *scroll_;
     bool workspaceHoldsOriginal_ = false;
+    bool pictureWaiting_ = false;
     bool processed_ = false;
     QWidget *canvas_;
     // Everything below the photos, with its design position, moved down

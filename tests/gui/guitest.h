@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ui/classic.h"
 #include "ui/errorwindow.h"
+#include "ui/language.h"
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
@@ -60,6 +62,9 @@ class Program
 public:
     Program()
     {
+        // As the program starts: its own look and Qt's texts in Turkish.
+        useClassicLook();
+        useTurkishQtTexts();
         QDir::setCurrent(dir.path());
         windows.setEndProgram([this] { ++endRequests; });
     }

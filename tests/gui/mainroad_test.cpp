@@ -147,8 +147,9 @@ private slots:
 
     void tabOrderFollowsTheDesign()
     {
-        QWidget *expected[] = {form1->Command2, form1->Command3, form1->HScroll2, form1->HScroll3, form1->HScroll4,
-                               form1->Command4, form1->Command5, form1->HScroll1};
+        // The photos take their turn after "Çı&kış", as the design has it.
+        QWidget *expected[] = {form1->Command2, form1->Picture1, form1->Picture2, form1->Command3, form1->HScroll2,
+                               form1->HScroll3, form1->HScroll4, form1->Command4, form1->Command5, form1->HScroll1};
         form1->Command1->setFocus();
         for (QWidget *next : expected) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

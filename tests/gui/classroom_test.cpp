@@ -1,0 +1,236 @@
+// What a teacher trying the program meets: windows that come to the front,
+// a close box that keeps the original photo true to the workspace, colours
+// that stay where they belong, keys that do what they do elsewhere, Qt's own
+// texts in Turkish, and what the controls tell a learner.
+
+#include "guitest.h"
+
+#include "../fixtures.h"
+#include "surface/picturefile.h"
+#include "ui/addresswindow.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/classic.h"
+#include "ui/errorwindow.h"
+#include "ui/filelists.h"
+#include "ui/fileselectionwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <memory>
+
+class Classroom : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Program> program;
+    MainWindow *form1 = nullptr;
+
+    Windows &windows() { return program->windows; }
+    void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // A picture in the working directory, picked in the file selection window.
+    FileSelectionWindow &pick(const QString &name, int width, int height, PackedColour (*colour)(int, int))
+    {
+        [&] { QVERIFY(makePicture(width, height, colour).save(program->path(name), "BMP")); }();
+        click(form1->Command5);
+        FileSelectionWindow &form3 = windows().form3();
+        [&] { QVERIFY(clickFileIn(form3, program->dir.path(), name)); }();
+        return form3;
+    }
+
+    static PackedColour grey(int, int) { return 0x00808080; }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+    }
+    void cleanup() { program.reset(); }
+
+    void aRepeatedBlackAndWhiteRunBringsItsWindowToTheFront()
+    {
+        form1->Option7->setChecked(true);
+        click(form1->Command1);
+        BlackWhiteWindow &form4 = windows().form4();
+        QVERIFY(QTest::qWaitForWindowActive(&form4));
+        // The main window in front again, then the same run once more.
+        form1->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        click(form1->Command1);
+        QVERIFY(QTest::qWaitForWindowActive(&form4));
+        QCOMPARE(QApplication::activeWindow(), &form4);
+    }
+
+    void closingTheFileWindowImportsThePickedPicture_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("Escape") << true;
+    }
+
+    void closingTheFileWindowImportsThePickedPicture()
+    {
+        QFETCH(bool, byEscape);
+        FileSelectionWindow &form3 = pick(QStringLiteral("a.bmp"), 12, 9, variedColour);
+        QCOMPARE(windows().workspace().genislik, 0.0f);
+        if (byEscape) {
+            QVERIFY(QTest::qWaitForWindowActive(&form3));
+            QTest::keyClick(&form3, Qt::Key_Escape);
+        }
+        else
+            form3.close();
+        QVERIFY(!form3.isVisible());
+        // What the original photo shows is what "İŞL&E" now works on.
+        QCOMPARE(windows().workspace().genislik, 11.0f);
+        QCOMPARE(windows().workspace().renk(7, 5), form1->Picture1->surface().Point(7, 5));
+        QCOMPARE(windows().workspace().renk(7, 5), variedColour(7, 5));
+
+        // Closed again with nothing new picked, it imports nothing: a drawn
+        // processed photo stays.
+        form1->Option2->setChecked(true);
+        click(form1->Command1);
+        const QImage drawn = form1->Picture2->surface().Image();
+        click(form1->Command5);
+        windows().form3().close();
+        QVERIFY(form1->Picture2->surface().Image() == drawn);
+    }
+
+    void theFramesNavyIsItsCaptionsAlone()
+    {
+        const QColor navy = systemColour(2);
+        QCOMPARE(form1->Frame2->palette().color(QPalette::WindowText), navy);
+        QWidget *inside[] = {form1->Option1, form1->Option5, form1->Option9, form1->Text1, form1->Text4, form1->Command6};
+        for (QWidget *control : inside) {
+            QVERIFY2(control->palette().color(QPalette::WindowText) != navy, qPrintable(control->objectName()));
+            QVERIFY2(control->palette().color(QPalette::Text) != navy, qPrintable(control->objectName()));
+            QVERIFY2(control->palette().color(QPalette::ButtonText) != navy, qPrintable(control->objectName()));
+        }
+    }
+
+    void sifirlaHasTheButtonFace()
+    {
+        QCOMPARE(form1->Command8->palette().color(QPalette::Button), form1->Command7->palette().color(QPalette::Button));
+        QCOMPARE(form1->Command8->palette().color(QPalette::Button), classicPalette().color(QPalette::Button));
+    }
+
+    void hiddenFilesAreNotListedAndDrivesHaveShortNames()
+    {
+        for (const char *name : {"a.bmp", ".gizli.bmp", ".B.JPG"})
+            QVERIFY(makePicture(3, 3, variedColour).save(program->path(QString::fromUtf8(name)), "BMP"));
+        click(form1->Command5);
+        FileSelectionWindow &form3 = windows().form3();
+        form3.Dir1->setPath(program->dir.path());
+        QCOMPARE(form3.File1->count(), 1);
+        QCOMPARE(form3.File1->item(0)->text(), QStringLiteral("a.bmp"));
+
+        // Every drive's name fits its box; the whole path is its tooltip.
+        for (int n = 0; n < form3.Drive1->count(); ++n) {
+            const QString path = form3.Drive1->itemData(n).toString();
+            QCOMPARE(form3.Drive1->itemData(n, Qt::ToolTipRole).toString(), QDir::toNativeSeparators(path));
+            const QString name = form3.Drive1->itemText(n);
+            QVERIFY2(path == QDir::rootPath() || !name.contains(u'/'), qPrintable(name));
+        }
+    }
+
+    void enterAndEscapeDoWhatTheirWindowsButtonsDo()
+    {
+        // A fresh start: Enter on the start window is "Ana Sayfaya Dön".
+        program = std::make_unique<Program>();
+        program->windows.start();
+        ErrorWindow &form2 = program->windows.form2();
+        QVERIFY(QTest::qWaitForWindowExposed(&form2));
+        QTest::keyClick(&form2, Qt::Key_Return);
+        QVERIFY(!form2.isVisible());
+        form1 = &program->windows.form1();
+        QVERIFY(form1->isVisible());
+
+        click(form1->Command3);
+        AddressWindow &address = program->windows.zuadres();
+        QVERIFY(QTest::qWaitForWindowActive(&address));
+        QTest::keyClick(&address, Qt::Key_Escape);
+        QVERIFY(!address.isVisible());
+
+        form1->Option7->setChecked(true);
+        click(form1->Command1);
+        BlackWhiteWindow &form4 = program->windows.form4();
+        QVERIFY(QTest::qWaitForWindowActive(&form4));
+        QTest::keyClick(&form4, Qt::Key_Escape);
+        QVERIFY(!form4.isVisible());
+        QVERIFY(form1->isVisible());
+    }
+
+    void messagesSpeakTurkishToTheirButtons()
+    {
+        // The mosaic message's one button, and a save's reason from the system.
+        MessageWatcher watcher;
+        form1->Text1->setText(QStringLiteral("9"));
+        click(form1->Command1);
+        QCOMPARE(watcher.seen.size(), std::size_t(1));
+        QCOMPARE(watcher.seen[0].buttons, QStringList{QStringLiteral("Tamam")});
+    }
+
+    void slidersShowTheirValuesAndBoxesSayWhatTheyAreFor()
+    {
+        QScrollBar *const sliders[] = {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4};
+        const int values[] = {-255, 17, 255, -3};
+        for (int n = 0; n < 4; ++n) {
+            QCOMPARE(form1->sliderValues[n]->text(), QStringLiteral("0"));
+            QVERIFY(form1->sliderValues[n]->isVisible());
+            sliders[n]->setValue(values[n]);
+            QCOMPARE(form1->sliderValues[n]->text(), QString::number(values[n]));
+        }
+        sliders[1]->setFocus();
+        QTest::keyClick(sliders[1], Qt::Key_Right);
+        QCOMPARE(form1->sliderValues[1]->text(), QStringLiteral("18"));
+        click(form1->Command8); // Sıfırla
+        for (QLabel *value : form1->sliderValues)
+            QCOMPARE(value->text(), QStringLiteral("0"));
+
+        QCOMPARE(form1->Text1->toolTip(), QStringLiteral("Mozaik büyüklüğü (1–4)"));
+        QCOMPARE(form1->Text2->toolTip(), QStringLiteral("Renk aralığı: alt sınır"));
+        QCOMPARE(form1->Text3->toolTip(), QStringLiteral("Renk aralığı: üst sınır"));
+        QCOMPARE(form1->Text4->toolTip(), QStringLiteral("Erozyon derinliği"));
+
+        // The mosaic box shows a text such as "4.5" whole.
+        QLineEdit *mosaic = form1->Text1;
+        const int frame = mosaic->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, mosaic);
+        const int room = mosaic->contentsRect().width() - 2 * frame - 4; // QLineEdit's own margin of 2 a side
+        QVERIFY2(mosaic->fontMetrics().horizontalAdvance(QStringLiteral("4.5")) <= room, qPrintable(QString::number(room)));
+    }
+
+    void theProgramsOwnPaletteHoldsUnderADarkDesktop()
+    {
+        // A dark desktop theme gives the application a dark palette; the
+        // program's own look is then put over it, as at its start.
+        QPalette dark;
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, QColor(30, 30, 30));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        QApplication::setPalette(dark);
+        useClassicLook();
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        const QWidget *controls[] = {form1, form1->Option5, form1->Text2, form1->Command7, form1->Frame1};
+        for (const QWidget *control : controls) {
+            QVERIFY2(control->palette().color(QPalette::Window).lightness() > 180, qPrintable(control->objectName()));
+            QVERIFY2(control->palette().color(QPalette::Text).lightness() < 80, qPrintable(control->objectName()));
+            QVERIFY2(control->palette().color(QPalette::ButtonText).lightness() < 80, qPrintable(control->objectName()));
+        }
+        QCOMPARE(form1->Text2->palette().color(QPalette::Base), QColor(Qt::white));
+        QCOMPARE(form1->Option5->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(Classroom)
+#include "classroom_test.moc"
