@@ -42,8 +42,12 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 
 BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
 {
-    // Escape closes the window, as its close box does.
+    // Escape closes the window, as its close box does; Ctrl+S saves the
+    // mean-based rendering, as "Kaydet" does, under a name of the user's own.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
+        windows_.savePictureAs(this, Picture2->surface().Image(), windows_.form1().proposedSaveName(QStringLiteral("siyah-beyaz")));
+    });
 
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Siyah / Beyaz Görüntüler"));

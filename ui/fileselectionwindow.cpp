@@ -126,7 +126,7 @@ void FileSelectionWindow::file1Click()
                                    .arg(loaded.picture.width())
                                    .arg(loaded.picture.height())
                              : QString();
-    windows_.form1().showLoadedPicture(loaded.picture, note);
+    windows_.form1().showLoadedPicture(loaded.picture, File1->FileName(), note);
 }
 
 void FileSelectionWindow::command1Click()

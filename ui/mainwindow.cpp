@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
+#include <QFileInfo>
 #include <QStatusBar>
 #include <QVBoxLayout>
 #include <limits>
@@ -122,6 +124,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
     }
     layOutAroundPhotos();
+
+    // Ctrl+S saves the processed photo under a name of the user's own.
+    connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
+            [this] { windows_.savePictureAs(this, Picture2->surface().Image(), proposedSaveName()); });
 
     // The photos take the keyboard focus in their turn, as the design's order has it.
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -286,9 +292,10 @@ void MainWindow::notice(const QString &text)
     statusBar()->showMessage(text);
 }
 
-void MainWindow::showLoadedPicture(const QImage &picture, const QString &note)
+void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
     Picture1->surface().setPicture(picture);
+    pickedName_ = fileName;
     workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;
     notice(note);
@@ -299,6 +306,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     workspaceHoldsOriginal_ = true;
+    if (pictureWaiting_)
+        importedName_ = pickedName_;
     pictureWaiting_ = false;
     processed_ = false;
     if (!outcome.rgblerError.isEmpty())
@@ -337,8 +346,21 @@ RunInputs MainWindow::runInputs() const
     return inputs;
 }
 
+QString MainWindow::proposedSaveName(const QString &what) const
+{
+    static const char *const kEffectNames[] = {"pozitif", "negatif", "alt-ust", "ayna-goruntusu", "buzlu-cam",
+                                               "renk-araligi", "siyah-beyaz", "kenar-cizgileri", "erozyon"};
+    QString effect = what;
+    if (effect.isEmpty())
+        effect = lastRunOption_ >= 1 && lastRunOption_ <= 9 ? QLatin1String(kEffectNames[lastRunOption_ - 1])
+                                                            : QStringLiteral("islenmis");
+    const QString source = importedName_.isEmpty() ? QStringLiteral("resim") : QFileInfo(importedName_).completeBaseName();
+    return source + u'-' + effect + QStringLiteral(".bmp");
+}
+
 void MainWindow::command1Click()
 {
+    lastRunOption_ = selectedOption();
     processingRun(runInputs(), windows_.workspace(), Picture2->surface(), *this);
     processed_ = true;
     // The run draws into the surfaces; the boxes show it now, all at once.

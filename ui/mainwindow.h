@@ -30,7 +30,7 @@ public:
     void notice(const QString &text);
     // A picture picked in the file selection window: the original photo shows
     // it, not yet imported, with `note` at the bottom (empty clears it).
-    void showLoadedPicture(const QImage &picture, const QString &note);
+    void showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note);
     // "Geri Dön": the import of the original photo into the workspace, with
     // `progress` and `steps` for the file selection window's part.
     ImportOutcome importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps);
@@ -40,6 +40,10 @@ public:
     int selectedOption() const;
     // What a run reads from the controls.
     RunInputs runInputs() const;
+
+    // The name Ctrl+S proposes: the imported picture's name, then `what` (by
+    // default the last run's effect), as in "manzara-negatif.bmp".
+    QString proposedSaveName(const QString &what = QString()) const;
 
     // The button handlers.
     void command1Click(); // İŞL&E
@@ -84,6 +88,8 @@ private:
     QScrollArea *scroll_;
     bool workspaceHoldsOriginal_ = false;
     bool pictureWaiting_ = false;
+    QString pickedName_, importedName_;
+    int lastRunOption_ = 0;
     bool processed_ = false;
     QWidget *canvas_;
     // Everything below the photos, with its design position, moved down

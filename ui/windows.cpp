@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -68,12 +69,45 @@ void Windows::savePictureFile(QWidget *parent, const QImage &picture, const QStr
     QString error = notAPlainFile(path);
     if (error.isEmpty())
         error = savePicture(picture, path);
-    if (error.isEmpty())
-        return;
+    if (!error.isEmpty())
+        reportSaveFailure(parent, name, error, earlierFile);
+}
+
+void Windows::reportSaveFailure(QWidget *parent, const QString &name, const QString &error, bool earlierFile)
+{
     QString text = QStringLiteral("“%1” kaydedilemedi.\n%2").arg(name, error);
     if (earlierFile)
         text += QStringLiteral("\nÖnceki dosya olduğu gibi duruyor.");
     QMessageBox::warning(parent, QStringLiteral("Kaydedilemedi"), text);
+}
+
+void Windows::savePictureAs(QWidget *parent, const QImage &picture, const QString &proposedName)
+{
+    const QString bmp = QStringLiteral("BMP resmi (*.bmp)");
+    const QString png = QStringLiteral("PNG resmi (*.png)");
+    QFileDialog dialog(parent, QStringLiteral("Resmi farklı kaydet"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({bmp, png});
+    dialog.setDirectory(saveFolder_.isEmpty() ? QDir::currentPath() : saveFolder_);
+    dialog.selectFile(proposedName);
+    if (proposedName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        dialog.selectNameFilter(png);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+
+    QString path = dialog.selectedFiles().constFirst();
+    QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != u"bmp" && suffix != u"png") {
+        suffix = dialog.selectedNameFilter() == png ? QStringLiteral("png") : QStringLiteral("bmp");
+        path += u'.' + suffix;
+    }
+    saveFolder_ = QFileInfo(path).absolutePath();
+    const bool earlierFile = QFileInfo(path).isFile();
+    const QString error = savePicture(picture, path, suffix.toLatin1().constData());
+    if (!error.isEmpty())
+        reportSaveFailure(parent, QFileInfo(path).fileName(), error, earlierFile);
 }
 
 void Windows::endProgram()

@@ -51,6 +51,11 @@ public:
     // fails is told to the user with its reason over `parent`.
     void savePictureFile(QWidget *parent, const QImage &picture, const QString &name);
 
+    // Ctrl+S: the standard save dialog, BMP or PNG, proposing `proposedName`
+    // in the folder used last (at first the working directory); the picture
+    // is written as the fixed-name saves write theirs. Over `parent`.
+    void savePictureAs(QWidget *parent, const QImage &picture, const QString &proposedName);
+
     // Where "~~deneme.bmp", "~~~siyahbeyaz.bmp" and "rgbler.txt" go: the working directory.
     static QString workingFile(const QString &name);
 
@@ -63,7 +68,11 @@ private:
     template <typename Window>
     Window &made(std::unique_ptr<Window> &window);
 
+    // Shows why a save failed.
+    static void reportSaveFailure(QWidget *parent, const QString &name, const QString &error, bool earlierFile);
+
     ImageWorkspace workspace_;
+    QString saveFolder_;
     std::unique_ptr<ErrorWindow> form2_;
     std::unique_ptr<MainWindow> form1_;
     std::unique_ptr<FileSelectionWindow> form3_;

@@ -16,6 +16,11 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTimer>
+
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +28,43 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <memory>
+
+// Answers the next save dialog with `answer` (a path; empty cancels), and
+// remembers the folder and the name it proposed.
+class SaveDialogAnswer : public QObject
+{
+public:
+    explicit SaveDialogAnswer(QString answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer_.stop();
+            folder = dialog->directory().absolutePath();
+            // The name the dialog offers stands in its name box.
+            if (const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                proposed = name->text();
+            if (answer_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // As a user would: the folder, then the name typed into the name box.
+            dialog->setDirectory(QFileInfo(answer_).absolutePath());
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(answer_).fileName());
+            else
+                dialog->selectFile(answer_);
+            static_cast<QDialog *>(dialog)->accept(); // public in QDialog, and virtual
+        });
+        timer_.start(10);
+    }
+    QString folder, proposed;
+
+private:
+    QString answer_;
+    QTimer timer_;
+};
 
 class Classroom : public QObject
 {
@@ -205,6 +247,52 @@ private slots:
         const int frame = mosaic->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, mosaic);
         const int room = mosaic->contentsRect().width() - 2 * frame - 4; // QLineEdit's own margin of 2 a side
         QVERIFY2(mosaic->fontMetrics().horizontalAdvance(QStringLiteral("4.5")) <= room, qPrintable(QString::number(room)));
+    }
+
+    void ctrlSSavesUnderANameOfOnesOwn()
+    {
+        FileSelectionWindow &form3 = pick(QStringLiteral("manzara.bmp"), 14, 10, variedColour);
+        click(form3.Command1);
+        form1->Option2->setChecked(true);
+        click(form1->Command1);
+        QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("sonuclar")));
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        {
+            SaveDialogAnswer answer(program->path(QStringLiteral("sonuclar/negatif.png")));
+            QTest::keyClick(form1, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(answer.proposed, QStringLiteral("manzara-negatif.bmp"));
+            QCOMPARE(QDir(answer.folder), QDir(program->dir.path()));
+        }
+        const QString written = program->path(QStringLiteral("sonuclar/negatif.png"));
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8).startsWith("\x89PNG"));
+        const LoadedPicture saved = loadPicture(written, QSize(501, 501));
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == form1->Picture2->surface().Image());
+        // The fixed-name file is not written by it.
+        QVERIFY(!QFileInfo::exists(program->path(QStringLiteral("~~deneme.bmp"))));
+
+        // The black and white window's Ctrl+S: its mean-based rendering, in the folder used last.
+        form1->Option7->setChecked(true);
+        click(form1->Command1);
+        BlackWhiteWindow &form4 = windows().form4();
+        QVERIFY(QTest::qWaitForWindowActive(&form4));
+        {
+            SaveDialogAnswer answer(program->path(QStringLiteral("sonuclar/gri")));
+            QTest::keyClick(&form4, Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(answer.proposed, QStringLiteral("manzara-siyah-beyaz.bmp"));
+            QCOMPARE(QDir(answer.folder), QDir(program->path(QStringLiteral("sonuclar"))));
+        }
+        const LoadedPicture grey = loadPicture(program->path(QStringLiteral("sonuclar/gri.bmp")), QSize(501, 501));
+        QVERIFY2(grey.ok(), qPrintable(grey.error));
+        QVERIFY(grey.picture.convertToFormat(QImage::Format_RGB32) == form4.Picture2->surface().Image());
+
+        // Cancelled, it writes nothing.
+        {
+            SaveDialogAnswer answer{QString()};
+            QTest::keyClick(&form4, Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(QDir(program->path(QStringLiteral("sonuclar"))).entryList(QDir::Files).size(), 2);
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()
