@@ -7,6 +7,7 @@
 #include "ui/windows.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -113,12 +116,23 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     column->addWidget(pixelPanel);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
+    buildPhotoView();
 
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2)
+        if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2 && child != photosHorizontal
+            && child != photosVertical)
             belowPhotos_.emplace_back(child, child->pos());
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    for (PictureBox *photo : {Picture1, Picture2})
+        connect(photo, &PictureBox::wheelTurned, this, [this](QPoint delta, Qt::KeyboardModifiers modifiers) {
+            if (modifiers & Qt::ControlModifier) {
+                delta.y() > 0 ? zoomIn() : zoomOut();
+                return;
+            }
+            QScrollBar *bar = modifiers & Qt::ShiftModifier ? photosHorizontal : photosVertical;
+            bar->setValue(bar->value() - delta.y() / 2);
+        });
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, &MainWindow::photoHovered);
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
@@ -264,8 +278,131 @@ void MainWindow::setTabOrder()
         QWidget::setTabOrder(const_cast<QWidget *>(order[n - 1]), const_cast<QWidget *>(order[n]));
 }
 
+void MainWindow::buildPhotoView()
+{
+    zoomBox = new QComboBox(this);
+    zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    zoomBox->setToolTip(QStringLiteral("Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)"));
+    for (double zoom : kZoomSteps)
+        zoomBox->addItem(zoom == kFitZoom ? QStringLiteral("Sığdır") : zoom == 1 ? QStringLiteral("1:1")
+                                                                                : QStringLiteral("%1×").arg(zoom),
+                         zoom);
+    zoomBox->setCurrentIndex(1);
+    connect(zoomBox, &QComboBox::activated, this, [this](int index) { setZoomChoice(zoomBox->itemData(index).toDouble()); });
+
+    valueBox = new QComboBox(this);
+    valueBox->setObjectName(QStringLiteral("valueBox"));
+    valueBox->setToolTip(QStringLiteral("16× ve üstünde piksellerin içinde yazan değer"));
+    valueBox->addItem(QStringLiteral("Kırmızı"), int(PictureBox::ShownValue::Red));
+    valueBox->addItem(QStringLiteral("Yeşil"), int(PictureBox::ShownValue::Green));
+    valueBox->addItem(QStringLiteral("Mavi"), int(PictureBox::ShownValue::Blue));
+    valueBox->addItem(QStringLiteral("Renk (onaltılık)"), int(PictureBox::ShownValue::Packed));
+    connect(valueBox, &QComboBox::activated, this, [this](int index) {
+        for (PictureBox *photo : {Picture1, Picture2})
+            photo->setShownValue(PictureBox::ShownValue(valueBox->itemData(index).toInt()));
+    });
+    statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Yakınlaştırma:")));
+    statusBar()->addPermanentWidget(zoomBox);
+    statusBar()->addPermanentWidget(valueBox);
+
+    // One pair of scroll bars moves both photos, so that the same (x, y) stays side by side.
+    photosHorizontal = new QScrollBar(Qt::Horizontal, canvas_);
+    photosHorizontal->setObjectName(QStringLiteral("photosHorizontal"));
+    photosVertical = new QScrollBar(Qt::Vertical, canvas_);
+    photosVertical->setObjectName(QStringLiteral("photosVertical"));
+    for (QScrollBar *bar : {photosHorizontal, photosVertical}) {
+        bar->hide();
+        bar->setFocusPolicy(Qt::NoFocus);
+        connect(bar, &QScrollBar::valueChanged, this, &MainWindow::layOutAroundPhotos);
+    }
+
+    connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, &MainWindow::zoomIn);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this, &MainWindow::zoomIn);
+    connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, &MainWindow::zoomOut);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
+            [this] { setZoomChoice(1); });
+}
+
+void MainWindow::setZoomChoice(double zoom)
+{
+    fittedForRoom_ = false;
+    // The picture point in the middle of the view stays there.
+    const double before = Picture1->zoom();
+    const QSize shown = Picture2->size();
+    const QPointF middle = (QPointF(Picture1->scrollOffset()) + QPointF(shown.width(), shown.height()) / 2) / before;
+    zoomChoice_ = zoom;
+    zoomBox->setCurrentIndex(zoomBox->findData(zoom));
+    layOutAroundPhotos();
+    const double after = Picture1->zoom();
+    photosHorizontal->setValue(int(std::lround(middle.x() * after - Picture2->width() / 2.0)));
+    photosVertical->setValue(int(std::lround(middle.y() * after - Picture2->height() / 2.0)));
+}
+
+double MainWindow::shownZoom() const
+{
+    return Picture1->zoom();
+}
+
+void MainWindow::zoomIn()
+{
+    for (double zoom : kZoomSteps)
+        if (zoom != kFitZoom && zoom > shownZoom() + 1e-9) {
+            setZoomChoice(zoom);
+            return;
+        }
+}
+
+void MainWindow::zoomOut()
+{
+    double lower = kFitZoom;
+    for (double zoom : kZoomSteps)
+        if (zoom != kFitZoom && zoom < shownZoom() - 1e-9)
+            lower = zoom;
+    setZoomChoice(lower);
+}
+
+QSize MainWindow::photoRoom() const
+{
+    // The controls below the photos take the band from "Değiştir" to the
+    // bottom of the effects frame; the room is what is left of the window.
+    const QSize window = scroll_->viewport()->size();
+    const int band = px(8850) - px(6120);
+    const int bar = photosHorizontal->sizeHint().height();
+    const int height = window.height() - px(600) - px(120) - band - bar - px(240);
+    const int width = (window.width() - px(600) - px(240) - bar - px(480)) / 2;
+    // Never less than a small design photo, however small the window.
+    return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
+}
+
 void MainWindow::layOutAroundPhotos()
 {
+    // Both photos at one zoom, each within the room; what does not fit is
+    // reached with the shared scroll bars.
+    const QSize room = photoRoom();
+    const QSize inner1(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight()));
+    const QSize inner2(int(Picture2->surface().ScaleWidth()), int(Picture2->surface().ScaleHeight()));
+    const QSize largest = inner1.expandedTo(inner2).expandedTo(QSize(1, 1));
+    double zoom = zoomChoice_;
+    if (zoom == kFitZoom)
+        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
+                          0.1, 64.0);
+    const QSize zoomed(int(std::lround(largest.width() * zoom)), int(std::lround(largest.height() * zoom)));
+    const QSize shown1 = QSize(int(std::lround(inner1.width() * zoom)), int(std::lround(inner1.height() * zoom))).boundedTo(room);
+    const QSize shown2 = QSize(int(std::lround(inner2.width() * zoom)), int(std::lround(inner2.height() * zoom))).boundedTo(room);
+    const QSize shown = shown1.expandedTo(shown2);
+    {
+        const QSignalBlocker quietH(photosHorizontal), quietV(photosVertical);
+        photosHorizontal->setRange(0, std::max(0, zoomed.width() - shown.width()));
+        photosHorizontal->setPageStep(shown.width());
+        photosHorizontal->setSingleStep(std::max(1, int(zoom)));
+        photosVertical->setRange(0, std::max(0, zoomed.height() - shown.height()));
+        photosVertical->setPageStep(shown.height());
+        photosVertical->setSingleStep(std::max(1, int(zoom)));
+    }
+    const QPoint offset(photosHorizontal->value(), photosVertical->value());
+    Picture1->setView(zoom, offset, shown1);
+    Picture2->setView(zoom, offset, shown2);
+
     // The design positions hold while the photos fit their room; a larger
     // photo pushes the processed one to the right and the controls down.
     const int gap = px(240);
@@ -274,7 +411,19 @@ void MainWindow::layOutAroundPhotos()
     Label2->move(processedLeft, Label2->y());
     Picture2->move(processedLeft, Picture2->y());
 
-    const int photosBottom = std::max(original.bottom(), Picture2->geometry().bottom()) + 1;
+    int photosBottom = std::max(original.bottom(), Picture2->geometry().bottom()) + 1;
+    const int barSize = photosHorizontal->sizeHint().height();
+    photosHorizontal->setVisible(photosHorizontal->maximum() > 0);
+    photosVertical->setVisible(photosVertical->maximum() > 0);
+    if (photosHorizontal->isVisible()) {
+        photosHorizontal->setGeometry(original.left(), photosBottom + 2, Picture2->geometry().right() + 1 - original.left(),
+                                      barSize);
+        photosBottom += 2 + barSize;
+    }
+    if (photosVertical->isVisible())
+        photosVertical->setGeometry(Picture2->geometry().right() + 3, Picture2->y(), barSize,
+                                    std::max(original.height(), Picture2->height()));
+
     const int controlsTop = px(6120);
     const int down = std::max(0, photosBottom + px(120) - controlsTop);
     for (auto &[control, designPosition] : belowPhotos_)
@@ -282,9 +431,16 @@ void MainWindow::layOutAroundPhotos()
 
     QRect used;
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        used |= child->geometry();
+        if (child->isVisibleTo(canvas_))
+            used |= child->geometry();
     canvas_->resize(used.right() + 1 + px(480), used.bottom() + 1 + px(240));
     canvas_->update();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    layOutAroundPhotos();
 }
 
 void MainWindow::notice(const QString &text)
@@ -296,6 +452,17 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
 {
     Picture1->surface().setPicture(picture);
     pickedName_ = fileName;
+    // A picture that does not fit the window at 1:1 is shown fitted to it,
+    // so that every control stays in view; the next one that fits is 1:1 again.
+    const QSize room = photoRoom();
+    const bool fits = picture.width() + 4 <= room.width() && picture.height() + 4 <= room.height();
+    if (zoomChoice_ == 1 && !fits) {
+        setZoomChoice(kFitZoom);
+        fittedForRoom_ = true;
+    } else if (fittedForRoom_ && zoomChoice_ == kFitZoom && fits) {
+        setZoomChoice(1);
+        fittedForRoom_ = false;
+    }
     workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;
     notice(note);

@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -72,8 +73,23 @@ public:
     // The four sliders' values as numbers, HScroll1 first.
     std::array<QLabel *, 4> sliderValues{};
 
+    // The photos' view, the same for both: a zoom (kFitZoom fits them to the
+    // room the window has), a choice of the value written inside the pixels
+    // at large zooms, and scroll bars that move both photos together.
+    static constexpr double kFitZoom = 0.0;
+    static constexpr double kZoomSteps[] = {kFitZoom, 1, 2, 4, 8, 16, 32, 64};
+    double zoomChoice() const { return zoomChoice_; }
+    // The zoom the photos are shown at: the choice, or the fit to the room.
+    double shownZoom() const;
+    void setZoomChoice(double zoom);
+    void zoomIn();
+    void zoomOut();
+    QComboBox *zoomBox, *valueBox;
+    QScrollBar *photosHorizontal, *photosVertical;
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildPhotos();
@@ -81,7 +97,10 @@ private:
     void buildSliders();
     void buildButtons();
     void setTabOrder();
+    void buildPhotoView();
     void layOutAroundPhotos();
+    // The inner size each photo may take on the window, its controls all in view.
+    QSize photoRoom() const;
     void photoHovered(QPoint at);
 
     Windows &windows_;
@@ -90,6 +109,8 @@ private:
     bool pictureWaiting_ = false;
     QString pickedName_, importedName_;
     int lastRunOption_ = 0;
+    double zoomChoice_ = 1.0;
+    bool fittedForRoom_ = false; // the fit was chosen for a picture too large for 1:1
     bool processed_ = false;
     QWidget *canvas_;
     // Everything below the photos, with its design position, moved down

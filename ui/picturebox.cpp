@@ -2,12 +2,15 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
 
 PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent,
                        PackedColour backColour)
     : QWidget(parent), surface_(geometry.width(), geometry.height(), settings, backColour)
 {
     setGeometry(geometry);
+    shownInner_ = QSize(int(surface_.ScaleWidth()), int(surface_.ScaleHeight()));
     setMouseTracking(true);
     surface_.setChangeListener([this](PictureSurface::Change change) { follow(change); });
 }
@@ -16,7 +19,9 @@ void PictureBox::follow(PictureSurface::Change change)
 {
     switch (change) {
     case PictureSurface::Change::Geometry:
-        resize(int(surface_.Width()), int(surface_.Height()));
+        // At zoom 1 the box takes the surface's size until a layout says otherwise.
+        if (zoom_ == 1.0 && offset_.isNull())
+            setView(1.0, QPoint(), zoomedInnerSize());
         update();
         emit geometryChanged();
         break;
@@ -29,37 +34,126 @@ void PictureBox::follow(PictureSurface::Change change)
     }
 }
 
+QSize PictureBox::zoomedInnerSize() const
+{
+    return QSize(int(std::lround(surface_.ScaleWidth() * zoom_)), int(std::lround(surface_.ScaleHeight() * zoom_)));
+}
+
+void PictureBox::setView(double zoom, QPoint offset, QSize shownInner)
+{
+    zoom_ = zoom;
+    offset_ = offset;
+    shownInner_ = shownInner;
+    const int border = surface_.borderWidth();
+    resize(shownInner.width() + 2 * border, shownInner.height() + 2 * border);
+    update();
+}
+
+void PictureBox::setShownValue(ShownValue value)
+{
+    shownValue_ = value;
+    update();
+}
+
+std::optional<QPoint> PictureBox::pixelAt(QPointF widgetPosition) const
+{
+    const QPointF inView = widgetPosition - innerOrigin();
+    if (inView.x() < 0 || inView.y() < 0 || inView.x() >= shownInner_.width() || inView.y() >= shownInner_.height())
+        return std::nullopt;
+    const int x = int(std::floor((inView.x() + offset_.x()) / zoom_));
+    const int y = int(std::floor((inView.y() + offset_.y()) / zoom_));
+    if (x < 0 || y < 0 || x >= surface_.ScaleWidth() || y >= surface_.ScaleHeight())
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
+void PictureBox::paintBorder(QPainter &painter)
+{
+    // A sunken frame: dark grey and black outside, light and white inside.
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(outer.topLeft(), outer.topRight());
+    painter.drawLine(outer.topLeft(), outer.bottomLeft());
+    painter.setPen(Qt::white);
+    painter.drawLine(outer.bottomLeft(), outer.bottomRight());
+    painter.drawLine(outer.topRight(), outer.bottomRight());
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.setPen(Qt::black);
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(QColor(212, 208, 200));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const int border = surface_.borderWidth();
-    if (border > 0) {
-        // A sunken frame: dark grey and black outside, light and white inside.
-        const QRect outer = rect().adjusted(0, 0, -1, -1);
-        painter.setPen(QColor(128, 128, 128));
-        painter.drawLine(outer.topLeft(), outer.topRight());
-        painter.drawLine(outer.topLeft(), outer.bottomLeft());
-        painter.setPen(Qt::white);
-        painter.drawLine(outer.bottomLeft(), outer.bottomRight());
-        painter.drawLine(outer.topRight(), outer.bottomRight());
-        const QRect inner = outer.adjusted(1, 1, -1, -1);
-        painter.setPen(Qt::black);
-        painter.drawLine(inner.topLeft(), inner.topRight());
-        painter.drawLine(inner.topLeft(), inner.bottomLeft());
-        painter.setPen(QColor(212, 208, 200));
-        painter.drawLine(inner.bottomLeft(), inner.bottomRight());
-        painter.drawLine(inner.topRight(), inner.bottomRight());
-    }
+    if (border > 0)
+        paintBorder(painter);
     const QImage &shown = surface_.shownImage();
-    if (!shown.isNull())
-        painter.drawImage(border, border, shown);
+    if (shown.isNull())
+        return;
+    const QRect view(innerOrigin(), shownInner_);
+    painter.setClipRect(view);
+    if (zoom_ == 1.0) {
+        painter.drawImage(view.topLeft() - offset_, shown);
+        return;
+    }
+    // The picture pixels in view, drawn as squares: no smoothing.
+    const int firstX = std::max(0, int(std::floor(offset_.x() / zoom_)));
+    const int firstY = std::max(0, int(std::floor(offset_.y() / zoom_)));
+    const int lastX = std::min(shown.width() - 1, int(std::floor((offset_.x() + shownInner_.width()) / zoom_)));
+    const int lastY = std::min(shown.height() - 1, int(std::floor((offset_.y() + shownInner_.height()) / zoom_)));
+    if (lastX < firstX || lastY < firstY)
+        return;
+    const QRect pixels(QPoint(firstX, firstY), QPoint(lastX, lastY));
+    const QRectF target(view.x() - offset_.x() + firstX * zoom_, view.y() - offset_.y() + firstY * zoom_,
+                        pixels.width() * zoom_, pixels.height() * zoom_);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(target, shown, pixels);
+    if (zoom_ >= kGridZoom)
+        paintGridAndValues(painter, pixels);
+}
+
+void PictureBox::paintGridAndValues(QPainter &painter, const QRect &pixels)
+{
+    const QPointF origin = QPointF(innerOrigin()) - QPointF(offset_);
+    auto edge = [&](int index, qreal start) { return start + index * zoom_; };
+    painter.setPen(QColor(128, 128, 128, 160));
+    for (int x = pixels.left(); x <= pixels.right() + 1; ++x)
+        painter.drawLine(QPointF(edge(x, origin.x()), edge(pixels.top(), origin.y())),
+                         QPointF(edge(x, origin.x()), edge(pixels.bottom() + 1, origin.y())));
+    for (int y = pixels.top(); y <= pixels.bottom() + 1; ++y)
+        painter.drawLine(QPointF(edge(pixels.left(), origin.x()), edge(y, origin.y())),
+                         QPointF(edge(pixels.right() + 1, origin.x()), edge(y, origin.y())));
+    if (zoom_ < kValueZoom)
+        return;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(6, int(zoom_ * 0.3)));
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (int x = pixels.left(); x <= pixels.right(); ++x)
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const PackedColour colour = surface_.Point(x, y);
+            const QString text = shownValue_ == ShownValue::Packed
+                                     ? QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0')
+                                     : QString::number((colour >> (8 * (int(shownValue_) - 1))) & 255);
+            const QRectF cell(edge(x, origin.x()), edge(y, origin.y()), zoom_, zoom_);
+            if (metrics.horizontalAdvance(text) > cell.width() - 2)
+                continue;
+            // Dark text on a light pixel, light on a dark one.
+            const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
+            painter.setPen(light > 140 ? Qt::black : Qt::white);
+            painter.drawText(cell, Qt::AlignCenter, text);
+        }
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *event)
 {
-    const QPoint at = event->position().toPoint() - innerOrigin();
-    if (at.x() >= 0 && at.y() >= 0 && at.x() < surface_.ScaleWidth() && at.y() < surface_.ScaleHeight())
-        emit hovered(at);
+    if (const std::optional<QPoint> at = pixelAt(event->position()))
+        emit hovered(*at);
     else
         emit left();
 }
@@ -67,4 +161,10 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
 void PictureBox::leaveEvent(QEvent *)
 {
     emit left();
+}
+
+void PictureBox::wheelEvent(QWheelEvent *event)
+{
+    emit wheelTurned(event->angleDelta(), event->modifiers());
+    event->accept();
 }

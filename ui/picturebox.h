@@ -3,10 +3,16 @@
 #include "surface/picturesurface.h"
 
 #include <QWidget>
+#include <optional>
 
 // A picture box: a widget showing a picture surface, with a sunken border
-// when the surface has one. It takes the surface's outer size and follows
-// its visibility; drawing on the surface shows at the next repaint.
+// when the surface has one. It follows the surface's visibility; drawing on
+// the surface shows at the next repaint.
+//
+// The box is also a view of its surface: at a zoom it shows each picture
+// pixel as a square of that many screen pixels (no smoothing), from a scroll
+// offset, within a view size. The surface itself (Point, PSet, its size) is
+// the same at every zoom; only what the widget shows changes.
 class PictureBox : public QWidget
 {
     Q_OBJECT
@@ -17,22 +23,50 @@ public:
     PictureSurface &surface() { return surface_; }
     const PictureSurface &surface() const { return surface_; }
 
-    // Widget position of inner pixel (0, 0).
+    // Widget position of inner pixel (0, 0) at zoom 1 and no scrolling.
     QPoint innerOrigin() const { return QPoint(surface_.borderWidth(), surface_.borderWidth()); }
 
+    // What a value written inside each pixel shows once the zoom leaves room for it.
+    enum class ShownValue { Red = 1, Green = 2, Blue = 3, Packed = 0 };
+
+    double zoom() const { return zoom_; }
+    QPoint scrollOffset() const { return offset_; }
+    // The surface's inner size at the zoom, in screen pixels.
+    QSize zoomedInnerSize() const;
+    // Sets zoom, scroll offset (in screen pixels of the zoomed picture) and the
+    // inner size shown; the widget takes that size plus its border.
+    void setView(double zoom, QPoint offset, QSize shownInner);
+    void setShownValue(ShownValue value);
+
+    // The inner pixel of the surface under a widget position, at the view.
+    std::optional<QPoint> pixelAt(QPointF widgetPosition) const;
+    // Where the view's grid and values start: from this zoom on.
+    static constexpr double kGridZoom = 8.0;
+    static constexpr double kValueZoom = 16.0;
+
 signals:
+    // The surface's size changed: the view must be laid out again.
     void geometryChanged();
     // The mouse is over inner pixel `at`; nothing is sent while it is elsewhere.
     void hovered(QPoint at);
     void left();
+    // The wheel turned over the box: with Ctrl it zooms, otherwise it scrolls.
+    void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void follow(PictureSurface::Change change);
+    void paintBorder(QPainter &painter);
+    void paintGridAndValues(QPainter &painter, const QRect &pixels);
 
     PictureSurface surface_;
+    double zoom_ = 1.0;
+    QPoint offset_;
+    QSize shownInner_;
+    ShownValue shownValue_ = ShownValue::Red;
 };

@@ -432,6 +432,10 @@ private slots:
 
     void largePhotosPushTheRestAsideInsteadOfCoveringIt()
     {
+        // A window with room for the largest picture at 1:1.
+        form1->setWindowState(Qt::WindowNoState);
+        form1->resize(1500, 1300);
+        QCOMPARE(form1->zoomChoice(), 1.0);
         savePictureFile(QStringLiteral("buyuk.bmp"), makePicture(501, 501, variedColour));
         importFile(QStringLiteral("buyuk.bmp"));
         const QRect original = form1->Picture1->geometry();
@@ -442,7 +446,8 @@ private slots:
         const int photosBottom = std::max(original.bottom(), processed.bottom());
         QWidget *canvas = form1->Picture1->parentWidget();
         for (QWidget *child : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
-            if (child == form1->Picture1 || child == form1->Picture2 || child == form1->Label1 || child == form1->Label2)
+            if (child == form1->Picture1 || child == form1->Picture2 || child == form1->Label1 || child == form1->Label2
+                || !child->isVisibleTo(canvas))
                 continue;
             QVERIFY2(child->geometry().top() > photosBottom, qPrintable(child->objectName()));
         }

@@ -1,0 +1,220 @@
+// The photos' zoom and the window on small and large screens: the mouse
+// finds the picture's own pixel at every zoom, both photos move together,
+// the surfaces and the saved files are as at 1:1, and every control stays in
+// view on the screens classrooms have.
+
+#include "guitest.h"
+
+#include "../fixtures.h"
+#include "surface/picturefile.h"
+#include "ui/addresswindow.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/fileselectionwindow.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+#include "ui/pixelpanel.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <memory>
+
+class Zoom : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Program> program;
+    MainWindow *form1 = nullptr;
+
+    void importPicture(int width, int height)
+    {
+        QVERIFY(makePicture(width, height, variedColour).save(program->path(QStringLiteral("a.bmp")), "BMP"));
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        FileSelectionWindow &form3 = program->windows.form3();
+        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
+        QTest::mouseClick(form3.Command1, Qt::LeftButton);
+    }
+
+    // The window as large as a screen of `size` lets it be, title bar and all.
+    void windowOnAScreenOf(QSize size)
+    {
+        form1->setWindowState(Qt::WindowNoState);
+        form1->resize(size - QSize(0, 30));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+    }
+    void cleanup() { program.reset(); }
+
+    void theMouseFindsThePicturesOwnPixelAtEveryZoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QPoint>("mouse"); // in the original photo, whose border is 2 pixels
+        QTest::addColumn<QPoint>("pixel"); // (-1, -1): none
+        QTest::newRow("1:1") << 1.0 << QPoint(0, 0) << QPoint(2, 2) << QPoint(0, 0);
+        QTest::newRow("1:1, the last pixel") << 1.0 << QPoint(0, 0) << QPoint(2 + 19, 2 + 14) << QPoint(19, 14);
+        QTest::newRow("1:1, past the last") << 1.0 << QPoint(0, 0) << QPoint(2 + 20, 2 + 5) << QPoint(-1, -1);
+        QTest::newRow("the border") << 4.0 << QPoint(0, 0) << QPoint(1, 5) << QPoint(-1, -1);
+        QTest::newRow("4x") << 4.0 << QPoint(0, 0) << QPoint(2 + 7, 2 + 8) << QPoint(1, 2);
+        QTest::newRow("4x, a pixel's last screen column") << 4.0 << QPoint(0, 0) << QPoint(2 + 11, 2) << QPoint(2, 0);
+        QTest::newRow("16x scrolled") << 16.0 << QPoint(160, 48) << QPoint(2 + 5, 2 + 20) << QPoint(10, 4);
+        QTest::newRow("16x, the last pixel") << 16.0 << QPoint(320 - 100, 240 - 80) << QPoint(2 + 99, 2 + 79)
+                                             << QPoint(19, 14);
+        QTest::newRow("a fitted 0.5, the last column") << 0.5 << QPoint(0, 0) << QPoint(2 + 9, 2 + 6) << QPoint(19, 13);
+        QTest::newRow("2.5, fractional") << 2.5 << QPoint(3, 0) << QPoint(2 + 2, 2 + 1) << QPoint(2, 0);
+    }
+
+    void theMouseFindsThePicturesOwnPixelAtEveryZoom()
+    {
+        QFETCH(double, zoom);
+        QFETCH(QPoint, offset);
+        QFETCH(QPoint, mouse);
+        QFETCH(QPoint, pixel);
+        PictureBox box(QRect(0, 0, 10, 10), {true, true, PictureSurface::Border::FixedSingle}, nullptr);
+        box.surface().setPicture(makePicture(20, 15, variedColour));
+        const QSize zoomed(int(std::lround(20 * zoom)), int(std::lround(15 * zoom)));
+        box.setView(zoom, offset, QSize(100, 80).boundedTo(zoomed));
+        const std::optional<QPoint> found = box.pixelAt(QPointF(mouse) + QPointF(0.5, 0.5));
+        if (pixel == QPoint(-1, -1))
+            QVERIFY(!found);
+        else
+            QCOMPARE(found.value_or(QPoint(-1, -1)), pixel);
+    }
+
+    void theKeysAndTheWheelZoomBothPhotosTogether()
+    {
+        importPicture(40, 30);
+        QCOMPARE(form1->shownZoom(), 1.0);
+        const double steps[] = {2, 4, 8, 16, 32};
+        for (double step : steps) {
+            QTest::keyClick(form1, Qt::Key_Plus, Qt::ControlModifier);
+            QCOMPARE(form1->shownZoom(), step);
+            QCOMPARE(form1->Picture2->zoom(), step);
+            QCOMPARE(form1->zoomBox->currentData().toDouble(), step);
+        }
+        QTest::keyClick(form1, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(form1->shownZoom(), 16.0);
+        QTest::keyClick(form1, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(form1->shownZoom(), 1.0);
+
+        // The wheel with Ctrl over a photo zooms; without it, it scrolls both.
+        QWheelEvent in(QPointF(10, 10), form1->Picture1->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form1->Picture1, &in);
+        QCOMPARE(form1->shownZoom(), 2.0);
+        form1->setZoomChoice(16);
+        QVERIFY(form1->photosVertical->isVisible() || form1->photosHorizontal->isVisible());
+        form1->photosHorizontal->setValue(64);
+        form1->photosVertical->setValue(8);
+        QCOMPARE(form1->Picture1->scrollOffset(), QPoint(64, 8));
+        QCOMPARE(form1->Picture2->scrollOffset(), QPoint(64, 8));
+        QVERIFY(form1->photosVertical->maximum() >= 8 + 60);
+        QWheelEvent down(QPointF(10, 10), form1->Picture2->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(form1->Picture2, &down);
+        QCOMPARE(form1->Picture1->scrollOffset().y(), 8 + 60);
+        QCOMPARE(form1->Picture2->scrollOffset().y(), 8 + 60);
+
+        // The mouse over either photo names the same pixel: offset (64, 68) at 16x
+        // puts pixel (4, 4) at the view's top left, (7, 6) three and two squares on.
+        QTest::mouseMove(form1->Picture2, QPoint(16 * 3 + 5, 16 * 2 + 5));
+        QVERIFY2(form1->pixelPanel->text().contains(QStringLiteral("(7, 6)")), qPrintable(form1->pixelPanel->text()));
+        QTest::mouseMove(form1->Picture1, QPoint(2 + 16 * 3 + 5, 2 + 16 * 2 + 5));
+        QVERIFY2(form1->pixelPanel->text().contains(QStringLiteral("(7, 6)")), qPrintable(form1->pixelPanel->text()));
+    }
+
+    void zoomIsAViewOnly()
+    {
+        importPicture(30, 20);
+        form1->Option2->setChecked(true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        const QImage original = form1->Picture1->surface().Image();
+        const QImage processed = form1->Picture2->surface().Image();
+        QTest::mouseClick(form1->Command7, Qt::LeftButton);
+        const QByteArray atOne = [&] {
+            QFile f(program->path(QStringLiteral("~~deneme.bmp")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        for (double zoom : {MainWindow::kFitZoom, 4.0, 16.0, 64.0}) {
+            form1->setZoomChoice(zoom);
+            QVERIFY(form1->Picture1->surface().Image() == original);
+            QVERIFY(form1->Picture2->surface().Image() == processed);
+            QCOMPARE(form1->Picture1->surface().ScaleWidth(), 30.0f);
+            QCOMPARE(form1->Picture1->surface().Point(29, 19), variedColour(29, 19));
+            form1->Picture1->grab(); // paints at that zoom
+            QTest::mouseClick(form1->Command1, Qt::LeftButton);
+            QTest::mouseClick(form1->Command7, Qt::LeftButton);
+            QFile f(program->path(QStringLiteral("~~deneme.bmp")));
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), atOne);
+        }
+        QCOMPARE(program->windows.workspace().renk(29, 19), variedColour(29, 19));
+    }
+
+    void everyControlIsInViewOnClassroomScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+
+    void everyControlIsInViewOnClassroomScreens()
+    {
+        QFETCH(QSize, screen);
+        windowOnAScreenOf(screen);
+        importPicture(501, 501);
+        // The photos took the fit: the window needs no scrolling.
+        QCOMPARE(form1->zoomChoice(), MainWindow::kFitZoom);
+        auto *scroll = form1->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        const QRect view = scroll->viewport()->rect();
+        const QRect photos = QRect(form1->Picture1->geometry()).united(form1->Picture2->geometry());
+        QWidget *const controls[] = {
+            form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5, form1->Option6,
+            form1->Option7, form1->Option8, form1->Option9, form1->HScroll1, form1->HScroll2, form1->HScroll3,
+            form1->HScroll4, form1->Text1, form1->Text2, form1->Text3, form1->Text4, form1->Command1,
+            form1->Command2, form1->Command3, form1->Command4, form1->Command5, form1->Command6, form1->Command7,
+            form1->Command8};
+        for (QWidget *control : controls) {
+            const QRect place(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            QVERIFY2(view.contains(place), qPrintable(control->objectName()));
+            const QRect onCanvas(control->mapTo(form1->Picture1->parentWidget(), QPoint(0, 0)), control->size());
+            QVERIFY2(!onCanvas.intersects(photos), qPrintable(control->objectName()));
+        }
+        // A click on the last control still works.
+        QTest::mouseClick(form1->Option8, Qt::LeftButton);
+        QVERIFY(form1->Option8->isChecked());
+        // The other windows fit such a screen too.
+        for (QWidget *window : std::initializer_list<QWidget *>{&program->windows.form3(), &program->windows.form4(),
+                                                                 &program->windows.zuadres()})
+            QVERIFY2(window->frameGeometry().width() <= screen.width() && window->geometry().bottom() < screen.height(),
+                     qPrintable(window->objectName()));
+    }
+
+    void aProjectorsScreenIsUsed()
+    {
+        windowOnAScreenOf(QSize(1920, 1080));
+        importPicture(501, 501);
+        QCOMPARE(form1->zoomChoice(), 1.0); // it fits at 1:1 ...
+        form1->setZoomChoice(MainWindow::kFitZoom);
+        QVERIFY2(form1->shownZoom() > 1.0, qPrintable(QString::number(form1->shownZoom()))); // ... and fitted, grows
+        const int used = form1->Picture2->geometry().right();
+        QVERIFY2(used > 1920 * 2 / 3, qPrintable(QString::number(used)));
+    }
+};
+
+QTEST_MAIN(Zoom)
+#include "zoom_test.moc"
