@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,7 +135,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
             bar->setValue(bar->value() - delta.y() / 2);
         });
     for (PictureBox *photo : {Picture1, Picture2}) {
-        connect(photo, &PictureBox::hovered, this, &MainWindow::photoHovered);
+        connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
     }
     layOutAroundPhotos();
@@ -435,6 +436,12 @@ void MainWindow::layOutAroundPhotos()
             used |= child->geometry();
     canvas_->resize(used.right() + 1 + px(480), used.bottom() + 1 + px(240));
     canvas_->update();
+
+    // A zoom or a scroll moves the picture under a mouse that stands still.
+    for (PictureBox *photo : {Picture1, Picture2})
+        if (photo->underMouse())
+            if (const std::optional<QPoint> at = photo->pixelAt(photo->mapFromGlobal(QCursor::pos())))
+                photoHovered(*at, photo == Picture2);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -482,11 +489,10 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     return outcome;
 }
 
-void MainWindow::photoHovered(QPoint at)
+void MainWindow::photoHovered(QPoint at, bool overProcessed)
 {
-    const bool overProcessed = sender() == Picture2;
     pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
-                    processed_ || overProcessed);
+                         processed_ || overProcessed);
 }
 
 int MainWindow::selectedOption() const

@@ -101,7 +101,7 @@ private:
     void layOutAroundPhotos();
     // The inner size each photo may take on the window, its controls all in view.
     QSize photoRoom() const;
-    void photoHovered(QPoint at);
+    void photoHovered(QPoint at, bool overProcessed);
 
     Windows &windows_;
     QScrollArea *scroll_;
