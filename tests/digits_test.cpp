@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -142,6 +143,77 @@ TEST(SplitColour, AgreesWithTheBytesOfEveryColourOfASweep)
         ASSERT_EQ(split->redValue, colour & 255) << colour;
         ASSERT_EQ(split->greenValue, (colour >> 8) & 255) << colour;
         ASSERT_EQ(split->blueValue, colour >> 16) << colour;
+    }
+}
+
+// The digit string by repeated halving, and its parts cut and padded one
+// character at a time: the plain reading of the rules, to hold the
+// table-driven functions to.
+std::string digitsByHalving(std::uint32_t n)
+{
+    std::string reversed;
+    do {
+        reversed += n % 2 ? '1' : '0';
+        n /= 2;
+    } while (n);
+    return std::string(reversed.rbegin(), reversed.rend());
+}
+
+std::string padded(std::string part)
+{
+    while (part.size() > 1 && part[0] == '0')
+        part.erase(0, 1);
+    return std::string(part.size() < 8 ? 8 - part.size() : 0, '0') + part;
+}
+
+TEST(SplitColour, TheTablesGiveWhatHalvingAndCuttingGive)
+{
+    // Every red, green and blue value, and every length of digit string 1..24.
+    std::vector<std::int32_t> colours;
+    for (int v = 0; v < 256; ++v)
+        for (int shift : {0, 8, 16})
+            for (int other : {0, 1, 0x80, 0xFF})
+                colours.push_back((v << shift) | (shift == 0 ? other << 8 : other));
+    for (int length = 1; length <= 24; ++length) {
+        colours.push_back(std::int32_t((1u << length) - 1));
+        colours.push_back(std::int32_t(1u << (length - 1)));
+    }
+    std::uint32_t random = 2002;
+    for (int k = 0; k < 20000; ++k)
+        colours.push_back(std::int32_t((random = random * 1664525u + 1013904223u) >> 8));
+    for (const std::int32_t colour : colours) {
+        SCOPED_TRACE(colour);
+        const std::string digits = digitsByHalving(std::uint32_t(colour));
+        const auto split = splitColour(colour);
+        ASSERT_TRUE(split.has_value());
+        ASSERT_EQ(split->digits.view(), digits);
+        const std::size_t L = digits.size();
+        const std::string red = padded(L <= 8 ? digits : digits.substr(L - 8));
+        const std::string green = padded(L <= 8 ? "0" : L <= 16 ? digits.substr(0, L - 8) : digits.substr(L - 16, 8));
+        const std::string blue = padded(L <= 16 ? "0" : digits.substr(0, L - 16));
+        ASSERT_EQ(split->red.view(), red);
+        ASSERT_EQ(split->green.view(), green);
+        ASSERT_EQ(split->blue.view(), blue);
+        ASSERT_EQ(split->redValue, colour & 255);
+        ASSERT_EQ(split->greenValue, (colour >> 8) & 255);
+        ASSERT_EQ(split->blueValue, colour >> 16);
+    }
+    // Beyond colours, up to 31 digits.
+    for (int length = 25; length <= 31; ++length)
+        EXPECT_EQ(ondaniki((std::int64_t(1) << length) - 1)->view(), std::string(std::size_t(length), '1'));
+}
+
+TEST(Ikidenon, EightCharactersThatAreNotAllBinaryStillReadDigitByDigit)
+{
+    const IkidenonCase cases[] = {{"00000002", 2}, {"00000012", 4}, {"10000000", 128}, {"01111111", 127},
+                                  {"90000000", 9 * 128}, {"1111111/", -1}, {"0000000a", -1}, {"0000000:", -1}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.digits);
+        const auto value = ikidenon(c.digits);
+        if (c.value < 0)
+            EXPECT_FALSE(value.has_value());
+        else
+            EXPECT_EQ(value, c.value);
     }
 }
 

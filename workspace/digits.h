@@ -1,12 +1,16 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
 // A text of base-2 digits, most significant first, held without allocation.
-// A whole number of the 32-bit signed range has at most 31 digits.
+// A whole number of the 32-bit signed range has at most 31 digits. The text
+// stands at the end of a fixed buffer, so that a string is written from its
+// last digit back and a shorter one needs no move.
 class DigitString
 {
 public:
@@ -14,36 +18,117 @@ public:
 
     DigitString() = default;
     // The first kCapacity characters of `text`.
-    explicit DigitString(std::string_view text);
-
-    std::string_view view() const { return {chars_.data(), length_}; }
-    std::size_t size() const { return length_; }
-    // Room for kCapacity characters to be written before resize() fixes the length.
-    char *data() { return chars_.data(); }
-    void resize(std::size_t length) { length_ = length < kCapacity ? length : kCapacity; }
-    void append(char c)
+    explicit DigitString(std::string_view text)
     {
-        if (length_ < kCapacity)
-            chars_[length_++] = c;
+        const std::size_t length = text.size() < kCapacity ? text.size() : kCapacity;
+        first_ = kCapacity - length;
+        std::memcpy(chars_.data() + first_, text.data(), length);
     }
+
+    std::string_view view() const { return {chars_.data() + first_, kCapacity - first_}; }
+    std::size_t size() const { return kCapacity - first_; }
 
     friend bool operator==(const DigitString &a, std::string_view b) { return a.view() == b; }
 
 private:
-    // Only the first length_ characters are ever read.
+    friend std::optional<DigitString> ondaniki(std::int64_t say10);
+    friend DigitString eightDigits(std::string_view part);
+
+    // Only the characters from first_ on are ever read.
     std::array<char, kCapacity> chars_;
-    std::size_t length_ = 0;
+    std::size_t first_ = kCapacity;
 };
+
+namespace digits_detail {
+
+// The eight digits of every byte value, most significant first.
+inline constexpr std::array<std::array<char, 8>, 256> kByteDigits = [] {
+    std::array<std::array<char, 8>, 256> table{};
+    for (int value = 0; value < 256; ++value)
+        for (int k = 0; k < 8; ++k)
+            table[value][k] = (value >> (7 - k)) & 1 ? '1' : '0';
+    return table;
+}();
+
+// The value of eight digits 0 or 1 held one a byte in text order: digit k
+// weighs 2^(7 - k). On a little-endian machine the first digit is the lowest
+// byte, and the multiplication gathers the eight bits into the top byte
+// without carries, since each lands on a place of its own.
+constexpr std::uint32_t eightDigitValue(std::uint64_t digits)
+{
+    if constexpr (std::endian::native == std::endian::little)
+        return std::uint32_t((digits * 0x8040201008040201u) >> 56);
+    std::uint32_t value = 0;
+    for (int k = 0; k < 8; ++k)
+        value = value * 2 + std::uint32_t((digits >> (56 - 8 * k)) & 1);
+    return value;
+}
+
+// ikidenon for any text that is not eight digits 0 or 1.
+std::optional<double> ikidenonDigitByDigit(std::string_view say2);
+
+} // namespace digits_detail
 
 // The digit string of `say10`: no leading zeros, "0" for 0. Refused (no value)
 // for a negative number or one beyond the 32-bit signed range.
-std::optional<DigitString> ondaniki(std::int64_t say10);
+inline std::optional<DigitString> ondaniki(std::int64_t say10)
+{
+    if (say10 < 0 || say10 > 2147483647)
+        return std::nullopt;
+    // The number's four bytes, most significant first, each written as its
+    // eight digits from a table; the string begins at the first 1.
+    const std::uint32_t n = static_cast<std::uint32_t>(say10);
+    DigitString result;
+    for (int byte = 0; byte < 4; ++byte)
+        std::memcpy(result.chars_.data() + 8 * byte, digits_detail::kByteDigits[(n >> (24 - 8 * byte)) & 0xFF].data(), 8);
+    const std::size_t length = n == 0 ? 1 : std::size_t(32 - std::countl_zero(n));
+    result.first_ = DigitString::kCapacity - length;
+    return result;
+}
 
 // The value of `say2` read as a base-2 numeral, the first digit weighing most;
 // 0 for the empty text. A digit other than 0 or 1 counts with its face value
 // ("12" gives 1 x 2 + 2 = 4). Refused for a text longer than 50 characters or
 // one with a character that is not a decimal digit.
-std::optional<double> ikidenon(std::string_view say2);
+inline std::optional<double> ikidenon(std::string_view say2)
+{
+    // Eight digits, each 0 or 1, as every part of a colour is: the eight
+    // characters at once, each digit's weight its place.
+    if (say2.size() == 8) {
+        std::uint64_t chars;
+        std::memcpy(&chars, say2.data(), 8);
+        // Every byte "0" (0x30) or "1" (0x31): with its lowest bit cleared, 0x30.
+        if ((chars & 0xFEFEFEFEFEFEFEFEu) == 0x3030303030303030u)
+            return double(digits_detail::eightDigitValue(chars & 0x0101010101010101u));
+    }
+    return digits_detail::ikidenonDigitByDigit(say2);
+}
+
+// A part of the digit string without its leading zeros (one "0" kept if
+// nothing else is left), then with zeros in front up to eight digits.
+DigitString eightDigitsOfALongPart(std::string_view part);
+inline DigitString eightDigits(std::string_view part)
+{
+    if (part.size() > 8)
+        return eightDigitsOfALongPart(part);
+    // A part of at most eight digits comes out as itself with zeros in front:
+    // its leading zeros go and come back.
+    DigitString result;
+    result.first_ = DigitString::kCapacity - 8;
+    char *eight = result.chars_.data() + result.first_;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Eight "0" in one word; each digit of the part goes in at the end
+        // and moves the ones before it one place to the front.
+        std::uint64_t chars = 0x3030303030303030u;
+        for (const char c : part)
+            chars = chars >> 8 | std::uint64_t(std::uint8_t(c)) << 56;
+        std::memcpy(eight, &chars, 8);
+    } else {
+        std::memset(eight, '0', 8);
+        std::memcpy(eight + 8 - part.size(), part.data(), part.size());
+    }
+    return result;
+}
 
 // The split of one packed colour through its digit string: the string cut
 // into a red, a green and a blue part, each made exactly eight digits long,
@@ -56,4 +141,33 @@ struct ColourSplit
 };
 
 // Refused for anything that is not a real pixel colour (0..16,777,215).
-std::optional<ColourSplit> splitColour(std::int32_t colour);
+inline std::optional<ColourSplit> splitColour(std::int32_t colour)
+{
+    if (colour < 0 || colour > 16777215)
+        return std::nullopt;
+
+    ColourSplit split;
+    split.digits = *ondaniki(colour);
+    const std::string_view s = split.digits.view();
+    const std::size_t L = s.size();
+
+    // Cut by length: the last eight digits are red, the eight before them
+    // green, what stands in front blue. A missing part is the number 0.
+    std::string_view red = s, green = "0", blue = "0";
+    if (L >= 9 && L <= 16) {
+        red = s.substr(L - 8);
+        green = s.substr(0, L - 8);
+    } else if (L >= 17) {
+        red = s.substr(L - 8);
+        green = s.substr(L - 16, 8);
+        blue = s.substr(0, L - 16);
+    }
+
+    split.red = eightDigits(red);
+    split.green = eightDigits(green);
+    split.blue = eightDigits(blue);
+    split.redValue = static_cast<std::int32_t>(*ikidenon(split.red.view()));
+    split.greenValue = static_cast<std::int32_t>(*ikidenon(split.green.view()));
+    split.blueValue = static_cast<std::int32_t>(*ikidenon(split.blue.view()));
+    return split;
+}
