@@ -38,7 +38,7 @@ public:
                    PackedColour backColour = kDefaultBackColour);
 
     // Colour shown at (x, y), or -1 outside the inner area.
-    PackedColour Point(float x, float y) const { return Point(toIndex(x), toIndex(y)); }
+    PackedColour Point(float x, float y) const { return Point(wholeIndex(x), wholeIndex(y)); }
     PackedColour Point(int x, int y) const
     {
         if (!inside(x, y))
@@ -48,7 +48,7 @@ public:
 
     // Sets (x, y); with DrawWidth w > 1 a w x w square centred on it, clipped.
     // Called for every pixel an effect draws, so the single pixel is inline.
-    void PSet(float x, float y, PackedColour colour) { PSet(toIndex(x), toIndex(y), colour); }
+    void PSet(float x, float y, PackedColour colour) { PSet(wholeIndex(x), wholeIndex(y), colour); }
     // The same for whole coordinates, which need no rounding.
     void PSet(int x, int y, PackedColour colour)
     {
@@ -97,6 +97,21 @@ public:
     void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
 
 private:
+    // The index of a coordinate: as it is when whole, as every coordinate of
+    // a whole extent is, otherwise rounded (ties to even). The same as
+    // toIndex, without its work for the common case.
+    static int wholeIndex(float v)
+    {
+        // Compared before it is converted: a float far outside int has no int value.
+        if (v > -1.0e9f && v < 1.0e9f) {
+            const int whole = int(v);
+            if (float(whole) == v)
+                return whole;
+        }
+        return toIndex(v);
+    }
+
+
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
