@@ -2,5 +2,5 @@
 # Kurar, derler ve programı başlatır. / Sets up, builds and starts the program.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-bash "$root/scripts/kur.sh" --target goruntu-isleme
+bash "$root/scripts/kur.sh" --target goruntu-isleme goruntu-toplu
 exec "${GORUNTU_BUILD_DIR:-$root/build}/ui/goruntu-isleme"

@@ -25,8 +25,9 @@ run_suite() { # name build-dir
   rm -f "$log"
 }
 
-extra=""
-$quick || extra="clang libclang-rt-14-dev"
+# The install test validates the desktop file and the man pages.
+extra="desktop-file-utils groff-base"
+$quick || extra="$extra clang libclang-rt-14-dev"
 GORUNTU_EXTRA_PACKAGES="$extra" bash "$root/scripts/kur.sh"
 # The benchmarks are not part of `all`; building them here keeps them compiling.
 cmake --build "$root/build" -j "$(nproc)" --target benchmarks > /dev/null

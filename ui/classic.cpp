@@ -1,6 +1,7 @@
 #include "ui/classic.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
@@ -114,4 +115,12 @@ void useClassicLook()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));
     QApplication::setPalette(classicPalette());
+    // The window class and the desktop file share the program's name.
+    QApplication::setApplicationName(QStringLiteral("goruntu-isleme"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("goruntu-isleme"));
+    Q_INIT_RESOURCE(icons); // the icon files live in the ui library
+    QIcon icon;
+    for (int size : {32, 64, 256})
+        icon.addFile(QStringLiteral(":/icons/goruntu-isleme-%1.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }

@@ -50,7 +50,8 @@ void setForeground(QWidget *widget, const QColor &foreground);
 // The program's own light palette, the classic desktop's colours: the windows
 // look the same and stay readable whatever the desktop's theme (a dark one too).
 QPalette classicPalette();
-// The style and palette every window of the program is drawn with.
+// The style and palette every window of the program is drawn with, and the
+// program's name and icon as the desktop file gives them.
 void useClassicLook();
 
 // A line control: a one-pixel line from one point to another (in twips),

@@ -22,6 +22,7 @@
 
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -293,6 +294,20 @@ private slots:
             QTest::keyClick(&form4, Qt::Key_S, Qt::ControlModifier);
         }
         QCOMPARE(QDir(program->path(QStringLiteral("sonuclar"))).entryList(QDir::Files).size(), 2);
+    }
+
+    void theWindowsCarryTheProgramsIconAndName()
+    {
+        // As the desktop file names them: the icon "goruntu-isleme", the window class too.
+        QCOMPARE(QApplication::applicationName(), QStringLiteral("goruntu-isleme"));
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("goruntu-isleme"));
+        for (QWidget *window : std::initializer_list<QWidget *>{form1, &windows().form2(), &windows().form3()}) {
+            const QIcon icon = window->windowIcon();
+            QVERIFY2(!icon.isNull(), qPrintable(window->objectName()));
+            const QImage drawn = QImage(QStringLiteral(":/icons/goruntu-isleme-32.png")).convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(!drawn.isNull());
+            QVERIFY(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32) == drawn);
+        }
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()
