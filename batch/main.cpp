@@ -6,7 +6,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -40,6 +40,9 @@ seçilen efektle bir kez işlenir ve yazılır.
       --erozyon METİN        erozyon derinliği (3)
   -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
+  -q, --sessiz               yalnızca hataları yaz
+  -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
+      --surum                sürümü yaz
   -h, --yardim               bu yardım
 
 "Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi;
@@ -47,20 +50,72 @@ beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile a.g
 ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2, AD-3 ...
 Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
 Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
-
-Usage: goruntu-toplu [options] INPUT... -o OUTPUT
-Applies one effect of the windowed program to pictures and folders of pictures.
-English aliases: --effect, --brightness, --red, --green, --blue, --mosaic,
---lower, --upper, --erosion, --output, --format, --help. The processed photo
-equals, pixel for pixel, the same area of the windowed program's processed photo.
 )";
+
+const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
+
+Each INPUT is a picture file or a folder (its BMP, JPG and GIF files, in any
+case). Each picture is fitted to 501 x 501 as in the windowed program,
+imported into the workspace through base-2 digit strings, processed once with
+the chosen effect and written. The processed photo equals, pixel for pixel,
+the same area of the windowed program's processed photo.
+
+  -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
+                             mirror, frosted-glass, colour-range, black-white,
+                             edge-lines, erosion (the Turkish names work too;
+                             default positive)
+      --brightness N         brightness, -255..255 (0)
+      --red N, --green N, --blue N
+                             channel filters, -255..255 (0)
+      --mosaic TEXT          mosaic size (2); outside 1..4: the message and 2
+      --lower TEXT           lower bound of the colour range (64)
+      --upper TEXT           upper bound of the colour range (128)
+      --erosion TEXT         erosion depth (3)
+  -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
+      --format bmp|png       file format when writing into a folder (bmp)
+  -q, --quiet                print errors only
+  -v, --verbose              a line per file: input, output, size, note
+      --version              print the version
+  -h, --help                 this help
+
+"black-white" writes five files: NAME-orijinal, -ortalama, -kirmizi, -yesil,
+-mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or a.bmp in
+two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
+order. An input itself (even through a link) is never an output.
+Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
+)";
+
 
 const char *const kEffects[] = {"Pozitif", "Negatif", "Alt üst", "Ayna görüntüsü", "Buzlu cam",
                                 "Renk aralığı", "Siyah / Beyaz", "Kenar çizgileri", "Erozyon"};
 
-void say(const QString &text)
+// What a message is: a failure is always told; a note (a picture scaled,
+// the mosaic message, a renamed output, the summary) is not with --sessiz.
+enum class Message { Failure, Note };
+bool quiet = false;
+
+// Every message on standard error, after the program's name.
+void say(const QString &text, Message kind = Message::Failure)
 {
-    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    if (quiet && kind == Message::Note)
+        return;
+    std::fprintf(stderr, "goruntu-toplu: %s\n", text.toLocal8Bit().constData());
+}
+
+// English when the user's language is English (LANGUAGE, else LC_ALL,
+// LC_MESSAGES, LANG), Turkish otherwise, the C and POSIX locales too;
+// GORUNTU_DIL=tr or en decides above them all.
+bool userSpeaksEnglish()
+{
+    const QByteArray forced = qgetenv("GORUNTU_DIL");
+    if (!forced.isEmpty())
+        return forced.startsWith("en");
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value.startsWith("en");
+    }
+    return false;
 }
 
 // Lower case without Turkish letters, blanks, slashes or dashes: "Alt üst" and "alt-ust" meet.
@@ -78,15 +133,26 @@ QString folded(const QString &name)
     return out;
 }
 
+// The English names beside the Turkish ones, in the same order.
+const char *const kEnglishEffects[][3] = {
+    {"positive", "", ""},          {"negative", "", ""},     {"flip", "upside-down", "upsidedown"},
+    {"mirror", "flop", ""},        {"frosted-glass", "frostedglass", ""}, {"colour-range", "color-range", "range"},
+    {"black-white", "black-and-white", "grey"}, {"edge-lines", "edges", "edge"}, {"erosion", "", ""},
+};
+
 int effectNumber(const QString &text)
 {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (isNumber)
         return number >= 1 && number <= 9 ? number : 0;
-    for (int n = 0; n < 9; ++n)
+    for (int n = 0; n < 9; ++n) {
         if (folded(text) == folded(QString::fromUtf8(kEffects[n])))
             return n + 1;
+        for (const char *english : kEnglishEffects[n])
+            if (*english && folded(text) == folded(QString::fromLatin1(english)))
+                return n + 1;
+    }
     return 0;
 }
 
@@ -250,8 +316,11 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication app(argc, argv);
+    // Image reading and writing need no display, fonts or platform plugin:
+    // a core application is all the job starts.
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("goruntu-toplu"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GORUNTU_VERSION));
 
     QCommandLineParser parser;
     parser.addOptions({
@@ -266,6 +335,9 @@ int main(int argc, char *argv[])
         {{"erozyon", "erosion"}, "", "metin"},
         {{"o", "cikti", "output"}, "", "yol"},
         {{"bicim", "format"}, "", "bicim"},
+        {{"q", "sessiz", "quiet"}, ""},
+        {{"v", "ayrintili", "verbose"}, ""},
+        {{"surum", "version"}, ""},
         {{"h", "yardim", "help"}, ""},
     });
     if (!parser.parse(wordsOf(argc, argv))) {
@@ -273,9 +345,15 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (parser.isSet("yardim")) {
-        std::fputs(kHelp, stdout);
+        std::fputs(userSpeaksEnglish() ? kHelpEnglish : kHelp, stdout);
         return 0;
     }
+    if (parser.isSet("surum")) {
+        std::printf("goruntu-toplu %s\n", GORUNTU_VERSION);
+        return 0;
+    }
+    quiet = parser.isSet("sessiz");
+    const bool verbose = parser.isSet("ayrintili") && !quiet;
 
     RunInputs inputs;
     if (parser.isSet("efekt") && !(inputs.selectedOption = effectNumber(parser.value("efekt")))) {
@@ -337,7 +415,7 @@ int main(int argc, char *argv[])
     const std::vector<PlannedOutput> plan =
         planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), inputs.selectedOption == 7);
 
-    const bool terminal = isatty(fileno(stderr));
+    const bool terminal = isatty(fileno(stderr)) && !quiet && !verbose;
     bool folderMade = toFile;
     int written = 0, failed = 0;
     for (std::size_t n = 0; n < pictures.size(); ++n) {
@@ -361,11 +439,13 @@ int main(int argc, char *argv[])
         if (loaded.scaled())
             say(QStringLiteral("“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
                     .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
-                    .arg(loaded.picture.width()).arg(loaded.picture.height()));
+                    .arg(loaded.picture.width()).arg(loaded.picture.height()),
+                Message::Note);
 
         const Rendering rendering = renderPicture(loaded.picture, inputs);
         if (rendering.mosaicMessage)
-            say(QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name));
+            say(QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name),
+                Message::Note);
 
         const QStringList &targets = plan[n].targets;
         const auto onAnInput = std::find_if(targets.begin(), targets.end(), isAnInput);
@@ -387,11 +467,24 @@ int main(int argc, char *argv[])
         }
         if (plan[n].renamed)
             say(QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
-                    .arg(path, QFileInfo(targets.first()).fileName()));
+                    .arg(path, QFileInfo(targets.first()).fileName()),
+                Message::Note);
+        if (verbose) {
+            QString note = loaded.scaled() ? QStringLiteral("küçültüldü, asıl boyut %1 × %2")
+                                                 .arg(loaded.originalSize.width())
+                                                 .arg(loaded.originalSize.height())
+                                           : QStringLiteral("tam boyut");
+            if (rendering.mosaicMessage)
+                note += QStringLiteral(", mozaik 2 ile");
+            std::fprintf(stderr, "goruntu-toplu: %s -> %s, %d × %d, %s\n", path.toLocal8Bit().constData(),
+                         targets.join(QStringLiteral(", ")).toLocal8Bit().constData(), loaded.picture.width(),
+                         loaded.picture.height(), note.toLocal8Bit().constData());
+        }
         ++written;
     }
     if (terminal)
         std::fputs("\r\033[K", stderr);
-    say(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.").arg(qsizetype(pictures.size())).arg(written).arg(failed));
+    say(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.").arg(qsizetype(pictures.size())).arg(written).arg(failed),
+        failed ? Message::Failure : Message::Note);
     return failed == 0 ? 0 : 1;
 }

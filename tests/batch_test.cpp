@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -180,15 +181,104 @@ TEST_F(Batch, AnInputIsNeverOverwrittenAndALargePictureIsAnnounced)
     EXPECT_EQ(readBack(path("kucuk.bmp")).size(), QSize(501, 214));
 }
 
-TEST_F(Batch, HelpIsGivenInBothLanguages)
+// The program run with `environment` (NAME=value, or NAME= to unset it).
+struct Output
+{
+    int exitCode = -1;
+    QString out, errors;
+};
+Output runWith(const QStringList &arguments, const QStringList &environment = {})
 {
     QProcess process;
-    process.start(QStringLiteral(GORUNTU_TOPLU), {"--help"});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    const QString help = QString::fromUtf8(process.readAllStandardOutput());
-    EXPECT_EQ(process.exitCode(), 0);
-    EXPECT_TRUE(help.contains("Kullanım: goruntu-toplu"));
-    EXPECT_TRUE(help.contains("Usage: goruntu-toplu"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "GORUNTU_DIL", "XDG_RUNTIME_DIR"})
+        env.remove(QString::fromLatin1(variable));
+    for (const QString &setting : environment)
+        env.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+TEST_F(Batch, HelpSpeaksTheUsersLanguage)
+{
+    struct Case { const char *name; QStringList environment; bool english; };
+    const Case cases[] = {
+        {"unset", {}, false},
+        {"C", {"LANG=C"}, false},
+        {"POSIX", {"LC_ALL=POSIX"}, false},
+        {"tr_TR", {"LANG=tr_TR.UTF-8"}, false},
+        {"en_US", {"LANG=en_US.UTF-8"}, true},
+        {"LANGUAGE first", {"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"}, true},
+        {"forced Turkish", {"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"}, false},
+        {"forced English", {"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"}, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Output run = runWith({"--help"}, c.environment);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out.contains("Usage: goruntu-toplu"), c.english) << run.out.toStdString();
+        EXPECT_EQ(run.out.contains("Kullanım: goruntu-toplu"), !c.english);
+        EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
+    }
+}
+
+TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
+{
+    ASSERT_TRUE(makePicture(600, 20, variedColour).save(path("genis.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(path("kare.bmp"), "BMP"));
+
+    for (const char *option : {"--version", "--surum"}) {
+        const Output version = runWith({option});
+        EXPECT_EQ(version.exitCode, 0);
+        EXPECT_TRUE(version.out.startsWith("goruntu-toplu ")) << version.out.toStdString();
+        EXPECT_TRUE(version.errors.isEmpty());
+    }
+
+    // A headless run prints nothing but its own lines, each after its name.
+    const Output plain = runWith({path("genis.bmp"), path("kare.bmp"), "-e", "flip", "-o", path("a")});
+    EXPECT_EQ(plain.exitCode, 0);
+    EXPECT_TRUE(plain.out.isEmpty());
+    const QStringList lines = plain.errors.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 2) << plain.errors.toStdString(); // the scaled picture and the summary
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith("goruntu-toplu: ")) << line.toStdString();
+
+    const Output quiet = runWith({path("genis.bmp"), path("yok.bmp"), "--sessiz", "-e", "mirror", "-o", path("b")});
+    EXPECT_EQ(quiet.exitCode, 1);
+    EXPECT_TRUE(quiet.errors.contains("yok.bmp")) << quiet.errors.toStdString();
+    EXPECT_FALSE(quiet.errors.contains("küçültüldü")) << quiet.errors.toStdString();
+    EXPECT_EQ(runWith({path("kare.bmp"), "-q", "-o", path("c")}).errors, QString());
+
+    const Output verbose = runWith({path("genis.bmp"), path("kare.bmp"), "-v", "--effect", "frosted-glass",
+                                    "--mosaic", "7", "-o", path("d")});
+    EXPECT_EQ(verbose.exitCode, 0);
+    EXPECT_TRUE(verbose.errors.contains(path("kare.bmp") + " -> " + path("d/kare.bmp") + ", 9 × 9")) << verbose.errors.toStdString();
+    EXPECT_TRUE(verbose.errors.contains(path("genis.bmp") + " -> " + path("d/genis.bmp") + ", 501 × "))
+        << verbose.errors.toStdString();
+    EXPECT_TRUE(verbose.errors.contains("küçültüldü, asıl boyut 600 × 20")) << verbose.errors.toStdString();
+    EXPECT_TRUE(verbose.errors.contains("mozaik 2 ile"));
+
+    // The English names choose the same effects as the Turkish ones.
+    const auto contentsOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString names[][2] = {{"negative", "Negatif"}, {"flip", "Alt üst"}, {"mirror", "Ayna görüntüsü"},
+                                {"edge-lines", "Kenar çizgileri"}, {"black-white", "Siyah / Beyaz"},
+                                {"colour-range", "Renk aralığı"}, {"color-range", "6"}, {"erosion", "9"}};
+    for (const auto &[english, turkish] : names) {
+        SCOPED_TRACE(english.toStdString());
+        ASSERT_EQ(runWith({path("kare.bmp"), "-q", "-e", english, "-o", path("en")}).exitCode, 0);
+        ASSERT_EQ(runWith({path("kare.bmp"), "-q", "-e", turkish, "-o", path("tr")}).exitCode, 0);
+        for (const QString &name : QDir(path("tr")).entryList(QDir::Files)) {
+            EXPECT_EQ(contentsOf(path("en/") + name), contentsOf(path("tr/") + name)) << name.toStdString();
+            QFile::remove(path("en/") + name);
+            QFile::remove(path("tr/") + name);
+        }
+    }
 }
 
 QByteArray contentsOf(const QString &path)
