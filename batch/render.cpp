@@ -13,24 +13,26 @@ namespace {
 class NoWindows : public NoImportWindows, public RunWindowSteps
 {
 public:
-    explicit NoWindows(QSize size)
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(size.width(), size.height(),
-                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
-    }
+    explicit NoWindows(QSize size) : size_(size) {}
     void showMessage(const QString &, const QString &) override { message = true; }
     void setMosaicText(const QString &) override {}
     void refreshMainWindow() override {}
+    // The five boxes are made only for the run that draws into them.
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
         blackWhite = true;
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(size_.width(), size_.height(),
+                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
         return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
     }
 
     std::array<std::unique_ptr<PictureSurface>, 5> boxes;
     bool message = false;
     bool blackWhite = false;
+
+private:
+    QSize size_;
 };
 
 } // namespace
