@@ -9,6 +9,11 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
+#include <QThread>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <algorithm>
 #include <filesystem>
 #include <optional>
@@ -40,6 +45,7 @@ seçilen efektle bir kez işlenir ve yazılır.
       --erozyon METİN        erozyon derinliği (3)
   -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan: çekirdek sayısı)
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
@@ -73,6 +79,7 @@ the same area of the windowed program's processed photo.
       --erosion TEXT         erosion depth (3)
   -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
       --format bmp|png       file format when writing into a folder (bmp)
+  -j, --jobs N               files processed at once (default: the number of cores)
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -312,6 +319,13 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
     return plan;
 }
 
+// What one file's road told, and whether its outputs were written.
+struct FileOutcome
+{
+    std::vector<std::pair<Message, QString>> lines;
+    bool written = false;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -335,6 +349,7 @@ int main(int argc, char *argv[])
         {{"erozyon", "erosion"}, "", "metin"},
         {{"o", "cikti", "output"}, "", "yol"},
         {{"bicim", "format"}, "", "bicim"},
+        {{"j", "is-sayisi", "jobs"}, "", "n"},
         {{"q", "sessiz", "quiet"}, ""},
         {{"v", "ayrintili", "verbose"}, ""},
         {{"surum", "version"}, ""},
@@ -353,6 +368,16 @@ int main(int argc, char *argv[])
         return 0;
     }
     quiet = parser.isSet("sessiz");
+    // Files at once: as many as the machine has cores, unless told.
+    int jobs = std::max(1, QThread::idealThreadCount());
+    if (parser.isSet("is-sayisi")) {
+        bool ok = false;
+        jobs = parser.value("is-sayisi").toInt(&ok);
+        if (!ok || jobs < 1 || jobs > 1024) {
+            say(QStringLiteral("--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.").arg(parser.value("is-sayisi")));
+            return 2;
+        }
+    }
     const bool verbose = parser.isSet("ayrintili") && !quiet;
 
     RunInputs inputs;
@@ -416,46 +441,47 @@ int main(int argc, char *argv[])
         planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), inputs.selectedOption == 7);
 
     const bool terminal = isatty(fileno(stderr)) && !quiet && !verbose;
+    // The output folder is made before the first write, once, by whichever file comes first.
+    std::mutex folderLock;
     bool folderMade = toFile;
-    int written = 0, failed = 0;
-    for (std::size_t n = 0; n < pictures.size(); ++n) {
+
+    // One file's whole road: read, import, one run, write. Its messages are
+    // kept, to be told in input order whatever order the files finish in.
+    auto processFile = [&](std::size_t n) {
+        FileOutcome outcome;
         const QString path = shown(pictures[n]);
         const QString name = shown(pictures[n].filename());
-        if (terminal)
-            std::fprintf(stderr, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, pictures.size(), 100 * n / pictures.size(),
-                         name.toLocal8Bit().constData());
         auto problem = [&](const QString &reason) {
-            if (terminal)
-                std::fputs("\n", stderr);
-            say(QStringLiteral("“%1”: %2").arg(path, reason));
-            ++failed;
+            outcome.lines.push_back({Message::Failure, QStringLiteral("“%1”: %2").arg(path, reason)});
+            outcome.written = false;
         };
 
         const LoadedPicture loaded = loadPicture(pictures[n], ImageWorkspace::kLargestPicture);
         if (!loaded.ok()) {
             problem(loaded.error);
-            continue;
+            return outcome;
         }
         if (loaded.scaled())
-            say(QStringLiteral("“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
-                    .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
-                    .arg(loaded.picture.width()).arg(loaded.picture.height()),
-                Message::Note);
+            outcome.lines.push_back({Message::Note, QStringLiteral("“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                                                        .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
+                                                        .arg(loaded.picture.width()).arg(loaded.picture.height())});
 
         const Rendering rendering = renderPicture(loaded.picture, inputs);
         if (rendering.mosaicMessage)
-            say(QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name),
-                Message::Note);
+            outcome.lines.push_back({Message::Note, QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
         const QStringList &targets = plan[n].targets;
         const auto onAnInput = std::find_if(targets.begin(), targets.end(), isAnInput);
         if (onAnInput != targets.end()) {
             problem(QStringLiteral("çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
-            continue;
+            return outcome;
         }
-        if (!folderMade && !(folderMade = QDir().mkpath(output))) {
-            problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(output));
-            continue;
+        {
+            const std::lock_guard<std::mutex> once(folderLock);
+            if (!folderMade && !(folderMade = QDir().mkpath(output))) {
+                problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(output));
+                return outcome;
+            }
         }
         std::vector<PictureToSave> files;
         for (std::size_t k = 0; k < rendering.images.size() && k < std::size_t(targets.size()); ++k)
@@ -463,12 +489,11 @@ int main(int argc, char *argv[])
         const QString error = savePictures(files, format.constData());
         if (!error.isEmpty()) {
             problem(QStringLiteral("“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
-            continue;
+            return outcome;
         }
         if (plan[n].renamed)
-            say(QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
-                    .arg(path, QFileInfo(targets.first()).fileName()),
-                Message::Note);
+            outcome.lines.push_back({Message::Note, QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+                                                        .arg(path, QFileInfo(targets.first()).fileName())});
         if (verbose) {
             QString note = loaded.scaled() ? QStringLiteral("küçültüldü, asıl boyut %1 × %2")
                                                  .arg(loaded.originalSize.width())
@@ -476,12 +501,55 @@ int main(int argc, char *argv[])
                                            : QStringLiteral("tam boyut");
             if (rendering.mosaicMessage)
                 note += QStringLiteral(", mozaik 2 ile");
-            std::fprintf(stderr, "goruntu-toplu: %s -> %s, %d × %d, %s\n", path.toLocal8Bit().constData(),
-                         targets.join(QStringLiteral(", ")).toLocal8Bit().constData(), loaded.picture.width(),
-                         loaded.picture.height(), note.toLocal8Bit().constData());
+            outcome.lines.push_back({Message::Note, QStringLiteral("%1 -> %2, %3 × %4, %5")
+                                                        .arg(path, targets.join(QStringLiteral(", ")))
+                                                        .arg(loaded.picture.width())
+                                                        .arg(loaded.picture.height())
+                                                        .arg(note)});
         }
-        ++written;
+        outcome.written = true;
+        return outcome;
+    };
+
+    // Every file on a worker of its own, as many at once as asked; the
+    // outcomes are told in input order as soon as each one's turn comes.
+    std::vector<std::optional<FileOutcome>> outcomes(pictures.size());
+    std::mutex outcomesLock;
+    std::condition_variable outcomeReady;
+    std::atomic<std::size_t> nextFile{0};
+    const std::size_t workerCount = std::min<std::size_t>(std::size_t(jobs), pictures.size());
+    std::vector<std::thread> workers;
+    for (std::size_t w = 0; w < workerCount; ++w)
+        workers.emplace_back([&] {
+            for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
+                FileOutcome outcome = processFile(n);
+                const std::lock_guard<std::mutex> hold(outcomesLock);
+                outcomes[n] = std::move(outcome);
+                outcomeReady.notify_one();
+            }
+        });
+
+    int written = 0, failed = 0;
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        if (terminal)
+            std::fprintf(stderr, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, pictures.size(), 100 * n / pictures.size(),
+                         shown(pictures[n].filename()).toLocal8Bit().constData());
+        FileOutcome outcome;
+        {
+            std::unique_lock<std::mutex> hold(outcomesLock);
+            outcomeReady.wait(hold, [&] { return outcomes[n].has_value(); });
+            outcome = std::move(*outcomes[n]);
+            outcomes[n].reset();
+        }
+        for (const auto &[kind, line] : outcome.lines) {
+            if (terminal && kind == Message::Failure)
+                std::fputs("\n", stderr);
+            say(line, kind);
+        }
+        outcome.written ? ++written : ++failed;
     }
+    for (std::thread &worker : workers)
+        worker.join();
     if (terminal)
         std::fputs("\r\033[K", stderr);
     say(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.").arg(qsizetype(pictures.size())).arg(written).arg(failed),

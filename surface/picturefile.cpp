@@ -396,7 +396,13 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
                            .arg(file.size() / (1024 * 1024))
                            .arg(kLargestPictureFileBytes / (1024 * 1024)));
 
-    QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+    // The reader's limit is one setting for the whole process, set once
+    // (the batch renderer reads on several threads at a time).
+    static const bool limitSet = [] {
+        QImageReader::setAllocationLimit(kPictureAllocationLimitMB);
+        return true;
+    }();
+    (void)limitSet;
     QImageReader reader(&file);
     reader.setDecideFormatFromContent(true);
     if (!reader.canRead())

@@ -441,4 +441,46 @@ TEST_F(Batch, OutputNamesItCannotKeepAreUsageErrors)
     EXPECT_FALSE(QFileInfo::exists(path("klasor")));
 }
 
+TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
+{
+    // Pictures of several sizes and kinds, two damaged, two of one stem.
+    QDir(dir.path()).mkdir("girdi");
+    for (int k = 0; k < 14; ++k) {
+        const QString name = QStringLiteral("girdi/r%1.%2").arg(k, 2, 10, QLatin1Char('0')).arg(k % 3 ? "bmp" : "jpg");
+        ASSERT_TRUE(makePicture(20 + 37 * k, 10 + 29 * k, variedColour).save(path(name), k % 3 ? "BMP" : "JPG"));
+    }
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(path("girdi/r03.gif"), "BMP"));
+    for (const char *damaged : {"girdi/bozuk1.bmp", "girdi/bozuk2.jpg"}) {
+        QFile file(path(damaged));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("BM bozuk");
+    }
+    struct Run { QString jobs; BatchRun result; };
+    std::vector<Run> runs;
+    for (const QString jobs : {"1", "4", ""}) {
+        QStringList arguments{path("girdi"), "-e", "Erozyon", "--parlaklik", "12", "-o", path("cikti" + jobs)};
+        if (!jobs.isEmpty())
+            arguments << "-j" << jobs;
+        runs.push_back({jobs, runBatch(arguments)});
+    }
+    const Run &one = runs.front();
+    EXPECT_EQ(one.result.exitCode, 1);
+    EXPECT_TRUE(one.result.errors.contains("17 resim: 15 yazıldı, 2 yazılamadı.")) << one.result.errors.toStdString();
+    const QStringList written = QDir(path("cikti1")).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written.size(), 15);
+    for (const Run &run : runs) {
+        SCOPED_TRACE(run.jobs.toStdString());
+        EXPECT_EQ(run.result.exitCode, one.result.exitCode);
+        // The same lines in the same order: input order, whatever order the files finished in.
+        EXPECT_EQ(QString(run.result.errors).replace("cikti" + run.jobs, "cikti"), QString(one.result.errors).replace("cikti1", "cikti"));
+        EXPECT_EQ(QDir(path("cikti" + run.jobs)).entryList(QDir::Files, QDir::Name), written);
+        for (const QString &name : written) {
+            QFile a(path("cikti1/" + name)), b(path("cikti" + run.jobs + "/" + name));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        }
+    }
+    EXPECT_EQ(runBatch({path("girdi"), "-j", "0", "-o", path("x")}).exitCode, 2);
+}
+
 } // namespace
