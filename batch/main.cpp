@@ -1,12 +1,16 @@
 // goruntu-toplu: applies one effect of the windowed program to many pictures.
 
 #include "batch/render.h"
+#include "batch/worksheet.h"
 #include "surface/picturefile.h"
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QSet>
 #include <QThread>
@@ -46,6 +50,8 @@ seçilen efektle bir kez işlenir ve yazılır.
   -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
   -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan: çekirdek sayısı)
+      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve dokuz efekti
+                             (ayarları ve kuralıyla) bir HTML sayfası ve bir PNG'de
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
@@ -80,6 +86,8 @@ the same area of the windowed program's processed photo.
   -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
       --format bmp|png       file format when writing into a folder (bmp)
   -j, --jobs N               files processed at once (default: the number of cores)
+      --sheet FOLDER         worksheets: for each picture the original and the nine
+                             effects (with settings and rule) as HTML and one PNG
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -319,6 +327,76 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
     return plan;
 }
 
+// "--sayfa": for each picture a printable page of the original and the nine
+// effects, as pictures beside an HTML page and as one contact sheet.
+int writeWorksheets(const std::vector<NativePath> &pictures, const RunInputs &inputs, const QString &folder)
+{
+    if (isRawWord(folder)) {
+        say(QStringLiteral("--sayfa: klasörün adı geçerli UTF-8 olmalı."));
+        return 2;
+    }
+    std::vector<FileIdentity> inputFiles;
+    for (const NativePath &picture : pictures)
+        if (const auto identity = identityOf(picture))
+            inputFiles.push_back(*identity);
+    const std::vector<PlannedOutput> plan = planOutputs(pictures, folder, false, QStringLiteral(".html"), false);
+    int written = 0, failed = 0;
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        const QString path = shown(pictures[n]);
+        auto problem = [&](const QString &reason) {
+            say(QStringLiteral("“%1”: %2").arg(path, reason));
+            ++failed;
+        };
+        const LoadedPicture loaded = loadPicture(pictures[n], ImageWorkspace::kLargestPicture);
+        if (!loaded.ok()) {
+            problem(loaded.error);
+            continue;
+        }
+        const QString page = plan[n].targets.first();
+        const QString base = page.left(page.size() - 5); // without ".html"
+        const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
+        const QString title = QStringLiteral("%1 — Görüntü İşleme çalışma sayfası").arg(shown(pictures[n].filename()));
+        std::vector<PictureToSave> files;
+        QStringList names;
+        for (std::size_t k = 0; k < sheet.size(); ++k) {
+            const QString file = base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord);
+            files.push_back({sheet[k].picture, file});
+            names << QFileInfo(file).fileName();
+        }
+        files.push_back({contactSheet(sheet, title), base + QStringLiteral("-sayfa.png")});
+        bool onAnInput = false;
+        for (const PictureToSave &file : files) {
+            const auto identity = identityOf(nativePath(file.path));
+            onAnInput = onAnInput || (identity && std::find(inputFiles.begin(), inputFiles.end(), *identity) != inputFiles.end());
+        }
+        if (onAnInput) {
+            problem(QStringLiteral("bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
+            continue;
+        }
+        if (!QDir().mkpath(folder)) {
+            problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(folder));
+            continue;
+        }
+        QString error = savePictures(files, "png");
+        if (error.isEmpty()) {
+            QSaveFile html(page);
+            if (!html.open(QIODevice::WriteOnly) || html.write(sheetPage(sheet, title, names).toUtf8()) < 0 || !html.commit())
+                error = QStringLiteral("“%1” yazılamadı (%2).").arg(page, html.errorString());
+        }
+        if (!error.isEmpty()) {
+            problem(error);
+            continue;
+        }
+        if (plan[n].renamed)
+            say(QStringLiteral("“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.").arg(path, QFileInfo(page).fileName()),
+                Message::Note);
+        ++written;
+    }
+    say(QStringLiteral("%1 resim: %2 sayfa yazıldı, %3 yazılamadı.").arg(qsizetype(pictures.size())).arg(written).arg(failed),
+        failed ? Message::Failure : Message::Note);
+    return failed == 0 ? 0 : 1;
+}
+
 // What one file's road told, and whether its outputs were written.
 struct FileOutcome
 {
@@ -331,8 +409,28 @@ struct FileOutcome
 int main(int argc, char *argv[])
 {
     // Image reading and writing need no display, fonts or platform plugin:
-    // a core application is all the job starts.
-    QCoreApplication app(argc, argv);
+    // a core application is all the job starts. A worksheet writes texts on
+    // its contact sheet, which needs the fonts of a GUI application; it runs
+    // on the offscreen platform, with a runtime folder of its own if the
+    // session has none (Qt would warn about it otherwise).
+    const QStringList words = wordsOf(argc, argv);
+    const bool sheetMode = std::any_of(words.begin(), words.end(), [](const QString &word) {
+        return word == u"--sayfa" || word == u"--sheet" || word.startsWith(u"--sayfa=") || word.startsWith(u"--sheet=");
+    });
+    std::unique_ptr<QTemporaryDir> runtimeFolder;
+    std::unique_ptr<QCoreApplication> application;
+    if (sheetMode) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            runtimeFolder = std::make_unique<QTemporaryDir>();
+            QFile::setPermissions(runtimeFolder->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeFolder->path()));
+        }
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setApplicationName(QStringLiteral("goruntu-toplu"));
     QCoreApplication::setApplicationVersion(QStringLiteral(GORUNTU_VERSION));
 
@@ -350,12 +448,13 @@ int main(int argc, char *argv[])
         {{"o", "cikti", "output"}, "", "yol"},
         {{"bicim", "format"}, "", "bicim"},
         {{"j", "is-sayisi", "jobs"}, "", "n"},
+        {{"sayfa", "sheet"}, "", "klasor"},
         {{"q", "sessiz", "quiet"}, ""},
         {{"v", "ayrintili", "verbose"}, ""},
         {{"surum", "version"}, ""},
         {{"h", "yardim", "help"}, ""},
     });
-    if (!parser.parse(wordsOf(argc, argv))) {
+    if (!parser.parse(words)) {
         say(parserError(parser));
         return 2;
     }
@@ -398,6 +497,13 @@ int main(int argc, char *argv[])
         inputs.erosionText = parser.value("erozyon");
 
     const std::vector<NativePath> pictures = picturesOf(parser.positionalArguments());
+    if (sheetMode) {
+        if (pictures.empty()) {
+            say(QStringLiteral("Girdi gerekli; “goruntu-toplu --yardim” yardım verir."));
+            return 2;
+        }
+        return writeWorksheets(pictures, inputs, parser.value("sayfa"));
+    }
     if (pictures.empty() || !parser.isSet("cikti")) {
         say(QStringLiteral("Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."));
         return 2;

@@ -1,5 +1,6 @@
 // goruntu-toplu run as a process on pictures made by the test.
 
+#include "batch/worksheet.h"
 #include "effects/effects.h"
 #include "fixtures.h"
 #include "runwindows.h"
@@ -481,6 +482,55 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
         }
     }
     EXPECT_EQ(runBatch({path("girdi"), "-j", "0", "-o", path("x")}).exitCode, 2);
+}
+
+TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
+{
+    const QImage picture = makePicture(30, 22, variedColour);
+    ASSERT_TRUE(picture.save(path("resim.bmp"), "BMP"));
+    const QStringList settings{"--parlaklik", "20", "--mavi", "-30", "--mozaik", "3", "--alt-sinir", "50",
+                               "--erozyon", "2"};
+    const BatchRun sheet = runBatch(QStringList{path("resim.bmp"), "--sayfa", path("sayfa")} + settings);
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.errors.toStdString();
+    EXPECT_FALSE(sheet.errors.contains("QStandardPaths")) << sheet.errors.toStdString();
+
+    const char *words[] = {"pozitif", "negatif", "alt-ust", "ayna-goruntusu", "buzlu-cam", "renk-araligi",
+                           "siyah-beyaz", "kenar-cizgileri", "erozyon"};
+    QFile html(path("sayfa/resim.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    // Larger than the workspace: read as it is, not fitted.
+    const QImage contact = QImage(path("sayfa/resim-sayfa.png")).convertToFormat(QImage::Format_RGB32);
+    RunInputs inputs;
+    inputs.brightness = 20;
+    inputs.blueFilter = -30;
+    inputs.mosaicText = "3";
+    inputs.lowerText = "50";
+    inputs.erosionText = "2";
+    const std::vector<SheetPicture> expected = sheetPictures(picture, inputs);
+    ASSERT_EQ(expected.size(), 10u);
+    for (int option = 1; option <= 9; ++option) {
+        SCOPED_TRACE(option);
+        // The effect alone, written by the tool with the same settings.
+        const BatchRun alone = runBatch(QStringList{path("resim.bmp"), "-q", "-e", QString::number(option), "-o",
+                                                    path(QStringLiteral("tek%1.png").arg(option))} + settings);
+        ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+        const QString single = option == 7 ? path("tek7-ortalama.png") : path(QStringLiteral("tek%1.png").arg(option));
+        const QString name = QStringLiteral("resim-%1-%2.png").arg(option, 2, 10, QLatin1Char('0')).arg(QLatin1String(words[option - 1]));
+        const QImage onSheet = readBack(path("sayfa/" + name));
+        EXPECT_TRUE(onSheet == readBack(single)) << name.toStdString();
+        EXPECT_TRUE(onSheet == expected[std::size_t(option)].picture);
+        // On the contact sheet, at its place, at its own size.
+        const QPoint at = sheetPlace(expected, option);
+        EXPECT_TRUE(contact.copy(QRect(at, onSheet.size())) == onSheet) << name.toStdString();
+        EXPECT_TRUE(page.contains(QStringLiteral("src=\"%1\"").arg(name))) << name.toStdString();
+        EXPECT_TRUE(page.contains(expected[std::size_t(option)].name.toHtmlEscaped()));
+        EXPECT_TRUE(page.contains(expected[std::size_t(option)].rule.toHtmlEscaped()));
+    }
+    EXPECT_TRUE(page.contains("mozaik 3; parlaklık 20, kırmızı 0, yeşil 0, mavi -30"));
+    EXPECT_TRUE(page.contains("derinlik 2"));
+    EXPECT_TRUE(page.contains("src=\"resim-00-orijinal.png\""));
+    EXPECT_TRUE(readBack(path("sayfa/resim-00-orijinal.png")) == picture);
 }
 
 } // namespace

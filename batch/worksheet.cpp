@@ -1,0 +1,148 @@
+#include "batch/worksheet.h"
+
+#include "batch/render.h"
+
+#include <QFont>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+struct EffectText
+{
+    const char *name;
+    const char *fileWord;
+    const char *rule;
+};
+
+const EffectText kEffects[] = {
+    {"Pozitif", "pozitif", "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0."},
+    {"Negatif", "negatif", "16.777.215 − renk: her kanal 255'ten çıkarılır."},
+    {"Alt üst", "alt-ust", "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir."},
+    {"Ayna görüntüsü", "ayna-goruntusu", "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir."},
+    {"Buzlu cam", "buzlu-cam", "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik)."},
+    {"Renk aralığı", "renk-araligi", "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz."},
+    {"Siyah / Beyaz", "siyah-beyaz", "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri."},
+    {"Kenar çizgileri", "kenar-cizgileri",
+     "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250."},
+    {"Erozyon", "erozyon", "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde)."},
+};
+
+QString sliders(const RunInputs &inputs)
+{
+    return QStringLiteral("parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
+        .arg(inputs.brightness)
+        .arg(inputs.redFilter)
+        .arg(inputs.greenFilter)
+        .arg(inputs.blueFilter);
+}
+
+QString settingsOf(int option, const RunInputs &inputs)
+{
+    const QString mosaic = validMosaicSize(inputs.mosaicText)
+                               ? QStringLiteral("mozaik %1").arg(inputs.mosaicText)
+                               : QStringLiteral("mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
+    switch (option) {
+    case 2:
+    case 8: return QStringLiteral("kaydırma çubukları etkisiz");
+    case 5: return mosaic + QStringLiteral("; ") + sliders(inputs);
+    case 6: return QStringLiteral("alt sınır %1, üst sınır %2; ").arg(inputs.lowerText, inputs.upperText) + sliders(inputs);
+    case 9: return QStringLiteral("derinlik %1; ").arg(inputs.erosionText) + sliders(inputs);
+    default: return sliders(inputs);
+    }
+}
+
+constexpr int kColumns = 5;
+constexpr int kMargin = 16;
+constexpr int kTextHeight = 64;
+constexpr int kTitleHeight = 40;
+
+QSize cellSize(const std::vector<SheetPicture> &pictures)
+{
+    QSize largest(160, 40);
+    for (const SheetPicture &p : pictures)
+        largest = largest.expandedTo(p.picture.size());
+    return QSize(std::max(largest.width(), 240) + kMargin, largest.height() + kTextHeight + kMargin);
+}
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+} // namespace
+
+std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &inputs)
+{
+    std::vector<SheetPicture> pictures;
+    pictures.push_back({QStringLiteral("Orijinal"), QStringLiteral("orijinal"), QStringLiteral("seçilen resim"),
+                        QStringLiteral("Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır."),
+                        picture.convertToFormat(QImage::Format_RGB32)});
+    for (int option = 1; option <= 9; ++option) {
+        RunInputs run = inputs;
+        run.selectedOption = option;
+        const Rendering rendering = renderPicture(picture, run);
+        const EffectText &text = kEffects[option - 1];
+        // "Siyah / Beyaz" draws five renderings; the sheet shows the mean-based one.
+        const QImage &drawn = option == 7 ? rendering.images[1] : rendering.images[0];
+        pictures.push_back({QString::fromUtf8(text.name), QString::fromLatin1(text.fileWord), settingsOf(option, inputs),
+                            QString::fromUtf8(text.rule), drawn});
+    }
+    return pictures;
+}
+
+QPoint sheetPlace(const std::vector<SheetPicture> &pictures, int n)
+{
+    const QSize cell = cellSize(pictures);
+    return QPoint(kMargin + (n % kColumns) * cell.width(), kTitleHeight + (n / kColumns) * cell.height());
+}
+
+QImage contactSheet(const std::vector<SheetPicture> &pictures, const QString &title)
+{
+    const QSize cell = cellSize(pictures);
+    const int rows = (int(pictures.size()) + kColumns - 1) / kColumns;
+    QImage sheet(kMargin + kColumns * cell.width(), kTitleHeight + rows * cell.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(18);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(kMargin, 0, sheet.width() - 2 * kMargin, kTitleHeight), Qt::AlignVCenter, title);
+    for (int n = 0; n < int(pictures.size()); ++n) {
+        const QPoint at = sheetPlace(pictures, n);
+        painter.drawImage(at, pictures[n].picture);
+        const QRect text(at.x(), at.y() + pictures[n].picture.height() + 4, cell.width() - kMargin, kTextHeight - 4);
+        font.setPixelSize(13);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignTop, pictures[n].name);
+        font.setPixelSize(11);
+        font.setBold(false);
+        painter.setFont(font);
+        painter.drawText(text.adjusted(0, 16, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                         pictures[n].settings + QStringLiteral("\n") + pictures[n].rule);
+    }
+    return sheet;
+}
+
+QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files)
+{
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                                  "<style>body{font-family:sans-serif;margin:1.5em}"
+                                  "figure{display:inline-block;vertical-align:top;margin:0 1em 1.5em 0;max-width:520px}"
+                                  "img{image-rendering:pixelated;border:1px solid #888}"
+                                  "figcaption{font-size:0.9em}h1{font-size:1.4em}"
+                                  "@media print{figure{break-inside:avoid}}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+                       .arg(escaped(title));
+    for (std::size_t n = 0; n < pictures.size() && n < std::size_t(files.size()); ++n)
+        page += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
+                               "<figcaption><b>%4</b><br>%5<br><i>%6</i></figcaption></figure>\n")
+                    .arg(escaped(files[qsizetype(n)]))
+                    .arg(pictures[n].picture.width())
+                    .arg(pictures[n].picture.height())
+                    .arg(escaped(pictures[n].name), escaped(pictures[n].settings), escaped(pictures[n].rule));
+    page += QStringLiteral("</body>\n</html>\n");
+    return page;
+}

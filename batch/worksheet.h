@@ -1,0 +1,33 @@
+#pragma once
+
+#include "effects/effects.h"
+
+#include <QImage>
+#include <QString>
+#include <vector>
+
+// A class worksheet: the original picture and the nine effects with the
+// settings given, each with its name, its settings and its rule in a line.
+
+struct SheetPicture
+{
+    QString name;     // "Orijinal", "Pozitif", ...
+    QString fileWord; // "orijinal", "pozitif", ... for file names
+    QString settings; // the settings the picture was drawn with
+    QString rule;     // the rule in one line
+    QImage picture;   // the same pixels the tool writes for the effect alone
+};
+
+// The ten pictures of a sheet. For "Siyah / Beyaz" the picture is its
+// mean-based rendering, the one "Kaydet" saves.
+std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &inputs);
+
+// Where picture n of a contact sheet stands, for `pictures` of the sheet.
+QPoint sheetPlace(const std::vector<SheetPicture> &pictures, int n);
+
+// One printable picture of the whole sheet, the pictures at their own size
+// (drawing its texts needs a GUI application for the fonts).
+QImage contactSheet(const std::vector<SheetPicture> &pictures, const QString &title);
+
+// The sheet as an HTML page that shows `files` (the pictures' file names, in order).
+QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files);
