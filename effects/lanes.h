@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__GNUC__)
+// GORUNTU_PLAIN_LANES asks for the plain code everywhere; a test builds it
+// so that the code other compilers get is compiled and checked here too.
+#if defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
 
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 
