@@ -1,8 +1,10 @@
-#include "effects/effects.h"
+#include "effects/pointeffects.h"
 
 // "Pozitif": the adjusted colour of each pixel, in place.
 void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    if (pointEffectFast(1, settings, workspace, picture2))
+        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
@@ -14,6 +16,8 @@ void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, 
 // "Negatif": the complement of each stored colour, in place; the sliders play no part.
 void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    if (pointEffectFast(2, RunSettings{}, workspace, picture2))
+        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
@@ -26,6 +30,8 @@ void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
 // starts at 1, the picture's bottom row is left undrawn.
 void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    if (pointEffectFast(3, settings, workspace, picture2))
+        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
@@ -38,6 +44,8 @@ void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace
 // Since x starts at 1, the picture's right-hand column is left undrawn.
 void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    if (pointEffectFast(4, settings, workspace, picture2))
+        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;

@@ -58,6 +58,15 @@ public:
             pixels_[y * stride_ + x] = toQRgb(colour);
     }
 
+    // For the effects' fast paths, which test a whole column at once: the
+    // pixels of column x from row 0 on, one every pixelStride() elements, when
+    // rows 0..lastRow of that column lie inside and DrawWidth is 1; else null.
+    QRgb *columnForDrawing(int x, int lastRow)
+    {
+        return drawWidth_ == 1 && inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
+    }
+    qsizetype pixelStride() const { return stride_; }
+
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
 

@@ -707,3 +707,47 @@ TEST(FastPaths, EdgeLinesFastPathDrawsWhatTheRuleDoes)
 }
 
 } // namespace
+
+#include "effects/pointeffects.h"
+
+namespace {
+
+TEST(FastPaths, ThePointEffectsFastPathTakesOnlyWhatItCanDrawWhole)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 40, 30);
+    RunSettings settings;
+    settings.brightness = -20;
+    settings.greenFilter = 90;
+    auto box = [] { return PictureSurface(44, 34, {false, false, PictureSurface::Border::None}); };
+    for (int option = 1; option <= 4; ++option) {
+        SCOPED_TRACE(option);
+        PictureSurface fast = box();
+        EXPECT_TRUE(pointEffectFast(option, settings, workspace, fast));
+        // What the rules draw, pixel by pixel, into a box the fast path declines
+        // (a dot of three pixels), then the same box with the dot put back to one.
+        PictureSurface rule = box();
+        rule.setDrawWidth(3);
+        EXPECT_FALSE(pointEffectFast(option, settings, workspace, rule));
+        rule.setDrawWidth(1);
+        for (int x = 1; x <= 39; ++x)
+            for (int y = 1; y <= 29; ++y) {
+                const PackedColour adjusted = adjustedColour(settings, workspace, x, y);
+                switch (option) {
+                case 1: rule.PSet(x, y, adjusted); break;
+                case 2: rule.PSet(x, y, 16777215 - workspace.renk(x, y)); break;
+                case 3: rule.PSet(x, 29 - y, adjusted); break;
+                case 4: rule.PSet(39 - x, y, adjusted); break;
+                }
+            }
+        EXPECT_TRUE(fast.Image() == rule.Image());
+    }
+    // Where it cannot draw a whole column it leaves the work to the rule.
+    PictureSurface narrow(20, 34, {false, false, PictureSurface::Border::None});
+    EXPECT_FALSE(pointEffectFast(1, settings, workspace, narrow));
+    workspace.genislik = 20.5f;
+    PictureSurface any = box();
+    EXPECT_FALSE(pointEffectFast(1, settings, workspace, any));
+}
+
+} // namespace

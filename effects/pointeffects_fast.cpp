@@ -1,0 +1,60 @@
+// The fast path of the four point effects, proven equal to their rules by
+// the effect and reference tests.
+
+#include "effects/pointeffects.h"
+
+#include <cmath>
+
+namespace {
+
+// The adjusted colour of a cell's stored planes, as a QImage pixel.
+QRgb adjustedPixel(const std::int32_t *planes, const int shift[4])
+{
+    return toQRgb(packColour(clampedChannel(planes[kRed] + shift[kRed]), clampedChannel(planes[kGreen] + shift[kGreen]),
+                             clampedChannel(planes[kBlue] + shift[kBlue])));
+}
+
+} // namespace
+
+bool pointEffectFast(int option, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    // Whole extents within the workspace, as every import leaves them.
+    const float width = workspace.genislik, height = workspace.yukseklik;
+    if (!(width >= 1 && height >= 1 && width <= ImageWorkspace::kLastIndex && height <= ImageWorkspace::kLastIndex)
+        || width != std::floor(width) || height != std::floor(height))
+        return false;
+    const int lastX = int(width), lastY = int(height);
+    // Every column drawn into (0..lastX) must lie in the box, rows 0..lastY.
+    if (!picture2.columnForDrawing(0, lastY) || !picture2.columnForDrawing(lastX, lastY))
+        return false;
+    const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
+    const qsizetype stride = picture2.pixelStride();
+    constexpr int kStep = ImageWorkspace::kPlanes;
+    for (int x = 1; x <= lastX; ++x) {
+        const std::int32_t *planes = workspace.kanalColumn(x);
+        // Mirror draws column x at genislik - x; the others at x.
+        QRgb *column = picture2.columnForDrawing(option == 4 ? lastX - x : x, lastY);
+        switch (option) {
+        case 1: // Pozitif, in place
+            for (int y = 1; y <= lastY; ++y)
+                column[y * stride] = adjustedPixel(planes + kStep * y, shift);
+            break;
+        case 2: { // Negatif: 16777215 - renk, as renk is stored
+            for (int y = 1; y <= lastY; ++y)
+                column[y * stride] = toQRgb(16777215 - workspace.renk(x, y));
+            break;
+        }
+        case 3: // Alt üst: row y at yukseklik - y
+            for (int y = 1; y <= lastY; ++y)
+                column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, shift);
+            break;
+        case 4: // Ayna görüntüsü
+            for (int y = 1; y <= lastY; ++y)
+                column[y * stride] = adjustedPixel(planes + kStep * y, shift);
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
