@@ -15,14 +15,17 @@ namespace {
 // Lane c of the response: the value less a ninth of the neighbours' sum, rounded.
 int response(Lanes value, Lanes sum, int c)
 {
-    const double oneNinth = 1.0 / 9.0;
-    return int(roundHalfEven(value[c] - sum[c] * oneNinth));
+    return nearestOfANinth(value[c], sum[c]);
 }
 
-// Rows 1..lastY of column x, all of whose neighbours lie inside the workspace.
+// Rows 1..lastY of column x, all of whose neighbours lie inside the workspace,
+// straight into the column's pixels where the box holds the whole column.
 void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY,
                 PictureSurface &picture2)
 {
+    QRgb *drawn = picture2.columnForDrawing(x, lastY);
+    const qsizetype stride = picture2.pixelStride();
+    const QRgb black = toQRgb(packColour(0, 0, 0)), grey = toQRgb(packColour(250, 250, 250));
     constexpr int kStep = ImageWorkspace::kPlanes;
     for (int y = 1; y <= lastY; ++y) {
         const int at = y * kStep;
@@ -32,7 +35,10 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
                           + loadLanes(right + at - kStep) + loadLanes(left + at + kStep);
         const Lanes value = loadLanes(middle + at);
         const int m = meanOfThree(response(value, sum, kRed), response(value, sum, kGreen), response(value, sum, kBlue));
-        picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
+        if (drawn)
+            drawn[y * stride] = m >= 75 ? black : grey;
+        else
+            picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
     }
 }
 

@@ -631,6 +631,7 @@ TEST_F(Erosion, OneColourStaysAndFullBrightnessTurnsWhite)
 } // namespace
 
 #include "effects/edgelines.h"
+#include "effects/rounding.h"
 #include "effects/erosion.h"
 
 namespace {
@@ -748,6 +749,19 @@ TEST(FastPaths, ThePointEffectsFastPathTakesOnlyWhatItCanDrawWhole)
     workspace.genislik = 20.5f;
     PictureSurface any = box();
     EXPECT_FALSE(pointEffectFast(1, settings, workspace, any));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
+{
+    // A stored value 0..255 and eight neighbours that each read 0..255.
+    const double oneNinth = 1.0 / 9.0;
+    for (int value = 0; value <= 255; ++value)
+        for (int sum = 0; sum <= 8 * 255; ++sum)
+            ASSERT_EQ(nearestOfANinth(value, sum), int(roundHalfEven(value - sum * oneNinth))) << value << ", " << sum;
 }
 
 } // namespace
