@@ -13,7 +13,8 @@ void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &w
 // The same passes for a whole depth n >= 1 on an extent within the grids,
 // which is every picture an import leaves: no read then leaves the filled
 // cells, so the cells are reached through plain pointers, the three channels
-// together, and only the last pass is drawn, the only one the box keeps.
+// together, and only what the last pass leaves is drawn, the only pass the
+// box keeps.
 // Returns false, having done nothing, where these conditions do not hold.
 bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                        double n, PictureSurface &picture2);

@@ -25,8 +25,7 @@ Lanes erodedLanes(Lanes right, Lanes left, Lanes below, Lanes above, Lanes shift
 Lanes load(const Cells &cells) { return loadLanes(cells.data()); }
 
 // Rows firstY..lastY of one column at distance k.
-void erodeColumn(Cells *here, const Cells *right, const Cells *left, int x, int k, int firstY, int lastY, Lanes shift,
-                 bool drawn, PictureSurface &picture2)
+void erodeColumn(Cells *here, const Cells *right, const Cells *left, int k, int firstY, int lastY, Lanes shift)
 {
     // At distance 1 the cells above are those just worked out: handing them
     // on in a variable takes a store and a load out of the chain that runs
@@ -36,16 +35,29 @@ void erodeColumn(Cells *here, const Cells *right, const Cells *left, int x, int 
         for (int y = firstY; y <= lastY; ++y) {
             above = erodedLanes(load(right[y]), load(left[y]), load(here[y + 1]), above, shift);
             storeLanes(here[y].data(), above);
-            if (drawn)
-                picture2.PSet(x, y, packColour(above[0], above[1], above[2]));
         }
         return;
     }
     for (int y = firstY; y <= lastY; ++y) {
         const Lanes eroded = erodedLanes(load(right[y]), load(left[y]), load(here[y + k]), load(here[y - k]), shift);
         storeLanes(here[y].data(), eroded);
-        if (drawn)
-            picture2.PSet(x, y, packColour(eroded[0], eroded[1], eroded[2]));
+    }
+}
+
+// The inner region as the grids hold it after the last pass, which is what
+// that pass drew: each position is written once a pass, by its own pixel.
+void drawInnerRegion(ErosionGrids &grids, int firstX, int lastX, int firstY, int lastY, PictureSurface &picture2)
+{
+    const qsizetype stride = picture2.pixelStride();
+    for (int x = firstX; x <= lastX; ++x) {
+        const Cells *cells = grids.column(x);
+        if (QRgb *drawn = picture2.columnForDrawing(x, lastY)) {
+            for (int y = firstY; y <= lastY; ++y)
+                drawn[y * stride] = toQRgb(packColour(cells[y][0], cells[y][1], cells[y][2]));
+            continue;
+        }
+        for (int y = firstY; y <= lastY; ++y)
+            picture2.PSet(x, y, packColour(cells[y][0], cells[y][1], cells[y][2]));
     }
 }
 
@@ -62,13 +74,11 @@ bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &worksp
     const int lastX = int(std::floor(workspace.genislik - n));
     const int lastY = int(std::floor(workspace.yukseklik - n));
     const Lanes shift = lanesOf(channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue), 0);
-    for (int k = 1; k <= depth; ++k) {
-        // Every pass draws the same points and the box is not shown before
-        // the step ends, so what it keeps is the last pass: only that one is drawn.
-        const bool drawn = k == depth;
+    for (int k = 1; k <= depth; ++k)
         for (int x = depth + 1; x <= lastX; ++x)
-            erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), x, k, depth + 1, lastY, shift,
-                        drawn, picture2);
-    }
+            erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), k, depth + 1, lastY, shift);
+    // Every pass draws the same points and the box is not shown before the
+    // step ends, so what it keeps is the last pass: that one alone is drawn.
+    drawInnerRegion(grids, depth + 1, lastX, depth + 1, lastY, picture2);
     return true;
 }
