@@ -1,4 +1,4 @@
-#include "effects/effects.h"
+#include "effects/blackwhite.h"
 #include "effects/rounding.h"
 
 namespace {
@@ -21,6 +21,8 @@ void draw(PictureSurface *box, int x, int y, PackedColour colour)
 // five boxes in step.
 void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
 {
+    if (blackWhiteFast(settings, workspace, boxes))
+        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;

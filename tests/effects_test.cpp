@@ -765,3 +765,38 @@ TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
 }
 
 } // namespace
+
+#include "effects/blackwhite.h"
+
+namespace {
+
+TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 60, 40);
+    RunSettings settings;
+    settings.brightness = 30;
+    settings.redFilter = -100;
+    // Boxes larger than the picture, and smaller in one direction or both.
+    for (const QSize outer : {QSize(70, 50), QSize(30, 50), QSize(70, 20), QSize(10, 10)}) {
+        SCOPED_TRACE(testing::Message() << outer.width() << "x" << outer.height());
+        QuietRunWindows fast(PictureSurface::kDefaultBackColour, outer), rule(PictureSurface::kDefaultBackColour, outer);
+        const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
+        ASSERT_TRUE(blackWhiteFast(settings, workspace, fastBoxes));
+        for (int x = 1; x <= 59; ++x)
+            for (int y = 1; y <= 39; ++y) {
+                const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
+                const int mean = meanOfThree(c.r, c.g, c.b);
+                const PackedColour shown[] = {workspace.renk(x, y), packColour(mean, mean, mean), packColour(c.r, c.r, c.r),
+                                              packColour(c.g, c.g, c.g), packColour(c.b, c.b, c.b)};
+                for (int k = 0; k < 5; ++k)
+                    ruleBoxes[k]->PSet(x, y, shown[k]);
+            }
+        for (int k = 0; k < 5; ++k)
+            EXPECT_TRUE(fastBoxes[k]->Image() == ruleBoxes[k]->Image()) << k;
+    }
+    BlackWhiteBoxes none{};
+    EXPECT_FALSE(blackWhiteFast(settings, workspace, none));
+}
+
+} // namespace
