@@ -1,5 +1,6 @@
 // "İŞL&E" on a 500 x 500 picture in the real main window (offscreen): the run
-// and the repaint of the processed photo, as the user waits for them.
+// and the repaint of the processed photo, as the user waits for them; and
+// "Geri Dön" with the largest picture.
 
 #include "fixtures.h"
 #include "ui/errorwindow.h"
@@ -44,6 +45,20 @@ void pressIsle(benchmark::State &state, int option, const char *depth)
         form1.Picture2->repaint();
     }
 }
+
+// "Geri Dön" with a 501 x 501 picture picked: the import through the digit
+// strings, the progress bar, and the main window brought back and painted.
+void pressGeriDon(benchmark::State &state)
+{
+    static MainWindowWithPicture program;
+    MainWindow &form1 = *program.form1;
+    form1.showLoadedPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp"), QString());
+    for (auto _ : state) {
+        program.windows.form3().command1Click();
+        form1.repaint();
+    }
+}
+BENCHMARK(pressGeriDon)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pressIsle, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);
