@@ -8,24 +8,32 @@ out=$(realpath -m "${1:-$root/docs}")
 mkdir -p "$out"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+convert=/usr/bin/convert # Debian's ImageMagick
 
-export DISPLAY=:97
-Xvfb "$DISPLAY" -screen 0 1280x800x24 >/dev/null 2>&1 &
-sleep 1
-openbox >/dev/null 2>&1 &
-sleep 1
-
-convert -size 500x500 -seed 7 plasma:fractal \
+$convert -size 500x500 -seed 7 plasma:fractal \
   -fill '#f0d040' -draw 'circle 360,130 360,200' \
   -fill '#2060c0' -draw 'rectangle 60,300 240,460' \
   -fill '#ffffff' -draw 'polygon 280,460 380,280 480,460' "$work/manzara.jpg"
-convert -size 300x200 gradient:yellow-green "$work/KUCUK.BMP"
+$convert -size 300x200 gradient:yellow-green "$work/KUCUK.BMP"
 cd "$work"
-"$root/build/ui/goruntu-isleme" >/dev/null 2>&1 &
-sleep 2
+
 shot() { sleep 1; import -window root "$out/$1"; }
 click() { xdotool mousemove "$1" "$2" click 1; sleep 0.7; }
+# A display of the given size with a window manager and the program on it.
+session() {
+  kill $(jobs -p) 2>/dev/null || true
+  sleep 0.5
+  export DISPLAY=:97
+  Xvfb "$DISPLAY" -screen 0 "$1x24" >/dev/null 2>&1 &
+  sleep 1
+  openbox >/dev/null 2>&1 &
+  sleep 1
+  env ${2:-} "$root/build/ui/goruntu-isleme" >/dev/null 2>&1 &
+  sleep 2
+}
 
+# The windows at a size where a 500 x 500 picture fits at 1:1.
+session 1280x1024
 shot baslangic.png                    # the start window alone
 click 476 285                         # Ana Sayfaya Dön
 click 228 439                         # Değiştir
@@ -43,3 +51,27 @@ shot siyah-beyaz.png
 click 494 600                         # Bu Pencereyi Kapat
 xdotool key alt+a                     # &Adres
 shot adresler.png
+
+# Classroom screens: the largest picture takes the fit, every control in view.
+$convert -size 501x501 -seed 7 plasma:fractal "BMP3:$work/buyuk.bmp" # first in the file list
+for size in 1366x768 1024x768; do
+  session "$size"
+  xdotool key Return                  # Ana Sayfaya Dön
+  sleep 1
+  click 228 439                       # Değiştir
+  click 301 289                       # buyuk.bmp
+  click 369 484                       # Geri Dön
+  click 190 629                       # Kenar çizgileri
+  click 653 603                       # İŞLE
+  xdotool mousemove 300 200
+  shot "ekran-$size.png"
+  if [ "$size" = 1366x768 ]; then
+    for n in 1 2 3 4 5; do xdotool key ctrl+plus; sleep 0.3; done
+    xdotool mousemove 301 201
+    shot yakinlastirma-16x.png
+  fi
+done
+
+# The worksheet of the batch renderer, at half its size.
+"$root/build/batch/goruntu-toplu" manzara.jpg --sayfa sayfa --parlaklik 20 --erozyon 2 -q
+$convert sayfa/manzara-sayfa.png -resize 50% "$out/calisma-sayfasi.png"
