@@ -562,7 +562,7 @@ int main(int argc, char *argv[])
             outcome.written = false;
         };
 
-        const LoadedPicture loaded = loadPicture(pictures[n], ImageWorkspace::kLargestPicture);
+        LoadedPicture loaded = loadPicture(pictures[n], ImageWorkspace::kLargestPicture);
         if (!loaded.ok()) {
             problem(loaded.error);
             return outcome;
@@ -572,7 +572,9 @@ int main(int argc, char *argv[])
                                                         .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
                                                         .arg(loaded.picture.width()).arg(loaded.picture.height())});
 
-        const Rendering rendering = renderPicture(loaded.picture, inputs);
+        const QSize shownSize = loaded.picture.size();
+        const bool scaled = loaded.scaled();
+        const Rendering rendering = renderPicture(std::move(loaded.picture), inputs);
         if (rendering.mosaicMessage)
             outcome.lines.push_back({Message::Note, QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
@@ -601,7 +603,7 @@ int main(int argc, char *argv[])
             outcome.lines.push_back({Message::Note, QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
                                                         .arg(path, QFileInfo(targets.first()).fileName())});
         if (verbose) {
-            QString note = loaded.scaled() ? QStringLiteral("küçültüldü, asıl boyut %1 × %2")
+            QString note = scaled ? QStringLiteral("küçültüldü, asıl boyut %1 × %2")
                                                  .arg(loaded.originalSize.width())
                                                  .arg(loaded.originalSize.height())
                                            : QStringLiteral("tam boyut");
@@ -609,8 +611,8 @@ int main(int argc, char *argv[])
                 note += QStringLiteral(", mozaik 2 ile");
             outcome.lines.push_back({Message::Note, QStringLiteral("%1 -> %2, %3 × %4, %5")
                                                         .arg(path, targets.join(QStringLiteral(", ")))
-                                                        .arg(loaded.picture.width())
-                                                        .arg(loaded.picture.height())
+                                                        .arg(shownSize.width())
+                                                        .arg(shownSize.height())
                                                         .arg(note)});
         }
         outcome.written = true;

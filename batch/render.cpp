@@ -37,7 +37,7 @@ private:
 
 } // namespace
 
-Rendering renderPicture(const QImage &picture, const RunInputs &inputs)
+Rendering renderPicture(QImage picture, const RunInputs &inputs)
 {
     // The boxes of the main window: the original photo takes the picture's
     // size inside its border, the processed one gets its outer size.
@@ -45,7 +45,10 @@ Rendering renderPicture(const QImage &picture, const RunInputs &inputs)
     picture1.setPicture(picture);
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
     auto workspace = std::make_unique<ImageWorkspace>();
-    NoWindows windows(picture.size());
+    const QSize size = picture.size();
+    // The box holds its own copy now; the caller's goes before the import.
+    picture = QImage();
+    NoWindows windows(size);
     NoProgress progress;
 
     // The import empties an "rgbler.txt"; it belongs to the windowed program's folder, not here.
@@ -59,6 +62,6 @@ Rendering renderPicture(const QImage &picture, const RunInputs &inputs)
         for (const auto &box : windows.boxes)
             rendering.images.push_back(box->Image());
     else
-        rendering.images.push_back(picture2.Image().copy(0, 0, picture.width(), picture.height()));
+        rendering.images.push_back(picture2.shownImage().copy(0, 0, size.width(), size.height()));
     return rendering;
 }

@@ -16,7 +16,9 @@ struct Rendering
     bool mosaicMessage = false; // the run answered the mosaic size with its message
 };
 
-Rendering renderPicture(const QImage &picture, const RunInputs &inputs);
+// The picture is taken by value: a caller that moves it in lets the memory go
+// as soon as the original-photo box holds its copy.
+Rendering renderPicture(QImage picture, const RunInputs &inputs);
 
 // Names of the five black and white renderings, for file names.
 inline const char *const kBlackWhiteNames[] = {"orijinal", "ortalama", "kirmizi", "yesil", "mavi"};

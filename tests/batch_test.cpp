@@ -256,7 +256,7 @@ TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
     const Output verbose = runWith({path("genis.bmp"), path("kare.bmp"), "-v", "--effect", "frosted-glass",
                                     "--mosaic", "7", "-o", path("d")});
     EXPECT_EQ(verbose.exitCode, 0);
-    EXPECT_TRUE(verbose.errors.contains(path("kare.bmp") + " -> " + path("d/kare.bmp") + ", 9 × 9")) << verbose.errors.toStdString();
+    EXPECT_TRUE(verbose.errors.contains(path("kare.bmp") + " -> " + path("d/kare.bmp") + ", 9 × 9, tam boyut")) << verbose.errors.toStdString();
     EXPECT_TRUE(verbose.errors.contains(path("genis.bmp") + " -> " + path("d/genis.bmp") + ", 501 × "))
         << verbose.errors.toStdString();
     EXPECT_TRUE(verbose.errors.contains("küçültüldü, asıl boyut 600 × 20")) << verbose.errors.toStdString();
