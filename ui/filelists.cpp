@@ -42,22 +42,56 @@ void DriveList::selectDriveOf(const QString &path)
     setCurrentIndex(best);
 }
 
+namespace {
+
+// A path kept in a list item: its bytes on Linux, where a name need not be
+// UTF-8; its text elsewhere.
+QVariant itemPath(const NativePath &path)
+{
+#ifdef Q_OS_UNIX
+    return QByteArray::fromStdString(path.native());
+#else
+    return displayName(path);
+#endif
+}
+
+NativePath pathOfItem(const QListWidgetItem *item)
+{
+#ifdef Q_OS_UNIX
+    return NativePath(item->data(Qt::UserRole).toByteArray().toStdString());
+#else
+    return nativePath(item->data(Qt::UserRole).toString());
+#endif
+}
+
+} // namespace
+
 DirectoryList::DirectoryList(QWidget *parent) : QListWidget(parent)
 {
     connect(this, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
-        const QString path = item->data(Qt::UserRole).toString();
-        if (!setPath(path))
-            emit refused(path);
+        const NativePath path = pathOfItem(item);
+        if (!setNativeDirectory(path))
+            emit refused(displayName(path));
     });
 }
 
 bool DirectoryList::setPath(const QString &path)
 {
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    const QDir dir(cleaned);
-    if (!dir.exists() || !dir.isReadable())
+    return setNativeDirectory(nativePath(QDir::cleanPath(QFileInfo(path).absoluteFilePath())));
+}
+
+bool DirectoryList::setNativeDirectory(const NativePath &path)
+{
+    std::error_code error;
+    const NativePath cleaned = std::filesystem::absolute(path, error).lexically_normal();
+    const NativePath directory = cleaned.has_filename() || cleaned == cleaned.root_path() ? cleaned : cleaned.parent_path();
+    if (error || !std::filesystem::is_directory(directory, error))
         return false;
-    path_ = cleaned;
+    std::filesystem::directory_iterator readable(directory, error);
+    if (error)
+        return false;
+    native_ = directory;
+    path_ = displayName(directory);
     fill();
     emit Change();
     return true;
@@ -66,24 +100,37 @@ bool DirectoryList::setPath(const QString &path)
 void DirectoryList::fill()
 {
     clear();
-    QStringList chain;
-    for (QDir dir(path_);; ) {
-        chain.prepend(dir.absolutePath());
-        if (dir.isRoot() || !dir.cdUp())
+    // The chain from the root down to the current directory...
+    std::vector<NativePath> chain;
+    for (NativePath dir = native_;; dir = dir.parent_path()) {
+        chain.insert(chain.begin(), dir);
+        if (dir == dir.root_path() || !dir.has_parent_path() || dir.parent_path() == dir)
             break;
     }
     int depth = 0;
-    for (const QString &ancestor : chain) {
-        const QString name = QDir(ancestor).isRoot() ? QDir::toNativeSeparators(ancestor) : QFileInfo(ancestor).fileName();
+    for (const NativePath &ancestor : chain) {
+        const QString name = ancestor == ancestor.root_path() ? QDir::toNativeSeparators(displayName(ancestor))
+                                                              : displayName(ancestor.filename());
         auto *item = new QListWidgetItem(QString(depth * 2, u' ') + QStringLiteral("▸ ") + name, this);
-        item->setData(Qt::UserRole, ancestor);
+        item->setData(Qt::UserRole, itemPath(ancestor));
         ++depth;
     }
     setCurrentRow(count() - 1);
-    const QStringList children = QDir(path_).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
-    for (const QString &child : children) {
-        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + QStringLiteral("  ") + child, this);
-        item->setData(Qt::UserRole, QDir(path_).filePath(child));
+    // ...then its subdirectories, hidden ones left out, by name whatever their case.
+    std::vector<std::pair<QString, NativePath>> children;
+    std::error_code error;
+    for (const auto &entry : std::filesystem::directory_iterator(native_, error)) {
+        const QString name = displayName(entry.path().filename());
+        if (!name.startsWith(u'.') && entry.is_directory(error))
+            children.emplace_back(name, entry.path());
+    }
+    std::sort(children.begin(), children.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.first < b.first;
+    });
+    for (const auto &[name, child] : children) {
+        auto *item = new QListWidgetItem(QString(depth * 2, u' ') + QStringLiteral("  ") + name, this);
+        item->setData(Qt::UserRole, itemPath(child));
     }
 }
 
@@ -94,7 +141,13 @@ FileList::FileList(QWidget *parent) : QListWidget(parent)
 
 void FileList::setPath(const QString &path)
 {
-    path_ = path;
+    setNativeDirectory(nativePath(path), path);
+}
+
+void FileList::setNativeDirectory(const NativePath &path, const QString &shown)
+{
+    path_ = shown;
+    native_ = path;
     fill();
 }
 
@@ -143,7 +196,7 @@ void FileList::fill()
                                        QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<QString, NativePath>> names;
     std::error_code error;
-    for (const auto &entry : std::filesystem::directory_iterator(nativePath(path_), error)) {
+    for (const auto &entry : std::filesystem::directory_iterator(native_, error)) {
         const QString shown = displayName(entry.path().filename());
         // Hidden files stay hidden, as hidden folders do in the directory list.
         if (shown.startsWith(u'.'))

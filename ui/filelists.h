@@ -31,9 +31,13 @@ class DirectoryList : public QListWidget
 public:
     explicit DirectoryList(QWidget *parent = nullptr);
     QString Path() const { return path_; }
+    // The current directory as the file system spells it: its name need not
+    // be valid UTF-8, which Path() can only show.
+    NativePath nativeDirectory() const { return native_; }
     // Makes `path` the current directory and raises Change; false, with
     // nothing changed, when it cannot be listed.
     bool setPath(const QString &path);
+    bool setNativeDirectory(const NativePath &path);
     void Refresh() { repaint(); }
 
 signals:
@@ -44,6 +48,7 @@ signals:
 private:
     void fill();
     QString path_;
+    NativePath native_;
 };
 
 // The file list: the files of one directory whose names match the pattern
@@ -56,6 +61,9 @@ public:
     explicit FileList(QWidget *parent = nullptr);
     QString Path() const { return path_; }
     void setPath(const QString &path);
+    // The directory as the file system spells it, and as it is shown.
+    void setNativeDirectory(const NativePath &path, const QString &shown);
+    NativePath nativeDirectory() const { return native_; }
     QString Pattern() const { return pattern_; }
     void setPattern(const QString &pattern);
     QString FileName() const;
@@ -71,5 +79,6 @@ protected:
 private:
     void fill();
     QString path_;
+    NativePath native_;
     QString pattern_ = QStringLiteral("*.*");
 };

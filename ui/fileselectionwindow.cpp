@@ -86,7 +86,7 @@ void FileSelectionWindow::drive1Change()
 void FileSelectionWindow::dir1Change()
 {
     Dir1->Refresh();
-    File1->setPath(Dir1->Path());
+    File1->setNativeDirectory(Dir1->nativeDirectory(), Dir1->Path());
 }
 
 void FileSelectionWindow::dir1Refused(const QString &path)
@@ -110,7 +110,8 @@ QString FileSelectionWindow::picturePath() const
 void FileSelectionWindow::file1Click()
 {
     // The directory, one separator and the name, joined as they are spelled.
-    NativePath path = nativePath(File1->Path() + u'/');
+    NativePath path = File1->nativeDirectory();
+    path += NativePath::preferred_separator;
     path += File1->nativeFileName().native();
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {

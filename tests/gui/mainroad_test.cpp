@@ -388,6 +388,38 @@ private slots:
         QCOMPARE(form1->Picture1->surface().Point(5, 3), variedColour(5, 3));
     }
 
+    void aFolderWhoseNameIsNotUtf8OpensAndItsPicturesLoad()
+    {
+        // "klas\xF6r" is "klasör" in Latin-5: the folder opens from the
+        // directory list and its picture loads.
+        const QByteArray folder = QFile::encodeName(program->dir.path()) + "/klas\xF6r";
+        QCOMPARE(mkdir(folder.constData(), 0755), 0);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(makePicture(6, 5, variedColour).save(&buffer, "BMP"));
+        FILE *file = std::fopen((folder + "/resim.bmp").constData(), "wb");
+        QVERIFY(file);
+        std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), file);
+        std::fclose(file);
+
+        FileSelectionWindow &form3 = openFileSelection();
+        form3.Dir1->setPath(program->dir.path());
+        QListWidgetItem *entry = nullptr;
+        for (int n = 0; n < form3.Dir1->count(); ++n)
+            if (form3.Dir1->item(n)->text().trimmed().startsWith(QStringLiteral("klas")))
+                entry = form3.Dir1->item(n);
+        QVERIFY(entry);
+        form3.Dir1->setCurrentItem(entry);
+        QTest::keyClick(form3.Dir1, Qt::Key_Return);
+        QCOMPARE(form3.File1->count(), 1);
+        MessageWatcher watcher;
+        QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(form3.File1->item(0)).center());
+        QVERIFY2(watcher.seen.empty(), watcher.seen.empty() ? "" : qPrintable(watcher.seen[0].text));
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 6.0f);
+        QCOMPARE(form1->Picture1->surface().Point(4, 3), variedColour(4, 3));
+    }
+
     void aDamagedPictureIsRefusedAndTheOldOneKept()
     {
         savePictureFile(QStringLiteral("iyi.bmp"), makePicture(10, 10, variedColour));
