@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# goruntu-toplu beside ImageMagick, whole processes, the two commands of each
+# pair run in turn by hyperfine, which prints the medians and the ratio; then
+# the peak memory of each. Needs: hyperfine imagemagick time (apt-get install
+# them) and a build (bash calistir.sh or bash test.sh).
+# Usage: bash bench/imagemagick.sh
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+tool="$root/build/batch/goruntu-toplu"
+convert=/usr/bin/convert # Debian's ImageMagick
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+$convert -size 500x500 -seed 3 plasma:fractal "BMP3:$work/p500.bmp"
+mkdir "$work/mix"
+for i in $(seq 1 50); do # 50 pictures of 60 to 500 pixels, BMP, JPEG and GIF
+  side=$((60 + (i * 37) % 441))
+  case $((i % 3)) in 0) name="BMP3:$work/mix/p$i.bmp" ;; 1) name="$work/mix/p$i.jpg" ;; 2) name="$work/mix/p$i.gif" ;; esac
+  $convert -size "${side}x$((side * 3 / 4))" -seed "$i" plasma:fractal "$name"
+done
+echo "cores: $(nproc)"
+
+for pair in "negative -negate" "flip -flip" "mirror -flop"; do
+  set -- $pair
+  hyperfine -N --warmup 3 --runs 20 \
+    "$tool $work/p500.bmp -q -e $1 -o $work/a.bmp" \
+    "$convert $work/p500.bmp $2 $work/b.bmp"
+done
+
+mkdir -p "$work/out-mogrify"
+hyperfine --warmup 1 --runs 10 \
+  "$tool $work/mix -q -e negative -o $work/out-all" \
+  "$tool $work/mix -q -e negative -j 1 -o $work/out-one" \
+  "mogrify -path $work/out-mogrify -format bmp -negate $work/mix/*"
+
+peak() { /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1; }
+echo "peak memory, kB: goruntu-toplu $(peak "$tool" "$work/p500.bmp" -q -e negative -o "$work/a.bmp")," \
+     "convert $(peak $convert "$work/p500.bmp" -negate "$work/b.bmp")"
