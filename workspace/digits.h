@@ -140,13 +140,13 @@ struct ColourSplit
     std::int32_t redValue = 0, greenValue = 0, blueValue = 0;
 };
 
-// Refused for anything that is not a real pixel colour (0..16,777,215).
-inline std::optional<ColourSplit> splitColour(std::int32_t colour)
+// The same split into `split`, which a loop over many pixels keeps from one
+// to the next; false, with `split` as it was, for what is not a pixel colour.
+inline bool splitColourInto(std::int32_t colour, ColourSplit &split)
 {
     if (colour < 0 || colour > 16777215)
-        return std::nullopt;
+        return false;
 
-    ColourSplit split;
     split.digits = *ondaniki(colour);
     const std::string_view s = split.digits.view();
     const std::size_t L = s.size();
@@ -169,5 +169,14 @@ inline std::optional<ColourSplit> splitColour(std::int32_t colour)
     split.redValue = static_cast<std::int32_t>(*ikidenon(split.red.view()));
     split.greenValue = static_cast<std::int32_t>(*ikidenon(split.green.view()));
     split.blueValue = static_cast<std::int32_t>(*ikidenon(split.blue.view()));
+    return true;
+}
+
+// Refused for anything that is not a real pixel colour (0..16,777,215).
+inline std::optional<ColourSplit> splitColour(std::int32_t colour)
+{
+    ColourSplit split;
+    if (!splitColourInto(colour, split))
+        return std::nullopt;
     return split;
 }

@@ -32,15 +32,16 @@ void capture(const PictureSurface &picture1, ImageWorkspace &workspace)
 bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress)
 {
     const int lastColumn = toInt16(workspace.genislik).value_or(0);
+    // One split, its strings written over for every pixel.
+    ColourSplit colour;
     for (int x = 1; x <= lastColumn; ++x) {
         const int lastRow = toInt16(workspace.yukseklik).value_or(0);
         for (int y = 1; y <= lastRow; ++y) {
-            const std::optional<ColourSplit> colour = splitColour(workspace.renk(x, y));
-            if (!colour)
+            if (!splitColourInto(workspace.renk(x, y), colour))
                 return false;
-            workspace.setKanal(x, y, kRed, colour->redValue);
-            workspace.setKanal(x, y, kGreen, colour->greenValue);
-            workspace.setKanal(x, y, kBlue, colour->blueValue);
+            workspace.setKanal(x, y, kRed, colour.redValue);
+            workspace.setKanal(x, y, kGreen, colour.greenValue);
+            workspace.setKanal(x, y, kBlue, colour.blueValue);
         }
         progress.setValue(float(x));
     }
