@@ -3,6 +3,7 @@
 #include "surface/picturesurface.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 #include <optional>
@@ -52,8 +53,12 @@ public:
     virtual BlackWhiteBoxes showBlackWhiteWindow() = 0;
 };
 
-inline const QString kMosaicMessage = QStringLiteral("Mozaik büyüklüğü 1...4 arasında olabilir.");
-inline const QString kMosaicTitle = QStringLiteral("Dikkat!");
+// The mosaic message in the program's own words; a window shows it in the
+// user's language (context "ProcessingRun").
+inline constexpr char kMosaicMessageText[] = QT_TRANSLATE_NOOP("ProcessingRun", "Mozaik büyüklüğü 1...4 arasında olabilir.");
+inline constexpr char kMosaicTitleText[] = QT_TRANSLATE_NOOP("ProcessingRun", "Dikkat!");
+inline const QString kMosaicMessage = QString::fromUtf8(kMosaicMessageText);
+inline const QString kMosaicTitle = QString::fromUtf8(kMosaicTitleText);
 
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
 // when made. Every run makes them and lets them go; only erosion uses them.

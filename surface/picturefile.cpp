@@ -1,5 +1,7 @@
 #include "surface/picturefile.h"
 
+#include <QCoreApplication>
+
 #include "surface/systemreason.h"
 
 #include <QFile>
@@ -31,7 +33,7 @@ LoadedPicture refused(const QString &reason)
 
 QString notAPicture()
 {
-    return QStringLiteral("Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.");
+    return QCoreApplication::translate("PictureFiles", "Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.");
 }
 
 quint32 little32(const QByteArray &bytes, qsizetype at)
@@ -164,7 +166,7 @@ QString incompleteBitmap(QIODevice &file, const BitmapHeader &header)
 {
     if (header.width <= 0 || header.height <= 0 || header.bits <= 0)
         return QString(); // the reader refuses these itself
-    const QString missing = QStringLiteral("Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.");
+    const QString missing = QCoreApplication::translate("PictureFiles", "Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.");
     if (header.compression == 1 || header.compression == 2) {
         if (header.pixelStart >= file.size())
             return missing;
@@ -239,7 +241,7 @@ std::optional<JpegFrame> jpegFrame(QIODevice &file)
 
 QString tooLarge(QSize declared)
 {
-    return QStringLiteral("Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.")
+    return QCoreApplication::translate("PictureFiles", "Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.")
         .arg(declared.width())
         .arg(declared.height());
 }
@@ -260,7 +262,7 @@ qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, boo
     if (format == "jpeg") {
         const std::optional<JpegFrame> frame = jpegFrame(file);
         if (frame && frame->progressive && frame->scans > kMostJpegScans) {
-            refusal = QStringLiteral("JPEG dosyası bozuk: %1'den fazla tarama geçişi var.").arg(kMostJpegScans);
+            refusal = QCoreApplication::translate("PictureFiles", "JPEG dosyası bozuk: %1'den fazla tarama geçişi var.").arg(kMostJpegScans);
             return 0;
         }
         const qint64 reduction = jpegReduction(declared, target);
@@ -327,33 +329,33 @@ QString openForReading(const NativePath &path, QFile &file)
     if (fd < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR)
-            return QStringLiteral("Dosya bulunamadı.");
+            return QCoreApplication::translate("PictureFiles", "Dosya bulunamadı.");
         if (error == EACCES || error == EPERM)
-            return QStringLiteral("Dosyayı okuma izni yok.");
-        return QStringLiteral("Dosya açılamadı (%1).").arg(systemReason(error));
+            return QCoreApplication::translate("PictureFiles", "Dosyayı okuma izni yok.");
+        return QCoreApplication::translate("PictureFiles", "Dosya açılamadı (%1).").arg(systemReason(error));
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || S_ISDIR(status.st_mode) || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        return folder ? QStringLiteral("Bu bir klasör; resim dosyası değil.")
-                      : QStringLiteral("Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.");
+        return folder ? QCoreApplication::translate("PictureFiles", "Bu bir klasör; resim dosyası değil.")
+                      : QCoreApplication::translate("PictureFiles", "Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.");
     }
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QStringLiteral("Dosya açılamadı.");
+        return QCoreApplication::translate("PictureFiles", "Dosya açılamadı.");
     }
     return QString();
 #else
     const QString name = QString::fromStdWString(path.native());
     const QFileInfo info(name);
     if (!info.exists())
-        return QStringLiteral("Dosya bulunamadı.");
+        return QCoreApplication::translate("PictureFiles", "Dosya bulunamadı.");
     if (info.isDir())
-        return QStringLiteral("Bu bir klasör; resim dosyası değil.");
+        return QCoreApplication::translate("PictureFiles", "Bu bir klasör; resim dosyası değil.");
     file.setFileName(name);
     if (!file.open(QIODevice::ReadOnly))
-        return info.isReadable() ? QStringLiteral("Dosya açılamadı.") : QStringLiteral("Dosyayı okuma izni yok.");
+        return info.isReadable() ? QCoreApplication::translate("PictureFiles", "Dosya açılamadı.") : QCoreApplication::translate("PictureFiles", "Dosyayı okuma izni yok.");
     return QString();
 #endif
 }
@@ -390,9 +392,9 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     if (!unopened.isEmpty())
         return refused(unopened);
     if (file.size() == 0)
-        return refused(QStringLiteral("Dosya boş."));
+        return refused(QCoreApplication::translate("PictureFiles", "Dosya boş."));
     if (file.size() > kLargestPictureFileBytes)
-        return refused(QStringLiteral("Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.")
+        return refused(QCoreApplication::translate("PictureFiles", "Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.")
                            .arg(file.size() / (1024 * 1024))
                            .arg(kLargestPictureFileBytes / (1024 * 1024)));
 
@@ -414,7 +416,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     if (declared.height() < 0 && format == "bmp")
         declared.setHeight(-declared.height());
     if (!declared.isValid() || declared.isEmpty())
-        return refused(QStringLiteral("Resmin boyutları geçersiz; dosya bozuk."));
+        return refused(QCoreApplication::translate("PictureFiles", "Resmin boyutları geçersiz; dosya bozuk."));
 
     QSize target = declared;
     if (declared.width() > largest.width() || declared.height() > largest.height())
@@ -437,7 +439,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
             return refused(incomplete);
     }
     if (format == "gif" && gifFrameOutsideScreen(file))
-        return refused(QStringLiteral("GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
+        return refused(QCoreApplication::translate("PictureFiles", "GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
 
     // The checks moved through the file; the reader starts again at its beginning.
     file.seek(0);
@@ -446,7 +448,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
         decoder.setScaledSize(target);
     QImage image;
     if (!decoder.read(&image) || image.isNull())
-        return refused(QStringLiteral("Resim bozuk ya da eksik; okunamadı."));
+        return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 
@@ -466,22 +468,22 @@ QString writeCompletely(QSaveFile &file, const QImage &picture, const char *form
 {
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
+        return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
 
     QImageWriter writer(&file, format);
     errno = 0;
     if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
         const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
                                                                      : writer.errorString();
-        return QStringLiteral("Resim yazılamadı (%1).").arg(reason);
+        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
     }
     errno = 0;
     if (!file.flush())
-        return QStringLiteral("Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
 #ifdef Q_OS_UNIX
     // The commit syncs too, but does not look at the result.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return QStringLiteral("Resim diske yazılamadı (%1).").arg(systemReason(errno));
+        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(errno));
 #endif
     return QString();
 }
@@ -498,9 +500,9 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (const PictureToSave &picture : pictures) {
         if (QFileInfo(picture.path).isDir())
-            return QStringLiteral("Bu adda bir klasör var; dosya yazılamaz.");
+            return QCoreApplication::translate("PictureFiles", "Bu adda bir klasör var; dosya yazılamaz.");
         if (picture.image.isNull())
-            return QStringLiteral("Kaydedilecek resim boş.");
+            return QCoreApplication::translate("PictureFiles", "Kaydedilecek resim boş.");
         // A file that is not whole is never put in the place of the old one.
         auto file = std::make_unique<QSaveFile>(picture.path);
         file->setDirectWriteFallback(false);
@@ -512,7 +514,7 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
     for (const auto &file : files) {
         errno = 0;
         if (!file->commit())
-            return QStringLiteral("Dosya kaydedilemedi (%1).").arg(systemReason(errno, file->errorString()));
+            return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(systemReason(errno, file->errorString()));
     }
     return QString();
 }

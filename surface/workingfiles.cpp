@@ -1,5 +1,7 @@
 #include "surface/workingfiles.h"
 
+#include <QCoreApplication>
+
 #include "surface/systemreason.h"
 
 #include <QFileInfo>
@@ -15,21 +17,21 @@ namespace {
 
 QString refusal(const QString &path, const QString &what)
 {
-    return QStringLiteral("“%1” sıradan bir dosya değil (%2); dokunulmadı.").arg(QFileInfo(path).fileName(), what);
+    return QCoreApplication::translate("WorkingFiles", "“%1” sıradan bir dosya değil (%2); dokunulmadı.").arg(QFileInfo(path).fileName(), what);
 }
 
 #ifdef Q_OS_UNIX
 QString kindOf(mode_t mode)
 {
     if (S_ISLNK(mode))
-        return QStringLiteral("sembolik bağlantı");
+        return QCoreApplication::translate("WorkingFiles", "sembolik bağlantı");
     if (S_ISFIFO(mode))
-        return QStringLiteral("adlandırılmış boru");
+        return QCoreApplication::translate("WorkingFiles", "adlandırılmış boru");
     if (S_ISSOCK(mode))
         return QStringLiteral("soket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return QStringLiteral("aygıt dosyası");
-    return QStringLiteral("özel dosya");
+        return QCoreApplication::translate("WorkingFiles", "aygıt dosyası");
+    return QCoreApplication::translate("WorkingFiles", "özel dosya");
 }
 #endif
 
@@ -45,7 +47,7 @@ QString notAPlainFile(const QString &path)
 #else
     const QFileInfo info(path);
     if (info.isSymLink() || info.isShortcut() || info.isJunction())
-        return refusal(path, QStringLiteral("bağlantı"));
+        return refusal(path, QCoreApplication::translate("WorkingFiles", "bağlantı"));
     return QString();
 #endif
 }
@@ -62,7 +64,7 @@ QString openPlainFileForOutput(QFile &file)
         const QString special = notAPlainFile(path);
         if (!special.isEmpty())
             return special;
-        return QStringLiteral("“%1” yazılamadı (%2).").arg(path, systemReason(error));
+        return QCoreApplication::translate("WorkingFiles", "“%1” yazılamadı (%2).").arg(path, systemReason(error));
     }
     struct stat status;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -72,11 +74,11 @@ QString openPlainFileForOutput(QFile &file)
     if (::ftruncate(fd, 0) != 0) {
         const int error = errno;
         ::close(fd);
-        return QStringLiteral("“%1” boşaltılamadı (%2).").arg(path, systemReason(error));
+        return QCoreApplication::translate("WorkingFiles", "“%1” boşaltılamadı (%2).").arg(path, systemReason(error));
     }
     if (!file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        return QStringLiteral("“%1” yazılamadı (%2).").arg(path, file.errorString());
+        return QCoreApplication::translate("WorkingFiles", "“%1” yazılamadı (%2).").arg(path, file.errorString());
     }
     return QString();
 #else
@@ -85,6 +87,6 @@ QString openPlainFileForOutput(QFile &file)
         return special;
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return QString();
-    return QStringLiteral("“%1” yazılamadı (%2).").arg(path, file.errorString());
+    return QCoreApplication::translate("WorkingFiles", "“%1” yazılamadı (%2).").arg(path, file.errorString());
 #endif
 }

@@ -64,7 +64,7 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
 
     registerCardResources();
     setObjectName(QStringLiteral("zuadres"));
-    setWindowTitle(QStringLiteral("  Adresler "));
+    setWindowTitle(tr("  Adresler "));
     const QIcon windowIcon(QStringLiteral(":/adres/pencere.png"));
     setWindowIcon(windowIcon);
     setFont(windowFont());
@@ -83,7 +83,7 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
     Picture1->setScaledContents(true);
     Picture1->setPixmap(QPixmap(QStringLiteral(":/adres/foto.jpg")));
 
-    Command1 = new QPushButton(windowIcon, QStringLiteral("&Kapat"), this);
+    Command1 = new QPushButton(windowIcon, tr("&Kapat"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipRect(1800, 3360, 1335, 615));
     Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 9.75, true));

@@ -50,23 +50,23 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
     });
 
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Siyah / Beyaz Görüntüler"));
+    setWindowTitle(tr("Siyah / Beyaz Görüntüler"));
     setFont(windowFont());
     setGeometry(twipRect(1230, 1980, 12675, 7830));
     setFixedSize(size());
 
-    Label1 = label(this, "Label1", QStringLiteral("Orijinal görüntü :"), twipRect(600, 360, 1215, 255));
+    Label1 = label(this, "Label1", tr("Orijinal görüntü :"), twipRect(600, 360, 1215, 255));
     Picture1 = box(this, "Picture1", twipRect(480, 600, 3495, 2415));
-    Label2 = label(this, "Label2", QStringLiteral("Ortalama değere göre S / B :"), twipRect(4680, 360, 2175, 255));
+    Label2 = label(this, "Label2", tr("Ortalama değere göre S / B :"), twipRect(4680, 360, 2175, 255));
     Picture2 = box(this, "Picture2", twipRect(4560, 600, 3495, 2415));
-    Command2 = button(this, "Command2", QStringLiteral("Kaydet"), twipRect(8280, 2520, 1935, 495));
-    Label3 = label(this, "Label3", QStringLiteral("Kırmızı bazında S / B :"), twipRect(600, 3720, 1695, 255));
+    Command2 = button(this, "Command2", tr("Kaydet"), twipRect(8280, 2520, 1935, 495));
+    Label3 = label(this, "Label3", tr("Kırmızı bazında S / B :"), twipRect(600, 3720, 1695, 255));
     Picture3 = box(this, "Picture3", twipRect(480, 3960, 3495, 2415));
-    Label4 = label(this, "Label4", QStringLiteral("Yeşil bazında S / B :"), twipRect(4680, 3720, 1815, 255));
+    Label4 = label(this, "Label4", tr("Yeşil bazında S / B :"), twipRect(4680, 3720, 1815, 255));
     Picture4 = box(this, "Picture4", twipRect(4560, 3960, 3495, 2415));
-    Label5 = label(this, "Label5", QStringLiteral("Mavi bazında S / B :"), twipRect(8760, 3720, 1815, 255));
+    Label5 = label(this, "Label5", tr("Mavi bazında S / B :"), twipRect(8760, 3720, 1815, 255));
     Picture5 = box(this, "Picture5", twipRect(8640, 3960, 3495, 2415));
-    Command1 = button(this, "Command1", QStringLiteral("Bu Pencereyi Kapat"), twipRect(5160, 6840, 2055, 375));
+    Command1 = button(this, "Command1", tr("Bu Pencereyi Kapat"), twipRect(5160, 6840, 2055, 375));
     // Nothing drives this bar, and it lies below the window's inner area.
     ProgressBar1 = new ProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));

@@ -11,12 +11,12 @@
 ErrorWindow::ErrorWindow(Windows &windows) : windows_(windows)
 {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Hata Mesajı"));
+    setWindowTitle(tr("Hata Mesajı"));
     setFont(windowFont());
     setGeometry(twipRect(3840, 1875, 6330, 3060));
     setFixedSize(size());
 
-    Command1 = new QPushButton(QStringLiteral("Ana Sayfaya Dön"), this);
+    Command1 = new QPushButton(tr("Ana Sayfaya Dön"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipRect(1800, 2160, 3015, 495));
     Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 12, true));

@@ -20,7 +20,7 @@
 FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("Dosya Seçimi"));
+    setWindowTitle(tr("Dosya Seçimi"));
     setFont(windowFont());
     setWindowColour(this, systemColour(1));
     setGeometry(twipRect(3555, 1800, 4020, 6345));
@@ -35,7 +35,7 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     File1 = new FileList(this);
     File1->setObjectName(QStringLiteral("File1"));
     File1->setGeometry(twipRect(480, 2430, 3015, 2625));
-    Command1 = new QPushButton(QStringLiteral("Geri Dön"), this);
+    Command1 = new QPushButton(tr("Geri Dön"), this);
     Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setGeometry(twipRect(1080, 5280, 1815, 375));
     Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 9.75, true));
@@ -76,8 +76,8 @@ void FileSelectionWindow::drive1Change()
     Drive1->Refresh();
     const QString previous = Dir1->Path();
     if (!Dir1->setPath(Drive1->Drive())) {
-        QMessageBox::warning(this, QStringLiteral("Sürücü hazır değil"),
-                             QStringLiteral("“%1” sürücüsü hazır değil ya da okunamıyor.")
+        QMessageBox::warning(this, tr("Sürücü hazır değil"),
+                             tr("“%1” sürücüsü hazır değil ya da okunamıyor.")
                                  .arg(QDir::toNativeSeparators(Drive1->Drive())));
         Drive1->selectDriveOf(previous);
     }
@@ -91,8 +91,8 @@ void FileSelectionWindow::dir1Change()
 
 void FileSelectionWindow::dir1Refused(const QString &path)
 {
-    QMessageBox::warning(this, QStringLiteral("Klasör açılamadı"),
-                         QStringLiteral("“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.")
+    QMessageBox::warning(this, tr("Klasör açılamadı"),
+                         tr("“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.")
                              .arg(QDir::toNativeSeparators(path)));
     // Back to the nearest directory that is still there.
     QString nearest = Dir1->Path();
@@ -115,12 +115,12 @@ void FileSelectionWindow::file1Click()
     path += File1->nativeFileName().native();
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
-        QMessageBox::warning(this, QStringLiteral("Resim açılamadı"),
-                             QStringLiteral("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
+        QMessageBox::warning(this, tr("Resim açılamadı"),
+                             tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
         return;
     }
     const QString note = loaded.scaled()
-                             ? QStringLiteral("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                             ? tr("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
                                    .arg(File1->FileName())
                                    .arg(loaded.originalSize.width())
                                    .arg(loaded.originalSize.height())

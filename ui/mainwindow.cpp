@@ -7,6 +7,7 @@
 #include "ui/windows.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
@@ -95,7 +96,7 @@ QScrollBar *slider(QWidget *parent, const char *name, const QRect &geometry, int
 MainWindow::MainWindow(Windows &windows) : windows_(windows)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("  Görüntü İşleme    (Varnesk, Temmuz 2002)"));
+    setWindowTitle(tr("  Görüntü İşleme    (Varnesk, Temmuz 2002)"));
     setFont(windowFont());
 
     scroll_ = new QScrollArea(this);
@@ -157,12 +158,12 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
 
 void MainWindow::buildPhotos()
 {
-    Label1 = label(canvas_, "Label1", QStringLiteral("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75,
+    Label1 = label(canvas_, "Label1", tr("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75,
                    bgrColour(0x00FF0000));
     Picture1 = place(new PictureBox(twipRect(600, 600, 795, 600), {true, true, PictureSurface::Border::FixedSingle},
                                     canvas_, PictureSurface::kDefaultBackColour),
                      "Picture1", twipRect(600, 600, 795, 600));
-    Label2 = label(canvas_, "Label2", QStringLiteral("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75,
+    Label2 = label(canvas_, "Label2", tr("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75,
                    bgrColour(0x000000FF));
     Picture2 = place(new PictureBox(twipRect(6600, 600, 3375, 2295), {false, false, PictureSurface::Border::None},
                                     canvas_, PictureSurface::kDefaultBackColour),
@@ -172,25 +173,25 @@ void MainWindow::buildPhotos()
 
 void MainWindow::buildEffects()
 {
-    Frame2 = place(new QGroupBox(QStringLiteral("  Efektler  "), canvas_), "Frame2", twipRect(840, 6795, 3735, 2055));
+    Frame2 = place(new QGroupBox(tr("  Efektler  "), canvas_), "Frame2", twipRect(840, 6795, 3735, 2055));
     Frame2->setFont(classicFont(kSansSerif, 9.75, true));
     setForeground(Frame2, systemColour(2));
 
-    Option1 = option(Frame2, "Option1", QStringLiteral("Pozitif"), twipRect(360, 360, 1455, 195));
-    Option2 = option(Frame2, "Option2", QStringLiteral("Negatif"), twipRect(360, 600, 1455, 195));
-    Option3 = option(Frame2, "Option3", QStringLiteral("Alt üst"), twipRect(360, 840, 1455, 195));
-    Option4 = option(Frame2, "Option4", QStringLiteral("Ayna görüntüsü"), twipRect(360, 1080, 1455, 195));
-    Option7 = option(Frame2, "Option7", QStringLiteral("Siyah / Beyaz"), twipRect(360, 1320, 1455, 195));
-    Option9 = option(Frame2, "Option9", QStringLiteral("Erozyon"), twipRect(360, 1560, 1455, 255));
+    Option1 = option(Frame2, "Option1", tr("Pozitif"), twipRect(360, 360, 1455, 195));
+    Option2 = option(Frame2, "Option2", tr("Negatif"), twipRect(360, 600, 1455, 195));
+    Option3 = option(Frame2, "Option3", tr("Alt üst"), twipRect(360, 840, 1455, 195));
+    Option4 = option(Frame2, "Option4", tr("Ayna görüntüsü"), twipRect(360, 1080, 1455, 195));
+    Option7 = option(Frame2, "Option7", tr("Siyah / Beyaz"), twipRect(360, 1320, 1455, 195));
+    Option9 = option(Frame2, "Option9", tr("Erozyon"), twipRect(360, 1560, 1455, 255));
     Text4 = textBox(Frame2, "Text4", QStringLiteral("3"), twipRect(1320, 1560, 375, 285), Qt::AlignHCenter);
-    Option5 = option(Frame2, "Option5", QStringLiteral("Buzlu cam"), twipRect(1920, 480, 1215, 195));
+    Option5 = option(Frame2, "Option5", tr("Buzlu cam"), twipRect(1920, 480, 1215, 195));
     // Wider than the design's 270 twips, which clip a text such as "4.5".
     Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 450, 285), Qt::AlignRight);
-    Option6 = option(Frame2, "Option6", QStringLiteral("Renk aralığı"), twipRect(1920, 720, 1215, 195));
+    Option6 = option(Frame2, "Option6", tr("Renk aralığı"), twipRect(1920, 720, 1215, 195));
     Text2 = textBox(Frame2, "Text2", QStringLiteral("64"), twipRect(2160, 960, 375, 285), Qt::AlignRight);
     Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 375, 285), Qt::AlignRight);
-    Option8 = option(Frame2, "Option8", QStringLiteral("Kenar çizgileri"), twipRect(1920, 1320, 1455, 195));
-    Command6 = button(Frame2, "Command6", QStringLiteral("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
+    Option8 = option(Frame2, "Option8", tr("Kenar çizgileri"), twipRect(1920, 1320, 1455, 195));
+    Command6 = button(Frame2, "Command6", tr("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
                       windowFont(), systemColour(11));
     // Text4 stands over Option9's caption room; the option must not cover it.
     Text4->raise();
@@ -199,26 +200,26 @@ void MainWindow::buildEffects()
     for (QWidget *control : Frame2->findChildren<QWidget *>())
         setForeground(control, Qt::black);
     // What each box is for, since only the frame's captions say it.
-    Text1->setToolTip(QStringLiteral("Mozaik büyüklüğü (1–4)"));
-    Text2->setToolTip(QStringLiteral("Renk aralığı: alt sınır"));
-    Text3->setToolTip(QStringLiteral("Renk aralığı: üst sınır"));
-    Text4->setToolTip(QStringLiteral("Erozyon derinliği"));
+    Text1->setToolTip(tr("Mozaik büyüklüğü (1–4)"));
+    Text2->setToolTip(tr("Renk aralığı: alt sınır"));
+    Text3->setToolTip(tr("Renk aralığı: üst sınır"));
+    Text4->setToolTip(tr("Erozyon derinliği"));
 }
 
 void MainWindow::buildSliders()
 {
-    Label8 = label(canvas_, "Label8", QStringLiteral("Koyu"), twipRect(5160, 6915, 735, 255), 9.75);
-    Label7 = label(canvas_, "Label7", QStringLiteral("Açık "), twipRect(7890, 6915, 615, 255), 9.75,
+    Label8 = label(canvas_, "Label8", tr("Koyu"), twipRect(5160, 6915, 735, 255), 9.75);
+    Label7 = label(canvas_, "Label7", tr("Açık "), twipRect(7890, 6915, 615, 255), 9.75,
                    bgrColour(0x00404040));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The upright lines mark the middle of the sliders; the sliders stand in front of them.
     makeLine(canvas_, 6840, 7200, 6840, 6870)->setObjectName(QStringLiteral("Line3"));
-    Frame1 = place(new QGroupBox(QStringLiteral("Filtreler :"), canvas_), "Frame1", twipRect(4800, 7275, 3615, 1215));
+    Frame1 = place(new QGroupBox(tr("Filtreler :"), canvas_), "Frame1", twipRect(4800, 7275, 3615, 1215));
     Frame1->setFont(classicFont(kSansSerif, 9.75, true));
-    Label4 = label(Frame1, "Label4", QStringLiteral("Kırmızı "), twipRect(240, 330, 615, 255), 8.25, bgrColour(0x000000FF));
-    Label5 = label(Frame1, "Label5", QStringLiteral("Yeşil "), twipRect(240, 585, 495, 255), 8.25, bgrColour(0x00008000));
-    Label6 = label(Frame1, "Label6", QStringLiteral("Mavi"), twipRect(240, 840, 615, 255), 8.25, bgrColour(0x00FF0000));
+    Label4 = label(Frame1, "Label4", tr("Kırmızı "), twipRect(240, 330, 615, 255), 8.25, bgrColour(0x000000FF));
+    Label5 = label(Frame1, "Label5", tr("Yeşil "), twipRect(240, 585, 495, 255), 8.25, bgrColour(0x00008000));
+    Label6 = label(Frame1, "Label6", tr("Mavi"), twipRect(240, 840, 615, 255), 8.25, bgrColour(0x00FF0000));
     makeLine(Frame1, 2040, 1070, 2040, 250)->setObjectName(QStringLiteral("Line1"));
 
     HScroll1 = slider(canvas_, "HScroll1", twipRect(5880, 6960, 1935, 180), 5, 1);
@@ -242,22 +243,22 @@ void MainWindow::buildSliders()
 
 void MainWindow::buildButtons()
 {
-    Command5 = button(canvas_, "Command5", QStringLiteral("Değiştir"), twipRect(2280, 6120, 2295, 375),
+    Command5 = button(canvas_, "Command5", tr("Değiştir"), twipRect(2280, 6120, 2295, 375),
                       classicFont(kSansSerif, 12, true), systemColour(3));
-    Command7 = button(canvas_, "Command7", QStringLiteral("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375),
+    Command7 = button(canvas_, "Command7", tr("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375),
                       windowFont());
     // A narrow upright button: one letter a line, top to bottom.
     // A standard button: it shows the button face whatever back colour it is given.
-    Command8 = button(canvas_, "Command8", QStringLiteral("S\nı\nf\nı\nr\nl\na"), twipRect(8520, 6900, 315, 1575),
+    Command8 = button(canvas_, "Command8", tr("S\nı\nf\nı\nr\nl\na"), twipRect(8520, 6900, 315, 1575),
                       classicFont(QStringLiteral("Courier"), 9.75, true));
-    Command8->setAccessibleName(QStringLiteral("Sıfırla"));
-    Command1 = button(canvas_, "Command1", QStringLiteral("İŞL&E"), twipRect(9120, 7170, 1380, 1305),
+    Command8->setAccessibleName(tr("Sıfırla"));
+    Command1 = button(canvas_, "Command1", tr("İŞL&E"), twipRect(9120, 7170, 1380, 1305),
                       classicFont(kSansSerif, 24, true), bgrColour(0x00C0FFC0));
-    Command4 = button(canvas_, "Command4", QStringLiteral("&Değerleri İptal Et"), twipRect(10680, 7155, 2055, 420),
+    Command4 = button(canvas_, "Command4", tr("&Değerleri İptal Et"), twipRect(10680, 7155, 2055, 420),
                       classicFont(kSansSerif, 9.75, true), bgrColour(0x00FFC0FF));
-    Command3 = button(canvas_, "Command3", QStringLiteral("&Adres"), twipRect(10680, 7620, 2055, 420),
+    Command3 = button(canvas_, "Command3", tr("&Adres"), twipRect(10680, 7620, 2055, 420),
                       classicFont(kSansSerif, 12, true), systemColour(19));
-    Command2 = button(canvas_, "Command2", QStringLiteral("Çı&kış"), twipRect(10680, 8055, 2055, 420),
+    Command2 = button(canvas_, "Command2", tr("Çı&kış"), twipRect(10680, 8055, 2055, 420),
                       classicFont(kSansSerif, 12, true), bgrColour(0x0080C0FF));
 
     connect(Command1, &QPushButton::clicked, this, &MainWindow::command1Click);
@@ -283,9 +284,9 @@ void MainWindow::buildPhotoView()
 {
     zoomBox = new QComboBox(this);
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
-    zoomBox->setToolTip(QStringLiteral("Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)"));
+    zoomBox->setToolTip(tr("Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)"));
     for (double zoom : kZoomSteps)
-        zoomBox->addItem(zoom == kFitZoom ? QStringLiteral("Sığdır") : zoom == 1 ? QStringLiteral("1:1")
+        zoomBox->addItem(zoom == kFitZoom ? tr("Sığdır") : zoom == 1 ? QStringLiteral("1:1")
                                                                                 : QStringLiteral("%1×").arg(zoom),
                          zoom);
     zoomBox->setCurrentIndex(1);
@@ -293,16 +294,16 @@ void MainWindow::buildPhotoView()
 
     valueBox = new QComboBox(this);
     valueBox->setObjectName(QStringLiteral("valueBox"));
-    valueBox->setToolTip(QStringLiteral("16× ve üstünde piksellerin içinde yazan değer"));
-    valueBox->addItem(QStringLiteral("Kırmızı"), int(PictureBox::ShownValue::Red));
-    valueBox->addItem(QStringLiteral("Yeşil"), int(PictureBox::ShownValue::Green));
-    valueBox->addItem(QStringLiteral("Mavi"), int(PictureBox::ShownValue::Blue));
-    valueBox->addItem(QStringLiteral("Renk (onaltılık)"), int(PictureBox::ShownValue::Packed));
+    valueBox->setToolTip(tr("16× ve üstünde piksellerin içinde yazan değer"));
+    valueBox->addItem(tr("Kırmızı"), int(PictureBox::ShownValue::Red));
+    valueBox->addItem(tr("Yeşil"), int(PictureBox::ShownValue::Green));
+    valueBox->addItem(tr("Mavi"), int(PictureBox::ShownValue::Blue));
+    valueBox->addItem(tr("Renk (onaltılık)"), int(PictureBox::ShownValue::Packed));
     connect(valueBox, &QComboBox::activated, this, [this](int index) {
         for (PictureBox *photo : {Picture1, Picture2})
             photo->setShownValue(PictureBox::ShownValue(valueBox->itemData(index).toInt()));
     });
-    statusBar()->addPermanentWidget(new QLabel(QStringLiteral("Yakınlaştırma:")));
+    statusBar()->addPermanentWidget(new QLabel(tr("Yakınlaştırma:")));
     statusBar()->addPermanentWidget(zoomBox);
     statusBar()->addPermanentWidget(valueBox);
 
@@ -593,7 +594,9 @@ void MainWindow::command8Click()
 
 void MainWindow::showMessage(const QString &text, const QString &title)
 {
-    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, this);
+    // The run's texts in the user's language.
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProcessingRun", title.toUtf8().constData()),
+                    QCoreApplication::translate("ProcessingRun", text.toUtf8().constData()), QMessageBox::Ok, this);
     box.exec();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/pixelpanel.h"
 
+#include <QCoreApplication>
+
 #include "surface/picturesurface.h"
 #include "workspace/digits.h"
 #include "workspace/workspace.h"
@@ -23,9 +25,9 @@ QString coloured(const char *colour, const QString &label, std::string_view digi
 QString sourceLabel(PixelSource source)
 {
     switch (source) {
-    case PixelSource::Workspace: return QStringLiteral("çalışma alanından");
-    case PixelSource::Box: return QStringLiteral("kutudan; çalışma alanına alınmamış");
-    case PixelSource::Processed: return QStringLiteral("işlenmiş fotoğraftan");
+    case PixelSource::Workspace: return QCoreApplication::translate("PixelPanel", "çalışma alanından");
+    case PixelSource::Box: return QCoreApplication::translate("PixelPanel", "kutudan; çalışma alanına alınmamış");
+    case PixelSource::Processed: return QCoreApplication::translate("PixelPanel", "işlenmiş fotoğraftan");
     }
     return QString();
 }
@@ -35,22 +37,22 @@ QString sourceLabel(PixelSource source)
 QString describePixel(const QString &title, QPoint at, PackedColour colour, PixelSource source,
                       std::optional<std::array<int, 3>> channels)
 {
-    QString text = QStringLiteral("<b>%1</b> (%2, %3), %4: ")
+    QString text = QCoreApplication::translate("PixelPanel", "<b>%1</b> (%2, %3), %4: ")
                        .arg(title).arg(at.x()).arg(at.y()).arg(sourceLabel(source));
     const std::optional<ColourSplit> split = splitColour(colour);
     if (!split)
-        return text + QStringLiteral("piksel yok");
+        return text + QCoreApplication::translate("PixelPanel", "piksel yok");
     const std::string_view digits = split->digits.view();
-    text += QStringLiteral("renk %1 = 0x%2 · ikilik %3 → ")
+    text += QCoreApplication::translate("PixelPanel", "renk %1 = 0x%2 · ikilik %3 → ")
                 .arg(colour)
                 .arg(QString::number(quint32(colour), 16).toUpper().rightJustified(8, u'0'))
                 .arg(fixedWidth(QString::fromLatin1(digits.data(), qsizetype(digits.size()))));
     // The parts in the order they stand in the digit string: blue, green, red.
-    text += coloured("#1f3fbf", QStringLiteral("Mavi"), split->blue.view()) + QStringLiteral(" ")
-            + coloured("#1f7f1f", QStringLiteral("Yeşil"), split->green.view()) + QStringLiteral(" ")
-            + coloured("#bf1f1f", QStringLiteral("Kırmızı"), split->red.view());
+    text += coloured("#1f3fbf", QCoreApplication::translate("PixelPanel", "Mavi"), split->blue.view()) + QStringLiteral(" ")
+            + coloured("#1f7f1f", QCoreApplication::translate("PixelPanel", "Yeşil"), split->green.view()) + QStringLiteral(" ")
+            + coloured("#bf1f1f", QCoreApplication::translate("PixelPanel", "Kırmızı"), split->red.view());
     const std::array<int, 3> values = channels.value_or(std::array{split->redValue, split->greenValue, split->blueValue});
-    text += QStringLiteral(" → Kırmızı %1, Yeşil %2, Mavi %3").arg(values[0]).arg(values[1]).arg(values[2]);
+    text += QCoreApplication::translate("PixelPanel", " → Kırmızı %1, Yeşil %2, Mavi %3").arg(values[0]).arg(values[1]).arg(values[2]);
     return text;
 }
 
@@ -73,14 +75,14 @@ void PixelPanel::describe(QPoint at, const PictureSurface &original, const Pictu
     QString text;
     if (imported) {
         const int x = at.x(), y = at.y();
-        text = describePixel(QStringLiteral("Orijinal"), at, workspace.renk(x, y), PixelSource::Workspace,
+        text = describePixel(QCoreApplication::translate("PixelPanel", "Orijinal"), at, workspace.renk(x, y), PixelSource::Workspace,
                              std::array{workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen),
                                         workspace.kanal(x, y, kBlue)});
     } else {
-        text = describePixel(QStringLiteral("Orijinal"), at, original.Point(at.x(), at.y()), PixelSource::Box);
+        text = describePixel(QCoreApplication::translate("PixelPanel", "Orijinal"), at, original.Point(at.x(), at.y()), PixelSource::Box);
     }
     if (showProcessed)
         text += QStringLiteral("<br>")
-                + describePixel(QStringLiteral("İşlenmiş"), at, processed.Point(at.x(), at.y()), PixelSource::Processed);
+                + describePixel(QCoreApplication::translate("PixelPanel", "İşlenmiş"), at, processed.Point(at.x(), at.y()), PixelSource::Processed);
     setText(text);
 }

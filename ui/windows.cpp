@@ -75,17 +75,17 @@ void Windows::savePictureFile(QWidget *parent, const QImage &picture, const QStr
 
 void Windows::reportSaveFailure(QWidget *parent, const QString &name, const QString &error, bool earlierFile)
 {
-    QString text = QStringLiteral("“%1” kaydedilemedi.\n%2").arg(name, error);
+    QString text = tr("“%1” kaydedilemedi.\n%2").arg(name, error);
     if (earlierFile)
-        text += QStringLiteral("\nÖnceki dosya olduğu gibi duruyor.");
-    QMessageBox::warning(parent, QStringLiteral("Kaydedilemedi"), text);
+        text += tr("\nÖnceki dosya olduğu gibi duruyor.");
+    QMessageBox::warning(parent, tr("Kaydedilemedi"), text);
 }
 
 void Windows::savePictureAs(QWidget *parent, const QImage &picture, const QString &proposedName)
 {
-    const QString bmp = QStringLiteral("BMP resmi (*.bmp)");
-    const QString png = QStringLiteral("PNG resmi (*.png)");
-    QFileDialog dialog(parent, QStringLiteral("Resmi farklı kaydet"));
+    const QString bmp = tr("BMP resmi (*.bmp)");
+    const QString png = tr("PNG resmi (*.png)");
+    QFileDialog dialog(parent, tr("Resmi farklı kaydet"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
