@@ -4,7 +4,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-packages=(g++ make cmake qt6-base-dev qt6-translations-l10n libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
+packages=(g++ make cmake qt6-base-dev qt6-translations-l10n qt6-tools-dev qt6-l10n-tools libgtest-dev libbenchmark-dev fonts-dejavu-core fonts-liberation
           ${GORUNTU_EXTRA_PACKAGES:-})
 
 missing=()

@@ -28,7 +28,7 @@ QString kindOf(mode_t mode)
     if (S_ISFIFO(mode))
         return QCoreApplication::translate("WorkingFiles", "adlandırılmış boru");
     if (S_ISSOCK(mode))
-        return QStringLiteral("soket");
+        return QCoreApplication::translate("WorkingFiles", "soket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
         return QCoreApplication::translate("WorkingFiles", "aygıt dosyası");
     return QCoreApplication::translate("WorkingFiles", "özel dosya");

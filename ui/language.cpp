@@ -3,18 +3,50 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <memory>
 
-bool useTurkishQtTexts()
+namespace {
+
+std::unique_ptr<QTranslator> programTexts, qtTexts;
+
+} // namespace
+
+Language usersLanguage()
 {
-    static QTranslator *qtTexts = nullptr;
-    if (qtTexts)
-        return true;
-    auto *translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete translator;
-        return false;
+    const QByteArray forced = qgetenv("GORUNTU_DIL");
+    if (!forced.isEmpty())
+        return forced.startsWith("en") ? Language::English : Language::Turkish;
+    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty())
+            return value.startsWith("en") ? Language::English : Language::Turkish;
     }
-    QCoreApplication::installTranslator(translator);
-    qtTexts = translator;
-    return true;
+    return Language::Turkish;
+}
+
+bool useLanguage(Language language)
+{
+    for (std::unique_ptr<QTranslator> *translator : {&programTexts, &qtTexts})
+        if (*translator) {
+            QCoreApplication::removeTranslator(translator->get());
+            translator->reset();
+        }
+    auto load = [](std::unique_ptr<QTranslator> &slot, const QString &name, const QString &folder) {
+        auto translator = std::make_unique<QTranslator>();
+        if (!translator->load(name, folder))
+            return false;
+        QCoreApplication::installTranslator(translator.get());
+        slot = std::move(translator);
+        return true;
+    };
+    // The program's texts are Turkish as written; English is a translation.
+    // Qt's texts are English as written; Turkish is Qt's translation.
+    if (language == Language::English)
+        return load(programTexts, QStringLiteral("goruntu_en"), QStringLiteral(":/i18n"));
+    return load(qtTexts, QStringLiteral("qtbase_tr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+bool useUsersLanguage()
+{
+    return useLanguage(usersLanguage());
 }

@@ -11,7 +11,7 @@ int main(int argc, char *argv[])
     // through "Çıkış" or the main window's close box.
     app.setQuitOnLastWindowClosed(false);
     useClassicLook();
-    useTurkishQtTexts();
+    useUsersLanguage();
     Windows windows;
     windows.start();
     return app.exec();

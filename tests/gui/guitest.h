@@ -62,9 +62,9 @@ class Program
 public:
     Program()
     {
-        // As the program starts: its own look and Qt's texts in Turkish.
+        // As the program starts for a Turkish user: its own look, and Turkish.
         useClassicLook();
-        useTurkishQtTexts();
+        useLanguage(Language::Turkish);
         QDir::setCurrent(dir.path());
         windows.setEndProgram([this] { ++endRequests; });
     }
