@@ -101,9 +101,6 @@ Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
 )";
 
 
-const char *const kEffects[] = {"Pozitif", "Negatif", "Alt üst", "Ayna görüntüsü", "Buzlu cam",
-                                "Renk aralığı", "Siyah / Beyaz", "Kenar çizgileri", "Erozyon"};
-
 // What a message is: a failure is always told; a note (a picture scaled,
 // the mosaic message, a renamed output, the summary) is not with --sessiz.
 enum class Message { Failure, Note };
@@ -162,7 +159,7 @@ int effectNumber(const QString &text)
     if (isNumber)
         return number >= 1 && number <= 9 ? number : 0;
     for (int n = 0; n < 9; ++n) {
-        if (folded(text) == folded(QString::fromUtf8(kEffects[n])))
+        if (folded(text) == folded(QString::fromUtf8(kEffectNames[n])))
             return n + 1;
         for (const char *english : kEnglishEffects[n])
             if (*english && folded(text) == folded(QString::fromLatin1(english)))
@@ -289,6 +286,26 @@ std::optional<FileIdentity> identityOf(const NativePath &path)
 #endif
 }
 
+// The input files themselves, to tell an output that would be one of them.
+class InputFiles
+{
+public:
+    explicit InputFiles(const std::vector<NativePath> &pictures)
+    {
+        for (const NativePath &picture : pictures)
+            if (const auto identity = identityOf(picture))
+                files_.push_back(*identity);
+    }
+    bool contains(const QString &path) const
+    {
+        const auto identity = identityOf(nativePath(path));
+        return identity && std::find(files_.begin(), files_.end(), *identity) != files_.end();
+    }
+
+private:
+    std::vector<FileIdentity> files_;
+};
+
 // The output files of every input, planned before anything is written: each
 // input's names, in input order, are free of every earlier input's names;
 // an input whose names are taken gets "-2", "-3" ... after its stem.
@@ -335,10 +352,7 @@ int writeWorksheets(const std::vector<NativePath> &pictures, const RunInputs &in
         say(QStringLiteral("--sayfa: klasörün adı geçerli UTF-8 olmalı."));
         return 2;
     }
-    std::vector<FileIdentity> inputFiles;
-    for (const NativePath &picture : pictures)
-        if (const auto identity = identityOf(picture))
-            inputFiles.push_back(*identity);
+    const InputFiles inputFiles(pictures);
     const std::vector<PlannedOutput> plan = planOutputs(pictures, folder, false, QStringLiteral(".html"), false);
     int written = 0, failed = 0;
     for (std::size_t n = 0; n < pictures.size(); ++n) {
@@ -364,11 +378,8 @@ int writeWorksheets(const std::vector<NativePath> &pictures, const RunInputs &in
             names << QFileInfo(file).fileName();
         }
         files.push_back({contactSheet(sheet, title), base + QStringLiteral("-sayfa.png")});
-        bool onAnInput = false;
-        for (const PictureToSave &file : files) {
-            const auto identity = identityOf(nativePath(file.path));
-            onAnInput = onAnInput || (identity && std::find(inputFiles.begin(), inputFiles.end(), *identity) != inputFiles.end());
-        }
+        const bool onAnInput = std::any_of(files.begin(), files.end(),
+                                           [&](const PictureToSave &file) { return inputFiles.contains(file.path); });
         if (onAnInput) {
             problem(QStringLiteral("bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
             continue;
@@ -535,14 +546,8 @@ int main(int argc, char *argv[])
         return 2;
     }
 
-    std::vector<FileIdentity> inputFiles;
-    for (const NativePath &picture : pictures)
-        if (const auto identity = identityOf(picture))
-            inputFiles.push_back(*identity);
-    auto isAnInput = [&](const QString &target) {
-        const auto identity = identityOf(nativePath(target));
-        return identity && std::find(inputFiles.begin(), inputFiles.end(), *identity) != inputFiles.end();
-    };
+    const InputFiles inputFiles(pictures);
+    auto isAnInput = [&](const QString &target) { return inputFiles.contains(target); };
     const std::vector<PlannedOutput> plan =
         planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), inputs.selectedOption == 7);
 

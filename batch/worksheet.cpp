@@ -8,24 +8,17 @@
 
 namespace {
 
-struct EffectText
-{
-    const char *name;
-    const char *fileWord;
-    const char *rule;
-};
-
-const EffectText kEffects[] = {
-    {"Pozitif", "pozitif", "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0."},
-    {"Negatif", "negatif", "16.777.215 − renk: her kanal 255'ten çıkarılır."},
-    {"Alt üst", "alt-ust", "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir."},
-    {"Ayna görüntüsü", "ayna-goruntusu", "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir."},
-    {"Buzlu cam", "buzlu-cam", "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik)."},
-    {"Renk aralığı", "renk-araligi", "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz."},
-    {"Siyah / Beyaz", "siyah-beyaz", "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri."},
-    {"Kenar çizgileri", "kenar-cizgileri",
-     "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250."},
-    {"Erozyon", "erozyon", "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde)."},
+// Each effect's rule in a line, Option1 to Option9.
+const char *const kRules[] = {
+    "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.",
+    "16.777.215 − renk: her kanal 255'ten çıkarılır.",
+    "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.",
+    "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.",
+    "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).",
+    "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.",
+    "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.",
+    "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.",
+    "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).",
 };
 
 QString sliders(const RunInputs &inputs)
@@ -82,11 +75,11 @@ std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &
         RunInputs run = inputs;
         run.selectedOption = option;
         const Rendering rendering = renderPicture(picture, run);
-        const EffectText &text = kEffects[option - 1];
+
         // "Siyah / Beyaz" draws five renderings; the sheet shows the mean-based one.
         const QImage &drawn = option == 7 ? rendering.images[1] : rendering.images[0];
-        pictures.push_back({QString::fromUtf8(text.name), QString::fromLatin1(text.fileWord), settingsOf(option, inputs),
-                            QString::fromUtf8(text.rule), drawn});
+        pictures.push_back({QString::fromUtf8(kEffectNames[option - 1]), QString::fromLatin1(kEffectFileWords[option - 1]),
+                            settingsOf(option, inputs), QString::fromUtf8(kRules[option - 1]), drawn});
     }
     return pictures;
 }

@@ -5,20 +5,19 @@
 
 #include "effects/blackwhite.h"
 #include "effects/rounding.h"
+#include "effects/wholeextent.h"
 
 #include <algorithm>
-#include <cmath>
 
 bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
 {
-    const float width = workspace.genislik, height = workspace.yukseklik;
-    if (!(width >= 1 && height >= 1 && width <= ImageWorkspace::kLastIndex && height <= ImageWorkspace::kLastIndex)
-        || width != std::floor(width) || height != std::floor(height))
+    const std::optional<WholeExtent> extent = wholeExtent(workspace);
+    if (!extent)
         return false;
     for (const PictureSurface *box : boxes)
         if (!box || box->DrawWidth() != 1)
             return false;
-    const int lastX = int(width), lastY = int(height);
+    const int lastX = extent->lastX, lastY = extent->lastY;
     const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
     constexpr int kStep = ImageWorkspace::kPlanes;
     for (int x = 1; x <= lastX; ++x) {

@@ -24,6 +24,13 @@ struct RunInputs
     int selectedOption = 1;                     // Option1..Option9
 };
 
+// The nine effects, Option1 to Option9: their captions, and the word that
+// stands for each in a file name.
+inline constexpr const char *kEffectNames[] = {"Pozitif",      "Negatif",       "Alt üst",         "Ayna görüntüsü", "Buzlu cam",
+                                               "Renk aralığı", "Siyah / Beyaz", "Kenar çizgileri", "Erozyon"};
+inline constexpr const char *kEffectFileWords[] = {"pozitif",      "negatif",     "alt-ust",         "ayna-goruntusu", "buzlu-cam",
+                                                   "renk-araligi", "siyah-beyaz", "kenar-cizgileri", "erozyon"};
+
 // The settings of one run, each one value for the whole run.
 struct RunSettings
 {

@@ -3,7 +3,7 @@
 
 #include "effects/pointeffects.h"
 
-#include <cmath>
+#include "effects/wholeextent.h"
 
 namespace {
 
@@ -18,12 +18,10 @@ QRgb adjustedPixel(const std::int32_t *planes, const int shift[4])
 
 bool pointEffectFast(int option, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    // Whole extents within the workspace, as every import leaves them.
-    const float width = workspace.genislik, height = workspace.yukseklik;
-    if (!(width >= 1 && height >= 1 && width <= ImageWorkspace::kLastIndex && height <= ImageWorkspace::kLastIndex)
-        || width != std::floor(width) || height != std::floor(height))
+    const std::optional<WholeExtent> extent = wholeExtent(workspace);
+    if (!extent)
         return false;
-    const int lastX = int(width), lastY = int(height);
+    const int lastX = extent->lastX, lastY = extent->lastY;
     // Every column drawn into (0..lastX) must lie in the box, rows 0..lastY.
     if (!picture2.columnForDrawing(0, lastY) || !picture2.columnForDrawing(lastX, lastY))
         return false;

@@ -256,7 +256,7 @@ qint64 jpegReduction(QSize declared, QSize target)
 
 // Bytes the reader takes to decode the picture, judged from the header only.
 qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding,
-                     QIODevice &file, QString &refusal)
+                     QIODevice &file, const std::optional<BitmapHeader> &bitmap, QString &refusal)
 {
     const qint64 pixels = qint64(declared.width()) * declared.height();
     if (format == "jpeg") {
@@ -275,11 +275,8 @@ qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, boo
         return bytes;
     }
     qint64 bytes = scalesWhileDecoding ? qint64(target.width()) * target.height() * 4 : pixels * 4;
-    if (format == "bmp") {
-        const std::optional<BitmapHeader> header = bitmapHeader(file);
-        if (header && header->bits <= 8)
-            bytes += pixels; // the palette indices first, then the colours
-    }
+    if (bitmap && bitmap->bits <= 8)
+        bytes += pixels; // the palette indices first, then the colours
     return bytes;
 }
 
@@ -426,15 +423,15 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     // a header may claim any size, and a reader that cannot decode at a
     // smaller size first builds the whole picture.
     QString refusal;
+    const std::optional<BitmapHeader> bitmap = format == "bmp" ? bitmapHeader(file) : std::nullopt;
     const qint64 bytes = decodingBytes(format, declared, target, reader.supportsOption(QImageIOHandler::ScaledSize),
-                                       file, refusal);
+                                       file, bitmap, refusal);
     if (!refusal.isEmpty())
         return refused(refusal);
     if (bytes > kDecodingBudgetBytes)
         return refused(tooLarge(declared));
-    if (format == "bmp") {
-        const std::optional<BitmapHeader> header = bitmapHeader(file);
-        const QString incomplete = header ? incompleteBitmap(file, *header) : QString();
+    if (bitmap) {
+        const QString incomplete = incompleteBitmap(file, *bitmap);
         if (!incomplete.isEmpty())
             return refused(incomplete);
     }

@@ -103,12 +103,16 @@ void dirtyHeap(char pattern)
 class DamagedPictures : public ::testing::Test
 {
 protected:
-    QString write(const QString &name, const QByteArray &bytes)
+    // The bytes as a file, made `length` long (zeros after them, sparse) when given.
+    QString write(const QString &name, const QByteArray &bytes, qint64 length = 0)
     {
         const QString path = QDir(dir.path()).filePath(name);
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+        if (length) {
+            EXPECT_TRUE(file.resize(length));
+        }
         return path;
     }
 
@@ -263,11 +267,7 @@ TEST_F(DamagedPictures, HeadersClaimingMoreThanTheBoundsAreRefusedBeforeDecoding
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = write(c.name, c.bytes);
-        if (c.length) {
-            ASSERT_TRUE(QFile::resize(path, c.length));
-        }
-        const LoadedPicture loaded = loadPicture(path, kLargest);
+        const LoadedPicture loaded = loadPicture(write(c.name, c.bytes, c.length), kLargest);
         EXPECT_FALSE(loaded.ok());
         EXPECT_TRUE(loaded.picture.isNull());
         EXPECT_TRUE(loaded.error.contains(QString::fromUtf8(c.reason))) << loaded.error.toStdString();
@@ -287,11 +287,7 @@ TEST_F(DamagedPictures, PicturesOfCameraSizesStillOpenWithinTheBounds)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = write(c.name, c.bytes);
-        if (c.length) {
-            ASSERT_TRUE(QFile::resize(path, c.length));
-        }
-        const LoadedPicture loaded = loadPicture(path, kLargest);
+        const LoadedPicture loaded = loadPicture(write(c.name, c.bytes, c.length), kLargest);
         ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
         EXPECT_EQ(loaded.originalSize, c.size);
         EXPECT_EQ(loaded.picture.size(), c.size.scaled(kLargest, Qt::KeepAspectRatio).boundedTo(c.size));

@@ -64,6 +64,16 @@ NativePath pathOfItem(const QListWidgetItem *item)
 #endif
 }
 
+// Entries, each its name as shown and its path, by name whatever its case.
+using Entries = std::vector<std::pair<QString, NativePath>>;
+void sortByName(Entries &entries)
+{
+    std::sort(entries.begin(), entries.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.first < b.first;
+    });
+}
+
 } // namespace
 
 DirectoryList::DirectoryList(QWidget *parent) : QListWidget(parent)
@@ -117,17 +127,14 @@ void DirectoryList::fill()
     }
     setCurrentRow(count() - 1);
     // ...then its subdirectories, hidden ones left out, by name whatever their case.
-    std::vector<std::pair<QString, NativePath>> children;
+    Entries children;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(native_, error)) {
         const QString name = displayName(entry.path().filename());
         if (!name.startsWith(u'.') && entry.is_directory(error))
             children.emplace_back(name, entry.path());
     }
-    std::sort(children.begin(), children.end(), [](const auto &a, const auto &b) {
-        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.first < b.first;
-    });
+    sortByName(children);
     for (const auto &[name, child] : children) {
         auto *item = new QListWidgetItem(QString(depth * 2, u' ') + QStringLiteral("  ") + name, this);
         item->setData(Qt::UserRole, itemPath(child));
@@ -174,13 +181,7 @@ void FileList::keyPressEvent(QKeyEvent *event)
 NativePath FileList::nativeFileName() const
 {
     const QListWidgetItem *item = currentItem();
-    if (!item)
-        return NativePath();
-#ifdef Q_OS_UNIX
-    return NativePath(item->data(Qt::UserRole).toByteArray().toStdString());
-#else
-    return nativePath(item->text());
-#endif
+    return item ? pathOfItem(item) : NativePath();
 }
 
 void FileList::fill()
@@ -194,7 +195,7 @@ void FileList::fill()
     for (const QString &pattern : pattern_.split(u';', Qt::SkipEmptyParts))
         patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
                                        QRegularExpression::CaseInsensitiveOption);
-    std::vector<std::pair<QString, NativePath>> names;
+    Entries names;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(native_, error)) {
         const QString shown = displayName(entry.path().filename());
@@ -206,14 +207,9 @@ void FileList::fill()
         if (matches && entry.is_regular_file(error))
             names.emplace_back(shown, entry.path().filename());
     }
-    std::sort(names.begin(), names.end(), [](const auto &a, const auto &b) {
-        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
-        return order != 0 ? order < 0 : a.first < b.first;
-    });
+    sortByName(names);
     for (const auto &[shown, native] : names) {
         auto *item = new QListWidgetItem(shown, this);
-#ifdef Q_OS_UNIX
-        item->setData(Qt::UserRole, QByteArray::fromStdString(native.native()));
-#endif
+        item->setData(Qt::UserRole, itemPath(native));
     }
 }

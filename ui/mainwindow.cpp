@@ -522,11 +522,9 @@ RunInputs MainWindow::runInputs() const
 
 QString MainWindow::proposedSaveName(const QString &what) const
 {
-    static const char *const kEffectNames[] = {"pozitif", "negatif", "alt-ust", "ayna-goruntusu", "buzlu-cam",
-                                               "renk-araligi", "siyah-beyaz", "kenar-cizgileri", "erozyon"};
     QString effect = what;
     if (effect.isEmpty())
-        effect = lastRunOption_ >= 1 && lastRunOption_ <= 9 ? QLatin1String(kEffectNames[lastRunOption_ - 1])
+        effect = lastRunOption_ >= 1 && lastRunOption_ <= 9 ? QLatin1String(kEffectFileWords[lastRunOption_ - 1])
                                                             : QStringLiteral("islenmis");
     const QString source = importedName_.isEmpty() ? QStringLiteral("resim") : QFileInfo(importedName_).completeBaseName();
     return source + u'-' + effect + QStringLiteral(".bmp");

@@ -88,8 +88,6 @@ private:
         return form3;
     }
 
-    static PackedColour grey(int, int) { return 0x00808080; }
-
 private slots:
     void init()
     {
