@@ -3,6 +3,7 @@
 #include "batch/render.h"
 #include "batch/worksheet.h"
 #include "surface/picturefile.h"
+#include "surface/userlanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -112,22 +113,6 @@ void say(const QString &text, Message kind = Message::Failure)
     if (quiet && kind == Message::Note)
         return;
     std::fprintf(stderr, "goruntu-toplu: %s\n", text.toLocal8Bit().constData());
-}
-
-// English when the user's language is English (LANGUAGE, else LC_ALL,
-// LC_MESSAGES, LANG), Turkish otherwise, the C and POSIX locales too;
-// GORUNTU_DIL=tr or en decides above them all.
-bool userSpeaksEnglish()
-{
-    const QByteArray forced = qgetenv("GORUNTU_DIL");
-    if (!forced.isEmpty())
-        return forced.startsWith("en");
-    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty())
-            return value.startsWith("en");
-    }
-    return false;
 }
 
 // Lower case without Turkish letters, blanks, slashes or dashes: "Alt üst" and "alt-ust" meet.
@@ -470,7 +455,7 @@ int main(int argc, char *argv[])
         return 2;
     }
     if (parser.isSet("yardim")) {
-        std::fputs(userSpeaksEnglish() ? kHelpEnglish : kHelp, stdout);
+        std::fputs(userLanguageIsEnglish() ? kHelpEnglish : kHelp, stdout);
         return 0;
     }
     if (parser.isSet("surum")) {

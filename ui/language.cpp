@@ -1,5 +1,7 @@
 #include "ui/language.h"
 
+#include "surface/userlanguage.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -13,15 +15,7 @@ std::unique_ptr<QTranslator> programTexts, qtTexts;
 
 Language usersLanguage()
 {
-    const QByteArray forced = qgetenv("GORUNTU_DIL");
-    if (!forced.isEmpty())
-        return forced.startsWith("en") ? Language::English : Language::Turkish;
-    for (const char *variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const QByteArray value = qgetenv(variable);
-        if (!value.isEmpty())
-            return value.startsWith("en") ? Language::English : Language::Turkish;
-    }
-    return Language::Turkish;
+    return userLanguageIsEnglish() ? Language::English : Language::Turkish;
 }
 
 bool useLanguage(Language language)
