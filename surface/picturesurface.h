@@ -65,6 +65,12 @@ public:
     {
         return drawWidth_ == 1 && inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
     }
+    // The same for reading a whole column: null unless rows 0..lastRow of
+    // column x lie inside.
+    const QRgb *columnForReading(int x, int lastRow) const
+    {
+        return inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
+    }
     qsizetype pixelStride() const { return stride_; }
 
     int DrawWidth() const { return drawWidth_; }

@@ -1,6 +1,7 @@
 #include "workspace/digits.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -201,6 +202,47 @@ TEST(SplitColour, TheTablesGiveWhatHalvingAndCuttingGive)
     // Beyond colours, up to 31 digits.
     for (int length = 25; length <= 31; ++length)
         EXPECT_EQ(ondaniki((std::int64_t(1) << length) - 1)->view(), std::string(std::size_t(length), '1'));
+}
+
+TEST(SplitColour, OneSplitReusedFromColourToColourGivesWhatAFreshOneGives)
+{
+    // A long string followed by short ones: what the earlier colour left in
+    // the buffers must not show through.
+    const std::int32_t colours[] = {16777215, 0, 16777215, 1, 0x00FF0000, 0x000100, 255, 0x00800000, 2, 65535, 65536, 0};
+    ColourSplit reused;
+    for (const std::int32_t colour : colours) {
+        SCOPED_TRACE(colour);
+        ASSERT_TRUE(splitColourInto(colour, reused));
+        const ColourSplit fresh = *splitColour(colour);
+        EXPECT_EQ(reused.digits.view(), fresh.digits.view());
+        EXPECT_EQ(reused.red.view(), fresh.red.view());
+        EXPECT_EQ(reused.green.view(), fresh.green.view());
+        EXPECT_EQ(reused.blue.view(), fresh.blue.view());
+        EXPECT_EQ(std::tuple(reused.redValue, reused.greenValue, reused.blueValue),
+                  std::tuple(colour & 255, (colour >> 8) & 255, colour >> 16));
+    }
+    // A colour that is not a pixel leaves the split as it was.
+    EXPECT_FALSE(splitColourInto(-1, reused));
+    EXPECT_EQ(reused.digits.view(), "0");
+}
+
+TEST(DigitString, EightDigitsOfAPartInPlaceAreWhatEightDigitsGive)
+{
+    // Strings of every length, their parts of up to eight digits at every
+    // place, the near end of the buffer included.
+    for (std::size_t length = 1; length <= DigitString::kCapacity; ++length) {
+        std::string text;
+        for (std::size_t k = 0; k < length; ++k)
+            text += (k * 7 + length) % 3 == 0 ? '0' : '1';
+        const DigitString whole(text);
+        for (std::size_t begin = 0; begin <= length; ++begin)
+            for (std::size_t partLength = 0; partLength <= 8 && begin + partLength <= length; ++partLength) {
+                DigitString part(std::string_view("1111111111111111"));
+                part.setEightDigitsOf(whole, begin, partLength);
+                ASSERT_EQ(part.view(), eightDigits(whole.view().substr(begin, partLength)).view())
+                    << text << " " << begin << "+" << partLength;
+            }
+    }
 }
 
 TEST(Ikidenon, EightCharactersThatAreNotAllBinaryStillReadDigitByDigit)

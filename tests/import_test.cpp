@@ -119,6 +119,38 @@ TEST_F(Import, ThePictureOfTheLargestSizeFillsIndexFiveHundred)
     EXPECT_EQ(workspace.kanal(500, 1, kRed), redOf(variedColour(500, 1)));
 }
 
+// Colours of every digit-string length: a hash of the position, shortened
+// by a varying shift on every fifth pixel.
+PackedColour scatteredColour(int x, int y)
+{
+    const std::uint32_t hash = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u + 12345u);
+    const std::uint32_t colour = (hash >> 5) & 0xFFFFFF;
+    return PackedColour((x + y) % 5 == 0 ? colour >> ((x + 3 * y) % 25) : colour);
+}
+
+TEST_F(Import, EveryShapeOfPictureGivesTheSplitOfEveryPixelInsideTheWorkspace)
+{
+    // Whole columns fit the workspace, up to 501 x 501; the wider and taller
+    // pictures reach beyond it and keep only what lies inside.
+    const QSize sizes[] = {{1, 1}, {2, 3}, {17, 500}, {500, 17}, {501, 501}, {540, 30}, {30, 540}};
+    for (const QSize size : sizes) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const PictureSurface picture1 = makeOriginalPhoto(makePicture(size.width(), size.height(), scatteredColour));
+        ASSERT_FALSE(run(picture1).stoppedEarly);
+        ASSERT_EQ(workspace.genislik, float(size.width() - 1));
+        ASSERT_EQ(workspace.yukseklik, float(size.height() - 1));
+        const int lastX = std::min(size.width() - 1, 500), lastY = std::min(size.height() - 1, 500);
+        for (int x = 1; x <= lastX; ++x)
+            for (int y = 1; y <= lastY; ++y) {
+                const PackedColour colour = scatteredColour(x, y);
+                ASSERT_EQ(workspace.renk(x, y), colour) << x << "," << y;
+                ASSERT_EQ(workspace.kanal(x, y, kRed), colour & 255) << x << "," << y;
+                ASSERT_EQ(workspace.kanal(x, y, kGreen), (colour >> 8) & 255) << x << "," << y;
+                ASSERT_EQ(workspace.kanal(x, y, kBlue), colour >> 16) << x << "," << y;
+            }
+    }
+}
+
 TEST_F(Import, ProgressRunsColumnByColumnWhileTheSplitRunsOnly)
 {
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(4, 3, variedColour));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -30,12 +31,21 @@ public:
 
     friend bool operator==(const DigitString &a, std::string_view b) { return a.view() == b; }
 
+    // Becomes the digit string of `n`: no leading zeros, "0" for 0. What
+    // ondaniki() gives, written in place.
+    void setBase2Of(std::uint32_t n);
+
+    // Becomes the part whole.view().substr(begin, length), length at most 8,
+    // made eight digits long with zeros in front: what eightDigits() gives for
+    // that part, written in place.
+    void setEightDigitsOf(const DigitString &whole, std::size_t begin, std::size_t length);
+
 private:
-    friend std::optional<DigitString> ondaniki(std::int64_t say10);
     friend DigitString eightDigits(std::string_view part);
 
-    // Only the characters from first_ on are ever read.
-    std::array<char, kCapacity> chars_;
+    // Only the characters from first_ on belong to the text; the ones before
+    // it are kept defined so that a word may be read across the text's start.
+    std::array<char, kCapacity> chars_{};
     std::size_t first_ = kCapacity;
 };
 
@@ -75,14 +85,8 @@ inline std::optional<DigitString> ondaniki(std::int64_t say10)
 {
     if (say10 < 0 || say10 > 2147483647)
         return std::nullopt;
-    // The number's four bytes, most significant first, each written as its
-    // eight digits from a table; the string begins at the first 1.
-    const std::uint32_t n = static_cast<std::uint32_t>(say10);
     DigitString result;
-    for (int byte = 0; byte < 4; ++byte)
-        std::memcpy(result.chars_.data() + 8 * byte, digits_detail::kByteDigits[(n >> (24 - 8 * byte)) & 0xFF].data(), 8);
-    const std::size_t length = n == 0 ? 1 : std::size_t(32 - std::countl_zero(n));
-    result.first_ = DigitString::kCapacity - length;
+    result.setBase2Of(static_cast<std::uint32_t>(say10));
     return result;
 }
 
@@ -130,6 +134,43 @@ inline DigitString eightDigits(std::string_view part)
     return result;
 }
 
+inline void DigitString::setBase2Of(std::uint32_t n)
+{
+    // The number's four bytes, most significant first, each written as its
+    // eight digits from a table, one word a byte; the string begins at the
+    // first 1.
+    for (int byte = 0; byte < 4; ++byte)
+        std::memcpy(chars_.data() + 8 * byte, digits_detail::kByteDigits[(n >> (24 - 8 * byte)) & 0xFF].data(), 8);
+    const std::size_t length = n == 0 ? 1 : std::size_t(32 - std::countl_zero(n));
+    first_ = kCapacity - length;
+}
+
+inline void DigitString::setEightDigitsOf(const DigitString &whole, std::size_t begin, std::size_t length)
+{
+    const std::size_t end = whole.first_ + begin + length;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (end >= 8) {
+            // The eight characters that end where the part ends, the part's
+            // own `length` of them at the top of the word; the ones in front
+            // of it become "0".
+            static constexpr std::array<std::uint64_t, 9> kPartBytes = [] {
+                std::array<std::uint64_t, 9> masks{};
+                for (int n = 1; n <= 8; ++n)
+                    masks[n] = ~std::uint64_t(0) << (8 * (8 - n));
+                return masks;
+            }();
+            std::uint64_t chars;
+            std::memcpy(&chars, whole.chars_.data() + end - 8, 8);
+            const std::uint64_t part = kPartBytes[length];
+            chars = (chars & part) | (0x3030303030303030u & ~part);
+            first_ = kCapacity - 8;
+            std::memcpy(chars_.data() + first_, &chars, 8);
+            return;
+        }
+    }
+    *this = eightDigits(whole.view().substr(begin, length));
+}
+
 // The split of one packed colour through its digit string: the string cut
 // into a red, a green and a blue part, each made exactly eight digits long,
 // and the channel values those parts read as.
@@ -147,25 +188,19 @@ inline bool splitColourInto(std::int32_t colour, ColourSplit &split)
     if (colour < 0 || colour > 16777215)
         return false;
 
-    split.digits = *ondaniki(colour);
-    const std::string_view s = split.digits.view();
-    const std::size_t L = s.size();
+    split.digits.setBase2Of(static_cast<std::uint32_t>(colour));
+    const std::size_t L = split.digits.size();
 
     // Cut by length: the last eight digits are red, the eight before them
-    // green, what stands in front blue. A missing part is the number 0.
-    std::string_view red = s, green = "0", blue = "0";
-    if (L >= 9 && L <= 16) {
-        red = s.substr(L - 8);
-        green = s.substr(0, L - 8);
-    } else if (L >= 17) {
-        red = s.substr(L - 8);
-        green = s.substr(L - 16, 8);
-        blue = s.substr(0, L - 16);
-    }
+    // green, what stands in front blue. A missing part has no digits and is
+    // the number 0, "00000000" as the one digit "0" would be.
+    const std::size_t redLength = std::min<std::size_t>(L, 8);
+    const std::size_t greenLength = L > 8 ? std::min<std::size_t>(L - 8, 8) : 0;
+    const std::size_t blueLength = L > 16 ? L - 16 : 0;
 
-    split.red = eightDigits(red);
-    split.green = eightDigits(green);
-    split.blue = eightDigits(blue);
+    split.red.setEightDigitsOf(split.digits, L - redLength, redLength);
+    split.green.setEightDigitsOf(split.digits, L - redLength - greenLength, greenLength);
+    split.blue.setEightDigitsOf(split.digits, 0, blueLength);
     split.redValue = static_cast<std::int32_t>(*ikidenon(split.red.view()));
     split.greenValue = static_cast<std::int32_t>(*ikidenon(split.green.view()));
     split.blueValue = static_cast<std::int32_t>(*ikidenon(split.blue.view()));

@@ -16,9 +16,38 @@ void prepareProcessedPhoto(const PictureSurface &picture1, PictureSurface &pictu
     picture2.setHeight(picture1.Height());
 }
 
+// Whether columns 1..lastColumn, rows 1..lastRow lie in the workspace, so
+// that a loop may take each column's cells at once.
+bool inWorkspace(int lastColumn, int lastRow)
+{
+    return ImageWorkspace::inBounds(lastColumn, lastRow) && lastColumn >= 1 && lastRow >= 0;
+}
+
+// The capture of a picture whose pixels all lie in the workspace, column by
+// column through the surface's and the workspace's cells; false, with nothing
+// captured, for any other.
+bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace)
+{
+    const int lastColumn = int(workspace.genislik), lastRow = int(workspace.yukseklik);
+    if (float(lastColumn) != workspace.genislik || float(lastRow) != workspace.yukseklik
+        || !inWorkspace(lastColumn, lastRow) || !picture1.columnForReading(1, lastRow)
+        || !picture1.columnForReading(lastColumn, lastRow))
+        return false;
+    const qsizetype stride = picture1.pixelStride();
+    for (int i = 1; i <= lastColumn; ++i) {
+        const QRgb *pixels = picture1.columnForReading(i, lastRow);
+        std::int32_t *renk = workspace.renkColumn(i);
+        for (int j = 1; j <= lastRow; ++j)
+            renk[j] = fromQRgb(pixels[j * stride]);
+    }
+    return true;
+}
+
 // First pass: the colour of every pixel, columns outside, rows inside, from 1.
 void capture(const PictureSurface &picture1, ImageWorkspace &workspace)
 {
+    if (captureByColumns(picture1, workspace))
+        return;
     const float lastColumn = workspace.genislik;
     for (int i = 1; i <= lastColumn; ++i) {
         const float lastRow = workspace.yukseklik;
@@ -36,12 +65,25 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress)
     ColourSplit colour;
     for (int x = 1; x <= lastColumn; ++x) {
         const int lastRow = toInt16(workspace.yukseklik).value_or(0);
-        for (int y = 1; y <= lastRow; ++y) {
-            if (!splitColourInto(workspace.renk(x, y), colour))
-                return false;
-            workspace.setKanal(x, y, kRed, colour.redValue);
-            workspace.setKanal(x, y, kGreen, colour.greenValue);
-            workspace.setKanal(x, y, kBlue, colour.blueValue);
+        if (inWorkspace(x, lastRow)) {
+            // The whole column at once: its cells, bounds tested above.
+            const std::int32_t *renk = workspace.renkColumn(x);
+            std::int32_t *kanal = workspace.kanalColumn(x);
+            for (int y = 1; y <= lastRow; ++y) {
+                if (!splitColourInto(renk[y], colour))
+                    return false;
+                kanal[ImageWorkspace::kPlanes * y + kRed] = colour.redValue;
+                kanal[ImageWorkspace::kPlanes * y + kGreen] = colour.greenValue;
+                kanal[ImageWorkspace::kPlanes * y + kBlue] = colour.blueValue;
+            }
+        } else {
+            for (int y = 1; y <= lastRow; ++y) {
+                if (!splitColourInto(workspace.renk(x, y), colour))
+                    return false;
+                workspace.setKanal(x, y, kRed, colour.redValue);
+                workspace.setKanal(x, y, kGreen, colour.greenValue);
+                workspace.setKanal(x, y, kBlue, colour.blueValue);
+            }
         }
         progress.setValue(float(x));
     }

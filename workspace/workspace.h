@@ -53,6 +53,10 @@ public:
     // element 4 * y; x must lie within the bounds. For the effects' fast paths,
     // which test the bounds once for a whole column.
     const std::int32_t *kanalColumn(int x) const { return &kanal_[cell(x, 0) * kPlanes]; }
+    std::int32_t *kanalColumn(int x) { return &kanal_[cell(x, 0) * kPlanes]; }
+    // The `renk` cells of column x in the same way, row y at element y.
+    const std::int32_t *renkColumn(int x) const { return &renk_[cell(x, 0)]; }
+    std::int32_t *renkColumn(int x) { return &renk_[cell(x, 0)]; }
 
     float genislik = 0.0f;
     float yukseklik = 0.0f;
