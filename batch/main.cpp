@@ -24,6 +24,9 @@
 #include <optional>
 #include <cstdio>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -543,7 +546,7 @@ int main(int argc, char *argv[])
 
     // One file's whole road: read, import, one run, write. Its messages are
     // kept, to be told in input order whatever order the files finish in.
-    auto processFile = [&](std::size_t n) {
+    auto processFile = [&](std::size_t n, FreshWorkspace &workspace) {
         FileOutcome outcome;
         const QString path = shown(pictures[n]);
         const QString name = shown(pictures[n].filename());
@@ -564,7 +567,7 @@ int main(int argc, char *argv[])
 
         const QSize shownSize = loaded.picture.size();
         const bool scaled = loaded.scaled();
-        const Rendering rendering = renderPicture(std::move(loaded.picture), inputs);
+        const Rendering rendering = renderPicture(std::move(loaded.picture), inputs, workspace);
         if (rendering.mosaicMessage)
             outcome.lines.push_back({Message::Note, QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
@@ -615,12 +618,30 @@ int main(int argc, char *argv[])
     std::mutex outcomesLock;
     std::condition_variable outcomeReady;
     std::atomic<std::size_t> nextFile{0};
+#if defined(__GLIBC__)
+    // Every picture takes a workspace and boxes of some megabytes and frees
+    // them when it is written; the next one wants as much again. Kept in the
+    // process, that memory is reused as it is, instead of going back to the
+    // system after each file and being faulted in, page by page, for the next.
+    // A single picture has no next one and keeps the smaller peak.
+    if (pictures.size() > 1) {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    }
+#endif
+    // One at a time, the files are processed here, without a worker: a
+    // thread would bring a memory arena of its own, fresh pages to fault in.
     const std::size_t workerCount = std::min<std::size_t>(std::size_t(jobs), pictures.size());
+    const bool oneAtATime = workerCount <= 1;
+    std::optional<FreshWorkspace> here;
+    if (oneAtATime)
+        here.emplace();
     std::vector<std::thread> workers;
-    for (std::size_t w = 0; w < workerCount; ++w)
+    for (std::size_t w = 0; w < workerCount && !oneAtATime; ++w)
         workers.emplace_back([&] {
+            FreshWorkspace workspace; // one a worker, fresh for every file
             for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
-                FileOutcome outcome = processFile(n);
+                FileOutcome outcome = processFile(n, workspace);
                 const std::lock_guard<std::mutex> hold(outcomesLock);
                 outcomes[n] = std::move(outcome);
                 outcomeReady.notify_one();
@@ -633,7 +654,9 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, pictures.size(), 100 * n / pictures.size(),
                          shown(pictures[n].filename()).toLocal8Bit().constData());
         FileOutcome outcome;
-        {
+        if (oneAtATime) {
+            outcome = processFile(n, *here);
+        } else {
             std::unique_lock<std::mutex> hold(outcomesLock);
             outcomeReady.wait(hold, [&] { return outcomes[n].has_value(); });
             outcome = std::move(*outcomes[n]);

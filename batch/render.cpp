@@ -2,8 +2,7 @@
 
 #include "workspace/import.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -37,24 +36,52 @@ private:
 
 } // namespace
 
+FreshWorkspace::FreshWorkspace() : workspace_(std::make_unique<ImageWorkspace>()) {}
+
+ImageWorkspace &FreshWorkspace::next()
+{
+    ImageWorkspace &workspace = *workspace_;
+    // The import wrote columns 1..genislik, rows 1..yukseklik, within the bounds.
+    const auto lastIndex = [](float extent) {
+        return extent >= 1 ? std::min(int(extent), ImageWorkspace::kLastIndex) : 0;
+    };
+    const int lastX = lastIndex(workspace.genislik), lastY = lastIndex(workspace.yukseklik);
+    for (int x = 1; x <= lastX; ++x) {
+        std::fill_n(workspace.renkColumn(x), lastY + 1, 0);
+        std::fill_n(workspace.kanalColumn(x), ImageWorkspace::kPlanes * (lastY + 1), 0);
+    }
+    workspace.genislik = 0;
+    workspace.yukseklik = 0;
+    return workspace;
+}
+
 Rendering renderPicture(QImage picture, const RunInputs &inputs)
+{
+    FreshWorkspace workspace;
+    return renderPicture(std::move(picture), inputs, workspace);
+}
+
+Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace &fresh)
 {
     // The boxes of the main window: the original photo takes the picture's
     // size inside its border, the processed one gets its outer size.
-    PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
-    picture1.setPicture(picture);
+    auto picture1 = std::make_unique<PictureSurface>(0, 0, PictureSurface::Settings{true, true, PictureSurface::Border::FixedSingle});
+    picture1->setPicture(picture);
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
-    auto workspace = std::make_unique<ImageWorkspace>();
+    ImageWorkspace &workspace = fresh.next();
     const QSize size = picture.size();
     // The box holds its own copy now; the caller's goes before the import.
     picture = QImage();
     NoWindows windows(size);
     NoProgress progress;
 
-    // The import empties an "rgbler.txt"; it belongs to the windowed program's folder, not here.
-    QTemporaryDir scratch;
-    importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath(kRgblerFileName));
-    processingRun(inputs, *workspace, picture2, windows);
+    // The "rgbler.txt" that an import empties belongs to the windowed
+    // program's working folder: this import has none and touches no file.
+    importPicture(*picture1, picture2, progress, workspace, windows, QString());
+    // The run reads the workspace only: the original photo's pixels go now,
+    // rather than stand beside the processed ones while those are copied out.
+    picture1.reset();
+    processingRun(inputs, workspace, picture2, windows);
 
     Rendering rendering;
     rendering.mosaicMessage = windows.message;

@@ -71,10 +71,11 @@ std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &
     pictures.push_back({QStringLiteral("Orijinal"), QStringLiteral("orijinal"), QStringLiteral("seçilen resim"),
                         QStringLiteral("Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır."),
                         picture.convertToFormat(QImage::Format_RGB32)});
+    FreshWorkspace workspace;
     for (int option = 1; option <= 9; ++option) {
         RunInputs run = inputs;
         run.selectedOption = option;
-        const Rendering rendering = renderPicture(picture, run);
+        const Rendering rendering = renderPicture(picture, run, workspace);
 
         // "Siyah / Beyaz" draws five renderings; the sheet shows the mean-based one.
         const QImage &drawn = option == 7 ? rendering.images[1] : rendering.images[0];

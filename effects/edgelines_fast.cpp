@@ -8,14 +8,26 @@
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
+// nearestOfANinth depends on 9 x value - sum alone, which stored planes
+// (0..255) keep within -2040..2295: its every result, looked up rather than
+// divided out three times a pixel.
+constexpr int kLeastNine = -8 * 255, kMostNine = 9 * 255;
+constexpr std::array<std::int16_t, kMostNine - kLeastNine + 1> kNinths = [] {
+    std::array<std::int16_t, kMostNine - kLeastNine + 1> table{};
+    for (int nine = kLeastNine; nine <= kMostNine; ++nine)
+        table[nine - kLeastNine] = std::int16_t(nearestOfANinth(0, -nine));
+    return table;
+}();
+
 // Lane c of the response: the value less a ninth of the neighbours' sum, rounded.
-int response(Lanes value, Lanes sum, int c)
+int response(Lanes nine, int c)
 {
-    return nearestOfANinth(value[c], sum[c]);
+    return kNinths[nine[c] - kLeastNine];
 }
 
 // Rows 1..lastY of column x, all of whose neighbours lie inside the workspace,
@@ -33,8 +45,8 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
         const Lanes sum = loadLanes(right + at) + loadLanes(left + at) + loadLanes(middle + at + kStep)
                           + loadLanes(middle + at - kStep) + loadLanes(right + at + kStep) + loadLanes(left + at - kStep)
                           + loadLanes(right + at - kStep) + loadLanes(left + at + kStep);
-        const Lanes value = loadLanes(middle + at);
-        const int m = meanOfThree(response(value, sum, kRed), response(value, sum, kGreen), response(value, sum, kBlue));
+        const Lanes nine = loadLanes(middle + at) * splat(9) - sum;
+        const int m = meanOfThree(response(nine, kRed), response(nine, kGreen), response(nine, kBlue));
         if (drawn)
             drawn[y * stride] = m >= 75 ? black : grey;
         else

@@ -38,7 +38,10 @@ Lanes eachLane(Lanes a, Lanes b, Op op)
     return Lanes{{op(a[0], b[0]), op(a[1], b[1]), op(a[2], b[2]), op(a[3], b[3])}};
 }
 inline Lanes operator+(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x + y; }); }
+inline Lanes operator-(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x - y; }); }
+inline Lanes operator*(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x * y; }); }
 inline Lanes operator&(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x & y; }); }
+inline Lanes operator^(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x ^ y; }); }
 inline Lanes operator>>(Lanes a, int s) { return Lanes{{a[0] >> s, a[1] >> s, a[2] >> s, a[3] >> s}}; }
 inline Lanes minLanes(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x < y ? x : y; }); }
 inline Lanes maxLanes(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x > y ? x : y; }); }

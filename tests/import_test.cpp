@@ -191,6 +191,20 @@ TEST_F(Import, EmptiesRgblerEveryTime)
     EXPECT_EQ(QFileInfo(rgbler()).size(), 0);
 }
 
+TEST_F(Import, WithoutAWorkingFileTheImportTouchesNoFile)
+{
+    // The batch renderer's import: run from inside the folder, so that a
+    // relative "rgbler.txt" or any other file it made would land there.
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const PictureSurface picture1 = makeOriginalPhoto(makePicture(5, 4, variedColour));
+    const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, QString());
+    QDir::setCurrent(before);
+    EXPECT_TRUE(outcome.rgblerError.isEmpty());
+    EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    expectCaptured(picture1);
+}
+
 TEST_F(Import, ALinkOrAPipeNamedRgblerIsLeftAloneAndReported)
 {
     // A link must not empty the file it points to; a pipe without a reader

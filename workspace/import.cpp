@@ -97,7 +97,8 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
     ImportOutcome outcome;
 
     QFile rgbler(rgblerPath);
-    outcome.rgblerError = openPlainFileForOutput(rgbler);
+    if (!rgblerPath.isEmpty())
+        outcome.rgblerError = openPlainFileForOutput(rgbler);
 
     prepareProcessedPhoto(picture1, picture2);
 

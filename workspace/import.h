@@ -44,7 +44,8 @@ inline constexpr char kRgblerFileName[] = "rgbler.txt";
 // Captures every pixel of `picture1` into the workspace and splits each colour
 // into red, green and blue through its base-2 digit string, with `progress`
 // advanced column by column. `picture2` is made visible, given picture1's size
-// and left blank. `rgblerPath` is the "rgbler.txt" to empty.
+// and left blank. `rgblerPath` is the "rgbler.txt" to empty; empty for an
+// import that has no working folder (the batch renderer), which touches no file.
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
                             ImportWindowSteps &windows, const QString &rgblerPath);

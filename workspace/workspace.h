@@ -4,7 +4,8 @@
 
 #include <QSize>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // The store of the current picture that the effects work on: for every pixel
 // its packed colour (`renk`) and its red, green and blue values (`kanal`,
@@ -65,8 +66,18 @@ private:
     // Columns are contiguous: the loops run x outside and y inside.
     static std::size_t cell(int x, int y) { return std::size_t(x) * kSize + std::size_t(y); }
 
-    std::vector<std::int32_t> renk_;
-    std::vector<std::int32_t> kanal_;
+    // Zeroed storage from calloc: fresh memory from the system is zero
+    // already, so the pages of columns a small picture never reaches are
+    // neither written nor even mapped.
+    struct Free
+    {
+        void operator()(std::int32_t *cells) const { std::free(cells); }
+    };
+    using Cells = std::unique_ptr<std::int32_t[], Free>;
+    static Cells zeroedCells(std::size_t count);
+
+    Cells renk_;
+    Cells kanal_;
 };
 
 // Channel planes of `kanal`.
