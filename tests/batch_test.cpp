@@ -484,6 +484,26 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
     EXPECT_EQ(runBatch({path("girdi"), "-j", "0", "-o", path("x")}).exitCode, 2);
 }
 
+TEST_F(Batch, EachPictureOfAFolderFindsTheWorkspaceFresh)
+{
+    // A large picture before a small one on one worker: the effects that read
+    // past the extent (edge lines one cell, erosion k cells) must find there
+    // the zeros of a fresh workspace, not the large picture's leftovers.
+    QDir(dir.path()).mkdir("girdi");
+    ASSERT_TRUE(makePicture(120, 90, [](int, int) { return kWhite; }).save(path("girdi/a.bmp"), "BMP"));
+    const QImage small = makePicture(12, 9, variedColour);
+    ASSERT_TRUE(small.save(path("girdi/b.bmp"), "BMP"));
+    for (const char *effect : {"Kenar çizgileri", "Erozyon"}) {
+        SCOPED_TRACE(effect);
+        RunInputs inputs;
+        inputs.selectedOption = QString::fromUtf8(effect) == "Erozyon" ? 9 : 8;
+        inputs.erosionText = "4";
+        const BatchRun run = runBatch({path("girdi"), "-e", QString::fromUtf8(effect), "--erozyon", "4", "-j", "1", "-o", path("cikti")});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(readBack(path("cikti/b.bmp")) == coreDrawing(small, inputs)[0]);
+    }
+}
+
 TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
 {
     const QImage picture = makePicture(30, 22, variedColour);
