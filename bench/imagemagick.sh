@@ -2,7 +2,8 @@
 # goruntu-toplu beside ImageMagick, whole processes, the two commands of each
 # pair run in turn by hyperfine, which prints the medians and the ratio; then
 # the peak memory of each. Needs: hyperfine imagemagick time (apt-get install
-# them) and a build (bash calistir.sh or bash test.sh).
+# them) and a build with the benchmarks (bash test.sh, or
+# cmake --build build --target benchmarks).
 # Usage: bash bench/imagemagick.sh
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -20,7 +21,14 @@ for i in $(seq 1 50); do # 50 pictures of 60 to 500 pixels, BMP, JPEG and GIF
 done
 echo "cores: $(nproc)"
 
-for pair in "negative -negate" "flip -flip" "mirror -flop"; do
+# The floor of any Qt program that reads and writes one BMP durably, beside
+# the two: what start-up and Qt's image I/O cost before any work of our own.
+hyperfine -N --warmup 3 --runs 20 \
+  "$tool $work/p500.bmp -q -e negative -o $work/a.bmp" \
+  "$root/build/bench/qtfloor $work/p500.bmp $work/c.bmp" \
+  "$convert $work/p500.bmp -negate $work/b.bmp"
+
+for pair in "flip -flip" "mirror -flop"; do
   set -- $pair
   hyperfine -N --warmup 3 --runs 20 \
     "$tool $work/p500.bmp -q -e $1 -o $work/a.bmp" \
@@ -35,4 +43,5 @@ hyperfine --warmup 1 --runs 10 \
 
 peak() { /usr/bin/time -f "%M" "$@" 2>&1 >/dev/null | tail -n 1; }
 echo "peak memory, kB: goruntu-toplu $(peak "$tool" "$work/p500.bmp" -q -e negative -o "$work/a.bmp")," \
+     "qtfloor $(peak "$root/build/bench/qtfloor" "$work/p500.bmp" "$work/c.bmp")," \
      "convert $(peak $convert "$work/p500.bmp" -negate "$work/b.bmp")"

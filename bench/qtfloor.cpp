@@ -1,0 +1,30 @@
+// The least that any program spends which reads a picture and writes it back
+// durably through Qt's image I/O: start-up of Qt Gui and Core, one read, one
+// negative in place, one synced save. Beside goruntu-toplu and ImageMagick in
+// bench/imagemagick.sh, it shows how much of the batch renderer's time is
+// this floor and how much its own work.
+// Usage: qtfloor IN.bmp OUT.bmp
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QSaveFile>
+#include <cstdio>
+#include <unistd.h>
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fputs("usage: qtfloor IN.bmp OUT.bmp\n", stderr);
+        return 2;
+    }
+    QCoreApplication application(argc, argv);
+    QImage picture;
+    if (!QImageReader(QString::fromLocal8Bit(argv[1])).read(&picture))
+        return 1;
+    picture.invertPixels();
+    QSaveFile file(QString::fromLocal8Bit(argv[2]));
+    if (!file.open(QIODevice::WriteOnly) || !picture.save(&file, "BMP") || !file.flush() || fsync(file.handle()) != 0)
+        return 1;
+    return file.commit() ? 0 : 1;
+}
