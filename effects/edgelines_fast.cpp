@@ -24,10 +24,11 @@ constexpr std::array<std::int16_t, kMostNine - kLeastNine + 1> kNinths = [] {
     return table;
 }();
 
-// Lane c of the response: the value less a ninth of the neighbours' sum, rounded.
-int response(Lanes nine, int c)
+// Lane c of the response, the value less a ninth of the neighbours' sum
+// rounded, from 9 x value - sum - kLeastNine: a place in the table.
+int response(Lanes place, int c)
 {
-    return kNinths[nine[c] - kLeastNine];
+    return kNinths[std::uint32_t(place[c])];
 }
 
 // Rows 1..lastY of column x, all of whose neighbours lie inside the workspace,
@@ -39,18 +40,25 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
     const qsizetype stride = picture2.pixelStride();
     const QRgb black = toQRgb(packColour(0, 0, 0)), grey = toQRgb(packColour(250, 250, 250));
     constexpr int kStep = ImageWorkspace::kPlanes;
+    // The 3 x 3 sum less the centre, as the sum of the left and right cells
+    // of three rows plus the middle cells above and below; each row's left
+    // and right pair is added once and kept for the three rows it serves.
+    const auto sides = [&](int y) { return loadLanes(left + y * kStep) + loadLanes(right + y * kStep); };
+    Lanes sidesAbove = sides(0), sidesHere = sides(1);
+    Lanes above = loadLanes(middle), here = loadLanes(middle + kStep);
     for (int y = 1; y <= lastY; ++y) {
-        const int at = y * kStep;
-        // Right, left, below, above, lower right, upper left, upper right, lower left.
-        const Lanes sum = loadLanes(right + at) + loadLanes(left + at) + loadLanes(middle + at + kStep)
-                          + loadLanes(middle + at - kStep) + loadLanes(right + at + kStep) + loadLanes(left + at - kStep)
-                          + loadLanes(right + at - kStep) + loadLanes(left + at + kStep);
-        const Lanes nine = loadLanes(middle + at) * splat(9) - sum;
-        const int m = meanOfThree(response(nine, kRed), response(nine, kGreen), response(nine, kBlue));
+        const Lanes sidesBelow = sides(y + 1), below = loadLanes(middle + (y + 1) * kStep);
+        const Lanes sum = sidesAbove + sidesHere + sidesBelow + above + below;
+        const Lanes place = here * splat(9) - sum - splat(kLeastNine);
+        const int m = meanOfThree(response(place, kRed), response(place, kGreen), response(place, kBlue));
         if (drawn)
             drawn[y * stride] = m >= 75 ? black : grey;
         else
             picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
+        sidesAbove = sidesHere;
+        sidesHere = sidesBelow;
+        above = here;
+        here = below;
     }
 }
 

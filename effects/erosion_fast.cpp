@@ -44,6 +44,30 @@ void erodeColumn(Cells *here, const Cells *right, const Cells *left, int k, int 
     }
 }
 
+// The pass at distance k over kGroup neighbouring columns from firstX on at
+// once. Within a column a position waits for the one k rows above it, just
+// worked out, so a column alone is k chains of dependent steps; four columns
+// side by side give four times as many. Column firstX + g runs g rows behind
+// column firstX, so row y of it is worked at step y + g. Every position then
+// reads what the rule's order (column after column, row after row) gives it:
+// to the left (step y + g - k) and above (step y + g - k) the new values,
+// worked out before it; to the right (step y + g + k) and below the old ones,
+// not yet written.
+constexpr int kGroup = 4;
+void erodeGroup(ErosionGrids &grids, int firstX, int k, int firstY, int lastY, Lanes shift)
+{
+    for (int step = firstY; step <= lastY + kGroup - 1; ++step)
+        for (int g = 0; g < kGroup; ++g) {
+            const int y = step - g;
+            if (y < firstY || y > lastY)
+                continue;
+            const int x = firstX + g;
+            Cells *here = grids.column(x);
+            storeLanes(here[y].data(), erodedLanes(load(grids.column(x + k)[y]), load(grids.column(x - k)[y]),
+                                                   load(here[y + k]), load(here[y - k]), shift));
+        }
+}
+
 // The inner region as the grids hold it after the last pass, which is what
 // that pass drew: each position is written once a pass, by its own pixel.
 void drawInnerRegion(ErosionGrids &grids, int firstX, int lastX, int firstY, int lastY, PictureSurface &picture2)
@@ -74,9 +98,15 @@ bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &worksp
     const int lastX = int(std::floor(workspace.genislik - n));
     const int lastY = int(std::floor(workspace.yukseklik - n));
     const Lanes shift = lanesOf(channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue), 0);
-    for (int k = 1; k <= depth; ++k)
-        for (int x = depth + 1; x <= lastX; ++x)
+    for (int k = 1; k <= depth; ++k) {
+        int x = depth + 1;
+        // From distance 4 on a column has chains enough of its own.
+        if (k <= 3)
+            for (; x + kGroup - 1 <= lastX; x += kGroup)
+                erodeGroup(grids, x, k, depth + 1, lastY, shift);
+        for (; x <= lastX; ++x)
             erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), k, depth + 1, lastY, shift);
+    }
     // Every pass draws the same points and the box is not shown before the
     // step ends, so what it keeps is the last pass: that one alone is drawn.
     drawInnerRegion(grids, depth + 1, lastX, depth + 1, lastY, picture2);
