@@ -618,30 +618,30 @@ int main(int argc, char *argv[])
     std::mutex outcomesLock;
     std::condition_variable outcomeReady;
     std::atomic<std::size_t> nextFile{0};
+    // One at a time, the files are processed here, without a worker: a
+    // thread would bring a memory arena of its own, fresh pages to fault in.
+    const std::size_t workerCount = std::min<std::size_t>(std::size_t(jobs), pictures.size());
+    const bool oneAtATime = workerCount <= 1;
+    // One workspace a worker (or one here), fresh for every file. Made before
+    // the allocator is told to keep memory below: each comes as pages that
+    // are zero already and are touched only where pictures reach.
+    std::vector<FreshWorkspace> workspaces(std::max<std::size_t>(workerCount, 1));
 #if defined(__GLIBC__)
-    // Every picture takes a workspace and boxes of some megabytes and frees
-    // them when it is written; the next one wants as much again. Kept in the
-    // process, that memory is reused as it is, instead of going back to the
-    // system after each file and being faulted in, page by page, for the next.
-    // A single picture has no next one and keeps the smaller peak.
+    // Every picture takes boxes of some megabytes and frees them when it is
+    // written; the next one wants as much again. Kept in the process, that
+    // memory is reused as it is, instead of going back to the system after
+    // each file and being faulted in, page by page, for the next. A single
+    // picture has no next one and keeps the smaller peak.
     if (pictures.size() > 1) {
         mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
         mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     }
 #endif
-    // One at a time, the files are processed here, without a worker: a
-    // thread would bring a memory arena of its own, fresh pages to fault in.
-    const std::size_t workerCount = std::min<std::size_t>(std::size_t(jobs), pictures.size());
-    const bool oneAtATime = workerCount <= 1;
-    std::optional<FreshWorkspace> here;
-    if (oneAtATime)
-        here.emplace();
     std::vector<std::thread> workers;
     for (std::size_t w = 0; w < workerCount && !oneAtATime; ++w)
-        workers.emplace_back([&] {
-            FreshWorkspace workspace; // one a worker, fresh for every file
+        workers.emplace_back([&, w] {
             for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
-                FileOutcome outcome = processFile(n, workspace);
+                FileOutcome outcome = processFile(n, workspaces[w]);
                 const std::lock_guard<std::mutex> hold(outcomesLock);
                 outcomes[n] = std::move(outcome);
                 outcomeReady.notify_one();
@@ -655,7 +655,7 @@ int main(int argc, char *argv[])
                          shown(pictures[n].filename()).toLocal8Bit().constData());
         FileOutcome outcome;
         if (oneAtATime) {
-            outcome = processFile(n, *here);
+            outcome = processFile(n, workspaces.front());
         } else {
             std::unique_lock<std::mutex> hold(outcomesLock);
             outcomeReady.wait(hold, [&] { return outcomes[n].has_value(); });

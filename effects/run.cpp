@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <new>
 
-// calloc rather than a filled vector: the grids are made by every run but
-// used by erosion only, and fresh zeroed pages cost nothing until touched.
+// calloc rather than a filled vector: fresh zeroed pages from the system
+// cost nothing until erosion touches them.
 ErosionGrids::ErosionGrids()
     : cells_(static_cast<Cells *>(std::calloc(std::size_t(ImageWorkspace::kSize) * ImageWorkspace::kSize, sizeof(Cells))))
 {
@@ -32,8 +32,6 @@ std::optional<std::int16_t> validMosaicSize(const QString &text)
 void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
                    RunWindowSteps &windows)
 {
-    ErosionGrids grids;
-
     RunSettings settings;
     const std::optional<std::int16_t> mosaicSize = validMosaicSize(inputs.mosaicText);
     if (!mosaicSize) {
@@ -59,7 +57,12 @@ void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, Pic
     case 6: colourRangeStep(settings, workspace, picture2); break;
     case 7: blackWhiteStep(settings, workspace, windows.showBlackWhiteWindow()); break;
     case 8: edgeLinesStep(workspace, picture2); break;
-    case 9: erosionStep(settings, workspace, grids, inputs.erosionText, picture2); break;
+    case 9: {
+        // Erosion's three grids, made for the run that works on them.
+        ErosionGrids grids;
+        erosionStep(settings, workspace, grids, inputs.erosionText, picture2);
+        break;
+    }
     default: break;
     }
 }
