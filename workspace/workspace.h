@@ -66,12 +66,12 @@ private:
     // Columns are contiguous: the loops run x outside and y inside.
     static std::size_t cell(int x, int y) { return std::size_t(x) * kSize + std::size_t(y); }
 
-    // Zeroed storage from calloc: fresh memory from the system is zero
-    // already, so the pages of columns a small picture never reaches are
-    // neither written nor even mapped.
+    // Zeroed storage straight from the system (see workspace.cpp), given
+    // back with the number of bytes it was given with.
     struct Free
     {
-        void operator()(std::int32_t *cells) const { std::free(cells); }
+        std::size_t bytes = 0;
+        void operator()(std::int32_t *cells) const;
     };
     using Cells = std::unique_ptr<std::int32_t[], Free>;
     static Cells zeroedCells(std::size_t count);
