@@ -101,15 +101,17 @@ void PictureSurface::resizeInner(int width, int height)
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
     }
-    setInnerSize(width, height, resized);
+    setInnerSize(width, height, std::move(resized));
     notify(Change::Geometry);
 }
 
-void PictureSurface::setInnerSize(int width, int height, const QImage &image)
+void PictureSurface::setInnerSize(int width, int height, QImage image)
 {
     width_ = width;
     height_ = height;
-    image_ = image;
+    // Moved in, so that image_ shares its pixels with nothing and taking
+    // them copies nothing.
+    image_ = std::move(image);
     takePixels();
 }
 

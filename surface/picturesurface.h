@@ -130,7 +130,7 @@ private:
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
-    void setInnerSize(int width, int height, const QImage &image);
+    void setInnerSize(int width, int height, QImage image);
     void takePixels();
     void resizeInner(int width, int height);
     void paintBackground(QImage &target);
