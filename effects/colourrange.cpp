@@ -1,14 +1,5 @@
 #include "effects/effects.h"
 
-namespace {
-
-bool inRange(const RunSettings &settings, int v)
-{
-    return v >= settings.lowerBound && v <= settings.upperBound;
-}
-
-} // namespace
-
 // "Renk aralığı": a pixel keeps its adjusted colour when any adjusted channel
 // lies within the bounds (both included), and turns white otherwise. The test
 // is made after the sliders, so they move pixels into and out of the range.
@@ -20,7 +11,7 @@ void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspac
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y) {
             const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
-            if (inRange(settings, c.r) || inRange(settings, c.g) || inRange(settings, c.b))
+            if (inColourRange(settings, c.r) || inColourRange(settings, c.g) || inColourRange(settings, c.b))
                 picture2.PSet(x, y, c.packed());
             else
                 picture2.PSet(x, y, kWhite);

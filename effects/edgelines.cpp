@@ -5,33 +5,33 @@
 
 namespace {
 
-// The sum of the eight neighbours of (x, y) in plane c, in the order right,
-// left, below, above, lower right, upper left, upper right, lower left.
+// The sum of the eight neighbours of (x, y) in plane c, in the rule's order.
 // Neighbours outside the picture are the workspace cells there: column and
 // row 0 are always 0, and past index 500 a cell reads 0 too.
 int neighbourSum(const ImageWorkspace &workspace, int x, int y, int c)
 {
-    auto at = [&](int dx, int dy) { return workspace.kanal(x + dx, y + dy, c); };
-    return at(+1, 0) + at(-1, 0) + at(0, +1) + at(0, -1) + at(+1, +1) + at(-1, -1) + at(+1, -1) + at(-1, +1);
-}
-
-// The stored value of plane c less a ninth of the sum of its eight
-// neighbours, rounded.
-int edgeResponse(const ImageWorkspace &workspace, int x, int y, int c)
-{
-    const double oneNinth = 1.0 / 9.0;
-    return int(roundHalfEven(workspace.kanal(x, y, c) - neighbourSum(workspace, x, y, c) * oneNinth));
+    int sum = 0;
+    for (const auto &[dx, dy] : kEdgeNeighbours)
+        sum += workspace.kanal(x + dx, y + dy, c);
+    return sum;
 }
 
 } // namespace
 
-PackedColour edgeLinesColour(const ImageWorkspace &workspace, int x, int y)
+EdgeLinesWorking edgeLinesWorking(const ImageWorkspace &workspace, int x, int y)
 {
-    const int er = edgeResponse(workspace, x, y, kRed);
-    const int eg = edgeResponse(workspace, x, y, kGreen);
-    const int eb = edgeResponse(workspace, x, y, kBlue);
-    const int m = meanOfThree(er, eg, eb);
-    return m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250);
+    const double oneNinth = 1.0 / 9.0;
+    EdgeLinesWorking working;
+    for (int c = 0; c < 3; ++c) {
+        // The stored value of the plane less a ninth of its neighbours' sum, rounded.
+        working.value[c] = workspace.kanal(x, y, kRed + c);
+        working.sum[c] = neighbourSum(workspace, x, y, kRed + c);
+        working.exact[c] = working.value[c] - working.sum[c] * oneNinth;
+        working.response[c] = int(roundHalfEven(working.exact[c]));
+    }
+    working.strength = meanOfThree(working.response[0], working.response[1], working.response[2]);
+    working.black = working.strength >= 75;
+    return working;
 }
 
 // "Kenar çizgileri": black where a pixel stands out brighter than its eight

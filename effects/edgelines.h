@@ -2,10 +2,31 @@
 
 #include "effects/effects.h"
 
-// The colour that edge lines give pixel (x, y), by the rule: for each channel
-// the stored value less a ninth of its eight neighbours' sum, rounded; the
-// mean of the three, rounded; black at 75 or more, grey 250 below.
-PackedColour edgeLinesColour(const ImageWorkspace &workspace, int x, int y);
+// The eight neighbours of a pixel in the order the rule adds them: right,
+// left, below, above, lower right, upper left, upper right, lower left.
+inline constexpr int kEdgeNeighbours[8][2] = {{+1, 0}, {-1, 0}, {0, +1}, {0, -1}, {+1, +1}, {-1, -1}, {+1, -1}, {-1, +1}};
+
+// How edge lines judge pixel (x, y), step by step: for each channel (0 red,
+// 1 green, 2 blue) the stored value, its eight neighbours' sum and the
+// response (the value less a ninth of the sum, rounded); the strength, the
+// mean of the three responses rounded; black at 75 or more.
+struct EdgeLinesWorking
+{
+    int value[3];
+    int sum[3];
+    double exact[3]; // value - sum x (1.0 / 9.0), before rounding
+    int response[3];
+    int strength;
+    bool black;
+    PackedColour colour() const { return black ? packColour(0, 0, 0) : packColour(250, 250, 250); }
+};
+EdgeLinesWorking edgeLinesWorking(const ImageWorkspace &workspace, int x, int y);
+
+// The colour that edge lines give pixel (x, y), by the rule.
+inline PackedColour edgeLinesColour(const ImageWorkspace &workspace, int x, int y)
+{
+    return edgeLinesWorking(workspace, x, y).colour();
+}
 
 // value - sum / 9 rounded to the nearest integer, in integers: the fast
 // path's form of the rule's rounding of value - sum x (1.0 / 9.0). A ninth

@@ -149,6 +149,35 @@ inline PackedColour adjustedColour(const RunSettings &settings, const ImageWorks
     return adjustedChannels(settings, workspace, x, y).packed();
 }
 
+// Whether a channel value lies in the colour range, both bounds included.
+inline bool inColourRange(const RunSettings &settings, int v)
+{
+    return v >= settings.lowerBound && v <= settings.upperBound;
+}
+
+// The dot centres of frosted glass along one axis of the picture: first,
+// first + step, ... while at most last. The step's loops and the teaching
+// lens both take them from here.
+struct DotLine
+{
+    int first;
+    int step;
+    float last;
+    bool holds(int v) const { return v >= first && v <= last && (v - first) % step == 0; }
+};
+inline DotLine frostedGlassColumns(const RunSettings &settings, const ImageWorkspace &workspace)
+{
+    const int a = settings.mosaicSize;
+    return {a + 1, a, workspace.genislik - float(a)};
+}
+inline DotLine frostedGlassRows(const RunSettings &settings, const ImageWorkspace &workspace)
+{
+    const int a = settings.mosaicSize;
+    return {a + 1, a, workspace.yukseklik - float(a)};
+}
+// The width of a frosted-glass dot.
+inline constexpr int kFrostedGlassDotWidth = 3;
+
 // The nine effect steps.
 void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
 void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2);

@@ -12,7 +12,8 @@ std::int32_t cellAt(const ErosionGrids &grids, int c, double x, double y)
     return grids.cell(c, toIndex(x), toIndex(y));
 }
 
-// The stored channel values of the picture, unadjusted, into the grids.
+} // namespace
+
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 {
     // Nothing lies past the grids' last index to copy into.
@@ -29,25 +30,37 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
     }
 }
 
-} // namespace
+ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, double x, double y, double k)
+{
+    // Right, left, below, above at distance k; the left and upper ones
+    // already hold this pass's values, the update being in place.
+    ErodedPixel pixel;
+    for (int c = 0; c < 3; ++c) {
+        int *around = pixel.neighbours[c];
+        around[0] = cellAt(grids, c, x + k, y);
+        around[1] = cellAt(grids, c, x - k, y);
+        around[2] = cellAt(grids, c, x, y + k);
+        around[3] = cellAt(grids, c, x, y - k);
+        pixel.sum[c] = around[0] + around[1] + around[2] + around[3];
+        pixel.mean[c] = int(roundHalfEven(pixel.sum[c] * 0.25));
+        pixel.value[c] = adjustedChannel(settings, kRed + c, pixel.mean[c]);
+    }
+    return pixel;
+}
 
 void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                            double n, PictureSurface &picture2)
+                            double n, PictureSurface &picture2, const ErosionWatch *watch)
 {
     for (double k = 1; k <= n; k += 1) {
         const double lastX = workspace.genislik - n;
         for (double x = n + 1; x <= lastX; x += 1) {
             const double lastY = workspace.yukseklik - n;
             for (double y = n + 1; y <= lastY; y += 1) {
-                // Right, left, below, above at distance k; the left and upper
-                // ones already hold this pass's values, the update being in place.
-                int eroded[3];
-                for (int c = 0; c < 3; ++c) {
-                    const int sum = cellAt(grids, c, x + k, y) + cellAt(grids, c, x - k, y)
-                                    + cellAt(grids, c, x, y + k) + cellAt(grids, c, x, y - k);
-                    eroded[c] = adjustedChannel(settings, kRed + c, int(roundHalfEven(sum * 0.25)));
-                }
+                const ErodedPixel pixel = erodedPixel(settings, grids, x, y, k);
+                const int *eroded = pixel.value;
                 picture2.PSet(float(x), float(y), packColour(eroded[0], eroded[1], eroded[2]));
+                if (watch && toIndex(float(x)) == watch->x && toIndex(float(y)) == watch->y)
+                    watch->seen(k, pixel);
                 for (int c = 0; c < 3; ++c)
                     grids.setCell(c, toIndex(x), toIndex(y), eroded[c]);
             }

@@ -2,13 +2,40 @@
 
 #include "effects/effects.h"
 
+#include <functional>
+
 // The two ways erosion's passes are worked out, for the step and its tests.
+
+// What pass k makes of the position at counters (x, y): for each channel
+// (0 red, 1 green, 2 blue) the four neighbours at distance k as the grids
+// hold them when it is worked out (right, left, below, above), their sum,
+// the sum times 0.25 rounded, and that mean adjusted by the sliders.
+struct ErodedPixel
+{
+    int neighbours[3][4];
+    int sum[3];
+    int mean[3];
+    int value[3];
+};
+ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, double x, double y, double k);
+
+// Told of every position the passes work out at pixel (x, y) of the box,
+// with the pass and what it made there; for the teaching lens.
+struct ErosionWatch
+{
+    int x, y;
+    std::function<void(double k, const ErodedPixel &)> seen;
+};
 
 // The passes as the rule gives them: pass k = 1, 2, ... while k <= n, each
 // over columns n + 1 .. genislik - n and within them rows n + 1 .. yukseklik - n,
 // in place, every pixel drawn. Any depth, any extent.
 void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                            double n, PictureSurface &picture2);
+                            double n, PictureSurface &picture2, const ErosionWatch *watch = nullptr);
+
+// The stored channel values of the picture, unadjusted, into the grids: the
+// step's first part.
+void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
 
 // The same passes for a whole depth n >= 1 on an extent within the grids,
 // which is every picture an import leaves: no read then leaves the filled

@@ -5,14 +5,13 @@
 // pixels wide in its adjusted colour. Nothing between the dots is drawn.
 void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    const int a = settings.mosaicSize;
     picture2.Refresh();
-    const float lastX = workspace.genislik - float(a);
-    for (int x = a + 1; x <= lastX; x += a) {
-        const float lastY = workspace.yukseklik - float(a);
-        for (int y = a + 1; y <= lastY; y += a) {
+    const DotLine columns = frostedGlassColumns(settings, workspace);
+    for (int x = columns.first; x <= columns.last; x += columns.step) {
+        const DotLine rows = frostedGlassRows(settings, workspace);
+        for (int y = rows.first; y <= rows.last; y += rows.step) {
             const PackedColour colour = adjustedColour(settings, workspace, x, y);
-            picture2.setDrawWidth(3);
+            picture2.setDrawWidth(kFrostedGlassDotWidth);
             picture2.PSet(x, y, colour);
         }
     }

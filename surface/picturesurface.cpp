@@ -28,12 +28,13 @@ PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings setting
 void PictureSurface::drawDot(int px, int py, PackedColour colour)
 {
     const QRgb rgb = toQRgb(colour);
-    const int left = std::max(px - (drawWidth_ - 1) / 2, 0);
-    const int top = std::max(py - (drawWidth_ - 1) / 2, 0);
+    const DotSpan across = dotSpan(px, drawWidth_), down = dotSpan(py, drawWidth_);
+    const int left = std::max(across.first, 0);
+    const int top = std::max(down.first, 0);
     if (!pixels_)
         return;
-    const int right = std::min(px - (drawWidth_ - 1) / 2 + drawWidth_, width_);
-    const int bottom = std::min(py - (drawWidth_ - 1) / 2 + drawWidth_, height_);
+    const int right = std::min(across.last + 1, width_);
+    const int bottom = std::min(down.last + 1, height_);
     for (int row = top; row < bottom; ++row) {
         QRgb *line = pixels_ + row * stride_;
         std::fill(line + left, line + std::max(left, right), rgb);

@@ -73,6 +73,17 @@ public:
     }
     qsizetype pixelStride() const { return stride_; }
 
+    // The first and the last pixel along one axis that a dot of `width`
+    // centred on `centre` covers, before it is clipped to the box.
+    struct DotSpan
+    {
+        int first, last;
+    };
+    static constexpr DotSpan dotSpan(int centre, int width)
+    {
+        return {centre - (width - 1) / 2, centre - (width - 1) / 2 + width - 1};
+    }
+
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
 
