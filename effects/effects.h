@@ -105,6 +105,10 @@ private:
 void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
                    RunWindowSteps &windows);
 
+// The settings a run takes from its inputs, a mosaic size outside 1..4
+// replaced by 2 (the run also shows its message then).
+RunSettings runSettings(const RunInputs &inputs);
+
 // The mosaic size of a text when it lies in 1..4, otherwise nothing.
 std::optional<std::int16_t> validMosaicSize(const QString &text);
 

@@ -3,6 +3,8 @@
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
 
+#include <algorithm>
+
 namespace {
 
 // Cell c of the grids at counters (x, y), which carry the fraction of a
@@ -30,22 +32,31 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
     }
 }
 
-ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, double x, double y, double k)
+ErodedPixel erodedFrom(const RunSettings &settings, const int neighbours[3][4])
 {
-    // Right, left, below, above at distance k; the left and upper ones
-    // already hold this pass's values, the update being in place.
     ErodedPixel pixel;
     for (int c = 0; c < 3; ++c) {
         int *around = pixel.neighbours[c];
-        around[0] = cellAt(grids, c, x + k, y);
-        around[1] = cellAt(grids, c, x - k, y);
-        around[2] = cellAt(grids, c, x, y + k);
-        around[3] = cellAt(grids, c, x, y - k);
+        std::copy(neighbours[c], neighbours[c] + 4, around);
         pixel.sum[c] = around[0] + around[1] + around[2] + around[3];
         pixel.mean[c] = int(roundHalfEven(pixel.sum[c] * 0.25));
         pixel.value[c] = adjustedChannel(settings, kRed + c, pixel.mean[c]);
     }
     return pixel;
+}
+
+ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, double x, double y, double k)
+{
+    // Right, left, below, above at distance k; the left and upper ones
+    // already hold this pass's values, the update being in place.
+    int neighbours[3][4];
+    for (int c = 0; c < 3; ++c) {
+        neighbours[c][0] = cellAt(grids, c, x + k, y);
+        neighbours[c][1] = cellAt(grids, c, x - k, y);
+        neighbours[c][2] = cellAt(grids, c, x, y + k);
+        neighbours[c][3] = cellAt(grids, c, x, y - k);
+    }
+    return erodedFrom(settings, neighbours);
 }
 
 void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,

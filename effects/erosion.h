@@ -18,6 +18,8 @@ struct ErodedPixel
     int value[3];
 };
 ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, double x, double y, double k);
+// The same from the twelve neighbour values, [channel][right, left, below, above].
+ErodedPixel erodedFrom(const RunSettings &settings, const int neighbours[3][4]);
 
 // Told of every position the passes work out at pixel (x, y) of the box,
 // with the pass and what it made there; for the teaching lens.
@@ -43,5 +45,12 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
 // together, and only what the last pass leaves is drawn, the only pass the
 // box keeps.
 // Returns false, having done nothing, where these conditions do not hold.
+// The inner region must not be empty.
 bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                        double n, PictureSurface &picture2);
+
+// The passes of erosionPassesFast on the grids alone, nothing drawn;
+// `afterPass` (if any) is called after each pass k with the grids as that
+// pass leaves them.
+bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                           double n, const std::function<void(int k)> &afterPass);

@@ -87,8 +87,8 @@ void drawInnerRegion(ErosionGrids &grids, int firstX, int lastX, int firstY, int
 
 } // namespace
 
-bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                       double n, PictureSurface &picture2)
+bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                           double n, const std::function<void(int k)> &afterPass)
 {
     if (n < 1 || n != std::floor(n) || !(workspace.genislik <= ImageWorkspace::kLastIndex)
         || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
@@ -106,9 +106,21 @@ bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &worksp
                 erodeGroup(grids, x, k, depth + 1, lastY, shift);
         for (; x <= lastX; ++x)
             erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), k, depth + 1, lastY, shift);
+        if (afterPass)
+            afterPass(k);
     }
+    return true;
+}
+
+bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                       double n, PictureSurface &picture2)
+{
+    if (!erosionGridPassesFast(settings, workspace, grids, n, {}))
+        return false;
     // Every pass draws the same points and the box is not shown before the
     // step ends, so what it keeps is the last pass: that one alone is drawn.
-    drawInnerRegion(grids, depth + 1, lastX, depth + 1, lastY, picture2);
+    const int depth = int(n);
+    drawInnerRegion(grids, depth + 1, int(std::floor(workspace.genislik - n)), depth + 1,
+                    int(std::floor(workspace.yukseklik - n)), picture2);
     return true;
 }

@@ -29,24 +29,28 @@ std::optional<std::int16_t> validMosaicSize(const QString &text)
     return size;
 }
 
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
-                   RunWindowSteps &windows)
+RunSettings runSettings(const RunInputs &inputs)
 {
     RunSettings settings;
-    const std::optional<std::int16_t> mosaicSize = validMosaicSize(inputs.mosaicText);
-    if (!mosaicSize) {
-        windows.showMessage(kMosaicMessage, kMosaicTitle);
-        windows.setMosaicText(QStringLiteral("2"));
-        windows.refreshMainWindow();
-    }
-    settings.mosaicSize = mosaicSize.value_or(2);
-
+    settings.mosaicSize = validMosaicSize(inputs.mosaicText).value_or(2);
     settings.brightness = inputs.brightness;
     settings.redFilter = inputs.redFilter;
     settings.greenFilter = inputs.greenFilter;
     settings.blueFilter = inputs.blueFilter;
     settings.lowerBound = leadingNumber(inputs.lowerText);
     settings.upperBound = leadingNumber(inputs.upperText);
+    return settings;
+}
+
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
+                   RunWindowSteps &windows)
+{
+    if (!validMosaicSize(inputs.mosaicText)) {
+        windows.showMessage(kMosaicMessage, kMosaicTitle);
+        windows.setMosaicText(QStringLiteral("2"));
+        windows.refreshMainWindow();
+    }
+    const RunSettings settings = runSettings(inputs);
 
     switch (inputs.selectedOption) {
     case 1: positiveStep(settings, workspace, picture2); break;

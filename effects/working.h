@@ -1,0 +1,66 @@
+#pragma once
+
+#include "effects/effects.h"
+
+#include <QPoint>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+// How a run reached one pixel: the rule of the effect written out with the
+// pixel's own numbers, step by step, ending at exactly the colour the run
+// draws there. The numbers come from the functions the effects draw with;
+// this only puts them into words, for the teaching lens of the main window.
+struct PixelWorking
+{
+    // Whether the run draws the pixel; an undrawn one keeps what its box
+    // showed before, and `steps` says why it is not drawn.
+    bool drawn = false;
+    // The colour drawn, on the processed photo; for "Siyah / Beyaz" on the
+    // black and white window's mean box.
+    PackedColour colour = 0;
+    // "Siyah / Beyaz": the colours of all five boxes, in the window's order.
+    std::array<PackedColour, 5> blackWhite{};
+    // The workspace pixel whose numbers make the colour (for upside down and
+    // mirror another pixel than this one; for frosted glass the dot centre).
+    QPoint source{-1, -1};
+    // Every workspace cell the colour is worked out from: the effect's reach.
+    std::vector<QPoint> reach;
+    // The worked calculation, one step a line, in the user's language; left
+    // empty when the working was asked for without words.
+    QStringList steps;
+    bool withWords = true;
+};
+
+struct ErosionHistory;
+
+// The workings of one run, pixel after pixel: what every pixel needs that
+// the run made once (erosion's grids after each pass) is worked out at the
+// first pixel that needs it and kept. The workspace must stay as it is while
+// this lives; a new import or a new run needs a new one.
+class RunWorking
+{
+public:
+    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace);
+    ~RunWorking();
+    RunWorking(const RunWorking &) = delete;
+    RunWorking &operator=(const RunWorking &) = delete;
+
+    // The working of pixel (x, y) of the box the run draws into; without
+    // words, the numbers alone (a check of every pixel wants no more).
+    enum class Words { Written, Left };
+    PixelWorking at(int x, int y, Words words = Words::Written) const;
+
+    const RunInputs &inputs() const { return inputs_; }
+
+private:
+    RunInputs inputs_;
+    const ImageWorkspace &workspace_;
+    mutable std::unique_ptr<ErosionHistory> erosion_;
+    mutable bool erosionTried_ = false;
+};
+
+// The working of pixel (x, y) of the box a run with `inputs` draws into,
+// for the picture in `workspace`.
+PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y);

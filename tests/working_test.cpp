@@ -1,0 +1,205 @@
+// The worked calculation of the teaching lens against the run itself: for
+// every pixel of the box, the working's colour is what the run drew there,
+// and a pixel the run leaves alone is explained as undrawn.
+
+#include "effects/working.h"
+#include "effects_fixtures.h"
+#include "workspace/import.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Colours of every kind: a hash of the position, with runs of one colour so
+// that flat areas and edges both occur.
+PackedColour lensColour(int x, int y)
+{
+    if ((x / 5 + y / 7) % 3 == 0)
+        return packColour(200, 40, 90);
+    const std::uint32_t hash = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u + 977u);
+    return PackedColour((hash >> 7) & 0xFFFFFF);
+}
+
+struct Imported
+{
+    explicit Imported(QSize size)
+        : picture1(makeOriginalPhoto(makePicture(size.width(), size.height(), lensColour))), picture2(makeProcessedPhoto())
+    {
+        NoImportWindows windows;
+        NoProgress progress;
+        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    }
+    QTemporaryDir dir;
+    ImageWorkspace workspace;
+    PictureSurface picture1;
+    PictureSurface picture2;
+};
+
+// A processed-photo box of the import's size that shows `back` and, drawn
+// over it before the run, `before`: two boxes that differ in both tell what
+// a run drew (the same in both) from what it left (different).
+PictureSurface boxBefore(const PictureSurface &sized, PackedColour back, PackedColour before)
+{
+    PictureSurface box(int(sized.Width()), int(sized.Height()), {false, false, PictureSurface::Border::None}, back);
+    for (int x = 0; x < box.ScaleWidth(); ++x)
+        for (int y = 0; y < box.ScaleHeight(); ++y)
+            box.PSet(x, y, before);
+    return box;
+}
+
+struct LensCase
+{
+    int option;
+    int brightness, red, green, blue;
+    const char *mosaic, *lower, *upper, *erosion;
+};
+
+const LensCase kCases[] = {
+    {1, 0, 0, 0, 0, "2", "64", "128", "3"},      {1, 255, -255, 40, 0, "2", "64", "128", "3"},
+    {1, -255, 255, -7, 255, "2", "64", "128", "3"}, {2, 90, 0, 0, -90, "2", "64", "128", "3"},
+    {3, 30, -50, 0, 12, "2", "64", "128", "3"},  {4, -40, 0, 200, 0, "2", "64", "128", "3"},
+    {5, 0, 0, 0, 0, "1", "64", "128", "3"},      {5, 20, -30, 0, 0, "2,5", "64", "128", "3"},
+    {5, 0, 0, 0, 0, "4", "64", "128", "3"},      {5, 0, 0, 0, 0, "9", "64", "128", "3"},
+    {6, 0, 0, 0, 0, "2", "64", "128", "3"},      {6, 50, 0, -20, 0, "2", "63.5", "64.5abc", "3"},
+    {6, 0, 0, 0, 0, "2", "200", "100", "3"},     {7, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {7, -100, 255, 0, -255, "2", "64", "128", "3"}, {8, 255, 0, 0, 0, "2", "64", "128", "3"},
+    {9, 0, 0, 0, 0, "2", "64", "128", "3"},      {9, 9, -30, 0, 250, "2", "64", "128", "1"},
+    {9, 0, 0, 0, 0, "2", "64", "128", "2.5"},    {9, 255, 0, 0, 0, "2", "64", "128", "40"},
+    {9, 0, 0, 0, 0, "2", "64", "128", "0"},      {9, 0, 0, 0, 0, "2", "64", "128", "1e9"},
+};
+
+RunInputs inputsOf(const LensCase &c)
+{
+    RunInputs inputs;
+    inputs.selectedOption = c.option;
+    inputs.brightness = c.brightness;
+    inputs.redFilter = c.red;
+    inputs.greenFilter = c.green;
+    inputs.blueFilter = c.blue;
+    inputs.mosaicText = QString::fromUtf8(c.mosaic);
+    inputs.lowerText = QString::fromUtf8(c.lower);
+    inputs.upperText = QString::fromUtf8(c.upper);
+    inputs.erosionText = QString::fromUtf8(c.erosion);
+    return inputs;
+}
+
+// Every pixel of two boxes that differed before the run: drawn where they
+// agree, and then the working's colour; explained as undrawn elsewhere.
+void expectWorkingsOf(const RunWorking &working, const PictureSurface &a, const PictureSurface &b, int blackWhiteBox)
+{
+    int failures = 0;
+    for (int x = 0; x < a.ScaleWidth() && failures < 5; ++x)
+        for (int y = 0; y < a.ScaleHeight() && failures < 5; ++y) {
+            // Words for the undrawn pixels and one drawn pixel in 61; the
+            // numbers alone for the rest.
+            const bool drawn = a.Point(x, y) == b.Point(x, y);
+            const bool words = !drawn || (x * 3 + y) % 61 == 0;
+            const PixelWorking pixel = working.at(x, y, words ? RunWorking::Words::Written : RunWorking::Words::Left);
+            const PackedColour colour = blackWhiteBox >= 0 ? pixel.blackWhite[std::size_t(blackWhiteBox)] : pixel.colour;
+            if (pixel.drawn != drawn || (drawn && colour != a.Point(x, y)) || pixel.steps.isEmpty() != !words) {
+                ADD_FAILURE() << "(" << x << ", " << y << "): drawn " << drawn << " as " << a.Point(x, y)
+                              << ", working says drawn " << pixel.drawn << " as " << colour << ":\n"
+                              << pixel.steps.join("\n").toStdString();
+                ++failures;
+            }
+        }
+}
+
+TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
+{
+    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(17, 500), QSize(40, 31), QSize(501, 501)}) {
+        Imported imported(size);
+        for (const LensCase &c : kCases) {
+            // The large picture takes one case of each effect, the others all.
+            if (size.width() == 501 && &c != &kCases[0] && c.option == (&c)[-1].option)
+                continue;
+            // A depth that is not whole is worked out again by the rule for
+            // each pixel: on the small pictures only.
+            const double depth = QString::fromUtf8(c.erosion).toDouble();
+            if (c.option == 9 && depth != std::floor(depth) && size.width() * size.height() > 2000)
+                continue;
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " option " << c.option << " "
+                                            << c.brightness << "/" << c.red << "/" << c.green << "/" << c.blue << " "
+                                            << c.mosaic << " " << c.lower << ".." << c.upper << " depth " << c.erosion);
+            const RunInputs inputs = inputsOf(c);
+            const RunWorking working(inputs, imported.workspace);
+            if (c.option == 7) {
+                // The black and white window's boxes, as large as the picture.
+                const QSize outer = size + QSize(4, 4);
+                QuietRunWindows a(0x00102030, outer, PictureSurface::Border::None);
+                QuietRunWindows b(0x00302010, outer, PictureSurface::Border::None);
+                for (QuietRunWindows *windows : {&a, &b}) {
+                    const PackedColour before = windows == &a ? 0x00ABCDEF : 0x00FEDCBA;
+                    for (auto &box : windows->boxes)
+                        for (int x = 0; x < box->ScaleWidth(); ++x)
+                            for (int y = 0; y < box->ScaleHeight(); ++y)
+                                box->PSet(x, y, before);
+                    PictureSurface unused = makeProcessedPhoto();
+                    processingRun(inputs, imported.workspace, unused, *windows);
+                }
+                for (int k = 0; k < 5; ++k)
+                    expectWorkingsOf(working, *a.boxes[std::size_t(k)], *b.boxes[std::size_t(k)], k);
+                continue;
+            }
+            PictureSurface a = boxBefore(imported.picture2, 0x00102030, 0x00ABCDEF);
+            PictureSurface b = boxBefore(imported.picture2, 0x00302010, 0x00FEDCBA);
+            QuietRunWindows quiet;
+            processingRun(inputs, imported.workspace, a, quiet);
+            processingRun(inputs, imported.workspace, b, quiet);
+            expectWorkingsOf(working, a, b, -1);
+        }
+    }
+}
+
+TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
+{
+    // Numbers as the Turkish windows write them.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // A picture of 4 x 3 pixels, red 0 but 14 at (1, 2): erosion at depth 1 gives
+    // (2, 2) the mean 3.5, rounded to 4, and (3, 2) reads that new 4.
+    QTemporaryDir dir;
+    ImageWorkspace workspace;
+    PictureSurface picture1 = makeOriginalPhoto(makePicture(5, 4, [](int x, int y) {
+        return x == 1 && y == 2 ? packColour(14, 0, 0) : packColour(0, 0, 0);
+    }));
+    PictureSurface picture2 = makeProcessedPhoto();
+    NoImportWindows windows;
+    NoProgress progress;
+    importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+
+    RunInputs inputs;
+    inputs.selectedOption = 9;
+    inputs.erosionText = "1";
+    const RunWorking erosion(inputs, workspace);
+    const PixelWorking first = erosion.at(2, 2), second = erosion.at(3, 2);
+    EXPECT_EQ(first.colour, packColour(4, 0, 0));
+    EXPECT_TRUE(first.steps.join('\n').contains("(0 + 14 + 0 + 0) × 0,25 = 3,50 → 4")) << first.steps.join('\n').toStdString();
+    EXPECT_EQ(second.colour, packColour(1, 0, 0));
+    EXPECT_TRUE(second.steps.join('\n').contains("sol (2, 2) bu geçişte yenilendi")) << second.steps.join('\n').toStdString();
+    EXPECT_TRUE(second.steps.join('\n').contains("(0 + 4 + 0 + 0) × 0,25 = 1,00 → 1"));
+    EXPECT_FALSE(erosion.at(1, 2).drawn);
+
+    // The point effects name the capping and the source of a moved pixel.
+    inputs.selectedOption = 3;
+    inputs.brightness = 250;
+    inputs.redFilter = 20;
+    const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
+    EXPECT_EQ(flipped.source, QPoint(1, 3));
+    EXPECT_TRUE(flipped.steps.join('\n').contains("255'i aşıyor, 255 olur")) << flipped.steps.join('\n').toStdString();
+    EXPECT_TRUE(pixelWorking(inputs, workspace, 1, 3).steps.join('\n').contains("en alt satırı boş kalır"));
+
+    // Edge lines reach the 3 x 3 around the pixel and say which way it went.
+    inputs.selectedOption = 8;
+    const PixelWorking edge = pixelWorking(inputs, workspace, 1, 2);
+    EXPECT_EQ(edge.reach.size(), 9u);
+    EXPECT_TRUE(edge.steps.join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << edge.steps.join('\n').toStdString();
+    EXPECT_TRUE(edge.steps.join('\n').contains("< 75"));
+    QLocale::setDefault(before);
+}
+
+} // namespace
