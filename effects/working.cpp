@@ -66,11 +66,12 @@ QString rgb(int r, int g, int b)
 
 QString colourText(PackedColour colour)
 {
-    return tr("%1 = %2 + 256 × %3 + 65.536 × %4")
+    return tr("%1 = %2 + 256 × %3 + %5 × %4")
         .arg(number(colour))
         .arg(redOf(colour))
         .arg(greenOf(colour))
-        .arg(blueOf(colour));
+        .arg(blueOf(colour))
+        .arg(number(65536));
 }
 
 // One adjusted channel, written out: v + brightness + filter, capped and floored.
@@ -189,10 +190,11 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
     working.reach = {working.source};
     const PackedColour renk = workspace.renk(x, y);
     say(working, [&] { return QString(tr("Piksel (%1, %2): renk = %3.").arg(x).arg(y).arg(colourText(renk))); });
-    say(working, [&] { return QString(tr("Negatif: 16.777.215 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.")
+    say(working, [&] { return QString(tr("Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.")
                          .arg(number(renk))
                          .arg(number(16777215 - renk))
-                         .arg(rgb(255 - redOf(renk), 255 - greenOf(renk), 255 - blueOf(renk)))); });
+                         .arg(rgb(255 - redOf(renk), 255 - greenOf(renk), 255 - blueOf(renk)))
+                         .arg(number(16777215))); });
     drawnAs(working, 16777215 - renk);
     return working;
 }

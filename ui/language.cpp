@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 #include <memory>
 
@@ -33,6 +34,10 @@ bool useLanguage(Language language)
         slot = std::move(translator);
         return true;
     };
+    // Numbers in the worked calculations as the language writes them: 3,50
+    // and 65.536 in Turkish, 3.50 and 65,536 in English.
+    QLocale::setDefault(language == Language::English ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                                      : QLocale(QLocale::Turkish, QLocale::Turkey));
     // The program's texts are Turkish as written; English is a translation.
     // Qt's texts are English as written; Turkish is Qt's translation.
     if (language == Language::English)

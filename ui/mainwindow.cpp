@@ -2,6 +2,8 @@
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
+#include "ui/lenspanel.h"
+#include "effects/working.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
 #include "ui/windows.h"
@@ -21,6 +23,8 @@
 #include <QShortcut>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -119,10 +123,11 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     buildPhotoView();
+    buildSidePanel();
 
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2 && child != photosHorizontal
-            && child != photosVertical)
+            && child != photosVertical && child != sidePanel)
             belowPhotos_.emplace_back(child, child->pos());
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
@@ -138,6 +143,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
+        connect(photo, &PictureBox::clicked, this, &MainWindow::pinPixel);
     }
     layOutAroundPhotos();
 
@@ -155,6 +161,8 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     setGeometry(twipRect(1215, 1005, 9180, 6570));
     setWindowState(Qt::WindowMaximized);
 }
+
+MainWindow::~MainWindow() = default;
 
 void MainWindow::buildPhotos()
 {
@@ -325,6 +333,103 @@ void MainWindow::buildPhotoView()
             [this] { setZoomChoice(1); });
 }
 
+void MainWindow::buildSidePanel()
+{
+    sidePanel = new QTabWidget(canvas_);
+    sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    lensPanel = new LensPanel;
+    sidePanel->addTab(lensPanel, tr("Mercek"));
+    sidePanel->hide();
+    connect(lensPanel, &LensPanel::releaseAsked, this, &MainWindow::releasePin);
+
+    sidePanelButton = new QToolButton(this);
+    sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
+    sidePanelButton->setText(tr("Ders paneli"));
+    sidePanelButton->setToolTip(tr("Mercek: bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün (F4)"));
+    sidePanelButton->setCheckable(true);
+    sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
+    statusBar()->addPermanentWidget(sidePanelButton);
+    connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
+
+    auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(release, &QShortcut::activated, this, &MainWindow::releasePin);
+}
+
+int MainWindow::sidePanelWidth() const
+{
+    return scroll_->viewport()->width() >= 1200 ? 360 : 300;
+}
+
+void MainWindow::showSidePanel(bool shown)
+{
+    if (shown == sidePanelShown_)
+        return;
+    sidePanelShown_ = shown;
+    {
+        const QSignalBlocker quiet(sidePanelButton);
+        sidePanelButton->setChecked(shown);
+    }
+    sidePanel->setVisible(shown);
+    // The photos give the panel its room: a fitted picture fits again.
+    layOutAroundPhotos();
+    if (shown)
+        refreshLens();
+}
+
+void MainWindow::pinPixel(QPoint at)
+{
+    pinned_ = at;
+    for (PictureBox *photo : {Picture1, Picture2})
+        photo->setMark(PictureBox::Mark::Pinned, at);
+    showSidePanel(true);
+    sidePanel->setCurrentWidget(lensPanel);
+    refreshLens();
+}
+
+void MainWindow::releasePin()
+{
+    if (!pinned_)
+        return;
+    pinned_.reset();
+    for (PictureBox *photo : {Picture1, Picture2})
+        photo->setMark(PictureBox::Mark::Pinned, std::nullopt);
+    refreshLens();
+}
+
+const RunWorking *MainWindow::lastRunWorking()
+{
+    if (!lastRun_ || !workspaceHoldsOriginal_)
+        return nullptr;
+    if (!lastWorking_)
+        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace());
+    return lastWorking_.get();
+}
+
+void MainWindow::refreshLens()
+{
+    if (!sidePanelShown_)
+        return;
+    if (!pinned_) {
+        lensPanel->clearPixel();
+        return;
+    }
+    LensSources sources;
+    sources.original = &Picture1->surface();
+    sources.processed = &Picture2->surface();
+    // "Siyah / Beyaz" draws into its own window: the lens shows its mean box.
+    if (lastRun_ && lastRun_->selectedOption == 7 && windows_.hasForm4())
+        sources.processed = windows_.form4().boxes()[1];
+    sources.workspace = &windows_.workspace();
+    sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
+    sources.working = lastRunWorking();
+    if (lastRun_) {
+        const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
+        if (lastRun_->selectedOption >= 1 && lastRun_->selectedOption <= 9)
+            sources.effectName = options[lastRun_->selectedOption - 1]->text();
+    }
+    lensPanel->showPixel(*pinned_, sources);
+}
+
 void MainWindow::setZoomChoice(double zoom)
 {
     fittedForRoom_ = false;
@@ -371,7 +476,15 @@ QSize MainWindow::photoRoom() const
     const int band = px(8850) - px(6120);
     const int bar = photosHorizontal->sizeHint().height();
     const int height = window.height() - px(600) - px(120) - band - bar - px(240);
-    const int width = (window.width() - px(600) - px(240) - bar - px(480)) / 2;
+    int width = (window.width() - px(600) - px(240) - bar - px(480)) / 2;
+    if (sidePanelShown_) {
+        // Beside the panel: the processed photo stands at its design place
+        // while the original leaves it room, further right once it is wider.
+        const int panel = sidePanelWidth() + px(240) + px(120);
+        const int besideDesign = std::min(px(6600) - px(600) - px(240), window.width() - px(6600) - bar - panel);
+        const int pushed = (window.width() - px(600) - px(240) - bar - panel) / 2;
+        width = pushed >= px(6600) - px(600) - px(240) ? pushed : besideDesign;
+    }
     // Never less than a small design photo, however small the window.
     return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
 }
@@ -431,11 +544,21 @@ void MainWindow::layOutAroundPhotos()
     for (auto &[control, designPosition] : belowPhotos_)
         control->move(designPosition.x(), designPosition.y() + down);
 
+    // The lesson panel beside the photos, down to the controls below them.
+    if (sidePanelShown_) {
+        const int right = photosVertical->isVisible() ? photosVertical->geometry().right() : Picture2->geometry().right();
+        const int top = Label2->y();
+        sidePanel->setGeometry(right + 1 + gap, top, sidePanelWidth(), controlsTop + down - px(120) - top);
+    }
+
     QRect used;
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(canvas_))
+        if (child->isVisibleTo(canvas_) && child != sidePanel)
             used |= child->geometry();
-    canvas_->resize(used.right() + 1 + px(480), used.bottom() + 1 + px(240));
+    int canvasWidth = used.right() + 1 + px(480);
+    if (sidePanelShown_)
+        canvasWidth = std::max(canvasWidth, sidePanel->geometry().right() + 1 + px(120));
+    canvas_->resize(canvasWidth, used.bottom() + 1 + px(240));
     canvas_->update();
 
     // A zoom or a scroll moves the picture under a mouse that stands still.
@@ -474,6 +597,7 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
     workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;
     notice(note);
+    refreshLens();
 }
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -485,6 +609,10 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
         importedName_ = pickedName_;
     pictureWaiting_ = false;
     processed_ = false;
+    // The last run was on another picture: the lens has nothing to explain.
+    lastRun_.reset();
+    lastWorking_.reset();
+    refreshLens();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -533,12 +661,16 @@ QString MainWindow::proposedSaveName(const QString &what) const
 void MainWindow::command1Click()
 {
     lastRunOption_ = selectedOption();
-    processingRun(runInputs(), windows_.workspace(), Picture2->surface(), *this);
+    const RunInputs inputs = runInputs();
+    processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     processed_ = true;
+    lastRun_ = inputs;
+    lastWorking_.reset();
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())
         windows_.form4().updateBoxes();
+    refreshLens();
 }
 
 void MainWindow::command2Click()

@@ -5,6 +5,8 @@
 
 #include <QMainWindow>
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -17,6 +19,10 @@ class QScrollArea;
 class QScrollBar;
 class PictureBox;
 class PixelPanel;
+class LensPanel;
+class RunWorking;
+class QTabWidget;
+class QToolButton;
 class Windows;
 
 // Form1, the main window: the original photo beside the processed one, and
@@ -26,6 +32,7 @@ class MainWindow : public QMainWindow, public RunWindowSteps
     Q_OBJECT
 public:
     explicit MainWindow(Windows &windows);
+    ~MainWindow() override;
 
     // A short notice at the bottom of the window that blocks nothing.
     void notice(const QString &text);
@@ -87,6 +94,21 @@ public:
     QComboBox *zoomBox, *valueBox;
     QScrollBar *photosHorizontal, *photosVertical;
 
+    // The lesson panel beside the photos: the lens on a pinned pixel. It
+    // opens when a pixel is pinned, or from its button in the status bar.
+    QTabWidget *sidePanel;
+    LensPanel *lensPanel;
+    QToolButton *sidePanelButton;
+    // As wide as the window allows, beside photos of some size.
+    int sidePanelWidth() const;
+    void showSidePanel(bool shown);
+    // A click on a photo pins its pixel; Escape or "Bırak" releases it.
+    void pinPixel(QPoint at);
+    void releasePin();
+    std::optional<QPoint> pinnedPixel() const { return pinned_; }
+    // The working of the last run on the imported picture, or null.
+    const RunWorking *lastRunWorking();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -102,6 +124,8 @@ private:
     // The inner size each photo may take on the window, its controls all in view.
     QSize photoRoom() const;
     void photoHovered(QPoint at, bool overProcessed);
+    void buildSidePanel();
+    void refreshLens();
 
     Windows &windows_;
     QScrollArea *scroll_;
@@ -116,4 +140,10 @@ private:
     // Everything below the photos, with its design position, moved down
     // together when a photo needs the room.
     std::vector<std::pair<QWidget *, QPoint>> belowPhotos_;
+    bool sidePanelShown_ = false;
+    std::optional<QPoint> pinned_;
+    // The last run's inputs, while the workspace holds the picture it ran on,
+    // and its working, made when the lens first asks for it.
+    std::optional<RunInputs> lastRun_;
+    std::unique_ptr<RunWorking> lastWorking_;
 };

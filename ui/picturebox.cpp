@@ -99,6 +99,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setClipRect(view);
     if (zoom_ == 1.0) {
         painter.drawImage(view.topLeft() - offset_, shown);
+        paintMarks(painter);
         return;
     }
     // The picture pixels in view, drawn as squares: no smoothing.
@@ -115,6 +116,40 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.drawImage(target, shown, pixels);
     if (zoom_ >= kGridZoom)
         paintGridAndValues(painter, pixels);
+    paintMarks(painter);
+}
+
+void PictureBox::setMark(Mark mark, std::optional<QPoint> at)
+{
+    if (marks_[int(mark)] == at)
+        return;
+    marks_[int(mark)] = at;
+    update();
+}
+
+void PictureBox::paintMarks(QPainter &painter)
+{
+    // A square around the pixel, at least a few screen pixels away from it
+    // so that a small zoom still shows where it is: black and white dashes
+    // for the pin, which stand out on any colour, and orange for a slow run.
+    const QPointF origin = QPointF(innerOrigin()) - QPointF(offset_);
+    for (const Mark mark : {Mark::Current, Mark::Pinned}) {
+        const std::optional<QPoint> at = marks_[int(mark)];
+        if (!at)
+            continue;
+        const qreal margin = zoom_ >= 6 ? 1.0 : 3.0;
+        const QRectF square(origin.x() + at->x() * zoom_ - margin, origin.y() + at->y() * zoom_ - margin,
+                            zoom_ + 2 * margin - 1, zoom_ + 2 * margin - 1);
+        if (mark == Mark::Pinned) {
+            painter.setPen(QPen(Qt::white, 1));
+            painter.drawRect(square);
+            painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
+            painter.drawRect(square);
+        } else {
+            painter.setPen(QPen(QColor(255, 120, 0), 2));
+            painter.drawRect(square.adjusted(-1, -1, 1, 1));
+        }
+    }
 }
 
 void PictureBox::paintGridAndValues(QPainter &painter, const QRect &pixels)
@@ -156,6 +191,14 @@ void PictureBox::mouseMoveEvent(QMouseEvent *event)
         emit hovered(*at);
     else
         emit left();
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        if (const std::optional<QPoint> at = pixelAt(event->position()))
+            emit clicked(*at);
 }
 
 void PictureBox::leaveEvent(QEvent *)

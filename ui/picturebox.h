@@ -40,6 +40,12 @@ public:
 
     // The inner pixel of the surface under a widget position, at the view.
     std::optional<QPoint> pixelAt(QPointF widgetPosition) const;
+    // Marks drawn over the picture, each around one pixel: the pinned pixel
+    // of the lens and the pixel a slow run is at. None while not set.
+    enum class Mark { Pinned, Current };
+    void setMark(Mark mark, std::optional<QPoint> at);
+    std::optional<QPoint> mark(Mark mark) const { return marks_[int(mark)]; }
+
     // Where the view's grid and values start: from this zoom on.
     static constexpr double kGridZoom = 8.0;
     static constexpr double kValueZoom = 16.0;
@@ -50,12 +56,15 @@ signals:
     // The mouse is over inner pixel `at`; nothing is sent while it is elsewhere.
     void hovered(QPoint at);
     void left();
+    // A left click on inner pixel `at`.
+    void clicked(QPoint at);
     // The wheel turned over the box: with Ctrl it zooms, otherwise it scrolls.
     void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
@@ -63,10 +72,12 @@ private:
     void follow(PictureSurface::Change change);
     void paintBorder(QPainter &painter);
     void paintGridAndValues(QPainter &painter, const QRect &pixels);
+    void paintMarks(QPainter &painter);
 
     PictureSurface surface_;
     double zoom_ = 1.0;
     QPoint offset_;
     QSize shownInner_;
     ShownValue shownValue_ = ShownValue::Red;
+    std::optional<QPoint> marks_[2];
 };

@@ -1,0 +1,239 @@
+// The teaching lens: a click pins a pixel of either photo, the lesson panel
+// shows its neighbourhood before and after the last run and how the run
+// reached it, Escape releases it, and none of it changes a result.
+
+#include "guitest.h"
+
+#include "../fixtures.h"
+#include "effects/working.h"
+#include "ui/fileselectionwindow.h"
+#include "ui/lenspanel.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <memory>
+
+namespace {
+
+// A flat grey picture with one bright pixel at (3, 2): edges around it.
+PackedColour spot(int x, int y)
+{
+    return x == 3 && y == 2 ? packColour(250, 240, 230) : packColour(40, 50, 60);
+}
+
+} // namespace
+
+class Lens : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Program> program;
+    MainWindow *form1 = nullptr;
+
+    void pickPicture(const QImage &picture, bool import)
+    {
+        QVERIFY(picture.save(program->path(QStringLiteral("a.bmp")), "BMP"));
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        FileSelectionWindow &form3 = program->windows.form3();
+        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
+        if (import)
+            QTest::mouseClick(form3.Command1, Qt::LeftButton);
+        else
+            form3.hide();
+        form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+    }
+
+    void run(QRadioButton *option)
+    {
+        option->setChecked(true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+    }
+
+    // A click on inner pixel `at` of a photo, at the zoom it is shown at.
+    void clickPixel(PictureBox *photo, QPoint at)
+    {
+        const double zoom = photo->zoom();
+        const QPoint where = photo->innerOrigin() - photo->scrollOffset()
+                             + QPoint(int(at.x() * zoom + zoom / 2), int(at.y() * zoom + zoom / 2));
+        QTest::mouseClick(photo, Qt::LeftButton, {}, where);
+    }
+
+    QString workingText() const { return form1->lensPanel->working->toPlainText(); }
+
+    void windowOnAScreenOf(QSize size)
+    {
+        form1->setWindowState(Qt::WindowNoState);
+        form1->resize(size - QSize(0, 30));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+    }
+    void cleanup() { program.reset(); }
+
+    void aClickPinsAPixelAndTheLensShowsItsNeighbourhood()
+    {
+        pickPicture(makePicture(7, 6, spot), true);
+        QVERIFY(!form1->sidePanel->isVisible());
+        run(form1->Option8); // Kenar çizgileri
+        clickPixel(form1->Picture2, QPoint(2, 2));
+        QVERIFY(form1->sidePanel->isVisible());
+        QVERIFY(form1->sidePanelButton->isChecked());
+        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(2, 2)));
+        for (PictureBox *photo : {form1->Picture1, form1->Picture2})
+            QCOMPARE(photo->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(2, 2)));
+        QVERIFY(form1->lensPanel->title->text().contains(QStringLiteral("(2, 2)")));
+
+        // Every cell: before as the workspace holds it, after as the box shows it.
+        const LensGrid &grid = *form1->lensPanel->grid;
+        QCOMPARE(grid.radius(), 2);
+        const ImageWorkspace &workspace = program->windows.workspace();
+        int inReach = 0;
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p(2 + dx, 2 + dy);
+                const LensCell &cell = grid.cell(dx, dy);
+                const bool captured = p.x() >= 1 && p.y() >= 1 && p.x() <= 6 && p.y() <= 5;
+                QCOMPARE(cell.before, captured ? LensCell::Before::Captured : LensCell::Before::NotCaptured);
+                if (captured)
+                    QCOMPARE(cell.beforeColour, spot(p.x(), p.y()));
+                QCOMPARE(cell.after, std::optional<PackedColour>(form1->Picture2->surface().Point(p.x(), p.y())));
+                inReach += cell.inReach;
+                QCOMPARE(cell.inReach, std::abs(dx) <= 1 && std::abs(dy) <= 1);
+            }
+        QCOMPARE(inReach, 9);
+
+        // The bright neighbour at (3, 2) pulls red to 40 - (7 * 40 + 250) / 9 = -18,89 -> -19.
+        const QString text = workingText();
+        QVERIFY2(text.contains(QStringLiteral("Kenar çizgileri")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("40 − 530 / 9 = -18,89 → -19")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("< 75: piksel açık gri")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("ikilik")), qPrintable(text));
+        QCOMPARE(form1->Picture2->surface().Point(2, 2), packColour(250, 250, 250));
+
+        // A second click moves the pin, also from the other photo; Escape releases it.
+        clickPixel(form1->Picture1, QPoint(0, 4));
+        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
+        QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(0, 4)));
+        QVERIFY2(workingText().contains(QStringLiteral("Çizilmez")), qPrintable(workingText()));
+        QCOMPARE(grid.cell(-1, 0).before, LensCell::Before::Outside);
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QVERIFY(!form1->pinnedPixel());
+        for (PictureBox *photo : {form1->Picture1, form1->Picture2})
+            QVERIFY(!photo->mark(PictureBox::Mark::Pinned));
+        QVERIFY(grid.cells().empty());
+        // The panel stays open until its button closes it.
+        QVERIFY(form1->sidePanel->isVisible());
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(!form1->sidePanel->isVisible());
+    }
+
+    void erosionShowsItsCrossAndEveryPass()
+    {
+        pickPicture(makePicture(20, 16, variedColour), true);
+        form1->Text4->setText(QStringLiteral("3"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(8, 7));
+        const LensGrid &grid = *form1->lensPanel->grid;
+        QCOMPARE(grid.radius(), 3);
+        int inReach = 0;
+        for (const LensCell &cell : grid.cells())
+            inReach += cell.inReach;
+        QCOMPARE(inReach, 13); // the pixel and its four neighbours at distance 1, 2 and 3
+        QVERIFY(grid.cell(3, 0).inReach && grid.cell(0, -3).inReach && !grid.cell(1, 1).inReach);
+        const QString text = workingText();
+        for (const char *pass : {"Geçiş 1:", "Geçiş 2:", "Geçiş 3:"})
+            QVERIFY2(text.contains(QString::fromUtf8(pass)), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("bu geçişte yenilendi")), qPrintable(text));
+        // The working ends at the colour drawn.
+        const PackedColour drawn = form1->Picture2->surface().Point(8, 7);
+        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1").arg(QLocale().toString(drawn))), qPrintable(text));
+
+        // The value choice writes the cells in hexadecimal.
+        form1->lensPanel->valueChoice->setCurrentIndex(3);
+        emit form1->lensPanel->valueChoice->activated(3);
+        QCOMPARE(grid.valueText(0x00ABCDEF), QStringLiteral("ABCDEF"));
+    }
+
+    void theLensSaysWhatThereIsNotYet()
+    {
+        pickPicture(makePicture(6, 5, spot), false);
+        clickPixel(form1->Picture1, QPoint(3, 2));
+        QVERIFY2(workingText().contains(QStringLiteral("henüz alınmadı")), qPrintable(workingText()));
+        QCOMPARE(form1->lensPanel->grid->cell(0, 0).beforeColour, spot(3, 2));
+
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton); // Geri Dön: the import
+        QVERIFY2(workingText().contains(QStringLiteral("henüz çalıştırılmadı")), qPrintable(workingText()));
+        run(form1->Option2); // Negatif
+        QVERIFY2(workingText().contains(QStringLiteral("Negatif:")), qPrintable(workingText()));
+
+        // A new import: the last run was on another picture.
+        pickPicture(makePicture(6, 5, variedColour), true);
+        QVERIFY2(workingText().contains(QStringLiteral("henüz çalıştırılmadı")), qPrintable(workingText()));
+    }
+
+    void thePinnedLensChangesNoResult()
+    {
+        pickPicture(makePicture(30, 20, variedColour), true);
+        form1->HScroll1->setValue(50);
+        for (QRadioButton *option : {form1->Option1, form1->Option5, form1->Option9}) {
+            form1->releasePin();
+            run(option);
+            const QImage unpinned = form1->Picture2->surface().Image();
+            clickPixel(form1->Picture2, QPoint(5, 5));
+            run(option);
+            QCOMPARE(form1->Picture2->surface().Image(), unpinned);
+            QVERIFY2(workingText().contains(QStringLiteral("Çizilen renk")), qPrintable(workingText()));
+        }
+        QCOMPARE(program->windows.workspace().renk(5, 5), variedColour(5, 5));
+    }
+
+    void onClassroomScreensThePanelCoversNoControl_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::newRow("1366 x 768") << QSize(1366, 768);
+        QTest::newRow("1024 x 768") << QSize(1024, 768);
+    }
+
+    void onClassroomScreensThePanelCoversNoControl()
+    {
+        QFETCH(QSize, screen);
+        windowOnAScreenOf(screen);
+        pickPicture(makePicture(501, 501, variedColour), true);
+        run(form1->Option8);
+        clickPixel(form1->Picture1, QPoint(250, 250));
+        QCoreApplication::processEvents();
+        auto *scroll = form1->findChild<QScrollArea *>();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QWidget *canvas = form1->Picture1->parentWidget();
+        const QRect panel = form1->sidePanel->geometry();
+        QVERIFY2(QRect(QPoint(0, 0), scroll->viewport()->size()).contains(panel), qPrintable(QString("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        for (QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control != form1->sidePanel && control->isVisible())
+                QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
+        // The grid and the working are in the panel, readable.
+        QVERIFY(form1->lensPanel->grid->isVisible());
+        QVERIFY2(form1->lensPanel->working->height() >= 80, qPrintable(QString::number(form1->lensPanel->working->height())));
+    }
+};
+
+QTEST_MAIN(Lens)
+#include "lens_test.moc"

@@ -1,0 +1,270 @@
+#include "ui/lenspanel.h"
+
+#include "effects/working.h"
+#include "surface/picturesurface.h"
+#include "ui/pixelpanel.h"
+#include "workspace/workspace.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// The largest square the lens shows: 7 x 7, erosion's cross at depth 3.
+constexpr int kWidestRadius = 3;
+constexpr int kCellWidth = 40, kCellHeight = 28;
+
+QColor shown(PackedColour colour)
+{
+    return QColor(redOf(colour), greenOf(colour), blueOf(colour));
+}
+
+// Dark text on a light colour, light text on a dark one.
+QColor textOn(PackedColour colour)
+{
+    const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
+    return light > 140 ? Qt::black : Qt::white;
+}
+
+} // namespace
+
+LensGrid::LensGrid(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("lensGrid"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void LensGrid::setCells(int radius, std::vector<LensCell> cells, QPoint centre)
+{
+    radius_ = radius;
+    cells_ = std::move(cells);
+    centre_ = centre;
+    setFixedHeight(cells_.empty() ? 0 : side() * kCellHeight + 1);
+    update();
+}
+
+void LensGrid::setValue(Value value)
+{
+    value_ = value;
+    update();
+}
+
+QString LensGrid::valueText(PackedColour colour) const
+{
+    switch (value_) {
+    case Value::Red: return QString::number(redOf(colour));
+    case Value::Green: return QString::number(greenOf(colour));
+    case Value::Blue: return QString::number(blueOf(colour));
+    case Value::Packed: return QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0');
+    }
+    return QString();
+}
+
+QSize LensGrid::sizeHint() const
+{
+    return QSize(side() * kCellWidth + 1, side() * kCellHeight + 1);
+}
+
+int LensGrid::heightForWidth(int width) const
+{
+    const int cellWidth = std::min(kCellWidth, (width - 1) / side());
+    return side() * (cellWidth * kCellHeight / kCellWidth) + 1;
+}
+
+void LensGrid::paintEvent(QPaintEvent *)
+{
+    if (cells_.empty())
+        return;
+    QPainter painter(this);
+    const int cellWidth = std::min(kCellWidth, (width() - 1) / side());
+    const int cellHeight = kCellHeight;
+    const int left = (width() - side() * cellWidth) / 2;
+    QFont font = painter.font();
+    font.setPixelSize(std::max(7, cellHeight / 3));
+    painter.setFont(font);
+    for (int dy = -radius_; dy <= radius_; ++dy)
+        for (int dx = -radius_; dx <= radius_; ++dx) {
+            const LensCell &c = cell(dx, dy);
+            const QRect box(left + (dx + radius_) * cellWidth, (dy + radius_) * cellHeight, cellWidth, cellHeight);
+            const QRect top(box.left(), box.top(), box.width(), box.height() / 2);
+            const QRect bottom(box.left(), top.bottom() + 1, box.width(), box.height() - top.height());
+            // Before the run: what the workspace holds, hatched where the
+            // cell is not of the picture; nothing outside the workspace.
+            if (c.before == LensCell::Before::Outside) {
+                painter.fillRect(top, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
+                painter.setPen(Qt::black);
+                painter.drawText(top, Qt::AlignCenter, QStringLiteral("—"));
+            } else {
+                painter.fillRect(top, shown(c.beforeColour));
+                if (c.before == LensCell::Before::NotCaptured)
+                    painter.fillRect(top, QBrush(QColor(128, 128, 128, 200), Qt::BDiagPattern));
+                painter.setPen(textOn(c.beforeColour));
+                painter.drawText(top, Qt::AlignCenter, valueText(c.beforeColour));
+            }
+            // After the run: what the box shows.
+            if (c.after) {
+                painter.fillRect(bottom, shown(*c.after));
+                painter.setPen(textOn(*c.after));
+                painter.drawText(bottom, Qt::AlignCenter, valueText(*c.after));
+            } else {
+                painter.fillRect(bottom, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
+                painter.setPen(Qt::black);
+                painter.drawText(bottom, Qt::AlignCenter, QStringLiteral("—"));
+            }
+            painter.setPen(QColor(96, 96, 96));
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+            painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DotLine));
+            painter.drawLine(top.bottomLeft() + QPoint(1, 0), top.bottomRight() - QPoint(1, 0));
+            if (c.inReach) {
+                painter.setPen(QPen(QColor(255, 120, 0), 2));
+                painter.drawRect(box.adjusted(2, 2, -2, -2));
+            }
+            if (dx == 0 && dy == 0) {
+                painter.setPen(QPen(Qt::white, 3));
+                painter.drawRect(box.adjusted(1, 1, -2, -2));
+                painter.setPen(QPen(Qt::black, 1));
+                painter.drawRect(box.adjusted(0, 0, -1, -1));
+            }
+        }
+}
+
+QString LensPanel::legend()
+{
+    return tr("Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); "
+              "turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin "
+              "dışı ya da alınmamış.");
+}
+
+LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("lensPanel"));
+    setFrameShape(QFrame::StyledPanel);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    column->setSpacing(4);
+
+    auto *head = new QHBoxLayout;
+    title = new QLabel;
+    title->setObjectName(QStringLiteral("lensTitle"));
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    head->addWidget(title, 1);
+    valueChoice = new QComboBox;
+    valueChoice->setObjectName(QStringLiteral("lensValue"));
+    valueChoice->setToolTip(tr("Hücrelerde yazan değer"));
+    valueChoice->addItem(tr("Kırmızı"), int(LensGrid::Value::Red));
+    valueChoice->addItem(tr("Yeşil"), int(LensGrid::Value::Green));
+    valueChoice->addItem(tr("Mavi"), int(LensGrid::Value::Blue));
+    valueChoice->addItem(tr("Renk (onaltılık)"), int(LensGrid::Value::Packed));
+    head->addWidget(valueChoice);
+    releaseButton = new QToolButton;
+    releaseButton->setObjectName(QStringLiteral("lensRelease"));
+    releaseButton->setText(tr("Bırak"));
+    releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
+    head->addWidget(releaseButton);
+    column->addLayout(head);
+
+    grid = new LensGrid;
+    grid->setToolTip(legend());
+    column->addWidget(grid);
+    // The centre in base 2, how the run reached it and what the grid shows,
+    // in one text that scrolls: on a small screen the panel is short.
+    working = new QTextBrowser;
+    working->setObjectName(QStringLiteral("lensWorking"));
+    working->setOpenLinks(false);
+    column->addWidget(working, 1);
+
+    clearPixel();
+    connect(valueChoice, &QComboBox::activated, this,
+            [this](int index) { grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt())); });
+    connect(releaseButton, &QToolButton::clicked, this, &LensPanel::releaseAsked);
+}
+
+void LensPanel::showPixel(QPoint at, const LensSources &sources)
+{
+    shown_ = at;
+    const ImageWorkspace &workspace = *sources.workspace;
+    const bool imported = sources.workspaceHoldsOriginal;
+    std::optional<PixelWorking> pixel;
+    if (imported && sources.working)
+        pixel = sources.working->at(at.x(), at.y());
+
+    // The square covers the effect's reach, within the widest the lens shows.
+    int radius = 2;
+    bool reachBeyond = false;
+    if (pixel)
+        for (const QPoint p : pixel->reach) {
+            const int distance = std::max(std::abs(p.x() - at.x()), std::abs(p.y() - at.y()));
+            radius = std::max(radius, std::min(distance, kWidestRadius));
+            reachBeyond = reachBeyond || distance > kWidestRadius;
+        }
+    std::vector<LensCell> cells;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = at + QPoint(dx, dy);
+            LensCell cell;
+            if (imported) {
+                // What the run reads: the workspace's cell, of this picture
+                // only where the import captured it.
+                if (p.x() >= 0 && p.y() >= 0 && p.x() <= ImageWorkspace::kLastIndex && p.y() <= ImageWorkspace::kLastIndex) {
+                    const bool captured = p.x() >= 1 && p.y() >= 1 && p.x() <= workspace.genislik && p.y() <= workspace.yukseklik;
+                    cell.before = captured ? LensCell::Before::Captured : LensCell::Before::NotCaptured;
+                    cell.beforeColour = packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen),
+                                                   workspace.kanal(p.x(), p.y(), kBlue));
+                }
+            } else if (const PackedColour c = sources.original->Point(p.x(), p.y()); c != kNoPixel) {
+                cell.before = LensCell::Before::NotCaptured;
+                cell.beforeColour = c;
+            }
+            if (const PackedColour c = sources.processed->Point(p.x(), p.y()); c != kNoPixel)
+                cell.after = c;
+            if (pixel)
+                cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
+            cells.push_back(cell);
+        }
+    grid->setCells(radius, std::move(cells), at);
+
+    title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
+    const bool capturedCentre = imported && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik && at.y() <= workspace.yukseklik;
+    QString text = QStringLiteral("<p>")
+                   + (capturedCentre
+                          ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
+                                          std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
+                                                     workspace.kanal(at.x(), at.y(), kBlue)})
+                          : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box))
+                   + QStringLiteral("</p>");
+    text += tr("<h4>Nasıl hesaplandı?</h4>");
+    if (!imported)
+        text += tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
+                  "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
+    else if (!pixel)
+        text += tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
+    else {
+        text += tr("<p><b>%1</b> — son çalıştırma.</p>").arg(sources.effectName.toHtmlEscaped());
+        text += QStringLiteral("<ol>");
+        for (const QString &step : pixel->steps)
+            text += QStringLiteral("<li>") + step.toHtmlEscaped() + QStringLiteral("</li>");
+        text += QStringLiteral("</ol>");
+        if (reachBeyond)
+            text += tr("<p>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</p>");
+    }
+    text += QStringLiteral("<p style=\"color:#555555\"><small>") + legend().toHtmlEscaped() + QStringLiteral("</small></p>");
+    working->setHtml(text);
+}
+
+void LensPanel::clearPixel()
+{
+    shown_.reset();
+    grid->setCells(2, {}, QPoint());
+    title->setText(tr("Mercek"));
+    working->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
+                        "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "
+                        "tıklamak merceği taşır, Esc bırakır.</p>"));
+}

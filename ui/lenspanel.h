@@ -1,0 +1,103 @@
+#pragma once
+
+#include "surface/packedcolour.h"
+
+#include <QFrame>
+#include <QPoint>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class ImageWorkspace;
+class PictureSurface;
+class RunWorking;
+class QComboBox;
+class QLabel;
+class QTextBrowser;
+class QToolButton;
+
+// Where the lens reads a pixel's numbers: the original photo's box, the box
+// the last run drew into, the workspace, and the last run's working (null
+// when nothing has been run on the imported picture).
+struct LensSources
+{
+    const PictureSurface *original = nullptr;
+    const PictureSurface *processed = nullptr;
+    const ImageWorkspace *workspace = nullptr;
+    bool workspaceHoldsOriginal = false;
+    const RunWorking *working = nullptr;
+    // The caption of the last run's effect, as its option button shows it.
+    QString effectName;
+};
+
+// One cell of the lens: the pixel before the run (what the run reads) and
+// after it (what the box shows).
+struct LensCell
+{
+    enum class Before { Captured, NotCaptured, Outside };
+    Before before = Before::Outside;
+    PackedColour beforeColour = 0;
+    std::optional<PackedColour> after;
+    bool inReach = false;
+};
+
+// The magnified neighbourhood: a square of cells around the pinned pixel,
+// each split into its value before the run (top) and after it (bottom).
+class LensGrid : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit LensGrid(QWidget *parent = nullptr);
+
+    enum class Value { Red, Green, Blue, Packed };
+    // `cells` row after row, (2 radius + 1) squared of them.
+    void setCells(int radius, std::vector<LensCell> cells, QPoint centre);
+    void setValue(Value value);
+    int radius() const { return radius_; }
+    const std::vector<LensCell> &cells() const { return cells_; }
+    const LensCell &cell(int dx, int dy) const { return cells_[std::size_t((dy + radius_) * side() + dx + radius_)]; }
+    // What a cell's half shows as text.
+    QString valueText(PackedColour colour) const;
+
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int side() const { return 2 * radius_ + 1; }
+    int radius_ = 2;
+    std::vector<LensCell> cells_;
+    QPoint centre_;
+    Value value_ = Value::Red;
+};
+
+// The teaching lens: the pinned pixel's neighbourhood before and after the
+// last run, its colour in base 2, and how the run reached it, step by step.
+class LensPanel : public QFrame
+{
+    Q_OBJECT
+public:
+    explicit LensPanel(QWidget *parent = nullptr);
+
+    void showPixel(QPoint at, const LensSources &sources);
+    // No pixel pinned: the panel says how to pin one.
+    void clearPixel();
+    std::optional<QPoint> shownPixel() const { return shown_; }
+
+    QLabel *title;
+    QComboBox *valueChoice;
+    QToolButton *releaseButton;
+    LensGrid *grid;
+    QTextBrowser *working;
+    // What the grid's halves, frames and hatching mean.
+    static QString legend();
+
+signals:
+    void releaseAsked();
+
+private:
+    std::optional<QPoint> shown_;
+};
