@@ -98,3 +98,11 @@ inline bool clickFileIn(FileSelectionWindow &form3, const QString &directory, co
     QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(found.first()).center());
     return true;
 }
+
+// A window as large as a screen of `size` lets it be, title bar and all.
+inline void windowOnAScreenOf(QWidget *window, QSize size)
+{
+    window->setWindowState(Qt::WindowNoState);
+    window->resize(size - QSize(0, 30));
+    QCoreApplication::processEvents();
+}

@@ -71,12 +71,6 @@ private:
 
     QString workingText() const { return form1->lensPanel->working->toPlainText(); }
 
-    void windowOnAScreenOf(QSize size)
-    {
-        form1->setWindowState(Qt::WindowNoState);
-        form1->resize(size - QSize(0, 30));
-        QCoreApplication::processEvents();
-    }
 
 private slots:
     void init()
@@ -215,7 +209,7 @@ private slots:
     void onClassroomScreensThePanelCoversNoControl()
     {
         QFETCH(QSize, screen);
-        windowOnAScreenOf(screen);
+        windowOnAScreenOf(form1, screen);
         pickPicture(makePicture(501, 501, variedColour), true);
         run(form1->Option8);
         clickPixel(form1->Picture1, QPoint(250, 250));

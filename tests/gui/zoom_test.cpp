@@ -39,13 +39,6 @@ private:
         QTest::mouseClick(form3.Command1, Qt::LeftButton);
     }
 
-    // The window as large as a screen of `size` lets it be, title bar and all.
-    void windowOnAScreenOf(QSize size)
-    {
-        form1->setWindowState(Qt::WindowNoState);
-        form1->resize(size - QSize(0, 30));
-        QCoreApplication::processEvents();
-    }
 
 private slots:
     void init()
@@ -172,7 +165,7 @@ private slots:
     void everyControlIsInViewOnClassroomScreens()
     {
         QFETCH(QSize, screen);
-        windowOnAScreenOf(screen);
+        windowOnAScreenOf(form1, screen);
         importPicture(501, 501);
         // The photos took the fit: the window needs no scrolling.
         QCOMPARE(form1->zoomChoice(), MainWindow::kFitZoom);
@@ -206,7 +199,7 @@ private slots:
 
     void aProjectorsScreenIsUsed()
     {
-        windowOnAScreenOf(QSize(1920, 1080));
+        windowOnAScreenOf(form1, QSize(1920, 1080));
         importPicture(501, 501);
         QCOMPARE(form1->zoomChoice(), 1.0); // it fits at 1:1 ...
         form1->setZoomChoice(MainWindow::kFitZoom);
