@@ -2,6 +2,7 @@
 // every pixel of the box, the working's colour is what the run drew there,
 // and a pixel the run leaves alone is explained as undrawn.
 
+#include "effects/histogram.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"
 #include "workspace/import.h"
@@ -200,6 +201,48 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_TRUE(edge.steps.join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << edge.steps.join('\n').toStdString();
     EXPECT_TRUE(edge.steps.join('\n').contains("< 75"));
     QLocale::setDefault(before);
+}
+
+} // namespace
+
+namespace {
+
+TEST(Histograms, CountEveryCapturedPixelOnceAndTakeTheMean)
+{
+    // Red 10 x, green 7 y, blue constant 200: every count is known.
+    const auto colour = [](int x, int y) { return packColour(10 * x, 7 * y, 200); };
+    QTemporaryDir dir;
+    ImageWorkspace workspace;
+    PictureSurface picture1 = makeOriginalPhoto(makePicture(6, 4, colour));
+    PictureSurface picture2 = makeProcessedPhoto();
+    NoImportWindows windows;
+    NoProgress progress;
+    importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    ASSERT_EQ(workspace.genislik, 5.0f);
+    ASSERT_EQ(workspace.yukseklik, 3.0f);
+
+    const ChannelHistograms stored = workspaceHistograms(workspace);
+    EXPECT_EQ(stored.pixels, 15);
+    for (int x = 1; x <= 5; ++x)
+        EXPECT_EQ(stored.counts[0][std::size_t(10 * x)], 3) << x;
+    for (int y = 1; y <= 3; ++y)
+        EXPECT_EQ(stored.counts[1][std::size_t(7 * y)], 5) << y;
+    EXPECT_EQ(stored.counts[2][200], 15);
+    EXPECT_EQ(stored.counts[0][0], 0); // column 0 is never captured
+    EXPECT_DOUBLE_EQ(stored.mean[0], 30.0);
+    EXPECT_DOUBLE_EQ(stored.mean[1], 14.0);
+    EXPECT_DOUBLE_EQ(stored.mean[2], 200.0);
+
+    // The box shows the same pixels: the same counts; a smaller extent, fewer.
+    const ChannelHistograms shown = surfaceHistograms(picture1, 5, 3);
+    EXPECT_EQ(shown.counts, stored.counts);
+    EXPECT_EQ(shown.mean, stored.mean);
+    const ChannelHistograms part = surfaceHistograms(picture1, 2, 1);
+    EXPECT_EQ(part.pixels, 2);
+    EXPECT_DOUBLE_EQ(part.mean[0], 15.0);
+    // An extent past the box is cut to it.
+    EXPECT_EQ(surfaceHistograms(picture1, 400, 400).pixels, 15);
+    EXPECT_EQ(surfaceHistograms(picture1, 0, 3).pixels, 0);
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
+#include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
+#include "effects/histogram.h"
 #include "effects/working.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
@@ -339,13 +341,16 @@ void MainWindow::buildSidePanel()
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
     lensPanel = new LensPanel;
     sidePanel->addTab(lensPanel, tr("Mercek"));
+    histogramPanel = new HistogramPanel;
+    sidePanel->addTab(histogramPanel, tr("Histogramlar"));
     sidePanel->hide();
     connect(lensPanel, &LensPanel::releaseAsked, this, &MainWindow::releasePin);
 
     sidePanelButton = new QToolButton(this);
     sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
     sidePanelButton->setText(tr("Ders paneli"));
-    sidePanelButton->setToolTip(tr("Mercek: bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün (F4)"));
+    sidePanelButton->setToolTip(tr("Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve "
+                                   "histogramlar (F4)"));
     sidePanelButton->setCheckable(true);
     sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
     statusBar()->addPermanentWidget(sidePanelButton);
@@ -372,8 +377,10 @@ void MainWindow::showSidePanel(bool shown)
     sidePanel->setVisible(shown);
     // The photos give the panel its room: a fitted picture fits again.
     layOutAroundPhotos();
-    if (shown)
+    if (shown) {
         refreshLens();
+        refreshHistograms();
+    }
 }
 
 void MainWindow::pinPixel(QPoint at)
@@ -430,6 +437,33 @@ void MainWindow::refreshLens()
     lensPanel->showPixel(*pinned_, sources);
 }
 
+void MainWindow::refreshHistograms()
+{
+    // Worked out only while they are shown: a run pays nothing for them.
+    if (!sidePanelShown_)
+        return;
+    if (!workspaceHoldsOriginal_) {
+        histogramPanel->clear();
+        return;
+    }
+    const ImageWorkspace &workspace = windows_.workspace();
+    std::optional<ChannelHistograms> processed;
+    std::optional<HistogramPanel::Run> run;
+    if (lastRun_ && processed_) {
+        const PictureSurface *drawn = &Picture2->surface();
+        if (lastRun_->selectedOption == 7 && windows_.hasForm4())
+            drawn = windows_.form4().boxes()[1];
+        processed = surfaceHistograms(*drawn, int(workspace.genislik), int(workspace.yukseklik));
+        const RunSettings settings = runSettings(*lastRun_);
+        run = HistogramPanel::Run{lastRun_->selectedOption,
+                                  {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},
+                                  settings.brightness,
+                                  settings.lowerBound,
+                                  settings.upperBound};
+    }
+    histogramPanel->showHistograms(workspaceHistograms(workspace), processed, run);
+}
+
 void MainWindow::setZoomChoice(double zoom)
 {
     fittedForRoom_ = false;
@@ -480,10 +514,14 @@ QSize MainWindow::photoRoom() const
     if (sidePanelShown_) {
         // Beside the panel: the processed photo stands at its design place
         // while the original leaves it room, further right once it is wider.
-        const int panel = sidePanelWidth() + px(240) + px(120);
-        const int besideDesign = std::min(px(6600) - px(600) - px(240), window.width() - px(6600) - bar - panel);
-        const int pushed = (window.width() - px(600) - px(240) - bar - panel) / 2;
-        width = pushed >= px(6600) - px(600) - px(240) ? pushed : besideDesign;
+        // Left to right: margin, photo and border, gap, photo and border, the
+        // photos' scroll bar, gap, panel, margin.
+        const int border = 2 * PictureSurface::kBorderWidth;
+        const int panel = px(240) + sidePanelWidth() + px(120);
+        const int widestBesideDesign = px(6600) - px(600) - px(240) - border;
+        const int besideDesign = std::min(widestBesideDesign, window.width() - px(6600) - border - bar - 3 - panel);
+        const int pushed = (window.width() - px(600) - 2 * border - px(240) - bar - 3 - panel) / 2;
+        width = pushed > widestBesideDesign ? pushed : besideDesign;
     }
     // Never less than a small design photo, however small the window.
     return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
@@ -546,9 +584,22 @@ void MainWindow::layOutAroundPhotos()
 
     // The lesson panel beside the photos, down to the controls below them.
     if (sidePanelShown_) {
-        const int right = photosVertical->isVisible() ? photosVertical->geometry().right() : Picture2->geometry().right();
+        // Where the processed photo ends at the largest it may take: the
+        // panel stays put whatever the picture's size.
+        const int right = std::max({Picture2->x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2,
+                                    Picture2->geometry().right(), Label2->geometry().right(),
+                                    photosVertical->isVisible() ? photosVertical->geometry().right() : 0});
         const int top = Label2->y();
-        sidePanel->setGeometry(right + 1 + gap, top, sidePanelWidth(), controlsTop + down - px(120) - top);
+        int height = controlsTop + down - px(120) - top;
+        // Right of every control the panel reaches down as far as they do.
+        int controlsRight = 0, controlsBottom = 0;
+        for (const auto &[control, designPosition] : belowPhotos_) {
+            controlsRight = std::max(controlsRight, control->geometry().right());
+            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
+        }
+        if (right + 1 + gap > controlsRight + gap)
+            height = std::max(height, controlsBottom - top);
+        sidePanel->setGeometry(right + 1 + gap, top, sidePanelWidth(), height);
     }
 
     QRect used;
@@ -598,6 +649,7 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
     pictureWaiting_ = true;
     notice(note);
     refreshLens();
+    refreshHistograms();
 }
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -613,6 +665,7 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     lastRun_.reset();
     lastWorking_.reset();
     refreshLens();
+    refreshHistograms();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -671,6 +724,7 @@ void MainWindow::command1Click()
     if (windows_.hasForm4())
         windows_.form4().updateBoxes();
     refreshLens();
+    refreshHistograms();
 }
 
 void MainWindow::command2Click()

@@ -20,6 +20,7 @@ class QScrollBar;
 class PictureBox;
 class PixelPanel;
 class LensPanel;
+class HistogramPanel;
 class RunWorking;
 class QTabWidget;
 class QToolButton;
@@ -98,6 +99,7 @@ public:
     // opens when a pixel is pinned, or from its button in the status bar.
     QTabWidget *sidePanel;
     LensPanel *lensPanel;
+    HistogramPanel *histogramPanel;
     QToolButton *sidePanelButton;
     // As wide as the window allows, beside photos of some size.
     int sidePanelWidth() const;
@@ -126,6 +128,7 @@ private:
     void photoHovered(QPoint at, bool overProcessed);
     void buildSidePanel();
     void refreshLens();
+    void refreshHistograms();
 
     Windows &windows_;
     QScrollArea *scroll_;

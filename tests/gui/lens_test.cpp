@@ -7,6 +7,7 @@
 #include "../fixtures.h"
 #include "effects/working.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -199,6 +200,45 @@ private slots:
         QCOMPARE(program->windows.workspace().renk(5, 5), variedColour(5, 5));
     }
 
+    void theHistogramsFollowImportsAndRunsWithTheirMarks()
+    {
+        // Channels 10..199: brightness +50 caps none of them.
+        const auto colour = [](int x, int y) { return packColour(10 + x * 9 % 190, 20 + y * 7 % 170, 30 + (x + y) % 150); };
+        pickPicture(makePicture(21, 17, colour), true);
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        form1->sidePanel->setCurrentWidget(form1->histogramPanel);
+        HistogramPanel &panel = *form1->histogramPanel;
+        QVERIFY(!panel.original[0]->isEmpty());
+        QVERIFY(panel.processed[0]->isEmpty()); // nothing run yet
+
+        double expected[3] = {0, 0, 0};
+        for (int x = 1; x <= 20; ++x)
+            for (int y = 1; y <= 16; ++y)
+                for (int c = 0; c < 3; ++c)
+                    expected[c] += ((colour(x, y) >> (8 * c)) & 255) / 320.0;
+        form1->HScroll1->setValue(50);
+        run(form1->Option1); // Pozitif
+        for (int c = 0; c < 3; ++c) {
+            QVERIFY(std::abs(panel.original[c]->mean() - expected[c]) < 1e-9);
+            QVERIFY(std::abs(panel.processed[c]->mean() - (expected[c] + 50)) < 1e-9);
+            QCOMPARE(panel.processed[c]->marks().shift, std::optional<int>(50));
+            QVERIFY(!panel.processed[c]->marks().range);
+        }
+        QVERIFY2(panel.summary->text().contains(QStringLiteral("kırmızı +50")), qPrintable(panel.summary->text()));
+
+        // The colour range marks its bounds; a red filter shifts red alone.
+        form1->HScroll1->setValue(0);
+        form1->HScroll2->setValue(-30);
+        run(form1->Option6);
+        QCOMPARE(panel.original[1]->marks().range, (std::optional<std::pair<double, double>>(std::pair(64.0, 128.0))));
+        QCOMPARE(panel.processed[0]->marks().shift, std::optional<int>(-30));
+        QCOMPARE(panel.processed[1]->marks().shift, std::optional<int>(0));
+        // "Negatif" takes no slider: no shift is marked, the mean is 255 less.
+        run(form1->Option2);
+        QVERIFY(!panel.processed[2]->marks().shift);
+        QVERIFY(std::abs(panel.processed[2]->mean() - (255 - expected[2])) < 1e-9);
+    }
+
     void onClassroomScreensThePanelCoversNoControl_data()
     {
         QTest::addColumn<QSize>("screen");
@@ -215,14 +255,14 @@ private slots:
         clickPixel(form1->Picture1, QPoint(250, 250));
         QCoreApplication::processEvents();
         auto *scroll = form1->findChild<QScrollArea *>();
-        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QWidget *canvas = form1->Picture1->parentWidget();
         const QRect panel = form1->sidePanel->geometry();
         QVERIFY2(QRect(QPoint(0, 0), scroll->viewport()->size()).contains(panel), qPrintable(QString("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
         for (QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (control != form1->sidePanel && control->isVisible())
                 QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
+        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QString("canvas %1, view %2, panel right %3").arg(canvas->width()).arg(scroll->viewport()->width()).arg(panel.right())));
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
         // The grid and the working are in the panel, readable.
         QVERIFY(form1->lensPanel->grid->isVisible());
         QVERIFY2(form1->lensPanel->working->height() >= 80, qPrintable(QString::number(form1->lensPanel->working->height())));
