@@ -3,7 +3,10 @@
 // "Geri Dön" with the largest picture.
 
 #include "fixtures.h"
+#include "effects/histogram.h"
 #include "ui/errorwindow.h"
+#include "ui/histogrampanel.h"
+#include "ui/lenspanel.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -11,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
 
@@ -34,7 +38,8 @@ struct MainWindowWithPicture
 
 void pressIsle(benchmark::State &state, int option, const char *depth)
 {
-    static MainWindowWithPicture program;
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
     QRadioButton *options[] = {form1.Option1, form1.Option2, form1.Option3, form1.Option4, form1.Option5,
                                form1.Option6, form1.Option7, form1.Option8, form1.Option9};
@@ -50,7 +55,8 @@ void pressIsle(benchmark::State &state, int option, const char *depth)
 // strings, the progress bar, and the main window brought back and painted.
 void pressGeriDon(benchmark::State &state)
 {
-    static MainWindowWithPicture program;
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
     form1.showLoadedPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp"), QString());
     for (auto _ : state) {
@@ -59,6 +65,83 @@ void pressGeriDon(benchmark::State &state)
     }
 }
 BENCHMARK(pressGeriDon)->Unit(benchmark::kMillisecond);
+
+// A click that pins a pixel after a run: the lens's grid, its working and
+// the repaint of the panel. The pixel moves each time, so that no pixel's
+// working is kept from the one before.
+void pinLens(benchmark::State &state, int option, const char *depth)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    QRadioButton *options[] = {form1.Option1, form1.Option2, form1.Option3, form1.Option4, form1.Option5,
+                               form1.Option6, form1.Option7, form1.Option8, form1.Option9};
+    options[option - 1]->setChecked(true);
+    form1.Text4->setText(QString::fromUtf8(depth));
+    form1.command1Click();
+    // Erosion keeps its passes at the first pin after a run; that one is
+    // timed by pinLensFirstAfterErosion.
+    form1.pinPixel(QPoint(100, 100));
+    int n = 0;
+    for (auto _ : state) {
+        form1.pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
+        form1.lensPanel->repaint();
+        ++n;
+    }
+    form1.releasePin();
+}
+BENCHMARK_CAPTURE(pinLens, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 3_AltUst, 3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 4_Ayna, 4, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 5_BuzluCam, 5, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 6_RenkAraligi, 6, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 7_SiyahBeyaz, 7, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, 9, "2.5")->Unit(benchmark::kMillisecond);
+
+// The first pin after an erosion run, which keeps the grids of every pass.
+void pinLensFirstAfterErosion(benchmark::State &state)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    form1.Option9->setChecked(true);
+    form1.Text4->setText(QStringLiteral("3"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        form1.command1Click();
+        state.ResumeTiming();
+        form1.pinPixel(QPoint(250, 250));
+        form1.lensPanel->repaint();
+    }
+}
+BENCHMARK(pinLensFirstAfterErosion)->Unit(benchmark::kMillisecond);
+
+// The histograms of a 501 x 501 picture and its processed photo, worked out
+// and painted.
+void histograms(benchmark::State &state)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    form1.showLoadedPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp"), QString());
+    program.windows.form3().command1Click();
+    form1.Option1->setChecked(true);
+    form1.command1Click();
+    form1.showSidePanel(true);
+    form1.sidePanel->setCurrentWidget(form1.histogramPanel);
+    const ImageWorkspace &workspace = program.windows.workspace();
+    for (auto _ : state) {
+        const ChannelHistograms original = workspaceHistograms(workspace);
+        const ChannelHistograms processed = surfaceHistograms(form1.Picture2->surface(), 500, 500);
+        form1.histogramPanel->showHistograms(original, processed, HistogramPanel::Run{1, {50, 50, 50}, 50, 0, 0});
+        form1.histogramPanel->repaint();
+    }
+    form1.showSidePanel(false);
+}
+BENCHMARK(histograms)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pressIsle, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);

@@ -9,7 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QTextBrowser>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -176,9 +176,11 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     column->addWidget(grid);
     // The centre in base 2, how the run reached it and what the grid shows,
     // in one text that scrolls: on a small screen the panel is short.
-    working = new QTextBrowser;
+    // A plain text view lays out only the lines in sight: a long working
+    // costs no more to show than a short one.
+    working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("lensWorking"));
-    working->setOpenLinks(false);
+    working->setReadOnly(true);
     column->addWidget(working, 1);
 
     clearPixel();
@@ -240,7 +242,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                                                      workspace.kanal(at.x(), at.y(), kBlue)})
                           : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box))
                    + QStringLiteral("</p>");
-    text += tr("<h4>Nasıl hesaplandı?</h4>");
+    text += tr("<p><b>Nasıl hesaplandı?</b></p>");
     if (!imported)
         text += tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
                   "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
@@ -248,15 +250,13 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
         text += tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
     else {
         text += tr("<p><b>%1</b> — son çalıştırma.</p>").arg(sources.effectName.toHtmlEscaped());
-        text += QStringLiteral("<ol>");
-        for (const QString &step : pixel->steps)
-            text += QStringLiteral("<li>") + step.toHtmlEscaped() + QStringLiteral("</li>");
-        text += QStringLiteral("</ol>");
+        for (qsizetype n = 0; n < pixel->steps.size(); ++n)
+            text += QStringLiteral("<p>%1. %2</p>").arg(n + 1).arg(pixel->steps[n].toHtmlEscaped());
         if (reachBeyond)
             text += tr("<p>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</p>");
     }
-    text += QStringLiteral("<p style=\"color:#555555\"><small>") + legend().toHtmlEscaped() + QStringLiteral("</small></p>");
-    working->setHtml(text);
+    text += QStringLiteral("<p style=\"color:#555555\">") + legend().toHtmlEscaped() + QStringLiteral("</p>");
+    working->document()->setHtml(text);
 }
 
 void LensPanel::clearPixel()
@@ -264,7 +264,7 @@ void LensPanel::clearPixel()
     shown_.reset();
     grid->setCells(2, {}, QPoint());
     title->setText(tr("Mercek"));
-    working->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
+    working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
                         "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "
                         "tıklamak merceği taşır, Esc bırakır.</p>"));
 }

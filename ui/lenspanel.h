@@ -13,7 +13,7 @@ class PictureSurface;
 class RunWorking;
 class QComboBox;
 class QLabel;
-class QTextBrowser;
+class QPlainTextEdit;
 class QToolButton;
 
 // Where the lens reads a pixel's numbers: the original photo's box, the box
@@ -91,7 +91,7 @@ public:
     QComboBox *valueChoice;
     QToolButton *releaseButton;
     LensGrid *grid;
-    QTextBrowser *working;
+    QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
 

@@ -123,23 +123,33 @@ void PictureBox::setMark(Mark mark, std::optional<QPoint> at)
 {
     if (marks_[int(mark)] == at)
         return;
+    // Only around the old and the new place: a moving mark repaints no picture.
+    if (marks_[int(mark)])
+        update(markSquare(*marks_[int(mark)]).toAlignedRect().adjusted(-3, -3, 3, 3));
     marks_[int(mark)] = at;
-    update();
+    if (at)
+        update(markSquare(*at).toAlignedRect().adjusted(-3, -3, 3, 3));
+}
+
+QRectF PictureBox::markSquare(QPoint at) const
+{
+    // At least a few screen pixels away from the pixel, so that a small
+    // zoom still shows where it is.
+    const QPointF origin = QPointF(innerOrigin()) - QPointF(offset_);
+    const qreal margin = zoom_ >= 6 ? 1.0 : 3.0;
+    return QRectF(origin.x() + at.x() * zoom_ - margin, origin.y() + at.y() * zoom_ - margin, zoom_ + 2 * margin - 1,
+                  zoom_ + 2 * margin - 1);
 }
 
 void PictureBox::paintMarks(QPainter &painter)
 {
-    // A square around the pixel, at least a few screen pixels away from it
-    // so that a small zoom still shows where it is: black and white dashes
-    // for the pin, which stand out on any colour, and orange for a slow run.
-    const QPointF origin = QPointF(innerOrigin()) - QPointF(offset_);
+    // A square around the pixel: black and white dashes for the pin, which
+    // stand out on any colour, and orange for a slow run.
     for (const Mark mark : {Mark::Current, Mark::Pinned}) {
         const std::optional<QPoint> at = marks_[int(mark)];
         if (!at)
             continue;
-        const qreal margin = zoom_ >= 6 ? 1.0 : 3.0;
-        const QRectF square(origin.x() + at->x() * zoom_ - margin, origin.y() + at->y() * zoom_ - margin,
-                            zoom_ + 2 * margin - 1, zoom_ + 2 * margin - 1);
+        const QRectF square = markSquare(*at);
         if (mark == Mark::Pinned) {
             painter.setPen(QPen(Qt::white, 1));
             painter.drawRect(square);

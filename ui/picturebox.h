@@ -73,6 +73,7 @@ private:
     void paintBorder(QPainter &painter);
     void paintGridAndValues(QPainter &painter, const QRect &pixels);
     void paintMarks(QPainter &painter);
+    QRectF markSquare(QPoint at) const;
 
     PictureSurface surface_;
     double zoom_ = 1.0;
