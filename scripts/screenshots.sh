@@ -72,6 +72,27 @@ for size in 1366x768 1024x768; do
   fi
 done
 
+# The lesson panel: the lens on an edge-lines pixel, on an erosion pixel with
+# its passes, and the histograms after "Pozitif" with brightness +50.
+session 1280x1024
+click 476 285                         # Ana Sayfaya Dön
+click 228 439                         # Değiştir
+click 303 313                         # manzara.jpg
+click 369 484                         # Geri Dön
+click 191 710                         # Kenar çizgileri
+click 653 685                         # İŞLE
+click 356 460                         # a pixel on the white triangle's edge: the lens opens
+shot mercek-kenar.png
+click 87 744                          # Erozyon (the controls moved down a scroll bar's height)
+click 653 700                         # İŞLE
+click 640 330                         # a pixel of the processed photo
+shot mercek-erozyon.png
+click 87 662                          # Pozitif
+for n in $(seq 10); do xdotool mousemove 513 648 click 1; sleep 0.1; done # Açık: +50
+click 653 700                         # İŞLE
+click 1013 47                         # Histogramlar
+shot histogram.png
+
 # The worksheet of the batch renderer, at half its size.
 "$root/build/batch/goruntu-toplu" manzara.jpg --sayfa sayfa --parlaklik 20 --erozyon 2 -q
 $convert sayfa/manzara-sayfa.png -resize 50% "$out/calisma-sayfasi.png"
