@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("PixelWorking", text);
-}
-
 // A step of the working, put into words only when words are asked for: a
 // check of every pixel wants the numbers alone, and words cost far more.
 template <typename Words>
@@ -48,7 +43,7 @@ QString channelName(int c)
     static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "Kırmızı"),
                                         QT_TRANSLATE_NOOP("PixelWorking", "Yeşil"),
                                         QT_TRANSLATE_NOOP("PixelWorking", "Mavi")};
-    return tr(names[c]);
+    return QCoreApplication::translate("PixelWorking", names[c]);
 }
 
 QString filterName(int c)
@@ -56,7 +51,7 @@ QString filterName(int c)
     static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "kırmızı filtre"),
                                         QT_TRANSLATE_NOOP("PixelWorking", "yeşil filtre"),
                                         QT_TRANSLATE_NOOP("PixelWorking", "mavi filtre")};
-    return tr(names[c]);
+    return QCoreApplication::translate("PixelWorking", names[c]);
 }
 
 QString rgb(int r, int g, int b)
@@ -66,7 +61,7 @@ QString rgb(int r, int g, int b)
 
 QString colourText(PackedColour colour)
 {
-    return tr("%1 = %2 + 256 × %3 + %5 × %4")
+    return QCoreApplication::translate("PixelWorking", "%1 = %2 + 256 × %3 + %5 × %4")
         .arg(number(colour))
         .arg(redOf(colour))
         .arg(greenOf(colour))
@@ -80,7 +75,7 @@ QString adjustedLine(const RunSettings &settings, int c, int v)
     const int shift = channelShift(settings, kRed + c);
     const int filter = shift - settings.brightness;
     const int s = v + shift;
-    QString line = tr("%1: %2 + %3 (parlaklık) + %4 (%5) = %6")
+    QString line = QCoreApplication::translate("PixelWorking", "%1: %2 + %3 (parlaklık) + %4 (%5) = %6")
                        .arg(channelName(c))
                        .arg(v)
                        .arg(settings.brightness)
@@ -88,9 +83,9 @@ QString adjustedLine(const RunSettings &settings, int c, int v)
                        .arg(filterName(c))
                        .arg(s);
     if (s > 255)
-        line += tr("; 255'i aşıyor, 255 olur.");
+        line += QCoreApplication::translate("PixelWorking", "; 255'i aşıyor, 255 olur.");
     else if (s < 0)
-        line += tr("; 0'ın altında, 0 olur.");
+        line += QCoreApplication::translate("PixelWorking", "; 0'ın altında, 0 olur.");
     else
         line += QLatin1Char('.');
     return line;
@@ -100,7 +95,7 @@ QString adjustedLine(const RunSettings &settings, int c, int v)
 AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
                                  PixelWorking &working)
 {
-    say(working, [&] { return QString(tr("Piksel (%1, %2): kayıtlı kanal değerleri %3.")
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Piksel (%1, %2): kayıtlı kanal değerleri %3.")
                  .arg(x)
                  .arg(y)
                  .arg(rgb(workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)))); });
@@ -120,11 +115,11 @@ bool visited(const ImageWorkspace &workspace, int x, int y)
 QString notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false)
 {
     if (x == 0 || y == 0)
-        return refreshed ? tr("Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+        return refreshed ? QCoreApplication::translate("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
                               "Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.")
-                         : tr("Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+                         : QCoreApplication::translate("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
                               "Kutu burada çalıştırmadan önce gösterdiğini gösterir.");
-    return tr("Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).")
+    return QCoreApplication::translate("PixelWorking", "Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).")
         .arg(x)
         .arg(y)
         .arg(decimal(double(workspace.genislik), 0))
@@ -135,7 +130,7 @@ void drawnAs(PixelWorking &working, PackedColour colour)
 {
     working.drawn = true;
     working.colour = colour;
-    say(working, [&] { return QString(tr("Çizilen renk: %1.").arg(colourText(colour))); });
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilen renk: %1.").arg(colourText(colour))); });
 }
 
 // "Pozitif", "Alt üst", "Ayna görüntüsü": the adjusted colour of the source pixel.
@@ -151,11 +146,11 @@ PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &s
         source.setX(lastX - x);
     if (!visited(workspace, source.x(), source.y())) {
         if (option == 3 && x >= 1 && x <= lastX && y == lastY)
-            say(working, [&] { return QString(tr("Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
+            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
                                 "resmin en alt satırı boş kalır.")
                                  .arg(y)); });
         else if (option == 4 && y >= 1 && y <= lastY && x == lastX)
-            say(working, [&] { return QString(tr("Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
+            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
                                 "resmin en sağ sütunu boş kalır.")
                                  .arg(x)); });
         else
@@ -163,12 +158,12 @@ PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &s
         return working;
     }
     if (option == 3)
-        say(working, [&] { return QString(tr("Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.")
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.")
                              .arg(source.x())
                              .arg(source.y())
                              .arg(y)); });
     else if (option == 4)
-        say(working, [&] { return QString(tr("Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.")
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.")
                              .arg(source.x())
                              .arg(source.y())
                              .arg(x)); });
@@ -189,8 +184,8 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const PackedColour renk = workspace.renk(x, y);
-    say(working, [&] { return QString(tr("Piksel (%1, %2): renk = %3.").arg(x).arg(y).arg(colourText(renk))); });
-    say(working, [&] { return QString(tr("Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.")
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Piksel (%1, %2): renk = %3.").arg(x).arg(y).arg(colourText(renk))); });
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.")
                          .arg(number(renk))
                          .arg(number(16777215 - renk))
                          .arg(rgb(255 - redOf(renk), 255 - greenOf(renk), 255 - blueOf(renk)))
@@ -214,16 +209,16 @@ PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &setting
     QStringList inside;
     for (int k = 0; k < 3; ++k)
         if (inColourRange(settings, values[k]))
-            inside << tr("%1 %2").arg(channelName(k)).arg(values[k]);
+            inside << QCoreApplication::translate("PixelWorking", "%1 %2").arg(channelName(k)).arg(values[k]);
     if (!inside.isEmpty()) {
-        say(working, [&] { return QString(tr("Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.").arg(range, inside.join(tr(", ")))); });
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.").arg(range, inside.join(QCoreApplication::translate("PixelWorking", ", ")))); });
         drawnAs(working, c.packed());
     } else {
         if (settings.lowerBound > settings.upperBound)
-            say(working, [&] { return QString(tr("Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.")
+            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.")
                                  .arg(range)); });
         else
-            say(working, [&] { return QString(tr("Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.")
+            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.")
                                  .arg(range)
                                  .arg(c.r)
                                  .arg(c.g)
@@ -245,7 +240,7 @@ PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
     const int sum = c.r + c.g + c.b;
     const int mean = meanOfThree(c.r, c.g, c.b);
-    say(working, [&] { return QString(tr("Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 "
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 "
                         "(üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).")
                          .arg(c.r)
                          .arg(c.g)
@@ -255,7 +250,7 @@ PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings
                          .arg(mean)); });
     const auto grey = [](int level) { return packColour(level, level, level); };
     working.blackWhite = {workspace.renk(x, y), grey(mean), grey(c.r), grey(c.g), grey(c.b)};
-    say(working, [&] { return QString(tr("Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.")
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.")
                          .arg(number(workspace.renk(x, y)))
                          .arg(mean)
                          .arg(c.r)
@@ -270,7 +265,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
 {
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
     const int a = settings.mosaicSize;
-    say(working, [&] { return QString(tr("Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
                         "(en çok %5); her nokta %6 × %6 piksel.")
                          .arg(a)
                          .arg(columns.first)
@@ -297,7 +292,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
         }
     }
     if (centre.x() < 0) {
-        say(working, [&] { return QString(tr("Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra "
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra "
                             "gösterdiğini gösterir.")); });
         return working;
     }
@@ -307,7 +302,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
                 working.reach.push_back(centre + QPoint(dx, dy));
-    say(working, [&] { return QString(tr("Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
                         "ortalama alınmaz.")
                          .arg(centre.x())
                          .arg(centre.y())); });
@@ -332,7 +327,7 @@ PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &work
         QStringList terms;
         for (const auto &[dx, dy] : kEdgeNeighbours)
             terms << QString::number(workspace.kanal(x + dx, y + dy, kRed + c));
-        say(working, [&] { return QString(tr("%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.")
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.")
                              .arg(channelName(c))
                              .arg(terms.join(QLatin1String(" + ")))
                              .arg(edge.sum[c])
@@ -341,16 +336,16 @@ PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &work
                              .arg(edge.response[c])); });
     }
     const int total = edge.response[0] + edge.response[1] + edge.response[2];
-    say(working, [&] { return QString(tr("Güç: (%1 + %2 + %3) / 3 = %4 → %5.")
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Güç: (%1 + %2 + %3) / 3 = %4 → %5.")
                          .arg(edge.response[0])
                          .arg(edge.response[1])
                          .arg(edge.response[2])
                          .arg(decimal(total / 3.0))
                          .arg(edge.strength)); });
-    say(working, [&] { return QString((edge.black ? tr("%1 ≥ 75: piksel siyah olur.").arg(edge.strength)
-                                 : tr("%1 < 75: piksel açık gri (250, 250, 250) olur.").arg(edge.strength))); });
+    say(working, [&] { return QString((edge.black ? QCoreApplication::translate("PixelWorking", "%1 ≥ 75: piksel siyah olur.").arg(edge.strength)
+                                 : QCoreApplication::translate("PixelWorking", "%1 < 75: piksel açık gri (250, 250, 250) olur.").arg(edge.strength))); });
     if (x == int(workspace.genislik) || y == int(workspace.yukseklik))
-        say(working, [&] { return QString(tr("Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
                             "sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.")); });
     drawnAs(working, edge.colour());
     return working;
@@ -429,15 +424,15 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     const double n = leadingNumber(depthText);
     const double firstX = n + 1, lastX = workspace.genislik - n, firstY = n + 1, lastY = workspace.yukseklik - n;
     if (!(n >= 1)) {
-        say(working, [&] { return QString(tr("Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.").arg(bound(n))); });
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.").arg(bound(n))); });
         return working;
     }
     if (firstX > lastX || firstY > lastY) {
-        say(working, [&] { return QString(tr("Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.")
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.")
                              .arg(bound(n))); });
         return working;
     }
-    say(working, [&] { return QString(tr("Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. "
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. "
                         "Kenardaki %1 piksellik pay hiç çizilmez.")
                          .arg(bound(n))
                          .arg(decimal(std::floor(n), 0))
@@ -466,7 +461,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         erosionPassesByTheRule(settings, workspace, grids, n, nowhere, &watch);
     }
     if (seen.empty()) {
-        say(working, [&] { return QString(tr("Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.").arg(x).arg(y)); });
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.").arg(x).arg(y)); });
         return working;
     }
 
@@ -476,25 +471,25 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     for (int k = 1; k <= deepest; ++k)
         for (const QPoint step : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
             working.reach.push_back(working.source + step);
-    say(working, [&] { return QString(tr("Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
                         "sağdaki ve alttaki bir önceki geçişin değerini taşır.")); });
     for (const Seen &pass : seen) {
         const int k = int(pass.k);
         const bool leftIsNew = x - k >= firstX, aboveIsNew = y - k >= firstY;
-        say(working, [&] { return QString(tr("Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.")
+        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.")
                              .arg(k)
                              .arg(x + k)
                              .arg(y)
                              .arg(x - k)
-                             .arg(leftIsNew ? tr(" bu geçişte yenilendi") : QString())
+                             .arg(leftIsNew ? QCoreApplication::translate("PixelWorking", " bu geçişte yenilendi") : QString())
                              .arg(x)
                              .arg(y + k)
                              .arg(y - k)
-                             .arg(aboveIsNew ? tr(" bu geçişte yenilendi") : QString())); });
+                             .arg(aboveIsNew ? QCoreApplication::translate("PixelWorking", " bu geçişte yenilendi") : QString())); });
         for (int c = 0; c < 3 && working.withWords; ++c) {
             const int *around = pass.pixel.neighbours[c];
             const int shift = channelShift(settings, kRed + c);
-            QString line = tr("  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9")
+            QString line = QCoreApplication::translate("PixelWorking", "  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9")
                                .arg(channelName(c))
                                .arg(around[0])
                                .arg(around[1])
@@ -505,14 +500,14 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
                                .arg(shift)
                                .arg(pass.pixel.mean[c] + shift);
             if (pass.pixel.mean[c] + shift != pass.pixel.value[c])
-                line += tr(" → %1").arg(pass.pixel.value[c]);
+                line += QCoreApplication::translate("PixelWorking", " → %1").arg(pass.pixel.value[c]);
             if (pass.pixel.sum[c] % 4 == 2)
-                line += tr(" (tam yarım: çift olana yuvarlanır)");
+                line += QCoreApplication::translate("PixelWorking", " (tam yarım: çift olana yuvarlanır)");
             say(working, [&] { return QString(line + QLatin1Char('.')); });
         }
     }
     const ErodedPixel &last = seen.back().pixel;
-    say(working, [&] { return QString(tr("Kutuda son geçişin değeri kalır.")); });
+    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Kutuda son geçişin değeri kalır.")); });
     drawnAs(working, packColour(last.value[0], last.value[1], last.value[2]));
     return working;
 }

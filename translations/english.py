@@ -140,6 +140,107 @@ ENGLISH = {
     "bellek yetmedi": "not enough memory",
     "disk kotası doldu": "disk quota exceeded",
     "bilinmeyen bir hata (%1)": "an unknown error (%1)",
+    # the lesson panel: the lens and the histograms
+    "Ders paneli": "Lesson panel",
+    "Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve histogramlar (F4)":
+        "Lens (click a pixel of a photo to see its working step by step) and histograms (F4)",
+    "Mercek": "Lens",
+    "Histogramlar": "Histograms",
+    "Hücrelerde yazan değer": "The value written in the cells",
+    "Bırak": "Release",
+    "Sabitlenen pikseli bırak (Esc)": "Release the pinned pixel (Esc)",
+    "Mercek: piksel (%1, %2)": "Lens: pixel (%1, %2)",
+    "Merkez": "Centre",
+    "<p><b>Nasıl hesaplandı?</b></p>": "<p><b>How was it worked out?</b></p>",
+    '<p>Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.</p>':
+        '<p>This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".</p>',
+    '<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.</p>':
+        '<p>Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.</p>',
+    "<p><b>%1</b> — son çalıştırma.</p>": "<p><b>%1</b> — the last run.</p>",
+    "<p>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</p>":
+        "<p>Some of the pixels the working reads lie outside the lens.</p>",
+    "<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.</p>":
+        "<p>Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.</p>",
+    "Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.":
+        "The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.",
+    "K": "R",
+    "Y": "G",
+    "M": "B",
+    "Histogramlar bir resim çalışma alanına alınınca görünür.": "The histograms show once a picture is imported into the workspace.",
+    "%1 piksel.": "%1 pixels.",
+    "Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.":
+        "Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean, values cut at 0 and 255 gather at the ends.",
+    "Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.":
+        "Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour.",
+    'İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.': 'The processed photo\'s histogram shows after "RUN".',
+    "ort. %1": "mean %1",
+    # the lens's worked calculations
+    "kırmızı filtre": "red filter",
+    "yeşil filtre": "green filter",
+    "mavi filtre": "blue filter",
+    "%1 = %2 + 256 × %3 + %5 × %4": "%1 = %2 + 256 × %3 + %5 × %4",
+    "%1: %2 + %3 (parlaklık) + %4 (%5) = %6": "%1: %2 + %3 (brightness) + %4 (%5) = %6",
+    "; 255'i aşıyor, 255 olur.": "; above 255, it becomes 255.",
+    "; 0'ın altında, 0 olur.": "; below 0, it becomes 0.",
+    "Piksel (%1, %2): kayıtlı kanal değerleri %3.": "Pixel (%1, %2): stored channel values %3.",
+    "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.":
+        "Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.",
+    "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.":
+        "Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.",
+    "Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).":
+        "Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).",
+    "Çizilen renk: %1.": "Colour drawn: %1.",
+    "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.":
+        "Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.",
+    "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.":
+        "Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.",
+    "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.":
+        "Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.",
+    "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.":
+        "Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.",
+    "Piksel (%1, %2): renk = %3.": "Pixel (%1, %2): renk = %3.",
+    "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.":
+        "Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.",
+    "%1 %2": "%1 %2",
+    "Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.": "Range %1: %2 within the range; the pixel keeps its adjusted colour.",
+    ", ": ", ",
+    "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.":
+        "Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.",
+    "Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.":
+        "Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.",
+    "Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).":
+        "Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).",
+    "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.":
+        "Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.",
+    "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.":
+        "Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.",
+    "Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.":
+        "No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.",
+    "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.":
+        "The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.",
+    "%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.": "%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.",
+    "Güç: (%1 + %2 + %3) / 3 = %4 → %5.": "Strength: (%1 + %2 + %3) / 3 = %4 → %5.",
+    "%1 ≥ 75: piksel siyah olur.": "%1 ≥ 75: the pixel turns black.",
+    "%1 < 75: piksel açık gri (250, 250, 250) olur.": "%1 < 75: the pixel turns light grey (250, 250, 250).",
+    "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.":
+        "The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.",
+    "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.":
+        "Erosion depth %1: below 1, no pass is made; the box does not change.",
+    "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.":
+        "Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.",
+    "Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.":
+        "Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.",
+    "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.":
+        "Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.",
+    "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.":
+        "Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.",
+    "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.":
+        "Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.",
+    " bu geçişte yenilendi": " renewed in this pass",
+    "  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9": "  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9",
+    " → %1": " → %1",
+    " (tam yarım: çift olana yuvarlanır)": " (exactly one half: rounded to even)",
+    "Kutuda son geçişin değeri kalır.": "The box keeps the last pass's value.",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -121,140 +121,305 @@
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="99" />
-        <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
-        <translation>  Image Processing    (Varnesk, July 2002)</translation>
+        <location filename="../ui/histogrampanel.cpp" line="113" />
+        <source>Orijinal</source>
+        <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="161" />
-        <source>Orijinal fotoğraf :</source>
-        <translation>Original photo :</translation>
+        <location filename="../ui/histogrampanel.cpp" line="113" />
+        <source>İşlenmiş</source>
+        <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="166" />
-        <source>İşlenmiş fotoğraf :</source>
-        <translation>Processed photo :</translation>
+        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <source>K</source>
+        <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="176" />
-        <source>  Efektler  </source>
-        <translation>  Effects  </translation>
+        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <source>Y</source>
+        <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="180" />
-        <source>Pozitif</source>
-        <translation>Positive</translation>
+        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <source>M</source>
+        <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="181" />
-        <source>Negatif</source>
-        <translation>Negative</translation>
+        <location filename="../ui/histogrampanel.cpp" line="121" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="182" />
-        <source>Alt üst</source>
-        <translation>Upside down</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="183" />
-        <source>Ayna görüntüsü</source>
-        <translation>Mirror image</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="184" />
-        <source>Siyah / Beyaz</source>
-        <translation>Black / White</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="185" />
-        <source>Erozyon</source>
-        <translation>Erosion</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="187" />
-        <source>Buzlu cam</source>
-        <translation>Mosaic</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="190" />
-        <source>Renk aralığı</source>
-        <translation>Range</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="193" />
-        <source>Kenar çizgileri</source>
-        <translation>Edge lines</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="194" />
-        <source>İlk Değerler</source>
-        <translation>Start Values</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="203" />
-        <source>Mozaik büyüklüğü (1–4)</source>
-        <translation>Mosaic size (1–4)</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="204" />
-        <source>Renk aralığı: alt sınır</source>
-        <translation>Colour range: lower bound</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="205" />
-        <source>Renk aralığı: üst sınır</source>
-        <translation>Colour range: upper bound</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="206" />
-        <source>Erozyon derinliği</source>
-        <translation>Erosion depth</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="211" />
-        <source>Koyu</source>
-        <translation>Dark</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="212" />
-        <source>Açık </source>
-        <translation>Light </translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="218" />
-        <source>Filtreler :</source>
-        <translation>Filters :</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
-        <source>Kırmızı </source>
-        <translation>Red </translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
-        <source>Yeşil </source>
+        <location filename="../ui/histogrampanel.cpp" line="121" />
+        <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="222" />
-        <location filename="../ui/mainwindow.cpp" line="300" />
+        <location filename="../ui/histogrampanel.cpp" line="121" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="246" />
+        <location filename="../ui/histogrampanel.cpp" line="152" />
+        <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
+        <translation>The histograms show once a picture is imported into the workspace.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="178" />
+        <source>%1 piksel.</source>
+        <translation>%1 pixels.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="181" />
+        <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.</source>
+        <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean, values cut at 0 and 255 gather at the ends.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="186" />
+        <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.</source>
+        <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="189" />
+        <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
+        <translation>The processed photo's histogram shows after "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>HistogramPlot</name>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="92" />
+        <source>ort. %1</source>
+        <translation>mean %1</translation>
+    </message>
+</context>
+<context>
+    <name>LensPanel</name>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="139" />
+        <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
+        <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="161" />
+        <source>Hücrelerde yazan değer</source>
+        <translation>The value written in the cells</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="162" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="163" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="164" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="165" />
+        <source>Renk (onaltılık)</source>
+        <translation>Colour (hexadecimal)</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="169" />
+        <source>Bırak</source>
+        <translation>Release</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="170" />
+        <source>Sabitlenen pikseli bırak (Esc)</source>
+        <translation>Release the pinned pixel (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="236" />
+        <source>Mercek: piksel (%1, %2)</source>
+        <translation>Lens: pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="240" />
+        <location filename="../ui/lenspanel.cpp" line="243" />
+        <source>Merkez</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="245" />
+        <source>&lt;p&gt;&lt;b&gt;Nasıl hesaplandı?&lt;/b&gt;&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;How was it worked out?&lt;/b&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="247" />
+        <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="250" />
+        <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="252" />
+        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — son çalıştırma.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — the last run.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="256" />
+        <source>&lt;p&gt;Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Some of the pixels the working reads lie outside the lens.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="266" />
+        <source>Mercek</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="267" />
+        <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="105" />
+        <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
+        <translation>  Image Processing    (Varnesk, July 2002)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="171" />
+        <source>Orijinal fotoğraf :</source>
+        <translation>Original photo :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="176" />
+        <source>İşlenmiş fotoğraf :</source>
+        <translation>Processed photo :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="186" />
+        <source>  Efektler  </source>
+        <translation>  Effects  </translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="190" />
+        <source>Pozitif</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="191" />
+        <source>Negatif</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="192" />
+        <source>Alt üst</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="193" />
+        <source>Ayna görüntüsü</source>
+        <translation>Mirror image</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="194" />
+        <source>Siyah / Beyaz</source>
+        <translation>Black / White</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="195" />
+        <source>Erozyon</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="197" />
+        <source>Buzlu cam</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="200" />
+        <source>Renk aralığı</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="203" />
+        <source>Kenar çizgileri</source>
+        <translation>Edge lines</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="204" />
+        <source>İlk Değerler</source>
+        <translation>Start Values</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="213" />
+        <source>Mozaik büyüklüğü (1–4)</source>
+        <translation>Mosaic size (1–4)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="214" />
+        <source>Renk aralığı: alt sınır</source>
+        <translation>Colour range: lower bound</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="215" />
+        <source>Renk aralığı: üst sınır</source>
+        <translation>Colour range: upper bound</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="216" />
+        <source>Erozyon derinliği</source>
+        <translation>Erosion depth</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="221" />
+        <source>Koyu</source>
+        <translation>Dark</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="222" />
+        <source>Açık </source>
+        <translation>Light </translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="228" />
+        <source>Filtreler :</source>
+        <translation>Filters :</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="230" />
+        <source>Kırmızı </source>
+        <translation>Red </translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="231" />
+        <source>Yeşil </source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="232" />
+        <location filename="../ui/mainwindow.cpp" line="310" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
+        <location filename="../ui/mainwindow.cpp" line="262" />
         <source>S
 ı
 f
@@ -269,64 +434,84 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="264" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="255" />
+        <location filename="../ui/mainwindow.cpp" line="265" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="267" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="261" />
+        <location filename="../ui/mainwindow.cpp" line="271" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="287" />
+        <location filename="../ui/mainwindow.cpp" line="297" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="299" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="307" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="298" />
+        <location filename="../ui/mainwindow.cpp" line="308" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="299" />
+        <location filename="../ui/mainwindow.cpp" line="309" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="301" />
+        <location filename="../ui/mainwindow.cpp" line="311" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="306" />
+        <location filename="../ui/mainwindow.cpp" line="316" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="343" />
+        <source>Mercek</source>
+        <translation>Lens</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="345" />
+        <source>Histogramlar</source>
+        <translation>Histograms</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="351" />
+        <source>Ders paneli</source>
+        <translation>Lesson panel</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="352" />
+        <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve histogramlar (F4)</source>
+        <translation>Lens (click a pixel of a photo to see its working step by step) and histograms (F4)</translation>
     </message>
 </context>
 <context>
@@ -352,92 +537,92 @@ t</translation>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="332" />
-        <location filename="../surface/picturefile.cpp" line="353" />
+        <location filename="../surface/picturefile.cpp" line="329" />
+        <location filename="../surface/picturefile.cpp" line="350" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="334" />
-        <location filename="../surface/picturefile.cpp" line="358" />
+        <location filename="../surface/picturefile.cpp" line="331" />
+        <location filename="../surface/picturefile.cpp" line="355" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="335" />
+        <location filename="../surface/picturefile.cpp" line="332" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="341" />
-        <location filename="../surface/picturefile.cpp" line="355" />
+        <location filename="../surface/picturefile.cpp" line="338" />
+        <location filename="../surface/picturefile.cpp" line="352" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="342" />
+        <location filename="../surface/picturefile.cpp" line="339" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="346" />
-        <location filename="../surface/picturefile.cpp" line="358" />
+        <location filename="../surface/picturefile.cpp" line="343" />
+        <location filename="../surface/picturefile.cpp" line="355" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="395" />
+        <location filename="../surface/picturefile.cpp" line="392" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="397" />
+        <location filename="../surface/picturefile.cpp" line="394" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="419" />
+        <location filename="../surface/picturefile.cpp" line="416" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="442" />
+        <location filename="../surface/picturefile.cpp" line="439" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="451" />
+        <location filename="../surface/picturefile.cpp" line="448" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="471" />
+        <location filename="../surface/picturefile.cpp" line="468" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="478" />
-        <location filename="../surface/picturefile.cpp" line="482" />
+        <location filename="../surface/picturefile.cpp" line="475" />
+        <location filename="../surface/picturefile.cpp" line="479" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="486" />
+        <location filename="../surface/picturefile.cpp" line="483" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="503" />
+        <location filename="../surface/picturefile.cpp" line="500" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="505" />
+        <location filename="../surface/picturefile.cpp" line="502" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="517" />
+        <location filename="../surface/picturefile.cpp" line="514" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -507,14 +692,253 @@ t</translation>
     </message>
 </context>
 <context>
+    <name>PixelWorking</name>
+    <message>
+        <location filename="../effects/working.cpp" line="44" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="45" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="46" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="52" />
+        <source>kırmızı filtre</source>
+        <translation>red filter</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="53" />
+        <source>yeşil filtre</source>
+        <translation>green filter</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="54" />
+        <source>mavi filtre</source>
+        <translation>blue filter</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="65" />
+        <source>%1 = %2 + 256 × %3 + %5 × %4</source>
+        <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="79" />
+        <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
+        <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="87" />
+        <source>; 255'i aşıyor, 255 olur.</source>
+        <translation>; above 255, it becomes 255.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="89" />
+        <source>; 0'ın altında, 0 olur.</source>
+        <translation>; below 0, it becomes 0.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="99" />
+        <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
+        <translation>Pixel (%1, %2): stored channel values %3.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="119" />
+        <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="121" />
+        <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="123" />
+        <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
+        <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="134" />
+        <source>Çizilen renk: %1.</source>
+        <translation>Colour drawn: %1.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="150" />
+        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
+        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="154" />
+        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
+        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="162" />
+        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
+        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="167" />
+        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
+        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="188" />
+        <source>Piksel (%1, %2): renk = %3.</source>
+        <translation>Pixel (%1, %2): renk = %3.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="189" />
+        <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
+        <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="213" />
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="215" />
+        <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
+        <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="215" />
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="219" />
+        <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
+        <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="222" />
+        <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
+        <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="244" />
+        <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
+        <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="254" />
+        <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
+        <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="269" />
+        <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
+        <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="296" />
+        <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="306" />
+        <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
+        <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="331" />
+        <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
+        <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="340" />
+        <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
+        <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="346" />
+        <source>%1 ≥ 75: piksel siyah olur.</source>
+        <translation>%1 ≥ 75: the pixel turns black.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="347" />
+        <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
+        <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="349" />
+        <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
+        <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="428" />
+        <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
+        <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="432" />
+        <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
+        <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="436" />
+        <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
+        <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="465" />
+        <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
+        <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="475" />
+        <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
+        <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="480" />
+        <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
+        <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="485" />
+        <location filename="../effects/working.cpp" line="489" />
+        <source> bu geçişte yenilendi</source>
+        <translation> renewed in this pass</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="493" />
+        <source>  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9</source>
+        <translation>  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="504" />
+        <source> → %1</source>
+        <translation> → %1</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="506" />
+        <source> (tam yarım: çift olana yuvarlanır)</source>
+        <translation> (exactly one half: rounded to even)</translation>
+    </message>
+    <message>
+        <location filename="../effects/working.cpp" line="511" />
+        <source>Kutuda son geçişin değeri kalır.</source>
+        <translation>The box keeps the last pass's value.</translation>
+    </message>
+</context>
+<context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="58" />
+        <location filename="../effects/effects.h" line="65" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="59" />
+        <location filename="../effects/effects.h" line="66" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
