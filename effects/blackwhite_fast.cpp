@@ -14,8 +14,9 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
     const std::optional<WholeExtent> extent = wholeExtent(workspace);
     if (!extent)
         return false;
+    // A recorded run is drawn by the rule, pixel by pixel.
     for (const PictureSurface *box : boxes)
-        if (!box || box->DrawWidth() != 1)
+        if (!box || box->DrawWidth() != 1 || box->recording())
             return false;
     const int lastX = extent->lastX, lastY = extent->lastY;
     const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};

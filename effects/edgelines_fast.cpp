@@ -66,6 +66,9 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
 
 bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    // A recorded run is drawn by the rule, pixel by pixel.
+    if (picture2.recording())
+        return false;
     if (!(workspace.genislik <= ImageWorkspace::kLastIndex) || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
         return false;
     const int lastX = workspace.genislik >= 1 ? int(workspace.genislik) : 0;

@@ -115,6 +115,9 @@ bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &wo
 bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                        double n, PictureSurface &picture2)
 {
+    // A recorded run is drawn by the rule, pass after pass.
+    if (picture2.recording())
+        return false;
     if (!erosionGridPassesFast(settings, workspace, grids, n, {}))
         return false;
     // Every pass draws the same points and the box is not shown before the

@@ -18,8 +18,9 @@ QRgb adjustedPixel(const std::int32_t *planes, const int shift[4])
 
 bool pointEffectFast(int option, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
+    // A recorded run is drawn by the rule, pixel by pixel.
     const std::optional<WholeExtent> extent = wholeExtent(workspace);
-    if (!extent)
+    if (!extent || picture2.recording())
         return false;
     const int lastX = extent->lastX, lastY = extent->lastY;
     // Every column drawn into (0..lastX) must lie in the box, rows 0..lastY.

@@ -4,7 +4,9 @@
 #include "surface/packedcolour.h"
 
 #include <QImage>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 // A picture box without the box: a rectangle of pixels that shows a loaded
 // picture and on which single pixels are read and drawn. Coordinates are
@@ -36,6 +38,11 @@ public:
 
     PictureSurface(int outerWidth, int outerHeight, Settings settings,
                    PackedColour backColour = kDefaultBackColour);
+    // A copy has pixels of its own and no widget following it, nor a recorder.
+    PictureSurface(const PictureSurface &other);
+    PictureSurface &operator=(const PictureSurface &other);
+    PictureSurface(PictureSurface &&) noexcept = default;
+    PictureSurface &operator=(PictureSurface &&) noexcept = default;
 
     // Colour shown at (x, y), or -1 outside the inner area.
     PackedColour Point(float x, float y) const { return Point(wholeIndex(x), wholeIndex(y)); }
@@ -52,6 +59,8 @@ public:
     // The same for whole coordinates, which need no rounding.
     void PSet(int x, int y, PackedColour colour)
     {
+        if (recorder_)
+            record(x, y, colour);
         if (drawWidth_ != 1)
             drawDot(x, y, colour);
         else if (inside(x, y))
@@ -83,6 +92,30 @@ public:
     {
         return {centre - (width - 1) / 2, centre - (width - 1) / 2 + width - 1};
     }
+
+    // What a run draws, in order, to be shown again step by step: a pixel,
+    // a dot of `width` centred on (x, y), or a refresh of the box.
+    struct Draw
+    {
+        std::int16_t x = 0, y = 0;
+        std::uint8_t box = 0, width = 1;
+        bool refresh = false;
+        PackedColour colour = 0;
+    };
+    // Draws kept while a recorder is set, up to `limit`; past it `overflowed`.
+    struct Recorder
+    {
+        std::vector<Draw> draws;
+        std::size_t limit = 0;
+        bool overflowed = false;
+    };
+    // While a recorder is set, every draw that reaches the box and every
+    // refresh is also kept in it, marked with `box`; the effects then draw
+    // by their rules, pixel by pixel, in their own order.
+    void setRecorder(Recorder *recorder, std::uint8_t box = 0);
+    bool recording() const { return recorder_ != nullptr; }
+    // Draws a kept draw again, as it was drawn.
+    void replay(const Draw &draw);
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
@@ -141,6 +174,7 @@ private:
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
+    void record(int px, int py, PackedColour colour);
     void setInnerSize(int width, int height, QImage image);
     void takePixels();
     void resizeInner(int width, int height);
@@ -161,4 +195,6 @@ private:
     QRgb *pixels_ = nullptr;
     qsizetype stride_ = 0; // pixels per line
     std::function<void(Change)> listener_;
+    Recorder *recorder_ = nullptr;
+    std::uint8_t recorderBox_ = 0;
 };

@@ -1,0 +1,120 @@
+// A run kept draw by draw: drawn again in order onto the boxes it started
+// from, it leaves them as the run does, and the draws come in the rule's
+// order, x outside, y inside, erosion pass after pass.
+
+#include "effects/slowmotion.h"
+#include "effects_fixtures.h"
+#include "runwindows.h"
+#include "workspace/import.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SlowFixture
+{
+    explicit SlowFixture(QSize size) : picture1(makeOriginalPhoto(makePicture(size.width(), size.height(), variedColour))), picture2(makeProcessedPhoto())
+    {
+        NoImportWindows windows;
+        NoProgress progress;
+        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    }
+    QTemporaryDir dir;
+    ImageWorkspace workspace;
+    PictureSurface picture1;
+    PictureSurface picture2;
+};
+
+RunInputs inputsFor(int option, const char *depth = "3", const char *mosaic = "2")
+{
+    RunInputs inputs;
+    inputs.selectedOption = option;
+    inputs.brightness = 40;
+    inputs.redFilter = -70;
+    inputs.erosionText = QString::fromUtf8(depth);
+    inputs.mosaicText = QString::fromUtf8(mosaic);
+    return inputs;
+}
+
+TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
+{
+    SlowFixture fixture(QSize(23, 17));
+    for (const auto &[option, depth, mosaic] : {std::tuple{1, "3", "2"}, {2, "3", "2"}, {3, "3", "2"}, {4, "3", "2"},
+                                                {5, "3", "2"}, {5, "3", "3,5"}, {5, "3", "9"}, {6, "3", "2"}, {7, "3", "2"},
+                                                {8, "3", "2"}, {9, "3", "2"}, {9, "2.5", "2"}, {9, "0", "2"}}) {
+        SCOPED_TRACE(testing::Message() << "option " << option << " depth " << depth << " mosaic " << mosaic);
+        const RunInputs inputs = inputsFor(option, depth, mosaic);
+        // Boxes that show something before the run, as after an earlier one.
+        PictureSurface before = fixture.picture2;
+        for (int x = 0; x < before.ScaleWidth(); ++x)
+            for (int y = 0; y < before.ScaleHeight(); ++y)
+                before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
+        QuietRunWindows run, kept, replayed;
+
+        PictureSurface normal = before;
+        processingRun(inputs, fixture.workspace, normal, run);
+        const RecordedRun recorded = recordProcessingRun(inputs, fixture.workspace, before, kept, 1u << 20);
+        ASSERT_FALSE(recorded.overflowed);
+        // The kept boxes were copies: the window's own boxes are untouched.
+        EXPECT_EQ(kept.boxes[1]->Image(), replayed.boxes[1]->Image());
+
+        PictureSurface again = before;
+        PictureSurface *targets[6] = {&again, replayed.boxes[0].get(), replayed.boxes[1].get(), replayed.boxes[2].get(),
+                                      replayed.boxes[3].get(), replayed.boxes[4].get()};
+        for (const PictureSurface::Draw &draw : recorded.draws)
+            targets[draw.box]->replay(draw);
+        EXPECT_EQ(again.Image(), normal.Image());
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(replayed.boxes[k]->Image(), run.boxes[k]->Image()) << "box " << k;
+        EXPECT_EQ(before.Point(0, 0), PackedColour(0x00123456)); // the run drew on a copy
+    }
+}
+
+TEST(SlowMotion, TheDrawsComeInTheRulesOrder)
+{
+    SlowFixture fixture(QSize(9, 7)); // genislik 8, yukseklik 6
+    QuietRunWindows windows;
+    // Pozitif: column 1 top to bottom, then column 2 ...
+    const RecordedRun positive = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 1000);
+    ASSERT_EQ(positive.draws.size(), 48u);
+    for (std::size_t n = 0; n < positive.draws.size(); ++n) {
+        EXPECT_EQ(positive.draws[n].x, int(n / 6) + 1);
+        EXPECT_EQ(positive.draws[n].y, int(n % 6) + 1);
+    }
+    // Alt üst: the loop's row y lands at yukseklik - y, so row 0 at the last step.
+    const RecordedRun flipped = recordProcessingRun(inputsFor(3), fixture.workspace, fixture.picture2, windows, 1000);
+    EXPECT_EQ(flipped.draws[0].y, 5);
+    EXPECT_EQ(flipped.draws[5].y, 0);
+    // Erosion at depth 2: two passes over the inner region 3..6 x 3..4.
+    const RecordedRun eroded = recordProcessingRun(inputsFor(9, "2"), fixture.workspace, fixture.picture2, windows, 1000);
+    ASSERT_EQ(eroded.draws.size(), 2u * 4 * 2);
+    EXPECT_EQ(eroded.draws[0].x, 3);
+    EXPECT_EQ(eroded.draws[7].x, 6);
+    EXPECT_EQ(eroded.draws[8].x, 3); // the second pass starts again
+    // Buzlu cam refreshes the box before its first dot, and its dots are 3 wide.
+    const RecordedRun glass = recordProcessingRun(inputsFor(5), fixture.workspace, fixture.picture2, windows, 1000);
+    ASSERT_FALSE(glass.draws.empty());
+    EXPECT_TRUE(glass.draws[0].refresh);
+    EXPECT_EQ(glass.draws[1].width, 3);
+    // Past the limit the run is said to be too long.
+    const RecordedRun cut = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 10);
+    EXPECT_TRUE(cut.overflowed);
+    EXPECT_EQ(cut.draws.size(), 10u);
+}
+
+TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)
+{
+    PictureSurface original(10, 10, {false, false, PictureSurface::Border::None}, 0x00FFFFFF);
+    PictureSurface copy(original);
+    copy.PSet(2, 3, 0x00000000);
+    EXPECT_EQ(original.Point(2, 3), PackedColour(0x00FFFFFF));
+    EXPECT_EQ(copy.Point(2, 3), PackedColour(0));
+    PictureSurface assigned(3, 3, {false, false, PictureSurface::Border::None});
+    assigned = copy;
+    copy.PSet(2, 3, 0x00FF0000);
+    EXPECT_EQ(assigned.Point(2, 3), PackedColour(0));
+}
+
+} // namespace
