@@ -8,14 +8,18 @@
 #include "effects/working.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
+#include "ui/slowmotion.h"
+#include "effects/slowmotion.h"
 #include "ui/windows.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QCursor>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -343,14 +347,19 @@ void MainWindow::buildSidePanel()
     sidePanel->addTab(lensPanel, tr("Mercek"));
     histogramPanel = new HistogramPanel;
     sidePanel->addTab(histogramPanel, tr("Histogramlar"));
+    slowRun = new SlowRunPlayer(this);
+    slowMotionPanel = new SlowMotionPanel(*slowRun);
+    sidePanel->addTab(slowMotionPanel, tr("Ağır çekim"));
+    connect(slowRun, &SlowRunPlayer::advanced, this, &MainWindow::slowRunAdvanced);
+    connect(slowRun, &SlowRunPlayer::ended, this, &MainWindow::slowRunEnded);
     sidePanel->hide();
     connect(lensPanel, &LensPanel::releaseAsked, this, &MainWindow::releasePin);
 
     sidePanelButton = new QToolButton(this);
     sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
     sidePanelButton->setText(tr("Ders paneli"));
-    sidePanelButton->setToolTip(tr("Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve "
-                                   "histogramlar (F4)"));
+    sidePanelButton->setToolTip(tr("Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), "
+                                   "histogramlar ve ağır çekim (F4)"));
     sidePanelButton->setCheckable(true);
     sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
     statusBar()->addPermanentWidget(sidePanelButton);
@@ -416,7 +425,11 @@ void MainWindow::refreshLens()
 {
     if (!sidePanelShown_)
         return;
-    if (!pinned_) {
+    // A slow run's lens follows the pixel being drawn.
+    std::optional<QPoint> shown = pinned_;
+    if (slowRun->active() && slowRun->current() && slowRun->current()->box == 0)
+        shown = QPoint(slowRun->current()->x, slowRun->current()->y);
+    if (!shown) {
         lensPanel->clearPixel();
         return;
     }
@@ -434,7 +447,58 @@ void MainWindow::refreshLens()
         if (lastRun_->selectedOption >= 1 && lastRun_->selectedOption <= 9)
             sources.effectName = options[lastRun_->selectedOption - 1]->text();
     }
-    lensPanel->showPixel(*pinned_, sources);
+    lensPanel->showPixel(*shown, sources);
+}
+
+void MainWindow::startSlowRun(const RunInputs &inputs)
+{
+    RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), Picture2->surface(), *this, kSlowRunLimit);
+    if (recorded.overflowed) {
+        // The messages of the run were shown already; the inputs now hold what they set.
+        processingRun(runInputs(), windows_.workspace(), Picture2->surface(), *this);
+        notice(tr("Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.")
+                   .arg(QLocale().toString(qulonglong(kSlowRunLimit))));
+        return;
+    }
+    SlowRunPlayer::Targets targets{&Picture2->surface()};
+    if (inputs.selectedOption == 7) {
+        const BlackWhiteBoxes boxes = windows_.form4().boxes();
+        std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
+    }
+    slowRun->start(std::move(recorded.draws), targets, slowMotionPanel->pauseButton->isChecked());
+}
+
+void MainWindow::slowRunAdvanced()
+{
+    Picture2->update();
+    if (windows_.hasForm4() && lastRun_ && lastRun_->selectedOption == 7)
+        windows_.form4().updateBoxes();
+    // The pixel being drawn, on both photos: on the original where its
+    // colour comes from (upside down and mirror read another row or column).
+    std::optional<QPoint> drawn, source;
+    if (const std::optional<PictureSurface::Draw> at = slowRun->current(); at && slowRun->active()) {
+        drawn = QPoint(at->x, at->y);
+        source = drawn;
+        const ImageWorkspace &workspace = windows_.workspace();
+        if (lastRun_ && lastRun_->selectedOption == 3)
+            source = QPoint(at->x, int(workspace.yukseklik) - at->y);
+        else if (lastRun_ && lastRun_->selectedOption == 4)
+            source = QPoint(int(workspace.genislik) - at->x, at->y);
+    }
+    Picture1->setMark(PictureBox::Mark::Current, source);
+    Picture2->setMark(PictureBox::Mark::Current, drawn);
+    refreshLens();
+}
+
+void MainWindow::slowRunEnded()
+{
+    slowRunAdvanced();
+    if (slowRun->state() == SlowRunPlayer::State::Stopped) {
+        Picture2->setBanner(tr("Durduruldu: resim yarım kaldı"));
+        notice(tr("Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı."));
+    }
+    refreshLens();
+    refreshHistograms();
 }
 
 void MainWindow::refreshHistograms()
@@ -654,6 +718,9 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
+    // The workspace a slow run reads is about to change: the run ends here.
+    slowRun->stop();
+    Picture2->setBanner(QString());
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     workspaceHoldsOriginal_ = true;
@@ -713,12 +780,18 @@ QString MainWindow::proposedSaveName(const QString &what) const
 
 void MainWindow::command1Click()
 {
+    // A slow run still going ends where it is before the next one starts.
+    slowRun->stop();
+    Picture2->setBanner(QString());
     lastRunOption_ = selectedOption();
     const RunInputs inputs = runInputs();
-    processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     processed_ = true;
     lastRun_ = inputs;
     lastWorking_.reset();
+    if (slowMotionPanel->enabled->isChecked())
+        startSlowRun(inputs);
+    else
+        processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())

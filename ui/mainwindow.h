@@ -21,6 +21,8 @@ class PictureBox;
 class PixelPanel;
 class LensPanel;
 class HistogramPanel;
+class SlowMotionPanel;
+class SlowRunPlayer;
 class RunWorking;
 class QTabWidget;
 class QToolButton;
@@ -100,6 +102,12 @@ public:
     QTabWidget *sidePanel;
     LensPanel *lensPanel;
     HistogramPanel *histogramPanel;
+    // "Ağır çekim": with it on, "İŞLE" draws the run step by step.
+    SlowMotionPanel *slowMotionPanel;
+    SlowRunPlayer *slowRun;
+    // The most draws a slow run keeps: about 50 MB. A longer run (a deep
+    // erosion of a large picture) runs at the normal speed, and says so.
+    static constexpr std::size_t kSlowRunLimit = std::size_t(1) << 22;
     QToolButton *sidePanelButton;
     // As wide as the window allows, beside photos of some size.
     int sidePanelWidth() const;
@@ -129,6 +137,9 @@ private:
     void buildSidePanel();
     void refreshLens();
     void refreshHistograms();
+    void startSlowRun(const RunInputs &inputs);
+    void slowRunAdvanced();
+    void slowRunEnded();
 
     Windows &windows_;
     QScrollArea *scroll_;

@@ -119,6 +119,14 @@ void PictureBox::paintEvent(QPaintEvent *)
     paintMarks(painter);
 }
 
+void PictureBox::setBanner(const QString &text)
+{
+    if (banner_ == text)
+        return;
+    banner_ = text;
+    update();
+}
+
 void PictureBox::setMark(Mark mark, std::optional<QPoint> at)
 {
     if (marks_[int(mark)] == at)
@@ -159,6 +167,12 @@ void PictureBox::paintMarks(QPainter &painter)
             painter.setPen(QPen(QColor(255, 120, 0), 2));
             painter.drawRect(square.adjusted(-1, -1, 1, 1));
         }
+    }
+    if (!banner_.isEmpty()) {
+        const QRect strip(innerOrigin(), QSize(shownInner_.width(), std::min(shownInner_.height(), 22)));
+        painter.fillRect(strip, QColor(180, 30, 30, 200));
+        painter.setPen(Qt::white);
+        painter.drawText(strip.adjusted(4, 0, -4, 0), Qt::AlignCenter | Qt::TextSingleLine, banner_);
     }
 }
 

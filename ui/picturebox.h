@@ -45,6 +45,10 @@ public:
     enum class Mark { Pinned, Current };
     void setMark(Mark mark, std::optional<QPoint> at);
     std::optional<QPoint> mark(Mark mark) const { return marks_[int(mark)]; }
+    // A note over the top of the picture, such as that a run was stopped
+    // halfway; it is the box's, not the picture's, and no file has it.
+    void setBanner(const QString &text);
+    QString banner() const { return banner_; }
 
     // Where the view's grid and values start: from this zoom on.
     static constexpr double kGridZoom = 8.0;
@@ -81,4 +85,5 @@ private:
     QSize shownInner_;
     ShownValue shownValue_ = ShownValue::Red;
     std::optional<QPoint> marks_[2];
+    QString banner_;
 };

@@ -1,0 +1,190 @@
+#include "ui/slowmotion.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
+{
+    timer_.setInterval(100);
+    connect(&timer_, &QTimer::timeout, this, &SlowRunPlayer::takeStep);
+}
+
+void SlowRunPlayer::start(std::vector<PictureSurface::Draw> draws, Targets targets, bool paused)
+{
+    draws_ = std::move(draws);
+    targets_ = targets;
+    next_ = 0;
+    drawn_ = 0;
+    pixels_ = 0;
+    for (const PictureSurface::Draw &draw : draws_)
+        pixels_ += !draw.refresh;
+    current_.reset();
+    state_ = paused ? State::Paused : State::Running;
+    if (!paused)
+        timer_.start();
+    emit advanced();
+    if (draws_.empty())
+        end(State::Finished);
+}
+
+void SlowRunPlayer::pause()
+{
+    if (state_ != State::Running)
+        return;
+    timer_.stop();
+    state_ = State::Paused;
+    emit advanced();
+}
+
+void SlowRunPlayer::resume()
+{
+    if (state_ != State::Paused)
+        return;
+    state_ = State::Running;
+    timer_.start();
+    emit advanced();
+}
+
+void SlowRunPlayer::stepOnce()
+{
+    if (state_ == State::Paused)
+        takeStep();
+}
+
+void SlowRunPlayer::stop()
+{
+    if (active())
+        end(State::Stopped);
+}
+
+void SlowRunPlayer::takeStep()
+{
+    // A step: `stepSize_` pixels, or every pixel of the column the step
+    // starts in; the refreshes before a pixel go with it.
+    std::size_t taken = 0;
+    std::optional<std::pair<int, int>> column;
+    while (next_ < draws_.size()) {
+        const PictureSurface::Draw &draw = draws_[next_];
+        if (!draw.refresh) {
+            if (stepSize_ > 0 && taken == std::size_t(stepSize_))
+                break;
+            if (stepSize_ == 0 && column && *column != std::pair(int(draw.box), int(draw.x)))
+                break;
+            column = std::pair(int(draw.box), int(draw.x));
+            ++taken;
+            ++drawn_;
+            current_ = draw;
+        }
+        if (PictureSurface *target = targets_[draw.box])
+            target->replay(draw);
+        ++next_;
+    }
+    emit advanced();
+    if (next_ == draws_.size())
+        end(State::Finished);
+}
+
+void SlowRunPlayer::end(State state)
+{
+    timer_.stop();
+    state_ = state;
+    draws_.clear();
+    draws_.shrink_to_fit();
+    emit ended(state);
+}
+
+SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidget(parent), player_(player)
+{
+    setObjectName(QStringLiteral("slowMotionPanel"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 6, 6, 6);
+    enabled = new QCheckBox(tr("Ağır çekim: \"İŞLE\" efekti adım adım çizer"));
+    enabled->setObjectName(QStringLiteral("slowMotion"));
+    column->addWidget(enabled);
+    auto *form = new QFormLayout;
+    stepSize = new QComboBox;
+    stepSize->setObjectName(QStringLiteral("slowStep"));
+    stepSize->addItem(tr("1 piksel"), 1);
+    stepSize->addItem(tr("10 piksel"), 10);
+    stepSize->addItem(tr("100 piksel"), 100);
+    stepSize->addItem(tr("1 sütun"), 0);
+    stepSize->setCurrentIndex(1);
+    form->addRow(tr("Her adımda:"), stepSize);
+    pace = new QComboBox;
+    pace->setObjectName(QStringLiteral("slowPace"));
+    pace->addItem(tr("saniyede 2 adım"), 500);
+    pace->addItem(tr("saniyede 10 adım"), 100);
+    pace->addItem(tr("saniyede 50 adım"), 20);
+    pace->setCurrentIndex(1);
+    form->addRow(tr("Hız:"), pace);
+    column->addLayout(form);
+    auto *buttons = new QHBoxLayout;
+    pauseButton = new QPushButton(tr("Duraklat"));
+    pauseButton->setObjectName(QStringLiteral("slowPause"));
+    pauseButton->setCheckable(true);
+    pauseButton->setToolTip(tr("Basılıyken \"İŞLE\" de duraklatılmış başlar"));
+    stepButton = new QPushButton(tr("Adım"));
+    stepButton->setObjectName(QStringLiteral("slowStepOnce"));
+    stopButton = new QPushButton(tr("Durdur"));
+    stopButton->setObjectName(QStringLiteral("slowStop"));
+    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    column->addLayout(buttons);
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("slowStatus"));
+    status->setWordWrap(true);
+    column->addWidget(status);
+    auto *note = new QLabel(tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş. Çizilen piksel iki fotoğrafta "
+                               "turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır."));
+    note->setWordWrap(true);
+    column->addWidget(note);
+    column->addStretch(1);
+
+    connect(stepSize, &QComboBox::currentIndexChanged, this,
+            [this](int index) { player_.setStepSize(stepSize->itemData(index).toInt()); });
+    connect(pace, &QComboBox::currentIndexChanged, this,
+            [this](int index) { player_.setInterval(pace->itemData(index).toInt()); });
+    connect(pauseButton, &QPushButton::toggled, this, [this](bool paused) { paused ? player_.pause() : player_.resume(); });
+    connect(stepButton, &QPushButton::clicked, this, [this] {
+        // A single step pauses a running run first.
+        if (!pauseButton->isChecked())
+            pauseButton->setChecked(true);
+        player_.stepOnce();
+    });
+    connect(stopButton, &QPushButton::clicked, &player_, &SlowRunPlayer::stop);
+    connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionPanel::showState);
+    connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionPanel::showState);
+    player_.setStepSize(stepSize->currentData().toInt());
+    player_.setInterval(pace->currentData().toInt());
+    showState();
+}
+
+void SlowMotionPanel::showState()
+{
+    const QLocale locale;
+    const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
+    QString where;
+    if (const std::optional<PictureSurface::Draw> at = player_.current())
+        where = tr(", son çizilen (%1, %2)").arg(at->x).arg(at->y);
+    switch (player_.state()) {
+    case SlowRunPlayer::State::Idle:
+        status->setText(enabled->isChecked() ? tr("\"İŞLE\"ye basın.") : tr("Kapalı: \"İŞLE\" her zamanki hızında çalışır."));
+        break;
+    case SlowRunPlayer::State::Running: status->setText(tr("Çiziliyor: %1%2.").arg(progress, where)); break;
+    case SlowRunPlayer::State::Paused: status->setText(tr("Duraklatıldı: %1%2. \"Adım\" bir adım ilerletir.").arg(progress, where)); break;
+    case SlowRunPlayer::State::Finished: status->setText(tr("Bitti: %1.").arg(progress)); break;
+    case SlowRunPlayer::State::Stopped:
+        status->setText(tr("Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.").arg(progress, where));
+        break;
+    }
+    stepButton->setEnabled(player_.active());
+    stopButton->setEnabled(player_.active());
+}

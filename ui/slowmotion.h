@@ -1,0 +1,84 @@
+#pragma once
+
+#include "surface/picturesurface.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+#include <array>
+#include <optional>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// Draws a kept run onto its boxes again, a step at a time: a step is a
+// number of pixels, or a whole column. Refreshes go with the step after
+// them. Each step is taken from the event loop, so the window answers
+// meanwhile.
+class SlowRunPlayer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit SlowRunPlayer(QObject *parent = nullptr);
+
+    enum class State { Idle, Running, Paused, Finished, Stopped };
+    // Box 0 is the processed photo, 1 to 5 the black and white window's.
+    using Targets = std::array<PictureSurface *, 6>;
+    void start(std::vector<PictureSurface::Draw> draws, Targets targets, bool paused);
+    // Pixels a step, or 0 for a column a step.
+    void setStepSize(int pixels) { stepSize_ = pixels; }
+    int stepSize() const { return stepSize_; }
+    void setInterval(int milliseconds) { timer_.setInterval(milliseconds); }
+    void pause();
+    void resume();
+    void stepOnce();
+    void stop();
+
+    State state() const { return state_; }
+    bool active() const { return state_ == State::Running || state_ == State::Paused; }
+    // Pixels drawn so far, of how many.
+    std::size_t drawn() const { return drawn_; }
+    std::size_t total() const { return pixels_; }
+    // The last pixel drawn, and the box it was drawn on.
+    std::optional<PictureSurface::Draw> current() const { return current_; }
+
+signals:
+    void advanced();
+    void ended(SlowRunPlayer::State state);
+
+private:
+    void takeStep();
+    void end(State state);
+
+    std::vector<PictureSurface::Draw> draws_;
+    Targets targets_{};
+    std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
+    std::optional<PictureSurface::Draw> current_;
+    int stepSize_ = 1;
+    State state_ = State::Idle;
+    QTimer timer_;
+};
+
+// The lesson panel's "Ağır çekim" page: the switch, the step and the pace,
+// pause, single step and stop, and where the run stands.
+class SlowMotionPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SlowMotionPanel(SlowRunPlayer &player, QWidget *parent = nullptr);
+
+    // Follows the player: the buttons that apply and where the run stands.
+    void showState();
+
+    QCheckBox *enabled;
+    QComboBox *stepSize;
+    QComboBox *pace;
+    QPushButton *pauseButton, *stepButton, *stopButton;
+    QLabel *status;
+
+private:
+    SlowRunPlayer &player_;
+};
