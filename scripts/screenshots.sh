@@ -93,6 +93,24 @@ click 653 700                         # İŞLE
 click 1013 47                         # Histogramlar
 shot histogram.png
 
+# Slow motion: "Negatif" a column a step, paused midway.
+session 1280x1024
+click 476 285                         # Ana Sayfaya Dön
+click 228 439                         # Değiştir
+click 303 313                         # manzara.jpg
+click 369 484                         # Geri Dön
+xdotool key F4                        # Ders paneli
+sleep 0.5
+click 1095 47                         # Ağır çekim
+click 925 73                          # on
+click 1123 100; xdotool key End Return; sleep 0.3 # 1 sütun
+click 1123 129; xdotool key End Return; sleep 0.3 # saniyede 50 adım
+click 87 678                          # Negatif
+click 653 700                         # İŞLE
+sleep 3
+click 974 156                         # Duraklat
+shot agir-cekim.png
+
 # The worksheet of the batch renderer, at half its size.
 "$root/build/batch/goruntu-toplu" manzara.jpg --sayfa sayfa --parlaklik 20 --erozyon 2 -q
 $convert sayfa/manzara-sayfa.png -resize 50% "$out/calisma-sayfasi.png"

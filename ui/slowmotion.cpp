@@ -160,6 +160,7 @@ SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidg
         player_.stepOnce();
     });
     connect(stopButton, &QPushButton::clicked, &player_, &SlowRunPlayer::stop);
+    connect(enabled, &QCheckBox::toggled, this, &SlowMotionPanel::showState);
     connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionPanel::showState);
     connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionPanel::showState);
     player_.setStepSize(stepSize->currentData().toInt());
