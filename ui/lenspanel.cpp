@@ -195,7 +195,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     const ImageWorkspace &workspace = *sources.workspace;
     const bool imported = sources.workspaceHoldsOriginal;
     std::optional<PixelWorking> pixel;
-    if (imported && sources.working)
+    if (imported && sources.working && sources.importPass == 0)
         pixel = sources.working->at(at.x(), at.y());
 
     // The square covers the effect's reach, within the widest the lens shows.
@@ -212,7 +212,16 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
         for (int dx = -radius; dx <= radius; ++dx) {
             const QPoint p = at + QPoint(dx, dy);
             LensCell cell;
-            if (imported) {
+            // A slow import has captured the pixels before its own, in its order.
+            const bool reached = sources.importPass == 2
+                                 || (sources.importPass == 1
+                                     && (p.x() < at.x() || (p.x() == at.x() && p.y() <= at.y())));
+            if (sources.importPass != 0 && !reached) {
+                if (const PackedColour c = sources.original->Point(p.x(), p.y()); c != kNoPixel) {
+                    cell.before = LensCell::Before::NotCaptured;
+                    cell.beforeColour = c;
+                }
+            } else if (imported) {
                 // What the run reads: the workspace's cell, of this picture
                 // only where the import captured it.
                 if (p.x() >= 0 && p.y() >= 0 && p.x() <= ImageWorkspace::kLastIndex && p.y() <= ImageWorkspace::kLastIndex) {
@@ -234,7 +243,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     grid->setCells(radius, std::move(cells), at);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
-    const bool capturedCentre = imported && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik && at.y() <= workspace.yukseklik;
+    const bool capturedCentre = imported && sources.importPass != 1 && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik && at.y() <= workspace.yukseklik;
     QString text = QStringLiteral("<p>")
                    + (capturedCentre
                           ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
@@ -243,7 +252,15 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                           : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box))
                    + QStringLiteral("</p>");
     text += tr("<p><b>Nasıl hesaplandı?</b></p>");
-    if (!imported)
+    if (sources.importPass == 1)
+        text += tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
+                   "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
+                   "yakalandı; taralı hücreler henüz yakalanmadı.</p>");
+    else if (sources.importPass == 2)
+        text += tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
+                   "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
+                   "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>");
+    else if (!imported)
         text += tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
                   "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
     else if (!pixel)

@@ -28,6 +28,10 @@ struct LensSources
     const RunWorking *working = nullptr;
     // The caption of the last run's effect, as its option button shows it.
     QString effectName;
+    // A slow import under way: its pass (1 the capture, 2 the split), the
+    // pixel it is at, and the workspace it fills, whole only at its end.
+    int importPass = 0;
+    QPoint importAt;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and

@@ -427,8 +427,9 @@ void MainWindow::refreshLens()
         return;
     // A slow run's lens follows the pixel being drawn.
     std::optional<QPoint> shown = pinned_;
-    if (slowRun->active() && slowRun->current() && slowRun->current()->box == 0)
-        shown = QPoint(slowRun->current()->x, slowRun->current()->y);
+    const std::optional<PictureSurface::Draw> current = slowRun->active() ? slowRun->current() : std::nullopt;
+    if (current && (current->box == 0 || current->box >= SlowRunPlayer::kCapturePass))
+        shown = QPoint(current->x, current->y);
     if (!shown) {
         lensPanel->clearPixel();
         return;
@@ -442,6 +443,13 @@ void MainWindow::refreshLens()
     sources.workspace = &windows_.workspace();
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
+    if (slowImportWorkspace_ && current && current->box >= SlowRunPlayer::kCapturePass) {
+        sources.workspace = slowImportWorkspace_.get();
+        sources.workspaceHoldsOriginal = true;
+        sources.working = nullptr;
+        sources.importPass = current->box == SlowRunPlayer::kCapturePass ? 1 : 2;
+        sources.importAt = *shown;
+    }
     if (lastRun_) {
         const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
         if (lastRun_->selectedOption >= 1 && lastRun_->selectedOption <= 9)
@@ -468,6 +476,35 @@ void MainWindow::startSlowRun(const RunInputs &inputs)
     slowRun->start(std::move(recorded.draws), targets, slowMotionPanel->pauseButton->isChecked());
 }
 
+void MainWindow::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
+{
+    // The import done at once into a workspace of its own, then shown pixel
+    // by pixel in its order; the real import runs only at the end, so that
+    // a stopped one leaves the workspace and "rgbler.txt" as they were.
+    slowImportWorkspace_ = std::make_unique<ImageWorkspace>();
+    PictureSurface processed(Picture2->surface());
+    NoProgress noBar;
+    NoImportWindows noWindows;
+    importPicture(Picture1->surface(), processed, noBar, *slowImportWorkspace_, noWindows, QString());
+    slowImportProgress_ = &progress;
+    slowImportSteps_ = &steps;
+    const int lastX = std::max(0, int(slowImportWorkspace_->genislik));
+    const int lastY = std::max(0, int(slowImportWorkspace_->yukseklik));
+    std::vector<PictureSurface::Draw> draws;
+    draws.reserve(std::size_t(2) * lastX * lastY);
+    for (const std::uint8_t pass : {SlowRunPlayer::kCapturePass, SlowRunPlayer::kSplitPass})
+        for (int x = 1; x <= lastX; ++x)
+            for (int y = 1; y <= lastY; ++y) {
+                PictureSurface::Draw draw;
+                draw.x = std::int16_t(x);
+                draw.y = std::int16_t(y);
+                draw.box = pass;
+                draws.push_back(draw);
+            }
+    Windows::bringToFront(*this);
+    slowRun->start(std::move(draws), {}, slowMotionPanel->pauseButton->isChecked());
+}
+
 void MainWindow::slowRunAdvanced()
 {
     Picture2->update();
@@ -480,7 +517,9 @@ void MainWindow::slowRunAdvanced()
         drawn = QPoint(at->x, at->y);
         source = drawn;
         const ImageWorkspace &workspace = windows_.workspace();
-        if (lastRun_ && lastRun_->selectedOption == 3)
+        if (at->box >= SlowRunPlayer::kCapturePass)
+            ; // an import: the same pixel on both photos
+        else if (lastRun_ && lastRun_->selectedOption == 3)
             source = QPoint(at->x, int(workspace.yukseklik) - at->y);
         else if (lastRun_ && lastRun_->selectedOption == 4)
             source = QPoint(int(workspace.genislik) - at->x, at->y);
@@ -493,6 +532,22 @@ void MainWindow::slowRunAdvanced()
 void MainWindow::slowRunEnded()
 {
     slowRunAdvanced();
+    if (slowImportWorkspace_) {
+        slowImportWorkspace_.reset();
+        if (slowRun->state() == SlowRunPlayer::State::Finished) {
+            // Shown to its end: now the import itself, as "Geri Dön" does it.
+            const QSignalBlocker quiet(slowMotionPanel->enabled);
+            slowMotionPanel->enabled->setChecked(false);
+            importOriginalPhoto(*slowImportProgress_, *slowImportSteps_);
+            slowMotionPanel->enabled->setChecked(true);
+        } else {
+            Picture1->setBanner(tr("Alım durduruldu: resim çalışma alanına alınmadı"));
+            notice(tr("Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için \"Geri Dön\"e yeniden basın."));
+        }
+        refreshLens();
+        refreshHistograms();
+        return;
+    }
     if (slowRun->state() == SlowRunPlayer::State::Stopped) {
         Picture2->setBanner(tr("Durduruldu: resim yarım kaldı"));
         notice(tr("Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı."));
@@ -718,9 +773,18 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
+    // "Geri Dön" again, or the file window closed, while the import is
+    // shown: it goes on.
+    if (importingSlowly())
+        return {};
     // The workspace a slow run reads is about to change: the run ends here.
     slowRun->stop();
     Picture2->setBanner(QString());
+    Picture1->setBanner(QString());
+    if (slowMotionPanel->enabled->isChecked()) {
+        startSlowImport(progress, steps);
+        return {};
+    }
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     workspaceHoldsOriginal_ = true;

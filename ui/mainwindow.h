@@ -45,6 +45,8 @@ public:
     // "Geri Dön": the import of the original photo into the workspace, with
     // `progress` and `steps` for the file selection window's part.
     ImportOutcome importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps);
+    // Whether "Geri Dön" is being shown step by step.
+    bool importingSlowly() const { return slowImportWorkspace_ != nullptr; }
     // A picture was picked since the last import: the workspace does not hold it yet.
     bool hasPictureWaitingForImport() const { return pictureWaiting_; }
     // The effect chosen by the nine option buttons, 1 to 9.
@@ -138,6 +140,7 @@ private:
     void refreshLens();
     void refreshHistograms();
     void startSlowRun(const RunInputs &inputs);
+    void startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps);
     void slowRunAdvanced();
     void slowRunEnded();
 
@@ -160,4 +163,9 @@ private:
     // and its working, made when the lens first asks for it.
     std::optional<RunInputs> lastRun_;
     std::unique_ptr<RunWorking> lastWorking_;
+    // A slow import: the workspace it fills, shown step by step, and the
+    // real import's bar and windows, for its end.
+    std::unique_ptr<ImageWorkspace> slowImportWorkspace_;
+    ProgressIndicator *slowImportProgress_ = nullptr;
+    ImportWindowSteps *slowImportSteps_ = nullptr;
 };

@@ -25,8 +25,10 @@ public:
     explicit SlowRunPlayer(QObject *parent = nullptr);
 
     enum class State { Idle, Running, Paused, Finished, Stopped };
-    // Box 0 is the processed photo, 1 to 5 the black and white window's.
-    using Targets = std::array<PictureSurface *, 6>;
+    // Box 0 is the processed photo, 1 to 5 the black and white window's; 6
+    // and 7 draw nothing: they mark the pixels of an import's two passes.
+    using Targets = std::array<PictureSurface *, 8>;
+    static constexpr std::uint8_t kCapturePass = 6, kSplitPass = 7;
     void start(std::vector<PictureSurface::Draw> draws, Targets targets, bool paused);
     // Pixels a step, or 0 for a column a step.
     void setStepSize(int pixels) { stepSize_ = pixels; }

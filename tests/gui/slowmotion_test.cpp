@@ -1,6 +1,7 @@
 // Slow motion: "İŞLE" with "Ağır çekim" on draws the run a step at a time,
 // in the program's order, with pause, single step and stop, the window
 // answering meanwhile; let run to the end it leaves what a normal run does.
+// "Geri Dön" with it on shows the import's two passes and imports at the end.
 
 #include "guitest.h"
 
@@ -8,6 +9,7 @@
 #include "effects/slowmotion.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/lenspanel.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
@@ -17,6 +19,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <memory>
@@ -193,10 +197,65 @@ private slots:
         // The run goes on by itself meanwhile.
         QTRY_VERIFY_WITH_TIMEOUT(form1->slowRun->drawn() >= 2, 5000);
         QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Running);
-        // An import ends it where it is.
+        // An import ends it where it is, and is itself shown slowly.
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
         QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton);
-        QVERIFY(!form1->slowRun->active());
+        QVERIFY(form1->importingSlowly());
+        QVERIFY(form1->Picture2->banner().isEmpty());
+    }
+
+    void aSlowImportFillsTheWorkspaceOnlyAtItsEnd()
+    {
+        const auto other = [](int x, int y) { return packColour(200 - x, 100 + y, 7 * x + y); };
+        QVERIFY(makePicture(13, 9, other).save(program->path(QStringLiteral("b.bmp")), "BMP"));
+        QFile rgbler(program->path(QStringLiteral("rgbler.txt")));
+        QVERIFY(rgbler.open(QIODevice::WriteOnly));
+        rgbler.write("kept until an import empties it");
+        rgbler.close();
+        slowMotionOn(3, true); // a column a step, paused
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        FileSelectionWindow &form3 = program->windows.form3();
+        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("b.bmp")));
+        QTest::mouseClick(form3.Command1, Qt::LeftButton); // Geri Dön
+        QVERIFY(form1->importingSlowly());
+        QCOMPARE(form1->slowRun->total(), std::size_t(2 * 12 * 8)); // the capture, then the split
+        const ImageWorkspace &workspace = program->windows.workspace();
+        QCOMPARE(workspace.renk(1, 1), variedColour(1, 1)); // the earlier picture still
+        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 8)));
+        QVERIFY2(form1->lensPanel->working->toPlainText().contains(QStringLiteral("1. geçiş")),
+                 qPrintable(form1->lensPanel->working->toPlainText()));
+        QCOMPARE(form1->lensPanel->grid->cell(1, 0).before, LensCell::Before::NotCaptured); // (2, 8): not yet
+        QCOMPARE(form1->lensPanel->grid->cell(0, -1).before, LensCell::Before::Captured);   // (1, 7)
+
+        // Stopped: nothing of it is in the workspace or the file, and it says so.
+        QTest::mouseClick(form1->slowMotionPanel->stopButton, Qt::LeftButton);
+        QVERIFY(!form1->importingSlowly());
+        QCOMPARE(workspace.renk(1, 1), variedColour(1, 1));
+        QCOMPARE(workspace.kanal(5, 5, kRed), redOf(variedColour(5, 5)));
+        QVERIFY(form1->hasPictureWaitingForImport());
+        QVERIFY(!form1->Picture1->banner().isEmpty());
+        QVERIFY(rgbler.open(QIODevice::ReadOnly));
+        QCOMPARE(rgbler.readAll(), QByteArray("kept until an import empties it"));
+        rgbler.close();
+
+        // Let run to its end, it is the import itself.
+        form1->slowMotionPanel->pauseButton->setChecked(false);
+        form1->slowRun->setInterval(1);
+        QTest::mouseClick(form1->Command5, Qt::LeftButton);
+        QTest::mouseClick(form3.Command1, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!form1->importingSlowly(), 10000);
+        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Finished);
+        QVERIFY(!form1->hasPictureWaitingForImport());
+        QVERIFY(form1->Picture1->banner().isEmpty());
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                QCOMPARE(workspace.renk(x, y), other(x, y));
+                QCOMPARE(workspace.kanal(x, y, kGreen), greenOf(other(x, y)));
+            }
+        QVERIFY(rgbler.open(QIODevice::ReadOnly));
+        QVERIFY(rgbler.readAll().isEmpty());
     }
 };
 
