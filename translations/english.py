@@ -142,8 +142,6 @@ ENGLISH = {
     "bilinmeyen bir hata (%1)": "an unknown error (%1)",
     # the lesson panel: the lens and the histograms
     "Ders paneli": "Lesson panel",
-    "Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve histogramlar (F4)":
-        "Lens (click a pixel of a photo to see its working step by step) and histograms (F4)",
     "Mercek": "Lens",
     "Histogramlar": "Histograms",
     "Hücrelerde yazan değer": "The value written in the cells",
@@ -241,6 +239,52 @@ ENGLISH = {
     " → %1": " → %1",
     " (tam yarım: çift olana yuvarlanır)": " (exactly one half: rounded to even)",
     "Kutuda son geçişin değeri kalır.": "The box keeps the last pass's value.",
+    # slow motion
+    "Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)":
+        "Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)",
+    "<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.</p>":
+        "<p><b>Importing the picture</b> — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as <i>renk</i>. This pixel has just been captured; the hatched cells are not captured yet.</p>",
+    "<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>":
+        "<p><b>Importing the picture</b> — pass 2, the split: each <i>renk</i> becomes a base-2 digit string through <i>ondaniki</i>, the string is cut and padded to eight digits a part, and each part is read back through <i>ikidenon</i>: the blue, green and red parts above are this pixel's <i>kanal</i> values.</p>",
+    "Ağır çekim": "Slow motion",
+    "Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.":
+        "This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.",
+    "Alım durduruldu: resim çalışma alanına alınmadı": "Import stopped: the picture was not imported into the workspace",
+    'Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.':
+        'Import stopped: the workspace is as it was; press "Go Back" again to import the picture.',
+    "Durduruldu: resim yarım kaldı": "Stopped: the picture is only half drawn",
+    "Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.": "Slow motion stopped: the processed photo is only half drawn.",
+    'Ağır çekim: "İŞLE" ve "Geri Dön" adım adım': 'Slow motion: "RUN" and "Go Back" step by step',
+    'Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir':
+        'When on, "RUN" shows the effect and "Go Back" the picture\'s import step by step',
+    "1 piksel": "1 pixel",
+    "10 piksel": "10 pixels",
+    "100 piksel": "100 pixels",
+    "1 sütun": "1 column",
+    "Her adımda:": "Each step:",
+    "saniyede 2 adım": "2 steps a second",
+    "saniyede 10 adım": "10 steps a second",
+    "saniyede 50 adım": "50 steps a second",
+    "Hız:": "Speed:",
+    "Duraklat": "Pause",
+    'Basılıyken "İŞLE" de duraklatılmış başlar': 'While it is down, "RUN" too starts paused',
+    "Adım": "Step",
+    "Durdur": "Stop",
+    "Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.":
+        "The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.",
+    '"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.': 'Press "RUN", or "Go Back" in the "Change" window.',
+    'Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.': 'Off: "RUN" and "Go Back" work at their usual speed.',
+    "%1 / %2 piksel": "%1 / %2 pixels",
+    ", 1. geçiş (yakalama), piksel (%1, %2)": ", pass 1 (capture), pixel (%1, %2)",
+    ", 2. geçiş (ayırma), piksel (%1, %2)": ", pass 2 (split), pixel (%1, %2)",
+    ", son çizilen (%1, %2)": ", last drawn (%1, %2)",
+    "Çiziliyor: %1%2.": "Drawing: %1%2.",
+    "Alınıyor: %1%2.": "Importing: %1%2.",
+    'Duraklatıldı: %1%2. "Adım" bir adım ilerletir.': 'Paused: %1%2. "Step" goes one step on.',
+    "Bitti: %1.": "Done: %1.",
+    "Alındı: %1; resim çalışma alanında.": "Imported: %1; the picture is in the workspace.",
+    "Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.": "Import stopped: %1%2. The picture was not imported into the workspace.",
+    "Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.": "Stopped: %1%2. The processed photo is only half drawn.",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -239,48 +239,58 @@
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="236" />
+        <location filename="../ui/lenspanel.cpp" line="245" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="240" />
-        <location filename="../ui/lenspanel.cpp" line="243" />
+        <location filename="../ui/lenspanel.cpp" line="249" />
+        <location filename="../ui/lenspanel.cpp" line="252" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="245" />
+        <location filename="../ui/lenspanel.cpp" line="254" />
         <source>&lt;p&gt;&lt;b&gt;Nasıl hesaplandı?&lt;/b&gt;&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;How was it worked out?&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="247" />
+        <location filename="../ui/lenspanel.cpp" line="256" />
+        <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="260" />
+        <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="264" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="250" />
+        <location filename="../ui/lenspanel.cpp" line="267" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="252" />
+        <location filename="../ui/lenspanel.cpp" line="269" />
         <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — son çalıştırma.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — the last run.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="256" />
+        <location filename="../ui/lenspanel.cpp" line="273" />
         <source>&lt;p&gt;Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Some of the pixels the working reads lie outside the lens.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="266" />
+        <location filename="../ui/lenspanel.cpp" line="283" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="267" />
+        <location filename="../ui/lenspanel.cpp" line="284" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -288,138 +298,138 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="105" />
+        <location filename="../ui/mainwindow.cpp" line="109" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="171" />
+        <location filename="../ui/mainwindow.cpp" line="175" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="176" />
+        <location filename="../ui/mainwindow.cpp" line="180" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="186" />
+        <location filename="../ui/mainwindow.cpp" line="190" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="190" />
+        <location filename="../ui/mainwindow.cpp" line="194" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="191" />
+        <location filename="../ui/mainwindow.cpp" line="195" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="192" />
+        <location filename="../ui/mainwindow.cpp" line="196" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="193" />
+        <location filename="../ui/mainwindow.cpp" line="197" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="194" />
+        <location filename="../ui/mainwindow.cpp" line="198" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
+        <location filename="../ui/mainwindow.cpp" line="199" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="197" />
+        <location filename="../ui/mainwindow.cpp" line="201" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="200" />
+        <location filename="../ui/mainwindow.cpp" line="204" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="203" />
+        <location filename="../ui/mainwindow.cpp" line="207" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="204" />
+        <location filename="../ui/mainwindow.cpp" line="208" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="213" />
+        <location filename="../ui/mainwindow.cpp" line="217" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="214" />
+        <location filename="../ui/mainwindow.cpp" line="218" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="215" />
+        <location filename="../ui/mainwindow.cpp" line="219" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="216" />
+        <location filename="../ui/mainwindow.cpp" line="220" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
+        <location filename="../ui/mainwindow.cpp" line="225" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="222" />
+        <location filename="../ui/mainwindow.cpp" line="226" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="232" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="230" />
+        <location filename="../ui/mainwindow.cpp" line="234" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="231" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="232" />
-        <location filename="../ui/mainwindow.cpp" line="310" />
+        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="314" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="260" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
+        <location filename="../ui/mainwindow.cpp" line="262" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="266" />
         <source>S
 ı
 f
@@ -434,84 +444,114 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="264" />
+        <location filename="../ui/mainwindow.cpp" line="268" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="265" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="267" />
+        <location filename="../ui/mainwindow.cpp" line="271" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="269" />
+        <location filename="../ui/mainwindow.cpp" line="273" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271" />
+        <location filename="../ui/mainwindow.cpp" line="275" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="301" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="299" />
+        <location filename="../ui/mainwindow.cpp" line="303" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="307" />
+        <location filename="../ui/mainwindow.cpp" line="311" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="308" />
+        <location filename="../ui/mainwindow.cpp" line="312" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="309" />
+        <location filename="../ui/mainwindow.cpp" line="313" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="311" />
+        <location filename="../ui/mainwindow.cpp" line="315" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="316" />
+        <location filename="../ui/mainwindow.cpp" line="320" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="343" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="345" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="351" />
+        <location filename="../ui/mainwindow.cpp" line="352" />
+        <source>Ağır çekim</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="360" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
-        <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün) ve histogramlar (F4)</source>
-        <translation>Lens (click a pixel of a photo to see its working step by step) and histograms (F4)</translation>
+        <location filename="../ui/mainwindow.cpp" line="361" />
+        <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
+        <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="467" />
+        <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
+        <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="544" />
+        <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
+        <translation>Import stopped: the picture was not imported into the workspace</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="545" />
+        <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
+        <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="552" />
+        <source>Durduruldu: resim yarım kaldı</source>
+        <translation>Stopped: the picture is only half drawn</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="553" />
+        <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
+        <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
 </context>
 <context>
@@ -694,238 +734,238 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/working.cpp" line="44" />
+        <location filename="../effects/working.cpp" line="43" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="45" />
+        <location filename="../effects/working.cpp" line="44" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="46" />
+        <location filename="../effects/working.cpp" line="45" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="52" />
+        <location filename="../effects/working.cpp" line="51" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="53" />
+        <location filename="../effects/working.cpp" line="52" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="54" />
+        <location filename="../effects/working.cpp" line="53" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="65" />
+        <location filename="../effects/working.cpp" line="64" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="79" />
+        <location filename="../effects/working.cpp" line="78" />
         <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
         <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="87" />
+        <location filename="../effects/working.cpp" line="86" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="89" />
+        <location filename="../effects/working.cpp" line="88" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="99" />
+        <location filename="../effects/working.cpp" line="98" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="119" />
+        <location filename="../effects/working.cpp" line="118" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="121" />
+        <location filename="../effects/working.cpp" line="120" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="123" />
+        <location filename="../effects/working.cpp" line="122" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="134" />
+        <location filename="../effects/working.cpp" line="133" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="150" />
+        <location filename="../effects/working.cpp" line="149" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="154" />
+        <location filename="../effects/working.cpp" line="153" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="162" />
+        <location filename="../effects/working.cpp" line="161" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="167" />
+        <location filename="../effects/working.cpp" line="166" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="188" />
+        <location filename="../effects/working.cpp" line="187" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="189" />
+        <location filename="../effects/working.cpp" line="188" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="213" />
+        <location filename="../effects/working.cpp" line="212" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="215" />
+        <location filename="../effects/working.cpp" line="214" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="215" />
+        <location filename="../effects/working.cpp" line="214" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="219" />
+        <location filename="../effects/working.cpp" line="218" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="222" />
+        <location filename="../effects/working.cpp" line="221" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="244" />
+        <location filename="../effects/working.cpp" line="243" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="254" />
+        <location filename="../effects/working.cpp" line="253" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="269" />
+        <location filename="../effects/working.cpp" line="268" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="296" />
+        <location filename="../effects/working.cpp" line="295" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="306" />
+        <location filename="../effects/working.cpp" line="305" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="331" />
+        <location filename="../effects/working.cpp" line="330" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="340" />
+        <location filename="../effects/working.cpp" line="339" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="346" />
+        <location filename="../effects/working.cpp" line="345" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="347" />
+        <location filename="../effects/working.cpp" line="346" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="349" />
+        <location filename="../effects/working.cpp" line="348" />
         <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
         <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="428" />
+        <location filename="../effects/working.cpp" line="427" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="432" />
+        <location filename="../effects/working.cpp" line="431" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="436" />
+        <location filename="../effects/working.cpp" line="435" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="465" />
+        <location filename="../effects/working.cpp" line="464" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="475" />
+        <location filename="../effects/working.cpp" line="474" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="480" />
+        <location filename="../effects/working.cpp" line="479" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="485" />
-        <location filename="../effects/working.cpp" line="489" />
+        <location filename="../effects/working.cpp" line="484" />
+        <location filename="../effects/working.cpp" line="488" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="493" />
+        <location filename="../effects/working.cpp" line="492" />
         <source>  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9</source>
         <translation>  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="504" />
+        <location filename="../effects/working.cpp" line="503" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="506" />
+        <location filename="../effects/working.cpp" line="505" />
         <source> (tam yarım: çift olana yuvarlanır)</source>
         <translation> (exactly one half: rounded to even)</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="511" />
+        <location filename="../effects/working.cpp" line="510" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -941,6 +981,154 @@ t</translation>
         <location filename="../effects/effects.h" line="66" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>SlowMotionPanel</name>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="108" />
+        <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
+        <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="109" />
+        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
+        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="115" />
+        <source>1 piksel</source>
+        <translation>1 pixel</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="116" />
+        <source>10 piksel</source>
+        <translation>10 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="117" />
+        <source>100 piksel</source>
+        <translation>100 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="118" />
+        <source>1 sütun</source>
+        <translation>1 column</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="120" />
+        <source>Her adımda:</source>
+        <translation>Each step:</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="123" />
+        <source>saniyede 2 adım</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="124" />
+        <source>saniyede 10 adım</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="125" />
+        <source>saniyede 50 adım</source>
+        <translation>50 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="127" />
+        <source>Hız:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="130" />
+        <source>Duraklat</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="133" />
+        <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
+        <translation>While it is down, "RUN" too starts paused</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="134" />
+        <source>Adım</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="136" />
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="147" />
+        <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
+        <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="190" />
+        <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
+        <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="191" />
+        <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
+        <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="178" />
+        <source>%1 / %2 piksel</source>
+        <translation>%1 / %2 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="182" />
+        <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
+        <translation>, pass 1 (capture), pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="183" />
+        <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
+        <translation>, pass 2 (split), pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="187" />
+        <source>, son çizilen (%1, %2)</source>
+        <translation>, last drawn (%1, %2)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="194" />
+        <source>Çiziliyor: %1%2.</source>
+        <translation>Drawing: %1%2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="194" />
+        <source>Alınıyor: %1%2.</source>
+        <translation>Importing: %1%2.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="196" />
+        <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
+        <translation>Paused: %1%2. "Step" goes one step on.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="198" />
+        <source>Bitti: %1.</source>
+        <translation>Done: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="198" />
+        <source>Alındı: %1; resim çalışma alanında.</source>
+        <translation>Imported: %1; the picture is in the workspace.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="201" />
+        <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
+        <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="202" />
+        <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
+        <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,7 @@ void SlowRunPlayer::start(std::vector<PictureSurface::Draw> draws, Targets targe
     for (const PictureSurface::Draw &draw : draws_)
         pixels_ += !draw.refresh;
     current_.reset();
+    import_ = !draws_.empty() && draws_.front().box >= kCapturePass;
     state_ = paused ? State::Paused : State::Running;
     if (!paused)
         timer_.start();
@@ -104,7 +105,8 @@ SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidg
     setObjectName(QStringLiteral("slowMotionPanel"));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
-    enabled = new QCheckBox(tr("Ağır çekim: \"İŞLE\" efekti adım adım çizer"));
+    enabled = new QCheckBox(tr("Ağır çekim: \"İŞLE\" ve \"Geri Dön\" adım adım"));
+    enabled->setToolTip(tr("Açıkken \"İŞLE\" efekti, \"Geri Dön\" resmin alımını adım adım gösterir"));
     enabled->setObjectName(QStringLiteral("slowMotion"));
     column->addWidget(enabled);
     auto *form = new QFormLayout;
@@ -142,8 +144,10 @@ SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidg
     status->setObjectName(QStringLiteral("slowStatus"));
     status->setWordWrap(true);
     column->addWidget(status);
-    auto *note = new QLabel(tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş. Çizilen piksel iki fotoğrafta "
-                               "turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır."));
+    auto *note = new QLabel(tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri "
+                               "yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, "
+                               "mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak "
+                               "sonuna kadar gidince yazılır."));
     note->setWordWrap(true);
     column->addWidget(note);
     column->addStretch(1);
@@ -173,17 +177,30 @@ void SlowMotionPanel::showState()
     const QLocale locale;
     const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
     QString where;
-    if (const std::optional<PictureSurface::Draw> at = player_.current())
+    const std::optional<PictureSurface::Draw> at = player_.current();
+    if (at && player_.showsImport())
+        where = (at->box == SlowRunPlayer::kCapturePass ? tr(", 1. geçiş (yakalama), piksel (%1, %2)")
+                                                        : tr(", 2. geçiş (ayırma), piksel (%1, %2)"))
+                    .arg(at->x)
+                    .arg(at->y);
+    else if (at)
         where = tr(", son çizilen (%1, %2)").arg(at->x).arg(at->y);
     switch (player_.state()) {
     case SlowRunPlayer::State::Idle:
-        status->setText(enabled->isChecked() ? tr("\"İŞLE\"ye basın.") : tr("Kapalı: \"İŞLE\" her zamanki hızında çalışır."));
+        status->setText(enabled->isChecked() ? tr("\"İŞLE\"ye ya da \"Değiştir\" penceresinde \"Geri Dön\"e basın.")
+                                             : tr("Kapalı: \"İŞLE\" ve \"Geri Dön\" her zamanki hızında çalışır."));
         break;
-    case SlowRunPlayer::State::Running: status->setText(tr("Çiziliyor: %1%2.").arg(progress, where)); break;
+    case SlowRunPlayer::State::Running:
+        status->setText((player_.showsImport() ? tr("Alınıyor: %1%2.") : tr("Çiziliyor: %1%2.")).arg(progress, where));
+        break;
     case SlowRunPlayer::State::Paused: status->setText(tr("Duraklatıldı: %1%2. \"Adım\" bir adım ilerletir.").arg(progress, where)); break;
-    case SlowRunPlayer::State::Finished: status->setText(tr("Bitti: %1.").arg(progress)); break;
+    case SlowRunPlayer::State::Finished:
+        status->setText((player_.showsImport() ? tr("Alındı: %1; resim çalışma alanında.") : tr("Bitti: %1.")).arg(progress));
+        break;
     case SlowRunPlayer::State::Stopped:
-        status->setText(tr("Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.").arg(progress, where));
+        status->setText((player_.showsImport() ? tr("Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.")
+                                               : tr("Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı."))
+                            .arg(progress, where));
         break;
     }
     stepButton->setEnabled(player_.active());

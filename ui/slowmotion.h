@@ -44,6 +44,8 @@ public:
     // Pixels drawn so far, of how many.
     std::size_t drawn() const { return drawn_; }
     std::size_t total() const { return pixels_; }
+    // Whether the draws mark an import's passes rather than a run's pixels.
+    bool showsImport() const { return import_; }
     // The last pixel drawn, and the box it was drawn on.
     std::optional<PictureSurface::Draw> current() const { return current_; }
 
@@ -60,6 +62,7 @@ private:
     std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
     std::optional<PictureSurface::Draw> current_;
     int stepSize_ = 1;
+    bool import_ = false;
     State state_ = State::Idle;
     QTimer timer_;
 };
