@@ -66,6 +66,18 @@ QString LensGrid::valueText(PackedColour colour) const
     return QString();
 }
 
+const QStaticText &LensGrid::laidOut(const QString &text)
+{
+    auto found = laidOut_.find(text);
+    if (found == laidOut_.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        found = laidOut_.insert(text, laid);
+    }
+    return *found;
+}
+
 QSize LensGrid::sizeHint() const
 {
     return QSize(side() * kCellWidth + 1, side() * kCellHeight + 1);
@@ -88,6 +100,16 @@ void LensGrid::paintEvent(QPaintEvent *)
     QFont font = painter.font();
     font.setPixelSize(std::max(7, cellHeight / 3));
     painter.setFont(font);
+    if (laidOut_.size() > 2000 || laidOutPixelSize_ != font.pixelSize()) {
+        laidOut_.clear();
+        laidOutPixelSize_ = font.pixelSize();
+    }
+    // A text centred in a rectangle, from its laid-out form.
+    const auto write = [&](const QRect &where, const QString &text) {
+        const QStaticText &laid = laidOut(text);
+        const QSizeF size = laid.size();
+        painter.drawStaticText(QPointF(where.center().x() + 1 - size.width() / 2, where.center().y() + 1 - size.height() / 2), laid);
+    };
     for (int dy = -radius_; dy <= radius_; ++dy)
         for (int dx = -radius_; dx <= radius_; ++dx) {
             const LensCell &c = cell(dx, dy);
@@ -99,23 +121,23 @@ void LensGrid::paintEvent(QPaintEvent *)
             if (c.before == LensCell::Before::Outside) {
                 painter.fillRect(top, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
                 painter.setPen(Qt::black);
-                painter.drawText(top, Qt::AlignCenter, QStringLiteral("—"));
+                write(top, QStringLiteral("—"));
             } else {
                 painter.fillRect(top, shown(c.beforeColour));
                 if (c.before == LensCell::Before::NotCaptured)
                     painter.fillRect(top, QBrush(QColor(128, 128, 128, 200), Qt::BDiagPattern));
                 painter.setPen(textOn(c.beforeColour));
-                painter.drawText(top, Qt::AlignCenter, valueText(c.beforeColour));
+                write(top, valueText(c.beforeColour));
             }
             // After the run: what the box shows.
             if (c.after) {
                 painter.fillRect(bottom, shown(*c.after));
                 painter.setPen(textOn(*c.after));
-                painter.drawText(bottom, Qt::AlignCenter, valueText(*c.after));
+                write(bottom, valueText(*c.after));
             } else {
                 painter.fillRect(bottom, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
                 painter.setPen(Qt::black);
-                painter.drawText(bottom, Qt::AlignCenter, QStringLiteral("—"));
+                write(bottom, QStringLiteral("—"));
             }
             painter.setPen(QColor(96, 96, 96));
             painter.drawRect(box.adjusted(0, 0, -1, -1));

@@ -3,6 +3,8 @@
 #include "surface/packedcolour.h"
 
 #include <QFrame>
+#include <QHash>
+#include <QStaticText>
 #include <QPoint>
 #include <QString>
 #include <optional>
@@ -72,6 +74,11 @@ protected:
 
 private:
     int side() const { return 2 * radius_ + 1; }
+    // Each value's text laid out once: a lens of 49 cells writes 98 of them
+    // at every pin, from a few hundred different ones.
+    const QStaticText &laidOut(const QString &text);
+    QHash<QString, QStaticText> laidOut_;
+    int laidOutPixelSize_ = 0;
     int radius_ = 2;
     std::vector<LensCell> cells_;
     QPoint centre_;
