@@ -1,4 +1,5 @@
 #include "effects/effects.h"
+#include "effects/slowmotion.h"
 #include "fixtures.h"
 #include "runwindows.h"
 
@@ -39,5 +40,25 @@ BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50, 9, "50")->Unit(benchmark::kMill
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9, 9, "1000000000")->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// What "İŞLE" with slow motion costs before its first step: the run by its
+// rules on copies of the boxes, every draw kept. The window waits this long.
+void recordedRunOf(benchmark::State &state, int option, const char *erosionDepth)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 500, 500, variedColour);
+    PictureSurface picture2(504, 504, {false, false, PictureSurface::Border::None});
+    QuietRunWindows windows;
+    RunInputs inputs;
+    inputs.selectedOption = option;
+    inputs.erosionText = QString::fromUtf8(erosionDepth);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(recordProcessingRun(inputs, workspace, picture2, windows, std::size_t(1) << 22));
+}
+BENCHMARK_CAPTURE(recordedRunOf, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recordedRunOf, 7_SiyahBeyaz, 7, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recordedRunOf, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_16, 9, "16")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
