@@ -242,17 +242,23 @@ private slots:
     void onClassroomScreensThePanelCoversNoControl_data()
     {
         QTest::addColumn<QSize>("screen");
-        QTest::newRow("1366 x 768") << QSize(1366, 768);
-        QTest::newRow("1024 x 768") << QSize(1024, 768);
+        QTest::addColumn<QSize>("picture");
+        QTest::newRow("1366 x 768, 501 x 501") << QSize(1366, 768) << QSize(501, 501);
+        QTest::newRow("1024 x 768, 501 x 501") << QSize(1024, 768) << QSize(501, 501);
+        QTest::newRow("1024 x 768, 300 x 200") << QSize(1024, 768) << QSize(300, 200);
+        QTest::newRow("1366 x 768, 40 x 30") << QSize(1366, 768) << QSize(40, 30);
+        QTest::newRow("1024 x 768, 500 x 60") << QSize(1024, 768) << QSize(500, 60);
     }
 
     void onClassroomScreensThePanelCoversNoControl()
     {
         QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
         windowOnAScreenOf(form1, screen);
-        pickPicture(makePicture(501, 501, variedColour), true);
+        pickPicture(makePicture(picture.width(), picture.height(), variedColour), true);
         run(form1->Option8);
-        clickPixel(form1->Picture1, QPoint(250, 250));
+        clickPixel(form1->Picture1, QPoint(picture.width() / 2, picture.height() / 2));
+        QVERIFY(form1->pinnedPixel());
         QCoreApplication::processEvents();
         auto *scroll = form1->findChild<QScrollArea *>();
         QWidget *canvas = form1->Picture1->parentWidget();
