@@ -10,6 +10,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -266,36 +269,49 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
     const bool capturedCentre = imported && sources.importPass != 1 && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik && at.y() <= workspace.yukseklik;
-    QString text = QStringLiteral("<p>")
-                   + (capturedCentre
+    // Written through a cursor, in one edit: the steps are plain text, and
+    // only the centre's coloured digits and the fixed notes go through HTML.
+    QTextDocument &document = *working->document();
+    document.clear();
+    QTextCursor cursor(&document);
+    cursor.beginEditBlock();
+    cursor.insertHtml(capturedCentre
                           ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
                                           std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
                                                      workspace.kanal(at.x(), at.y(), kBlue)})
-                          : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box))
-                   + QStringLiteral("</p>");
-    text += tr("<p><b>Nasıl hesaplandı?</b></p>");
+                          : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box));
+    QTextCharFormat plain, bold, grey;
+    bold.setFontWeight(QFont::Bold);
+    grey.setForeground(QColor(0x55, 0x55, 0x55));
+    const auto line = [&](const QString &text, const QTextCharFormat &format) {
+        cursor.insertBlock(QTextBlockFormat(), format);
+        cursor.insertText(text, format);
+    };
+    line(tr("Nasıl hesaplandı?"), bold);
+    cursor.insertBlock(QTextBlockFormat(), plain);
     if (sources.importPass == 1)
-        text += tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
-                   "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
-                   "yakalandı; taralı hücreler henüz yakalanmadı.</p>");
+        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
+                             "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
+                             "yakalandı; taralı hücreler henüz yakalanmadı.</p>"));
     else if (sources.importPass == 2)
-        text += tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
-                   "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
-                   "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>");
+        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
+                             "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
+                             "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>"));
     else if (!imported)
-        text += tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
-                  "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
+        cursor.insertHtml(tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
+                             "sonra bir efekt seçip \"İŞLE\"ye basın.</p>"));
     else if (!pixel)
-        text += tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
+        cursor.insertHtml(tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>"));
     else {
-        text += tr("<p><b>%1</b> — son çalıştırma.</p>").arg(sources.effectName.toHtmlEscaped());
+        cursor.insertText(sources.effectName, bold);
+        cursor.insertText(tr(" — son çalıştırma."), plain);
         for (qsizetype n = 0; n < pixel->steps.size(); ++n)
-            text += QStringLiteral("<p>%1. %2</p>").arg(n + 1).arg(pixel->steps[n].toHtmlEscaped());
+            line(QStringLiteral("%1. %2").arg(n + 1).arg(pixel->steps[n]), plain);
         if (reachBeyond)
-            text += tr("<p>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</p>");
+            line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);
     }
-    text += QStringLiteral("<p style=\"color:#555555\">") + legend().toHtmlEscaped() + QStringLiteral("</p>");
-    working->document()->setHtml(text);
+    line(legend(), grey);
+    cursor.endEditBlock();
 }
 
 void LensPanel::clearPixel()
