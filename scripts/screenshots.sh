@@ -22,6 +22,8 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 0.7; }
 # A display of the given size with a window manager and the program on it.
 session() {
   kill $(jobs -p) 2>/dev/null || true
+  # The display of the session before must be gone, or the new one cannot start.
+  for _ in $(seq 50); do [ -e /tmp/.X97-lock ] || break; sleep 0.2; done
   sleep 0.5
   export DISPLAY=:97
   Xvfb "$DISPLAY" -screen 0 "$1x24" >/dev/null 2>&1 &
