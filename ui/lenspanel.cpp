@@ -102,6 +102,7 @@ void LensGrid::paintEvent(QPaintEvent *)
     const int left = (width() - side() * cellWidth) / 2;
     QFont font = painter.font();
     font.setPixelSize(std::max(7, cellHeight / 3));
+    font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     if (laidOut_.size() > 2000 || laidOutPixelSize_ != font.pixelSize()) {
         laidOut_.clear();
@@ -206,6 +207,11 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("lensWorking"));
     working->setReadOnly(true);
+    // Latin text with digits needs no shaping: laid out much faster.
+    QFont plainFont = working->font();
+    plainFont.setStyleStrategy(QFont::PreferNoShaping);
+    working->setFont(plainFont);
+    working->document()->setDefaultFont(plainFont);
     column->addWidget(working, 1);
 
     clearPixel();
@@ -305,8 +311,16 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     else {
         cursor.insertText(sources.effectName, bold);
         cursor.insertText(tr(" — son çalıştırma."), plain);
-        for (qsizetype n = 0; n < pixel->steps.size(); ++n)
-            line(QStringLiteral("%1. %2").arg(n + 1).arg(pixel->steps[n]), plain);
+        // A step indented by two spaces belongs to the one before it (the
+        // channels of an erosion pass): it goes on that step's paragraph.
+        int number = 0;
+        for (const QString &step : pixel->steps) {
+            if (step.startsWith(QLatin1String("  ")) && number > 0) {
+                cursor.insertText(QString(QChar::LineSeparator) + step.trimmed(), plain);
+                continue;
+            }
+            line(QStringLiteral("%1. %2").arg(++number).arg(step), plain);
+        }
         if (reachBeyond)
             line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);
     }
