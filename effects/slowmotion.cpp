@@ -44,6 +44,11 @@ RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &w
     PictureSurface copy(picture2);
     copy.setRecorder(&recorder, 0);
     RecordingWindows recording(windows, recorder);
-    processingRun(inputs, workspace, copy, recording);
+    try {
+        processingRun(inputs, workspace, copy, recording);
+    } catch (const PictureSurface::RecorderFull &) {
+        // Too long to keep: what was kept is of no use, and is let go.
+        return RecordedRun{{}, true};
+    }
     return RecordedRun{std::move(recorder.draws), recorder.overflowed};
 }

@@ -57,7 +57,7 @@ void PictureSurface::record(int px, int py, PackedColour colour)
         return;
     if (recorder_->draws.size() >= recorder_->limit) {
         recorder_->overflowed = true;
-        return;
+        throw RecorderFull();
     }
     Draw draw;
     draw.x = std::int16_t(px);
@@ -116,6 +116,7 @@ void PictureSurface::Refresh()
         recorder_->draws.push_back(draw);
     } else if (recorder_) {
         recorder_->overflowed = true;
+        throw RecorderFull();
     }
     if (!settings_.autoRedraw)
         paintBackground(image_);

@@ -102,12 +102,17 @@ public:
         bool refresh = false;
         PackedColour colour = 0;
     };
-    // Draws kept while a recorder is set, up to `limit`; past it `overflowed`.
+    // Draws kept while a recorder is set, up to `limit`. The draw past it
+    // sets `overflowed` and throws RecorderFull, which ends the drawing
+    // there: a run too long to keep is not worked out to its end for nothing.
     struct Recorder
     {
         std::vector<Draw> draws;
         std::size_t limit = 0;
         bool overflowed = false;
+    };
+    struct RecorderFull
+    {
     };
     // While a recorder is set, every draw that reaches the box and every
     // refresh is also kept in it, marked with `box`; the effects then draw

@@ -101,7 +101,10 @@ TEST(SlowMotion, TheDrawsComeInTheRulesOrder)
     // Past the limit the run is said to be too long.
     const RecordedRun cut = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 10);
     EXPECT_TRUE(cut.overflowed);
-    EXPECT_EQ(cut.draws.size(), 10u);
+    EXPECT_TRUE(cut.draws.empty());
+    // An erosion too long to keep is given up from inside its passes.
+    const RecordedRun deep = recordProcessingRun(inputsFor(9, "2"), fixture.workspace, fixture.picture2, windows, 15);
+    EXPECT_TRUE(deep.overflowed);
 }
 
 TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)
