@@ -101,8 +101,10 @@ BENCHMARK_CAPTURE(pinLens, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, 9, "2.5")->Unit(benchmark::kMillisecond);
 
-// The first pin after an erosion run, which keeps the grids of every pass.
-void pinLensFirstAfterErosion(benchmark::State &state)
+// The first pin after an erosion run, which needs the grids of every pass:
+// with the lesson panel open they are kept while the window is idle after
+// the run (as it is before any click can come); with it closed, at the pin.
+void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
@@ -111,13 +113,17 @@ void pinLensFirstAfterErosion(benchmark::State &state)
     form1.Text4->setText(QStringLiteral("3"));
     for (auto _ : state) {
         state.PauseTiming();
+        form1.releasePin();
+        form1.showSidePanel(panelOpen);
         form1.command1Click();
+        QApplication::processEvents();
         state.ResumeTiming();
         form1.pinPixel(QPoint(250, 250));
         form1.lensPanel->repaint();
     }
 }
-BENCHMARK(pinLensFirstAfterErosion)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false)->Unit(benchmark::kMillisecond);
 
 // The histograms of a 501 x 501 picture and its processed photo, worked out
 // and painted.

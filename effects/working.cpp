@@ -392,10 +392,14 @@ std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, cons
     copyIntoGrids(workspace, grids);
     const auto keep = [&](int) {
         std::vector<std::array<std::uint8_t, 3>> cells(std::size_t(history->lastX + 1) * (history->lastY + 1));
-        for (int x = 0; x <= history->lastX; ++x)
+        for (int x = 0; x <= history->lastX; ++x) {
+            // Within the grids: every extent the fast passes take lies in them.
+            const ErosionGrids::Cells *column = grids.column(x);
+            std::array<std::uint8_t, 3> *kept = &cells[std::size_t(x) * (history->lastY + 1)];
             for (int y = 0; y <= history->lastY; ++y)
                 for (int c = 0; c < 3; ++c)
-                    cells[std::size_t(x) * (history->lastY + 1) + y][c] = std::uint8_t(grids.cell(c, x, y));
+                    kept[y][c] = std::uint8_t(column[y][c]);
+        }
         history->passes.push_back(std::move(cells));
     };
     keep(0);
@@ -520,6 +524,14 @@ RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace)
 
 RunWorking::~RunWorking() = default;
 
+void RunWorking::prepare() const
+{
+    if (inputs_.selectedOption == 9 && !erosionTried_) {
+        erosionTried_ = true;
+        erosion_ = erosionHistory(runSettings(inputs_), workspace_, leadingNumber(inputs_.erosionText));
+    }
+}
+
 PixelWorking RunWorking::at(int x, int y, Words words) const
 {
     PixelWorking blank;
@@ -527,10 +539,7 @@ PixelWorking RunWorking::at(int x, int y, Words words) const
     const RunInputs &inputs = inputs_;
     const ImageWorkspace &workspace = workspace_;
     const RunSettings settings = runSettings(inputs);
-    if (inputs.selectedOption == 9 && !erosionTried_) {
-        erosionTried_ = true;
-        erosion_ = erosionHistory(settings, workspace, leadingNumber(inputs.erosionText));
-    }
+    prepare();
     switch (inputs.selectedOption) {
     case 1:
     case 3:

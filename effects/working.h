@@ -51,6 +51,9 @@ public:
     // words, the numbers alone (a check of every pixel wants no more).
     enum class Words { Written, Left };
     PixelWorking at(int x, int y, Words words = Words::Written) const;
+    // Works out now what the first pixel would need (erosion's passes), so
+    // that the first pixel asked for is as quick as the rest.
+    void prepare() const;
 
     const RunInputs &inputs() const { return inputs_; }
 

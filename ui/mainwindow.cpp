@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -611,6 +612,13 @@ void MainWindow::command1Click()
         windows_.form4().updateBoxes();
     refreshLens();
     refreshHistograms();
+    // With the lens open and nothing pinned yet, what the first pin needs
+    // is worked out once the window is idle, after the result is painted.
+    if (sidePanelShown_ && !pinned_)
+        QTimer::singleShot(0, this, [this] {
+            if (const RunWorking *working = lastRunWorking())
+                working->prepare();
+        });
 }
 
 void MainWindow::command2Click()
