@@ -3,6 +3,7 @@
 #include "effects/effects.h"
 #include "workspace/import.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
 #include <memory>
@@ -168,4 +169,5 @@ private:
     std::unique_ptr<ImageWorkspace> slowImportWorkspace_;
     ProgressIndicator *slowImportProgress_ = nullptr;
     ImportWindowSteps *slowImportSteps_ = nullptr;
+    QElapsedTimer lensFollowed_;
 };

@@ -211,7 +211,13 @@ void MainWindow::slowRunAdvanced()
     }
     Picture1->setMark(PictureBox::Mark::Current, source);
     Picture2->setMark(PictureBox::Mark::Current, drawn);
-    refreshLens();
+    // The lens follows at most ten times a second while the run goes on:
+    // a working that takes long (a fractional erosion depth) must not slow
+    // the steps, and no eye reads faster.
+    if (slowRun->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid() || lensFollowed_.elapsed() >= 100) {
+        refreshLens();
+        lensFollowed_.restart();
+    }
 }
 
 void MainWindow::slowRunEnded()
