@@ -149,14 +149,13 @@ ENGLISH = {
     "Sabitlenen pikseli bırak (Esc)": "Release the pinned pixel (Esc)",
     "Mercek: piksel (%1, %2)": "Lens: pixel (%1, %2)",
     "Merkez": "Centre",
-    "<p><b>Nasıl hesaplandı?</b></p>": "<p><b>How was it worked out?</b></p>",
+    "Nasıl hesaplandı?": "How was it worked out?",
+    " — son çalıştırma.": " — the last run.",
     '<p>Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.</p>':
         '<p>This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".</p>',
     '<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.</p>':
         '<p>Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.</p>',
-    "<p><b>%1</b> — son çalıştırma.</p>": "<p><b>%1</b> — the last run.</p>",
-    "<p>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</p>":
-        "<p>Some of the pixels the working reads lie outside the lens.</p>",
+    "Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.": "Some of the pixels the working reads lie outside the lens.",
     "<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.</p>":
         "<p>Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.</p>",
     "Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.":

@@ -199,98 +199,98 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="139" />
+        <location filename="../ui/lenspanel.cpp" line="165" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="161" />
+        <location filename="../ui/lenspanel.cpp" line="187" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="162" />
+        <location filename="../ui/lenspanel.cpp" line="188" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="163" />
+        <location filename="../ui/lenspanel.cpp" line="189" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="164" />
+        <location filename="../ui/lenspanel.cpp" line="190" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="165" />
+        <location filename="../ui/lenspanel.cpp" line="191" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="169" />
+        <location filename="../ui/lenspanel.cpp" line="195" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="170" />
+        <location filename="../ui/lenspanel.cpp" line="196" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="245" />
+        <location filename="../ui/lenspanel.cpp" line="276" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="249" />
-        <location filename="../ui/lenspanel.cpp" line="252" />
+        <location filename="../ui/lenspanel.cpp" line="285" />
+        <location filename="../ui/lenspanel.cpp" line="288" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="254" />
-        <source>&lt;p&gt;&lt;b&gt;Nasıl hesaplandı?&lt;/b&gt;&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;How was it worked out?&lt;/b&gt;&lt;/p&gt;</translation>
+        <location filename="../ui/lenspanel.cpp" line="296" />
+        <source>Nasıl hesaplandı?</source>
+        <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="256" />
+        <location filename="../ui/lenspanel.cpp" line="313" />
+        <source> — son çalıştırma.</source>
+        <translation> — the last run.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="325" />
+        <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
+        <translation>Some of the pixels the working reads lie outside the lens.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="299" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="260" />
+        <location filename="../ui/lenspanel.cpp" line="303" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="264" />
+        <location filename="../ui/lenspanel.cpp" line="307" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="267" />
+        <location filename="../ui/lenspanel.cpp" line="310" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="269" />
-        <source>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — son çalıştırma.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;%1&lt;/b&gt; — the last run.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../ui/lenspanel.cpp" line="273" />
-        <source>&lt;p&gt;Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Some of the pixels the working reads lie outside the lens.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <location filename="../ui/lenspanel.cpp" line="283" />
+        <location filename="../ui/lenspanel.cpp" line="335" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="284" />
+        <location filename="../ui/lenspanel.cpp" line="336" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -298,138 +298,138 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="109" />
+        <location filename="../ui/mainwindow.cpp" line="103" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="175" />
+        <location filename="../ui/mainwindow.cpp" line="169" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="180" />
+        <location filename="../ui/mainwindow.cpp" line="174" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="190" />
+        <location filename="../ui/mainwindow.cpp" line="184" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="194" />
+        <location filename="../ui/mainwindow.cpp" line="188" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
+        <location filename="../ui/mainwindow.cpp" line="189" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="196" />
+        <location filename="../ui/mainwindow.cpp" line="190" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="197" />
+        <location filename="../ui/mainwindow.cpp" line="191" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="198" />
+        <location filename="../ui/mainwindow.cpp" line="192" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="199" />
+        <location filename="../ui/mainwindow.cpp" line="193" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="201" />
+        <location filename="../ui/mainwindow.cpp" line="195" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="204" />
+        <location filename="../ui/mainwindow.cpp" line="198" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="207" />
+        <location filename="../ui/mainwindow.cpp" line="201" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="208" />
+        <location filename="../ui/mainwindow.cpp" line="202" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="217" />
+        <location filename="../ui/mainwindow.cpp" line="211" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="218" />
+        <location filename="../ui/mainwindow.cpp" line="212" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="219" />
+        <location filename="../ui/mainwindow.cpp" line="213" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
+        <location filename="../ui/mainwindow.cpp" line="214" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="225" />
+        <location filename="../ui/mainwindow.cpp" line="219" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="226" />
+        <location filename="../ui/mainwindow.cpp" line="220" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="232" />
+        <location filename="../ui/mainwindow.cpp" line="226" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="234" />
+        <location filename="../ui/mainwindow.cpp" line="228" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="235" />
+        <location filename="../ui/mainwindow.cpp" line="229" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
-        <location filename="../ui/mainwindow.cpp" line="314" />
+        <location filename="../ui/mainwindow.cpp" line="230" />
+        <location filename="../ui/mainwindow.cpp" line="308" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="260" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="266" />
+        <location filename="../ui/mainwindow.cpp" line="260" />
         <source>S
 ı
 f
@@ -444,112 +444,112 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="268" />
+        <location filename="../ui/mainwindow.cpp" line="262" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="269" />
+        <location filename="../ui/mainwindow.cpp" line="263" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271" />
+        <location filename="../ui/mainwindow.cpp" line="265" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="273" />
+        <location filename="../ui/mainwindow.cpp" line="267" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="275" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="301" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="303" />
+        <location filename="../ui/mainwindow.cpp" line="297" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="311" />
+        <location filename="../ui/mainwindow.cpp" line="305" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="312" />
+        <location filename="../ui/mainwindow.cpp" line="306" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="313" />
+        <location filename="../ui/mainwindow.cpp" line="307" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="315" />
+        <location filename="../ui/mainwindow.cpp" line="309" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="320" />
+        <location filename="../ui/mainwindow.cpp" line="314" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="32" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="34" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="37" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="360" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="45" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="361" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="46" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="467" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="152" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="544" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="235" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="545" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="236" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="552" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="243" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="553" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="244" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -914,58 +914,58 @@ t</translation>
         <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="427" />
+        <location filename="../effects/working.cpp" line="431" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="431" />
+        <location filename="../effects/working.cpp" line="435" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="435" />
+        <location filename="../effects/working.cpp" line="439" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="464" />
+        <location filename="../effects/working.cpp" line="468" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="474" />
+        <location filename="../effects/working.cpp" line="478" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="479" />
+        <location filename="../effects/working.cpp" line="483" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="484" />
         <location filename="../effects/working.cpp" line="488" />
+        <location filename="../effects/working.cpp" line="492" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="492" />
+        <location filename="../effects/working.cpp" line="496" />
         <source>  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9</source>
         <translation>  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="503" />
+        <location filename="../effects/working.cpp" line="507" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="505" />
+        <location filename="../effects/working.cpp" line="509" />
         <source> (tam yarım: çift olana yuvarlanır)</source>
         <translation> (exactly one half: rounded to even)</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="510" />
+        <location filename="../effects/working.cpp" line="514" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
