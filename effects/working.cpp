@@ -104,12 +104,6 @@ AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspa
     return adjustedChannels(settings, workspace, x, y);
 }
 
-// Whether (x, y) is a pixel the pixel loop visits, x in 1..genislik, y in 1..yukseklik.
-bool visited(const ImageWorkspace &workspace, int x, int y)
-{
-    return x >= 1 && x <= workspace.genislik && y >= 1 && y <= workspace.yukseklik;
-}
-
 // Why the pixel loop leaves (x, y) alone; `refreshed` for the steps that
 // refresh the box before drawing.
 QString notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false)
@@ -144,7 +138,7 @@ PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &s
         source.setY(lastY - y);
     else if (option == 4)
         source.setX(lastX - x);
-    if (!visited(workspace, source.x(), source.y())) {
+    if (!workspace.captured(source.x(), source.y())) {
         if (option == 3 && x >= 1 && x <= lastX && y == lastY)
             say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
                                 "resmin en alt satırı boş kalır.")
@@ -177,7 +171,7 @@ PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &s
 // "Negatif": 16,777,215 less the stored packed colour.
 PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspace, int x, int y)
 {
-    if (!visited(workspace, x, y)) {
+    if (!workspace.captured(x, y)) {
         say(working, [&] { return QString(notVisited(workspace, x, y)); });
         return working;
     }
@@ -197,7 +191,7 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
 // "Renk aralığı": the adjusted colour when a channel lies within the bounds, else white.
 PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
-    if (!visited(workspace, x, y)) {
+    if (!workspace.captured(x, y)) {
         say(working, [&] { return QString(notVisited(workspace, x, y, true)); });
         return working;
     }
@@ -231,7 +225,7 @@ PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &setting
 // "Siyah / Beyaz": the stored colour, the rounded mean and each adjusted channel as grey.
 PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
-    if (!visited(workspace, x, y)) {
+    if (!workspace.captured(x, y)) {
         say(working, [&] { return QString(notVisited(workspace, x, y)); });
         return working;
     }
@@ -314,7 +308,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
 // "Kenar çizgileri": each channel's response, their mean and the threshold.
 PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &workspace, int x, int y)
 {
-    if (!visited(workspace, x, y)) {
+    if (!workspace.captured(x, y)) {
         say(working, [&] { return QString(notVisited(workspace, x, y)); });
         return working;
     }

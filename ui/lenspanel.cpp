@@ -255,9 +255,8 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
             } else if (imported) {
                 // What the run reads: the workspace's cell, of this picture
                 // only where the import captured it.
-                if (p.x() >= 0 && p.y() >= 0 && p.x() <= ImageWorkspace::kLastIndex && p.y() <= ImageWorkspace::kLastIndex) {
-                    const bool captured = p.x() >= 1 && p.y() >= 1 && p.x() <= workspace.genislik && p.y() <= workspace.yukseklik;
-                    cell.before = captured ? LensCell::Before::Captured : LensCell::Before::NotCaptured;
+                if (ImageWorkspace::inBounds(p.x(), p.y())) {
+                    cell.before = workspace.captured(p.x(), p.y()) ? LensCell::Before::Captured : LensCell::Before::NotCaptured;
                     cell.beforeColour = packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen),
                                                    workspace.kanal(p.x(), p.y(), kBlue));
                 }
@@ -274,7 +273,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     grid->setCells(radius, std::move(cells), at);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
-    const bool capturedCentre = imported && sources.importPass != 1 && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik && at.y() <= workspace.yukseklik;
+    const bool capturedCentre = imported && sources.importPass != 1 && workspace.captured(at.x(), at.y());
     // Written through a cursor, in one edit: the steps are plain text, and
     // only the centre's coloured digits and the fixed notes go through HTML.
     QTextDocument &document = *working->document();

@@ -70,8 +70,7 @@ PixelPanel::PixelPanel(QWidget *parent) : QLabel(parent)
 void PixelPanel::describe(QPoint at, const PictureSurface &original, const PictureSurface &processed,
                           const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed)
 {
-    const bool imported = workspaceHoldsOriginal && at.x() >= 1 && at.y() >= 1 && at.x() <= workspace.genislik
-                          && at.y() <= workspace.yukseklik;
+    const bool imported = workspaceHoldsOriginal && workspace.captured(at.x(), at.y());
     QString text;
     if (imported) {
         const int x = at.x(), y = at.y();

@@ -29,6 +29,9 @@ public:
 
     // 0 <= x, y <= 500; a negative index wraps to a large unsigned one.
     static bool inBounds(int x, int y) { return unsigned(x) <= unsigned(kLastIndex) && unsigned(y) <= unsigned(kLastIndex); }
+    // Whether the import captured pixel (x, y), x in 1..genislik and y in
+    // 1..yukseklik: the pixels every effect's loop visits.
+    bool captured(int x, int y) const { return x >= 1 && y >= 1 && x <= genislik && y <= yukseklik; }
 
     std::int32_t renk(int x, int y) const
     {
