@@ -36,15 +36,19 @@ struct MainWindowWithPicture
     MainWindow *form1 = nullptr;
 };
 
+// The effect's option button and the erosion depth, as the user sets them.
+void chooseEffect(MainWindow &form1, int option, const char *depth)
+{
+    form1.optionButton(option)->setChecked(true);
+    form1.Text4->setText(QString::fromUtf8(depth));
+}
+
 void pressIsle(benchmark::State &state, int option, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    QRadioButton *options[] = {form1.Option1, form1.Option2, form1.Option3, form1.Option4, form1.Option5,
-                               form1.Option6, form1.Option7, form1.Option8, form1.Option9};
-    options[option - 1]->setChecked(true);
-    form1.Text4->setText(QString::fromUtf8(depth));
+    chooseEffect(form1, option, depth);
     for (auto _ : state) {
         form1.command1Click();
         form1.Picture2->repaint();
@@ -74,10 +78,7 @@ void pinLens(benchmark::State &state, int option, const char *depth)
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    QRadioButton *options[] = {form1.Option1, form1.Option2, form1.Option3, form1.Option4, form1.Option5,
-                               form1.Option6, form1.Option7, form1.Option8, form1.Option9};
-    options[option - 1]->setChecked(true);
-    form1.Text4->setText(QString::fromUtf8(depth));
+    chooseEffect(form1, option, depth);
     form1.command1Click();
     // Erosion keeps its passes at the first pin after a run; that one is
     // timed by pinLensFirstAfterErosion.

@@ -3,8 +3,28 @@
 #include "effects/effects.h"
 #include "fixtures.h"
 #include "runwindows.h"
+#include "workspace/import.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// A picture imported as "Geri Dön" imports it: the workspace, the original
+// photo showing the picture and the processed photo the import sized, its
+// "rgbler.txt" in a folder of its own.
+struct ImportedPicture
+{
+    explicit ImportedPicture(const QImage &picture) : picture1(makeOriginalPhoto(picture)), picture2(makeProcessedPhoto())
+    {
+        NoImportWindows windows;
+        NoProgress progress;
+        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    }
+    QTemporaryDir dir;
+    ImageWorkspace workspace;
+    PictureSurface picture1;
+    PictureSurface picture2;
+};
 
 // Records what a run does to windows.
 class RecordingRunWindows : public QuietRunWindows

@@ -5,27 +5,10 @@
 #include "effects/slowmotion.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
-#include "workspace/import.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-struct SlowFixture
-{
-    explicit SlowFixture(QSize size) : picture1(makeOriginalPhoto(makePicture(size.width(), size.height(), variedColour))), picture2(makeProcessedPhoto())
-    {
-        NoImportWindows windows;
-        NoProgress progress;
-        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
-    }
-    QTemporaryDir dir;
-    ImageWorkspace workspace;
-    PictureSurface picture1;
-    PictureSurface picture2;
-};
 
 RunInputs inputsFor(int option, const char *depth = "3", const char *mosaic = "2")
 {
@@ -40,7 +23,7 @@ RunInputs inputsFor(int option, const char *depth = "3", const char *mosaic = "2
 
 TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
 {
-    SlowFixture fixture(QSize(23, 17));
+    const ImportedPicture fixture(makePicture(23, 17, variedColour));
     for (const auto &[option, depth, mosaic] : {std::tuple{1, "3", "2"}, {2, "3", "2"}, {3, "3", "2"}, {4, "3", "2"},
                                                 {5, "3", "2"}, {5, "3", "3,5"}, {5, "3", "9"}, {6, "3", "2"}, {7, "3", "2"},
                                                 {8, "3", "2"}, {9, "3", "2"}, {9, "2.5", "2"}, {9, "0", "2"}}) {
@@ -74,7 +57,7 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
 
 TEST(SlowMotion, TheDrawsComeInTheRulesOrder)
 {
-    SlowFixture fixture(QSize(9, 7)); // genislik 8, yukseklik 6
+    const ImportedPicture fixture(makePicture(9, 7, variedColour)); // genislik 8, yukseklik 6
     QuietRunWindows windows;
     // Pozitif: column 1 top to bottom, then column 2 ...
     const RecordedRun positive = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 1000);

@@ -5,11 +5,8 @@
 #include "effects/histogram.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"
-#include "workspace/import.h"
 
-#include <QDir>
 #include <QLocale>
-#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -24,21 +21,6 @@ PackedColour lensColour(int x, int y)
     const std::uint32_t hash = (std::uint32_t(x) * 2654435761u) ^ (std::uint32_t(y) * 40503u + 977u);
     return PackedColour((hash >> 7) & 0xFFFFFF);
 }
-
-struct Imported
-{
-    explicit Imported(QSize size)
-        : picture1(makeOriginalPhoto(makePicture(size.width(), size.height(), lensColour))), picture2(makeProcessedPhoto())
-    {
-        NoImportWindows windows;
-        NoProgress progress;
-        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
-    }
-    QTemporaryDir dir;
-    ImageWorkspace workspace;
-    PictureSurface picture1;
-    PictureSurface picture2;
-};
 
 // A processed-photo box of the import's size that shows `back` and, drawn
 // over it before the run, `before`: two boxes that differ in both tell what
@@ -113,7 +95,7 @@ void expectWorkingsOf(const RunWorking &working, const PictureSurface &a, const 
 TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
 {
     for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(17, 500), QSize(40, 31), QSize(501, 501)}) {
-        Imported imported(size);
+        const ImportedPicture imported(makePicture(size.width(), size.height(), lensColour));
         for (const LensCase &c : kCases) {
             // The large picture takes one case of each effect, the others all.
             if (size.width() == 501 && &c != &kCases[0] && c.option == (&c)[-1].option)
@@ -163,15 +145,10 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // A picture of 4 x 3 pixels, red 0 but 14 at (1, 2): erosion at depth 1 gives
     // (2, 2) the mean 3.5, rounded to 4, and (3, 2) reads that new 4.
-    QTemporaryDir dir;
-    ImageWorkspace workspace;
-    PictureSurface picture1 = makeOriginalPhoto(makePicture(5, 4, [](int x, int y) {
+    const ImportedPicture imported(makePicture(5, 4, [](int x, int y) {
         return x == 1 && y == 2 ? packColour(14, 0, 0) : packColour(0, 0, 0);
     }));
-    PictureSurface picture2 = makeProcessedPhoto();
-    NoImportWindows windows;
-    NoProgress progress;
-    importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    const ImageWorkspace &workspace = imported.workspace;
 
     RunInputs inputs;
     inputs.selectedOption = 9;
@@ -211,13 +188,9 @@ TEST(Histograms, CountEveryCapturedPixelOnceAndTakeTheMean)
 {
     // Red 10 x, green 7 y, blue constant 200: every count is known.
     const auto colour = [](int x, int y) { return packColour(10 * x, 7 * y, 200); };
-    QTemporaryDir dir;
-    ImageWorkspace workspace;
-    PictureSurface picture1 = makeOriginalPhoto(makePicture(6, 4, colour));
-    PictureSurface picture2 = makeProcessedPhoto();
-    NoImportWindows windows;
-    NoProgress progress;
-    importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+    const ImportedPicture imported(makePicture(6, 4, colour));
+    const ImageWorkspace &workspace = imported.workspace;
+    const PictureSurface &picture1 = imported.picture1;
     ASSERT_EQ(workspace.genislik, 5.0f);
     ASSERT_EQ(workspace.yukseklik, 3.0f);
 

@@ -43,11 +43,10 @@ LensGrid::LensGrid(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void LensGrid::setCells(int radius, std::vector<LensCell> cells, QPoint centre)
+void LensGrid::setCells(int radius, std::vector<LensCell> cells)
 {
     radius_ = radius;
     cells_ = std::move(cells);
-    centre_ = centre;
     setFixedHeight(cells_.empty() ? 0 : side() * kCellHeight + 1);
     update();
 }
@@ -201,9 +200,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     grid->setToolTip(legend());
     column->addWidget(grid);
     // The centre in base 2, how the run reached it and what the grid shows,
-    // in one text that scrolls: on a small screen the panel is short.
-    // A plain text view lays out only the lines in sight: a long working
-    // costs no more to show than a short one.
+    // in one text that scrolls, for a short panel on a small screen; a
+    // plain text view lays out only the lines in sight.
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("lensWorking"));
     working->setReadOnly(true);
@@ -222,7 +220,6 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
 
 void LensPanel::showPixel(QPoint at, const LensSources &sources)
 {
-    shown_ = at;
     const ImageWorkspace &workspace = *sources.workspace;
     const bool imported = sources.workspaceHoldsOriginal;
     std::optional<PixelWorking> pixel;
@@ -270,7 +267,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                 cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
             cells.push_back(cell);
         }
-    grid->setCells(radius, std::move(cells), at);
+    grid->setCells(radius, std::move(cells));
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
     const bool capturedCentre = imported && sources.importPass != 1 && workspace.captured(at.x(), at.y());
@@ -329,8 +326,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
 
 void LensPanel::clearPixel()
 {
-    shown_.reset();
-    grid->setCells(2, {}, QPoint());
+    grid->setCells(2, {});
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
                         "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "

@@ -30,10 +30,9 @@ struct LensSources
     const RunWorking *working = nullptr;
     // The caption of the last run's effect, as its option button shows it.
     QString effectName;
-    // A slow import under way: its pass (1 the capture, 2 the split), the
-    // pixel it is at, and the workspace it fills, whole only at its end.
+    // A slow import under way, at the shown pixel: its pass (1 the capture,
+    // 2 the split); `workspace` is then the one it fills, whole only at its end.
     int importPass = 0;
-    QPoint importAt;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and
@@ -57,7 +56,7 @@ public:
 
     enum class Value { Red, Green, Blue, Packed };
     // `cells` row after row, (2 radius + 1) squared of them.
-    void setCells(int radius, std::vector<LensCell> cells, QPoint centre);
+    void setCells(int radius, std::vector<LensCell> cells);
     void setValue(Value value);
     int radius() const { return radius_; }
     const std::vector<LensCell> &cells() const { return cells_; }
@@ -81,7 +80,6 @@ private:
     int laidOutPixelSize_ = 0;
     int radius_ = 2;
     std::vector<LensCell> cells_;
-    QPoint centre_;
     Value value_ = Value::Red;
 };
 
@@ -96,7 +94,6 @@ public:
     void showPixel(QPoint at, const LensSources &sources);
     // No pixel pinned: the panel says how to pin one.
     void clearPixel();
-    std::optional<QPoint> shownPixel() const { return shown_; }
 
     QLabel *title;
     QComboBox *valueChoice;
@@ -108,7 +105,4 @@ public:
 
 signals:
     void releaseAsked();
-
-private:
-    std::optional<QPoint> shown_;
 };

@@ -558,12 +558,17 @@ void MainWindow::photoHovered(QPoint at, bool overProcessed)
                          processed_ || overProcessed);
 }
 
+QRadioButton *MainWindow::optionButton(int n) const
+{
+    QRadioButton *const options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
+    return n >= 1 && n <= 9 ? options[n - 1] : nullptr;
+}
+
 int MainWindow::selectedOption() const
 {
-    const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
-    for (int n = 0; n < 9; ++n)
-        if (options[n]->isChecked())
-            return n + 1;
+    for (int n = 1; n <= 9; ++n)
+        if (optionButton(n)->isChecked())
+            return n;
     return 0;
 }
 

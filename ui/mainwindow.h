@@ -52,6 +52,8 @@ public:
     bool hasPictureWaitingForImport() const { return pictureWaiting_; }
     // The effect chosen by the nine option buttons, 1 to 9.
     int selectedOption() const;
+    // Option button n, 1 to 9; null for any other n.
+    QRadioButton *optionButton(int n) const;
     // What a run reads from the controls.
     RunInputs runInputs() const;
 
@@ -140,6 +142,9 @@ private:
     void buildSidePanel();
     void refreshLens();
     void refreshHistograms();
+    // The box the last run's result shows in: the processed photo, or for
+    // "Siyah / Beyaz" the mean box of its window.
+    const PictureSurface &lastRunsBox() const;
     void startSlowRun(const RunInputs &inputs);
     void startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps);
     void slowRunAdvanced();

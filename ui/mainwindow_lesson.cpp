@@ -97,6 +97,13 @@ void MainWindow::releasePin()
     refreshLens();
 }
 
+const PictureSurface &MainWindow::lastRunsBox() const
+{
+    if (lastRun_ && lastRun_->selectedOption == 7 && windows_.hasForm4())
+        return *windows_.form4().boxes()[1];
+    return Picture2->surface();
+}
+
 const RunWorking *MainWindow::lastRunWorking()
 {
     if (!lastRun_ || !workspaceHoldsOriginal_)
@@ -121,10 +128,7 @@ void MainWindow::refreshLens()
     }
     LensSources sources;
     sources.original = &Picture1->surface();
-    sources.processed = &Picture2->surface();
-    // "Siyah / Beyaz" draws into its own window: the lens shows its mean box.
-    if (lastRun_ && lastRun_->selectedOption == 7 && windows_.hasForm4())
-        sources.processed = windows_.form4().boxes()[1];
+    sources.processed = &lastRunsBox();
     sources.workspace = &windows_.workspace();
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
@@ -133,13 +137,9 @@ void MainWindow::refreshLens()
         sources.workspaceHoldsOriginal = true;
         sources.working = nullptr;
         sources.importPass = current->box == SlowRunPlayer::kCapturePass ? 1 : 2;
-        sources.importAt = *shown;
     }
-    if (lastRun_) {
-        const QRadioButton *options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
-        if (lastRun_->selectedOption >= 1 && lastRun_->selectedOption <= 9)
-            sources.effectName = options[lastRun_->selectedOption - 1]->text();
-    }
+    if (const QRadioButton *option = lastRun_ ? optionButton(lastRun_->selectedOption) : nullptr)
+        sources.effectName = option->text();
     lensPanel->showPixel(*shown, sources);
 }
 
@@ -235,15 +235,14 @@ void MainWindow::slowRunEnded()
             Picture1->setBanner(tr("Alım durduruldu: resim çalışma alanına alınmadı"));
             notice(tr("Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için \"Geri Dön\"e yeniden basın."));
         }
-        refreshLens();
-        refreshHistograms();
         return;
     }
     if (slowRun->state() == SlowRunPlayer::State::Stopped) {
         Picture2->setBanner(tr("Durduruldu: resim yarım kaldı"));
         notice(tr("Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı."));
     }
-    refreshLens();
+    // The lens was brought up to date with the last step; the histograms
+    // now take what the run left.
     refreshHistograms();
 }
 
@@ -260,10 +259,7 @@ void MainWindow::refreshHistograms()
     std::optional<ChannelHistograms> processed;
     std::optional<HistogramPanel::Run> run;
     if (lastRun_ && processed_) {
-        const PictureSurface *drawn = &Picture2->surface();
-        if (lastRun_->selectedOption == 7 && windows_.hasForm4())
-            drawn = windows_.form4().boxes()[1];
-        processed = surfaceHistograms(*drawn, int(workspace.genislik), int(workspace.yukseklik));
+        processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
         const RunSettings settings = runSettings(*lastRun_);
         run = HistogramPanel::Run{lastRun_->selectedOption,
                                   {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},

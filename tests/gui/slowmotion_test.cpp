@@ -46,13 +46,6 @@ private:
         return window;
     }
 
-    static QRadioButton *option(MainWindow *window, int n)
-    {
-        QRadioButton *options[] = {window->Option1, window->Option2, window->Option3, window->Option4, window->Option5,
-                                   window->Option6, window->Option7, window->Option8, window->Option9};
-        return options[n - 1];
-    }
-
     void slowMotionOn(int stepIndex, bool paused)
     {
         form1->slowMotionPanel->enabled->setChecked(true);
@@ -95,7 +88,7 @@ private slots:
         MainWindow *normal = openWithPicture(normalProgram, QSize(13, 9));
         QVERIFY(normal);
         for (MainWindow *window : {form1, normal}) {
-            option(window, effect)->setChecked(true);
+            window->optionButton(effect)->setChecked(true);
             window->HScroll1->setValue(30);
             window->HScroll3->setValue(-60);
             window->Text4->setText(depth);
