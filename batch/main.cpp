@@ -133,27 +133,34 @@ QString folded(const QString &name)
     return out;
 }
 
-// The English names beside the Turkish ones, in the same order.
-const char *const kEnglishEffects[][3] = {
-    {"positive", "", ""},          {"negative", "", ""},     {"flip", "upside-down", "upsidedown"},
-    {"mirror", "flop", ""},        {"frosted-glass", "frostedglass", ""}, {"colour-range", "color-range", "range"},
-    {"black-white", "black-and-white", "grey"}, {"edge-lines", "edges", "edge"}, {"erosion", "", ""},
+// English words taken for an effect beside its Turkish caption and its
+// English name.
+const struct
+{
+    Effect effect;
+    const char *words[2];
+} kOtherEnglishWords[] = {
+    {Effect::UpsideDown, {"flip", ""}},   {Effect::Mirror, {"mirror", "flop"}},     {Effect::ColourRange, {"color-range", "range"}},
+    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}},
 };
 
-int effectNumber(const QString &text)
+// The effect a text names: its option number, its caption, its English name
+// or one of the other English words, without regard to case, blanks and dashes.
+std::optional<Effect> effectNamed(const QString &text)
 {
     bool isNumber = false;
     const int number = text.toInt(&isNumber);
     if (isNumber)
-        return number >= 1 && number <= 9 ? number : 0;
-    for (int n = 0; n < 9; ++n) {
-        if (folded(text) == folded(QString::fromUtf8(kEffectNames[n])))
-            return n + 1;
-        for (const char *english : kEnglishEffects[n])
-            if (*english && folded(text) == folded(QString::fromLatin1(english)))
-                return n + 1;
-    }
-    return 0;
+        return effectOfOption(number);
+    const QString name = folded(text);
+    for (const EffectDescription &effect : effectTable())
+        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName)))
+            return effect.effect;
+    for (const auto &other : kOtherEnglishWords)
+        for (const char *english : other.words)
+            if (*english && name == folded(QString::fromLatin1(english)))
+                return other.effect;
+    return std::nullopt;
 }
 
 bool sliderValue(const QCommandLineParser &parser, const QString &name, int &value)
@@ -479,9 +486,13 @@ int main(int argc, char *argv[])
     const bool verbose = parser.isSet("ayrintili") && !quiet;
 
     RunInputs inputs;
-    if (parser.isSet("efekt") && !(inputs.selectedOption = effectNumber(parser.value("efekt")))) {
-        say(QStringLiteral("--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.").arg(parser.value("efekt")));
-        return 2;
+    if (parser.isSet("efekt")) {
+        const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
+        if (!effect) {
+            say(QStringLiteral("--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.").arg(parser.value("efekt")));
+            return 2;
+        }
+        inputs.effect = *effect;
     }
     if (!sliderValue(parser, "parlaklik", inputs.brightness) || !sliderValue(parser, "kirmizi", inputs.redFilter)
         || !sliderValue(parser, "yesil", inputs.greenFilter) || !sliderValue(parser, "mavi", inputs.blueFilter))
@@ -537,7 +548,7 @@ int main(int argc, char *argv[])
     const InputFiles inputFiles(pictures);
     auto isAnInput = [&](const QString &target) { return inputFiles.contains(target); };
     const std::vector<PlannedOutput> plan =
-        planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), inputs.selectedOption == 7);
+        planOutputs(pictures, output, toFile, u'.' + QString::fromLatin1(format), describe(inputs.effect).drawsOnBlackWhiteWindow);
 
     const bool terminal = isatty(fileno(stderr)) && !quiet && !verbose;
     // The output folder is made before the first write, once, by whichever file comes first.

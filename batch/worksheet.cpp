@@ -8,19 +8,6 @@
 
 namespace {
 
-// Each effect's rule in a line, Option1 to Option9.
-const char *const kRules[] = {
-    "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.",
-    "16.777.215 − renk: her kanal 255'ten çıkarılır.",
-    "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.",
-    "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.",
-    "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).",
-    "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.",
-    "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.",
-    "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.",
-    "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).",
-};
-
 QString sliders(const RunInputs &inputs)
 {
     return QStringLiteral("parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
@@ -30,19 +17,20 @@ QString sliders(const RunInputs &inputs)
         .arg(inputs.blueFilter);
 }
 
-QString settingsOf(int option, const RunInputs &inputs)
+// The settings the effect reads, as the run took them.
+QString settingsOf(const EffectDescription &effect, const RunInputs &inputs)
 {
-    const QString mosaic = validMosaicSize(inputs.mosaicText)
-                               ? QStringLiteral("mozaik %1").arg(inputs.mosaicText)
-                               : QStringLiteral("mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
-    switch (option) {
-    case 2:
-    case 8: return QStringLiteral("kaydırma çubukları etkisiz");
-    case 5: return mosaic + QStringLiteral("; ") + sliders(inputs);
-    case 6: return QStringLiteral("alt sınır %1, üst sınır %2; ").arg(inputs.lowerText, inputs.upperText) + sliders(inputs);
-    case 9: return QStringLiteral("derinlik %1; ").arg(inputs.erosionText) + sliders(inputs);
-    default: return sliders(inputs);
-    }
+    if (!effect.uses(EffectSetting::Sliders))
+        return QStringLiteral("kaydırma çubukları etkisiz");
+    QString own;
+    if (effect.uses(EffectSetting::MosaicSize))
+        own = validMosaicSize(inputs.mosaicText) ? QStringLiteral("mozaik %1").arg(inputs.mosaicText)
+                                                 : QStringLiteral("mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
+    else if (effect.uses(EffectSetting::RangeBounds))
+        own = QStringLiteral("alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+    else if (effect.uses(EffectSetting::ErosionDepth))
+        own = QStringLiteral("derinlik %1").arg(inputs.erosionText);
+    return own.isEmpty() ? sliders(inputs) : own + QStringLiteral("; ") + sliders(inputs);
 }
 
 constexpr int kColumns = 5;
@@ -72,15 +60,15 @@ std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &
                         QStringLiteral("Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır."),
                         picture.convertToFormat(QImage::Format_RGB32)});
     FreshWorkspace workspace;
-    for (int option = 1; option <= 9; ++option) {
+    for (const EffectDescription &effect : effectTable()) {
         RunInputs run = inputs;
-        run.selectedOption = option;
+        run.effect = effect.effect;
         const Rendering rendering = renderPicture(picture, run, workspace);
 
         // "Siyah / Beyaz" draws five renderings; the sheet shows the mean-based one.
-        const QImage &drawn = option == 7 ? rendering.images[1] : rendering.images[0];
-        pictures.push_back({QString::fromUtf8(kEffectNames[option - 1]), QString::fromLatin1(kEffectFileWords[option - 1]),
-                            settingsOf(option, inputs), QString::fromUtf8(kRules[option - 1]), drawn});
+        const QImage &drawn = effect.drawsOnBlackWhiteWindow ? rendering.images[1] : rendering.images[0];
+        pictures.push_back({QString::fromUtf8(effect.caption), QString::fromLatin1(effect.fileWord), settingsOf(effect, inputs),
+                            QString::fromUtf8(effect.rule), drawn});
     }
     return pictures;
 }

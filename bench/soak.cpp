@@ -52,7 +52,7 @@ int main(int argc, char **argv)
         progress.calls.clear();
         importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         RunInputs inputs;
-        inputs.selectedOption = 1 + round % 9;
+        inputs.effect = Effect(round % kEffectCount);
         inputs.brightness = round % 511 - 255;
         inputs.mosaicText = QString::number(round % 6);
         inputs.erosionText = QString::number(round % 4);

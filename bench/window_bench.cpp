@@ -37,18 +37,18 @@ struct MainWindowWithPicture
 };
 
 // The effect's option button and the erosion depth, as the user sets them.
-void chooseEffect(MainWindow &form1, int option, const char *depth)
+void chooseEffect(MainWindow &form1, Effect effect, const char *depth)
 {
-    form1.optionButton(option)->setChecked(true);
+    form1.optionButton(effect)->setChecked(true);
     form1.Text4->setText(QString::fromUtf8(depth));
 }
 
-void pressIsle(benchmark::State &state, int option, const char *depth)
+void pressIsle(benchmark::State &state, Effect effect, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, option, depth);
+    chooseEffect(form1, effect, depth);
     for (auto _ : state) {
         form1.command1Click();
         form1.Picture2->repaint();
@@ -73,12 +73,12 @@ BENCHMARK(pressGeriDon)->Unit(benchmark::kMillisecond);
 // A click that pins a pixel after a run: the lens's grid, its working and
 // the repaint of the panel. The pixel moves each time, so that no pixel's
 // working is kept from the one before.
-void pinLens(benchmark::State &state, int option, const char *depth)
+void pinLens(benchmark::State &state, Effect effect, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, option, depth);
+    chooseEffect(form1, effect, depth);
     form1.command1Click();
     // Erosion keeps its passes at the first pin after a run; that one is
     // timed by pinLensFirstAfterErosion.
@@ -91,16 +91,16 @@ void pinLens(benchmark::State &state, int option, const char *depth)
     }
     form1.releasePin();
 }
-BENCHMARK_CAPTURE(pinLens, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 3_AltUst, 3, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 4_Ayna, 4, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 5_BuzluCam, 5, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 6_RenkAraligi, 6, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 7_SiyahBeyaz, 7, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, 9, "2.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 3_AltUst, Effect::UpsideDown, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 4_Ayna, Effect::Mirror, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 5_BuzluCam, Effect::FrostedGlass, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 6_RenkAraligi, Effect::ColourRange, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmark::kMillisecond);
 
 // The first pin after an erosion run, which needs the grids of every pass:
 // with the lesson panel open they are kept while the window is idle after
@@ -143,22 +143,22 @@ void histograms(benchmark::State &state)
     for (auto _ : state) {
         const ChannelHistograms original = workspaceHistograms(workspace);
         const ChannelHistograms processed = surfaceHistograms(form1.Picture2->surface(), 500, 500);
-        form1.histogramPanel->showHistograms(original, processed, HistogramPanel::Run{1, {50, 50, 50}, 50, 0, 0});
+        form1.histogramPanel->showHistograms(original, processed, HistogramPanel::Run{Effect::Positive, {50, 50, 50}, 50, 0, 0});
         form1.histogramPanel->repaint();
     }
     form1.showSidePanel(false);
 }
 BENCHMARK(histograms)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, 1, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 2_Negatif, 2, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 3_AltUst, 3, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 4_Ayna, 4, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 5_BuzluCam, 5, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 6_RenkAraligi, 6, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 7_SiyahBeyaz, 7, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 8_KenarCizgileri, 8, "3")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pressIsle, 9_Erozyon_3, 9, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 3_AltUst, Effect::UpsideDown, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 4_Ayna, Effect::Mirror, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 5_BuzluCam, Effect::FrostedGlass, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 6_RenkAraligi, Effect::ColourRange, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsle, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

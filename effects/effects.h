@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/effect.h"
 #include "surface/picturesurface.h"
 #include "workspace/workspace.h"
 
@@ -21,15 +22,8 @@ struct RunInputs
     QString lowerText = QStringLiteral("64");   // Text2
     QString upperText = QStringLiteral("128");  // Text3
     QString erosionText = QStringLiteral("3");  // Text4, read by the erosion step alone
-    int selectedOption = 1;                     // Option1..Option9
+    Effect effect = Effect::Positive;           // Option1..Option9
 };
-
-// The nine effects, Option1 to Option9: their captions, and the word that
-// stands for each in a file name.
-inline constexpr const char *kEffectNames[] = {"Pozitif",      "Negatif",       "Alt üst",         "Ayna görüntüsü", "Buzlu cam",
-                                               "Renk aralığı", "Siyah / Beyaz", "Kenar çizgileri", "Erozyon"};
-inline constexpr const char *kEffectFileWords[] = {"pozitif",      "negatif",     "alt-ust",         "ayna-goruntusu", "buzlu-cam",
-                                                   "renk-araligi", "siyah-beyaz", "kenar-cizgileri", "erozyon"};
 
 // The settings of one run, each one value for the whole run.
 struct RunSettings
@@ -68,7 +62,7 @@ inline const QString kMosaicMessage = QString::fromUtf8(kMosaicMessageText);
 inline const QString kMosaicTitle = QString::fromUtf8(kMosaicTitleText);
 
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
-// when made. Every run makes them and lets them go; only erosion uses them.
+// when made. Each erosion run makes them and lets them go.
 // The cells of one position lie together, since erosion reads and writes
 // the three at once, and a column's positions follow each other.
 class ErosionGrids
@@ -98,6 +92,17 @@ private:
         void operator()(Cells *cells) const;
     };
     std::unique_ptr<Cells[], Free> cells_;
+};
+
+// What an effect's step works with: the settings of the run, its inputs as
+// read (erosion reads its depth from the text), the picture and the boxes.
+struct EffectRun
+{
+    const RunSettings &settings;
+    const RunInputs &inputs;
+    const ImageWorkspace &workspace;
+    PictureSurface &picture2;
+    RunWindowSteps &windows;
 };
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),

@@ -3,7 +3,7 @@
 // "Pozitif": the adjusted colour of each pixel, in place.
 void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(1, settings, workspace, picture2))
+    if (pointEffectFast(Effect::Positive, settings, workspace, picture2))
         return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -16,7 +16,7 @@ void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, 
 // "Negatif": the complement of each stored colour, in place; the sliders play no part.
 void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(2, RunSettings{}, workspace, picture2))
+    if (pointEffectFast(Effect::Negative, RunSettings{}, workspace, picture2))
         return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -30,7 +30,7 @@ void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
 // starts at 1, the picture's bottom row is left undrawn.
 void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(3, settings, workspace, picture2))
+    if (pointEffectFast(Effect::UpsideDown, settings, workspace, picture2))
         return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -44,7 +44,7 @@ void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace
 // Since x starts at 1, the picture's right-hand column is left undrawn.
 void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(4, settings, workspace, picture2))
+    if (pointEffectFast(Effect::Mirror, settings, workspace, picture2))
         return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {

@@ -16,7 +16,7 @@ QRgb adjustedPixel(const std::int32_t *planes, const int shift[4])
 
 } // namespace
 
-bool pointEffectFast(int option, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool pointEffectFast(Effect effect, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
     // A recorded run is drawn by the rule, pixel by pixel.
     const std::optional<WholeExtent> extent = wholeExtent(workspace);
@@ -32,22 +32,22 @@ bool pointEffectFast(int option, const RunSettings &settings, const ImageWorkspa
     for (int x = 1; x <= lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
         // Mirror draws column x at genislik - x; the others at x.
-        QRgb *column = picture2.columnForDrawing(option == 4 ? lastX - x : x, lastY);
-        switch (option) {
-        case 1: // Pozitif, in place
+        QRgb *column = picture2.columnForDrawing(effect == Effect::Mirror ? lastX - x : x, lastY);
+        switch (effect) {
+        case Effect::Positive: // in place
             for (int y = 1; y <= lastY; ++y)
                 column[y * stride] = adjustedPixel(planes + kStep * y, shift);
             break;
-        case 2: { // Negatif: 16777215 - renk, as renk is stored
+        case Effect::Negative: { // 16777215 - renk, as renk is stored
             for (int y = 1; y <= lastY; ++y)
                 column[y * stride] = toQRgb(16777215 - workspace.renk(x, y));
             break;
         }
-        case 3: // Alt üst: row y at yukseklik - y
+        case Effect::UpsideDown: // row y at yukseklik - y
             for (int y = 1; y <= lastY; ++y)
                 column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, shift);
             break;
-        case 4: // Ayna görüntüsü
+        case Effect::Mirror:
             for (int y = 1; y <= lastY; ++y)
                 column[y * stride] = adjustedPixel(planes + kStep * y, shift);
             break;

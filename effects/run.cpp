@@ -52,21 +52,5 @@ void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, Pic
     }
     const RunSettings settings = runSettings(inputs);
 
-    switch (inputs.selectedOption) {
-    case 1: positiveStep(settings, workspace, picture2); break;
-    case 2: negativeStep(workspace, picture2); break;
-    case 3: upsideDownStep(settings, workspace, picture2); break;
-    case 4: mirrorStep(settings, workspace, picture2); break;
-    case 5: frostedGlassStep(settings, workspace, picture2); break;
-    case 6: colourRangeStep(settings, workspace, picture2); break;
-    case 7: blackWhiteStep(settings, workspace, windows.showBlackWhiteWindow()); break;
-    case 8: edgeLinesStep(workspace, picture2); break;
-    case 9: {
-        // Erosion's three grids, made for the run that works on them.
-        ErosionGrids grids;
-        erosionStep(settings, workspace, grids, inputs.erosionText, picture2);
-        break;
-    }
-    default: break;
-    }
+    describe(inputs.effect).step(EffectRun{settings, inputs, workspace, picture2, windows});
 }

@@ -3,6 +3,7 @@
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
+#include "effects/pointeffects.h"
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
@@ -128,22 +129,16 @@ void drawnAs(PixelWorking &working, PackedColour colour)
 }
 
 // "Pozitif", "Alt üst", "Ayna görüntüsü": the adjusted colour of the source pixel.
-PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+PixelWorking pointWorking(PixelWorking working, Effect effect, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     const int lastX = int(workspace.genislik), lastY = int(workspace.yukseklik);
-    // The pixel drawn here comes from (x, yukseklik - y) upside down and
-    // from (genislik - x, y) mirrored: the inverse of where each is drawn.
-    QPoint source(x, y);
-    if (option == 3)
-        source.setY(lastY - y);
-    else if (option == 4)
-        source.setX(lastX - x);
+    const QPoint source = pointEffectSource(effect, workspace, QPoint(x, y));
     if (!workspace.captured(source.x(), source.y())) {
-        if (option == 3 && x >= 1 && x <= lastX && y == lastY)
+        if (effect == Effect::UpsideDown && x >= 1 && x <= lastX && y == lastY)
             say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
                                 "resmin en alt satırı boş kalır.")
                                  .arg(y)); });
-        else if (option == 4 && y >= 1 && y <= lastY && x == lastX)
+        else if (effect == Effect::Mirror && y >= 1 && y <= lastY && x == lastX)
             say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
                                 "resmin en sağ sütunu boş kalır.")
                                  .arg(x)); });
@@ -151,12 +146,12 @@ PixelWorking pointWorking(PixelWorking working, int option, const RunSettings &s
             say(working, [&] { return QString(notVisited(workspace, x, y)); });
         return working;
     }
-    if (option == 3)
+    if (effect == Effect::UpsideDown)
         say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.")
                              .arg(source.x())
                              .arg(source.y())
                              .arg(y)); });
-    else if (option == 4)
+    else if (effect == Effect::Mirror)
         say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.")
                              .arg(source.x())
                              .arg(source.y())
@@ -520,7 +515,7 @@ RunWorking::~RunWorking() = default;
 
 void RunWorking::prepare() const
 {
-    if (inputs_.selectedOption == 9 && !erosionTried_) {
+    if (inputs_.effect == Effect::Erosion && !erosionTried_) {
         erosionTried_ = true;
         erosion_ = erosionHistory(runSettings(inputs_), workspace_, leadingNumber(inputs_.erosionText));
     }
@@ -534,18 +529,18 @@ PixelWorking RunWorking::at(int x, int y, Words words) const
     const ImageWorkspace &workspace = workspace_;
     const RunSettings settings = runSettings(inputs);
     prepare();
-    switch (inputs.selectedOption) {
-    case 1:
-    case 3:
-    case 4: return pointWorking(blank, inputs.selectedOption, settings, workspace, x, y);
-    case 2: return negativeWorking(blank, workspace, x, y);
-    case 5: return frostedGlassWorking(blank, settings, workspace, x, y);
-    case 6: return colourRangeWorking(blank, settings, workspace, x, y);
-    case 7: return blackWhiteWorking(blank, settings, workspace, x, y);
-    case 8: return edgeLinesWorkingOf(blank, workspace, x, y);
-    case 9: return erosionWorking(blank, settings, workspace, inputs.erosionText, erosion_.get(), x, y);
-    default: return {};
+    switch (inputs.effect) {
+    case Effect::Positive:
+    case Effect::UpsideDown:
+    case Effect::Mirror: return pointWorking(blank, inputs.effect, settings, workspace, x, y);
+    case Effect::Negative: return negativeWorking(blank, workspace, x, y);
+    case Effect::FrostedGlass: return frostedGlassWorking(blank, settings, workspace, x, y);
+    case Effect::ColourRange: return colourRangeWorking(blank, settings, workspace, x, y);
+    case Effect::BlackWhite: return blackWhiteWorking(blank, settings, workspace, x, y);
+    case Effect::EdgeLines: return edgeLinesWorkingOf(blank, workspace, x, y);
+    case Effect::Erosion: return erosionWorking(blank, settings, workspace, inputs.erosionText, erosion_.get(), x, y);
     }
+    return {};
 }
 
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y)

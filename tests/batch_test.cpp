@@ -98,7 +98,7 @@ TEST_F(Batch, EveryEffectWritesWhatTheCoreDraws)
                                   "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", out});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         RunInputs inputs;
-        inputs.selectedOption = option;
+        inputs.effect = *effectOfOption(option);
         inputs.brightness = 15;
         inputs.redFilter = -40;
         inputs.blueFilter = 7;
@@ -161,7 +161,7 @@ TEST_F(Batch, AMosaicSizeOfFiveGivesTheMessageAndGoesOnWithTwo)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains("Mozaik büyüklüğü 1...4 arasında olabilir.")) << run.errors.toStdString();
     RunInputs inputs;
-    inputs.selectedOption = 5;
+    inputs.effect = Effect::FrostedGlass;
     inputs.mosaicText = "2";
     EXPECT_TRUE(readBack(path("b.bmp")) == coreDrawing(picture, inputs)[0]);
 }
@@ -496,7 +496,7 @@ TEST_F(Batch, EachPictureOfAFolderFindsTheWorkspaceFresh)
     for (const char *effect : {"Kenar çizgileri", "Erozyon"}) {
         SCOPED_TRACE(effect);
         RunInputs inputs;
-        inputs.selectedOption = QString::fromUtf8(effect) == "Erozyon" ? 9 : 8;
+        inputs.effect = QString::fromUtf8(effect) == "Erozyon" ? Effect::Erosion : Effect::EdgeLines;
         inputs.erosionText = "4";
         const BatchRun run = runBatch({path("girdi"), "-e", QString::fromUtf8(effect), "--erozyon", "4", "-j", "1", "-o", path("cikti")});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();

@@ -83,7 +83,7 @@ TEST_F(Run, AMosaicSizeOutsideOneToFourIsAnsweredAndTheRunGoesOnWithTwo)
     windows.onMessage = [&] { drawnBeforeMessage = picture2.Point(1, 1) != kBack; };
     RunInputs inputs;
     inputs.mosaicText = QStringLiteral("5");
-    inputs.selectedOption = 5; // "Buzlu cam" shows which size the run used
+    inputs.effect = Effect::FrostedGlass; // "Buzlu cam" shows which size the run used
     run(inputs);
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"message Mozaik büyüklüğü 1...4 arasında olabilir. / Dikkat!",
                                                         "Text1=2", "refresh Form1"}));
@@ -100,7 +100,7 @@ TEST_F(Run, TheMessageComesForEveryEffectAndEveryBadText)
         windows.calls.clear();
         RunInputs inputs;
         inputs.mosaicText = QString::fromUtf8(text);
-        inputs.selectedOption = 1;
+        inputs.effect = Effect::Positive;
         run(inputs);
         ASSERT_EQ(windows.calls.size(), 3u);
         EXPECT_EQ(picture2.Point(2, 2), variedColour(2, 2)); // "Pozitif" still drawn
@@ -114,26 +114,26 @@ TEST_F(Run, TheMessageComesForEveryEffectAndEveryBadText)
 
 TEST_F(Run, BeforeAnyImportNothingIsDrawnButTheBlackAndWhiteWindowStillOpens)
 {
-    for (int option = 1; option <= 9; ++option) {
-        SCOPED_TRACE(option);
+    for (const EffectDescription &effect : effectTable()) {
+        SCOPED_TRACE(effect.fileWord);
         windows.calls.clear();
         RunInputs inputs;
-        inputs.selectedOption = option;
+        inputs.effect = effect.effect;
         inputs.brightness = 100;
         run(inputs);
         expectSurface(picture2, [](int, int) { return kBack; });
         for (const auto &box : windows.boxes)
             expectSurface(*box, [](int, int) { return PictureSurface::kDefaultBackColour; });
-        EXPECT_EQ(windows.calls, option == 7 ? std::vector<std::string>{"show Form4"} : std::vector<std::string>{});
+        EXPECT_EQ(windows.calls, effect.effect == Effect::BlackWhite ? std::vector<std::string>{"show Form4"} : std::vector<std::string>{});
     }
 }
 
 TEST_F(Run, AOnePixelPictureDrawsNothing)
 {
     fillWorkspace(workspace, 1, 1, [](int, int) { return kWhite; });
-    for (int option = 1; option <= 9; ++option) {
+    for (const EffectDescription &effect : effectTable()) {
         RunInputs inputs;
-        inputs.selectedOption = option;
+        inputs.effect = effect.effect;
         inputs.erosionText = QStringLiteral("0");
         run(inputs);
     }
@@ -144,11 +144,11 @@ TEST_F(Run, EachOptionRunsItsOwnStep)
 {
     fillWorkspace(workspace, 12, 10, variedColour);
     RunInputs inputs;
-    inputs.selectedOption = 2;
+    inputs.effect = Effect::Negative;
     inputs.brightness = 40;
     run(inputs);
     EXPECT_EQ(picture2.Point(4, 4), 16777215 - variedColour(4, 4));
-    inputs.selectedOption = 8;
+    inputs.effect = Effect::EdgeLines;
     run(inputs);
     const PackedColour edge = picture2.Point(4, 4);
     EXPECT_TRUE(edge == 0 || edge == kLight);
@@ -301,7 +301,7 @@ TEST(ColourRange, BoundTextsAreReadAsLeadingNumbers)
     PictureSurface picture2 = processedPhotoFor(3, 2);
     RecordingRunWindows windows;
     RunInputs inputs;
-    inputs.selectedOption = 6;
+    inputs.effect = Effect::ColourRange;
     inputs.lowerText = QStringLiteral("64abc");
     inputs.upperText = QStringLiteral("  128  ");
     processingRun(inputs, workspace, picture2, windows);
@@ -511,7 +511,7 @@ TEST(EdgeLines, TheSlidersChangeNothing)
     PictureSurface plain = processedPhotoFor(20, 20), adjusted = processedPhotoFor(20, 20);
     RecordingRunWindows windows;
     RunInputs inputs;
-    inputs.selectedOption = 8;
+    inputs.effect = Effect::EdgeLines;
     processingRun(inputs, workspace, plain, windows);
     inputs.brightness = 200;
     inputs.blueFilter = -90;
@@ -721,34 +721,35 @@ TEST(FastPaths, ThePointEffectsFastPathTakesOnlyWhatItCanDrawWhole)
     settings.brightness = -20;
     settings.greenFilter = 90;
     auto box = [] { return PictureSurface(44, 34, {false, false, PictureSurface::Border::None}); };
-    for (int option = 1; option <= 4; ++option) {
-        SCOPED_TRACE(option);
+    for (const Effect effect : {Effect::Positive, Effect::Negative, Effect::UpsideDown, Effect::Mirror}) {
+        SCOPED_TRACE(describe(effect).fileWord);
         PictureSurface fast = box();
-        EXPECT_TRUE(pointEffectFast(option, settings, workspace, fast));
+        EXPECT_TRUE(pointEffectFast(effect, settings, workspace, fast));
         // What the rules draw, pixel by pixel, into a box the fast path declines
         // (a dot of three pixels), then the same box with the dot put back to one.
         PictureSurface rule = box();
         rule.setDrawWidth(3);
-        EXPECT_FALSE(pointEffectFast(option, settings, workspace, rule));
+        EXPECT_FALSE(pointEffectFast(effect, settings, workspace, rule));
         rule.setDrawWidth(1);
         for (int x = 1; x <= 39; ++x)
             for (int y = 1; y <= 29; ++y) {
                 const PackedColour adjusted = adjustedColour(settings, workspace, x, y);
-                switch (option) {
-                case 1: rule.PSet(x, y, adjusted); break;
-                case 2: rule.PSet(x, y, 16777215 - workspace.renk(x, y)); break;
-                case 3: rule.PSet(x, 29 - y, adjusted); break;
-                case 4: rule.PSet(39 - x, y, adjusted); break;
+                switch (effect) {
+                case Effect::Positive: rule.PSet(x, y, adjusted); break;
+                case Effect::Negative: rule.PSet(x, y, 16777215 - workspace.renk(x, y)); break;
+                case Effect::UpsideDown: rule.PSet(x, 29 - y, adjusted); break;
+                case Effect::Mirror: rule.PSet(39 - x, y, adjusted); break;
+                default: break;
                 }
             }
         EXPECT_TRUE(fast.Image() == rule.Image());
     }
     // Where it cannot draw a whole column it leaves the work to the rule.
     PictureSurface narrow(20, 34, {false, false, PictureSurface::Border::None});
-    EXPECT_FALSE(pointEffectFast(1, settings, workspace, narrow));
+    EXPECT_FALSE(pointEffectFast(Effect::Positive, settings, workspace, narrow));
     workspace.genislik = 20.5f;
     PictureSurface any = box();
-    EXPECT_FALSE(pointEffectFast(1, settings, workspace, any));
+    EXPECT_FALSE(pointEffectFast(Effect::Positive, settings, workspace, any));
 }
 
 } // namespace

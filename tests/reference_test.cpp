@@ -107,9 +107,9 @@ protected:
     }
     bool inPicture(int x, int y) const { return x >= 1 && x <= lastX && y >= 1 && y <= lastY; }
 
-    void runOption(int option)
+    void runEffect(Effect effect)
     {
-        inputs.selectedOption = option;
+        inputs.effect = effect;
         processingRun(inputs, workspace, *picture2, windows);
     }
 
@@ -127,19 +127,19 @@ protected:
 
 TEST_P(Reference, Positive)
 {
-    runOption(1);
+    runEffect(Effect::Positive);
     expectSurface(*picture2, [&](int x, int y) { return inPicture(x, y) ? adjustedAt(x, y) : kBack; });
 }
 
 TEST_P(Reference, Negative)
 {
-    runOption(2);
+    runEffect(Effect::Negative);
     expectSurface(*picture2, [&](int x, int y) { return inPicture(x, y) ? 0xFFFFFF ^ variedColour(x, y) : kBack; });
 }
 
 TEST_P(Reference, UpsideDown)
 {
-    runOption(3);
+    runEffect(Effect::UpsideDown);
     // Row r shows picture row lastY - r; row 0 of the picture never appears.
     expectSurface(*picture2, [&](int x, int y) {
         return x >= 1 && x <= lastX && y <= lastY - 1 ? adjustedAt(x, lastY - y) : kBack;
@@ -148,7 +148,7 @@ TEST_P(Reference, UpsideDown)
 
 TEST_P(Reference, Mirror)
 {
-    runOption(4);
+    runEffect(Effect::Mirror);
     expectSurface(*picture2, [&](int x, int y) {
         return x <= lastX - 1 && y >= 1 && y <= lastY ? adjustedAt(lastX - x, y) : kBack;
     });
@@ -160,7 +160,7 @@ TEST_P(Reference, FrostedGlassAtEveryMosaicSize)
         SCOPED_TRACE(a);
         inputs.mosaicText = QString::number(a);
         picture2->Cls();
-        runOption(5);
+        runEffect(Effect::FrostedGlass);
         // Dot centres a + 1, 2a + 1, ... up to the extent less a; a pixel shows
         // the last-drawn dot that covers it: the rightmost column, then the lowest row.
         auto coveringCentre = [&](int p, int last) {
@@ -180,7 +180,7 @@ TEST_P(Reference, FrostedGlassAtEveryMosaicSize)
 
 TEST_P(Reference, ColourRange)
 {
-    runOption(6);
+    runEffect(Effect::ColourRange);
     auto inRange = [](int v) { return v * 2 >= 129 && v <= 180; };
     expectSurface(*picture2, [&](int x, int y) -> PackedColour {
         if (!inPicture(x, y))
@@ -192,7 +192,7 @@ TEST_P(Reference, ColourRange)
 
 TEST_P(Reference, BlackAndWhite)
 {
-    runOption(7);
+    runEffect(Effect::BlackWhite);
     for (int box = 0; box < 5; ++box) {
         SCOPED_TRACE(box + 1);
         expectSurface(*windows.boxes[box], [&](int x, int y) -> PackedColour {
@@ -207,7 +207,7 @@ TEST_P(Reference, BlackAndWhite)
 
 TEST_P(Reference, EdgeLines)
 {
-    runOption(8);
+    runEffect(Effect::EdgeLines);
     expectSurface(*picture2, [&](int x, int y) -> PackedColour {
         if (!inPicture(x, y))
             return kBack;
@@ -267,7 +267,7 @@ TEST_P(Reference, ErosionAtWholeAndFractionalDepthsUpToTheEmptyRegion)
         SCOPED_TRACE(depth);
         inputs.erosionText = QString::number(depth);
         picture2->Cls();
-        runOption(9);
+        runEffect(Effect::Erosion);
         expectErosion(depth);
     }
 }

@@ -10,10 +10,10 @@
 
 namespace {
 
-RunInputs inputsFor(int option, const char *depth = "3", const char *mosaic = "2")
+RunInputs inputsFor(Effect effect, const char *depth = "3", const char *mosaic = "2")
 {
     RunInputs inputs;
-    inputs.selectedOption = option;
+    inputs.effect = effect;
     inputs.brightness = 40;
     inputs.redFilter = -70;
     inputs.erosionText = QString::fromUtf8(depth);
@@ -24,11 +24,11 @@ RunInputs inputsFor(int option, const char *depth = "3", const char *mosaic = "2
 TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
 {
     const ImportedPicture fixture(makePicture(23, 17, variedColour));
-    for (const auto &[option, depth, mosaic] : {std::tuple{1, "3", "2"}, {2, "3", "2"}, {3, "3", "2"}, {4, "3", "2"},
-                                                {5, "3", "2"}, {5, "3", "3,5"}, {5, "3", "9"}, {6, "3", "2"}, {7, "3", "2"},
-                                                {8, "3", "2"}, {9, "3", "2"}, {9, "2.5", "2"}, {9, "0", "2"}}) {
-        SCOPED_TRACE(testing::Message() << "option " << option << " depth " << depth << " mosaic " << mosaic);
-        const RunInputs inputs = inputsFor(option, depth, mosaic);
+    for (const auto &[effect, depth, mosaic] : {std::tuple{Effect::Positive, "3", "2"}, {Effect::Negative, "3", "2"}, {Effect::UpsideDown, "3", "2"}, {Effect::Mirror, "3", "2"},
+                                                {Effect::FrostedGlass, "3", "2"}, {Effect::FrostedGlass, "3", "3,5"}, {Effect::FrostedGlass, "3", "9"}, {Effect::ColourRange, "3", "2"}, {Effect::BlackWhite, "3", "2"},
+                                                {Effect::EdgeLines, "3", "2"}, {Effect::Erosion, "3", "2"}, {Effect::Erosion, "2.5", "2"}, {Effect::Erosion, "0", "2"}}) {
+        SCOPED_TRACE(testing::Message() << describe(effect).fileWord << " depth " << depth << " mosaic " << mosaic);
+        const RunInputs inputs = inputsFor(effect, depth, mosaic);
         // Boxes that show something before the run, as after an earlier one.
         PictureSurface before = fixture.picture2;
         for (int x = 0; x < before.ScaleWidth(); ++x)
@@ -60,33 +60,33 @@ TEST(SlowMotion, TheDrawsComeInTheRulesOrder)
     const ImportedPicture fixture(makePicture(9, 7, variedColour)); // genislik 8, yukseklik 6
     QuietRunWindows windows;
     // Pozitif: column 1 top to bottom, then column 2 ...
-    const RecordedRun positive = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 1000);
+    const RecordedRun positive = recordProcessingRun(inputsFor(Effect::Positive), fixture.workspace, fixture.picture2, windows, 1000);
     ASSERT_EQ(positive.draws.size(), 48u);
     for (std::size_t n = 0; n < positive.draws.size(); ++n) {
         EXPECT_EQ(positive.draws[n].x, int(n / 6) + 1);
         EXPECT_EQ(positive.draws[n].y, int(n % 6) + 1);
     }
     // Alt üst: the loop's row y lands at yukseklik - y, so row 0 at the last step.
-    const RecordedRun flipped = recordProcessingRun(inputsFor(3), fixture.workspace, fixture.picture2, windows, 1000);
+    const RecordedRun flipped = recordProcessingRun(inputsFor(Effect::UpsideDown), fixture.workspace, fixture.picture2, windows, 1000);
     EXPECT_EQ(flipped.draws[0].y, 5);
     EXPECT_EQ(flipped.draws[5].y, 0);
     // Erosion at depth 2: two passes over the inner region 3..6 x 3..4.
-    const RecordedRun eroded = recordProcessingRun(inputsFor(9, "2"), fixture.workspace, fixture.picture2, windows, 1000);
+    const RecordedRun eroded = recordProcessingRun(inputsFor(Effect::Erosion, "2"), fixture.workspace, fixture.picture2, windows, 1000);
     ASSERT_EQ(eroded.draws.size(), 2u * 4 * 2);
     EXPECT_EQ(eroded.draws[0].x, 3);
     EXPECT_EQ(eroded.draws[7].x, 6);
     EXPECT_EQ(eroded.draws[8].x, 3); // the second pass starts again
     // Buzlu cam refreshes the box before its first dot, and its dots are 3 wide.
-    const RecordedRun glass = recordProcessingRun(inputsFor(5), fixture.workspace, fixture.picture2, windows, 1000);
+    const RecordedRun glass = recordProcessingRun(inputsFor(Effect::FrostedGlass), fixture.workspace, fixture.picture2, windows, 1000);
     ASSERT_FALSE(glass.draws.empty());
     EXPECT_TRUE(glass.draws[0].refresh);
     EXPECT_EQ(glass.draws[1].width, 3);
     // Past the limit the run is said to be too long.
-    const RecordedRun cut = recordProcessingRun(inputsFor(1), fixture.workspace, fixture.picture2, windows, 10);
+    const RecordedRun cut = recordProcessingRun(inputsFor(Effect::Positive), fixture.workspace, fixture.picture2, windows, 10);
     EXPECT_TRUE(cut.overflowed);
     EXPECT_TRUE(cut.draws.empty());
     // An erosion too long to keep is given up from inside its passes.
-    const RecordedRun deep = recordProcessingRun(inputsFor(9, "2"), fixture.workspace, fixture.picture2, windows, 15);
+    const RecordedRun deep = recordProcessingRun(inputsFor(Effect::Erosion, "2"), fixture.workspace, fixture.picture2, windows, 15);
     EXPECT_TRUE(deep.overflowed);
 }
 

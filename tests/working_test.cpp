@@ -36,29 +36,29 @@ PictureSurface boxBefore(const PictureSurface &sized, PackedColour back, PackedC
 
 struct LensCase
 {
-    int option;
+    Effect effect;
     int brightness, red, green, blue;
     const char *mosaic, *lower, *upper, *erosion;
 };
 
 const LensCase kCases[] = {
-    {1, 0, 0, 0, 0, "2", "64", "128", "3"},      {1, 255, -255, 40, 0, "2", "64", "128", "3"},
-    {1, -255, 255, -7, 255, "2", "64", "128", "3"}, {2, 90, 0, 0, -90, "2", "64", "128", "3"},
-    {3, 30, -50, 0, 12, "2", "64", "128", "3"},  {4, -40, 0, 200, 0, "2", "64", "128", "3"},
-    {5, 0, 0, 0, 0, "1", "64", "128", "3"},      {5, 20, -30, 0, 0, "2,5", "64", "128", "3"},
-    {5, 0, 0, 0, 0, "4", "64", "128", "3"},      {5, 0, 0, 0, 0, "9", "64", "128", "3"},
-    {6, 0, 0, 0, 0, "2", "64", "128", "3"},      {6, 50, 0, -20, 0, "2", "63.5", "64.5abc", "3"},
-    {6, 0, 0, 0, 0, "2", "200", "100", "3"},     {7, 0, 0, 0, 0, "2", "64", "128", "3"},
-    {7, -100, 255, 0, -255, "2", "64", "128", "3"}, {8, 255, 0, 0, 0, "2", "64", "128", "3"},
-    {9, 0, 0, 0, 0, "2", "64", "128", "3"},      {9, 9, -30, 0, 250, "2", "64", "128", "1"},
-    {9, 0, 0, 0, 0, "2", "64", "128", "2.5"},    {9, 255, 0, 0, 0, "2", "64", "128", "40"},
-    {9, 0, 0, 0, 0, "2", "64", "128", "0"},      {9, 0, 0, 0, 0, "2", "64", "128", "1e9"},
+    {Effect::Positive, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::Positive, 255, -255, 40, 0, "2", "64", "128", "3"},
+    {Effect::Positive, -255, 255, -7, 255, "2", "64", "128", "3"}, {Effect::Negative, 90, 0, 0, -90, "2", "64", "128", "3"},
+    {Effect::UpsideDown, 30, -50, 0, 12, "2", "64", "128", "3"},  {Effect::Mirror, -40, 0, 200, 0, "2", "64", "128", "3"},
+    {Effect::FrostedGlass, 0, 0, 0, 0, "1", "64", "128", "3"},      {Effect::FrostedGlass, 20, -30, 0, 0, "2,5", "64", "128", "3"},
+    {Effect::FrostedGlass, 0, 0, 0, 0, "4", "64", "128", "3"},      {Effect::FrostedGlass, 0, 0, 0, 0, "9", "64", "128", "3"},
+    {Effect::ColourRange, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::ColourRange, 50, 0, -20, 0, "2", "63.5", "64.5abc", "3"},
+    {Effect::ColourRange, 0, 0, 0, 0, "2", "200", "100", "3"},     {Effect::BlackWhite, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::BlackWhite, -100, 255, 0, -255, "2", "64", "128", "3"}, {Effect::EdgeLines, 255, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::Erosion, 9, -30, 0, 250, "2", "64", "128", "1"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "2.5"},    {Effect::Erosion, 255, 0, 0, 0, "2", "64", "128", "40"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "0"},      {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1e9"},
 };
 
 RunInputs inputsOf(const LensCase &c)
 {
     RunInputs inputs;
-    inputs.selectedOption = c.option;
+    inputs.effect = c.effect;
     inputs.brightness = c.brightness;
     inputs.redFilter = c.red;
     inputs.greenFilter = c.green;
@@ -98,19 +98,19 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
         const ImportedPicture imported(makePicture(size.width(), size.height(), lensColour));
         for (const LensCase &c : kCases) {
             // The large picture takes one case of each effect, the others all.
-            if (size.width() == 501 && &c != &kCases[0] && c.option == (&c)[-1].option)
+            if (size.width() == 501 && &c != &kCases[0] && c.effect == (&c)[-1].effect)
                 continue;
             // A depth that is not whole is worked out again by the rule for
             // each pixel: on the small pictures only.
             const double depth = QString::fromUtf8(c.erosion).toDouble();
-            if (c.option == 9 && depth != std::floor(depth) && size.width() * size.height() > 2000)
+            if (c.effect == Effect::Erosion && depth != std::floor(depth) && size.width() * size.height() > 2000)
                 continue;
-            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " option " << c.option << " "
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(c.effect).fileWord << " "
                                             << c.brightness << "/" << c.red << "/" << c.green << "/" << c.blue << " "
                                             << c.mosaic << " " << c.lower << ".." << c.upper << " depth " << c.erosion);
             const RunInputs inputs = inputsOf(c);
             const RunWorking working(inputs, imported.workspace);
-            if (c.option == 7) {
+            if (describe(c.effect).drawsOnBlackWhiteWindow) {
                 // The black and white window's boxes, as large as the picture.
                 const QSize outer = size + QSize(4, 4);
                 QuietRunWindows a(0x00102030, outer, PictureSurface::Border::None);
@@ -151,7 +151,7 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     const ImageWorkspace &workspace = imported.workspace;
 
     RunInputs inputs;
-    inputs.selectedOption = 9;
+    inputs.effect = Effect::Erosion;
     inputs.erosionText = "1";
     const RunWorking erosion(inputs, workspace);
     const PixelWorking first = erosion.at(2, 2), second = erosion.at(3, 2);
@@ -163,7 +163,7 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_FALSE(erosion.at(1, 2).drawn);
 
     // The point effects name the capping and the source of a moved pixel.
-    inputs.selectedOption = 3;
+    inputs.effect = Effect::UpsideDown;
     inputs.brightness = 250;
     inputs.redFilter = 20;
     const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
@@ -172,7 +172,7 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_TRUE(pixelWorking(inputs, workspace, 1, 3).steps.join('\n').contains("en alt satırı boş kalır"));
 
     // Edge lines reach the 3 x 3 around the pixel and say which way it went.
-    inputs.selectedOption = 8;
+    inputs.effect = Effect::EdgeLines;
     const PixelWorking edge = pixelWorking(inputs, workspace, 1, 2);
     EXPECT_EQ(edge.reach.size(), 9u);
     EXPECT_TRUE(edge.steps.join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << edge.steps.join('\n').toStdString();

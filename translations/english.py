@@ -57,6 +57,16 @@ ENGLISH = {
     " → Kırmızı %1, Yeşil %2, Mavi %3": " → Red %1, Green %2, Blue %3",
     "Orijinal": "Original",
     "İşlenmiş": "Processed",
+    # each effect's rule in one line
+    "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.": "Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.",
+    "16.777.215 − renk: her kanal 255'ten çıkarılır.": "16,777,215 − colour: each channel is taken from 255.",
+    "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.": "The adjusted colours; row y is drawn at row height − y.",
+    "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.": "The adjusted colours; column x is drawn at column width − x.",
+    "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).": "At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).",
+    "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.": "The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.",
+    "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.": "The mean of the three adjusted channels, rounded to the nearest whole number, as grey.",
+    "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.": "Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.",
+    "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).": "k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).",
     # the run
     "Mozaik büyüklüğü 1...4 arasında olabilir.": "The mosaic size can be 1...4.",
     "Dikkat!": "Attention!",

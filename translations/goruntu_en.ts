@@ -58,6 +58,99 @@
     </message>
 </context>
 <context>
+    <name>Effect</name>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="30" />
+        <source>Pozitif</source>
+        <translation>Positive</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="31" />
+        <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
+        <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="33" />
+        <source>Negatif</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="34" />
+        <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
+        <translation>16,777,215 − colour: each channel is taken from 255.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="35" />
+        <source>Alt üst</source>
+        <translation>Upside down</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="36" />
+        <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
+        <translation>The adjusted colours; row y is drawn at row height − y.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="38" />
+        <source>Ayna görüntüsü</source>
+        <translation>Mirror image</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="39" />
+        <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
+        <translation>The adjusted colours; column x is drawn at column width − x.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="41" />
+        <source>Buzlu cam</source>
+        <translation>Mosaic</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="42" />
+        <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
+        <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="44" />
+        <source>Renk aralığı</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="45" />
+        <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
+        <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="47" />
+        <source>Siyah / Beyaz</source>
+        <translation>Black / White</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="48" />
+        <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
+        <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="50" />
+        <source>Kenar çizgileri</source>
+        <translation>Edge lines</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="51" />
+        <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
+        <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="54" />
+        <source>Erozyon</source>
+        <translation>Erosion</translation>
+    </message>
+    <message>
+        <location filename="../effects/effecttable.cpp" line="55" />
+        <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
+        <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
+    </message>
+</context>
+<context>
     <name>ErrorWindow</name>
     <message>
         <location filename="../ui/errorwindow.cpp" line="14" />
@@ -123,67 +216,67 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="113" />
+        <location filename="../ui/histogrampanel.cpp" line="107" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="113" />
+        <location filename="../ui/histogrampanel.cpp" line="107" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <location filename="../ui/histogrampanel.cpp" line="114" />
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <location filename="../ui/histogrampanel.cpp" line="114" />
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="120" />
+        <location filename="../ui/histogrampanel.cpp" line="114" />
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="121" />
+        <location filename="../ui/histogrampanel.cpp" line="115" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="121" />
+        <location filename="../ui/histogrampanel.cpp" line="115" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="121" />
+        <location filename="../ui/histogrampanel.cpp" line="115" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="152" />
+        <location filename="../ui/histogrampanel.cpp" line="146" />
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="178" />
+        <location filename="../ui/histogrampanel.cpp" line="172" />
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="181" />
+        <location filename="../ui/histogrampanel.cpp" line="175" />
         <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.</source>
         <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean, values cut at 0 and 255 gather at the ends.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="186" />
+        <location filename="../ui/histogrampanel.cpp" line="180" />
         <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.</source>
         <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="189" />
+        <location filename="../ui/histogrampanel.cpp" line="183" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
@@ -191,7 +284,7 @@
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="92" />
+        <location filename="../ui/histogrampanel.cpp" line="86" />
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>
@@ -199,98 +292,98 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="165" />
+        <location filename="../ui/lenspanel.cpp" line="164" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="187" />
+        <location filename="../ui/lenspanel.cpp" line="186" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="188" />
+        <location filename="../ui/lenspanel.cpp" line="187" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="189" />
+        <location filename="../ui/lenspanel.cpp" line="188" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="190" />
+        <location filename="../ui/lenspanel.cpp" line="189" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="191" />
+        <location filename="../ui/lenspanel.cpp" line="190" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="195" />
+        <location filename="../ui/lenspanel.cpp" line="194" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="196" />
+        <location filename="../ui/lenspanel.cpp" line="195" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="276" />
+        <location filename="../ui/lenspanel.cpp" line="272" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="285" />
-        <location filename="../ui/lenspanel.cpp" line="288" />
+        <location filename="../ui/lenspanel.cpp" line="281" />
+        <location filename="../ui/lenspanel.cpp" line="284" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="296" />
+        <location filename="../ui/lenspanel.cpp" line="292" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="313" />
+        <location filename="../ui/lenspanel.cpp" line="309" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="325" />
+        <location filename="../ui/lenspanel.cpp" line="321" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="299" />
+        <location filename="../ui/lenspanel.cpp" line="295" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="303" />
+        <location filename="../ui/lenspanel.cpp" line="299" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="307" />
+        <location filename="../ui/lenspanel.cpp" line="303" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="310" />
+        <location filename="../ui/lenspanel.cpp" line="306" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="335" />
+        <location filename="../ui/lenspanel.cpp" line="330" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="336" />
+        <location filename="../ui/lenspanel.cpp" line="331" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -316,51 +409,6 @@
         <location filename="../ui/mainwindow.cpp" line="184" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="188" />
-        <source>Pozitif</source>
-        <translation>Positive</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="189" />
-        <source>Negatif</source>
-        <translation>Negative</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="190" />
-        <source>Alt üst</source>
-        <translation>Upside down</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="191" />
-        <source>Ayna görüntüsü</source>
-        <translation>Mirror image</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="192" />
-        <source>Siyah / Beyaz</source>
-        <translation>Black / White</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="193" />
-        <source>Erozyon</source>
-        <translation>Erosion</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
-        <source>Buzlu cam</source>
-        <translation>Mosaic</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="198" />
-        <source>Renk aralığı</source>
-        <translation>Range</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="201" />
-        <source>Kenar çizgileri</source>
-        <translation>Edge lines</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow.cpp" line="202" />
@@ -504,52 +552,52 @@ t</translation>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="32" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="33" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="34" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="35" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="37" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="38" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="45" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="46" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="46" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="47" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="152" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="153" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="235" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="232" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="236" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="233" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="243" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="238" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow_lesson.cpp" line="244" />
+        <location filename="../ui/mainwindow_lesson.cpp" line="239" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -720,13 +768,13 @@ t</translation>
         <translation> → Red %1, Green %2, Blue %3</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="78" />
-        <location filename="../ui/pixelpanel.cpp" line="82" />
+        <location filename="../ui/pixelpanel.cpp" line="77" />
+        <location filename="../ui/pixelpanel.cpp" line="81" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="86" />
+        <location filename="../ui/pixelpanel.cpp" line="85" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
@@ -734,238 +782,238 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/working.cpp" line="43" />
+        <location filename="../effects/working.cpp" line="44" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="44" />
+        <location filename="../effects/working.cpp" line="45" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="45" />
+        <location filename="../effects/working.cpp" line="46" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="51" />
+        <location filename="../effects/working.cpp" line="52" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="52" />
+        <location filename="../effects/working.cpp" line="53" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="53" />
+        <location filename="../effects/working.cpp" line="54" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="64" />
+        <location filename="../effects/working.cpp" line="65" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="78" />
+        <location filename="../effects/working.cpp" line="79" />
         <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
         <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="86" />
+        <location filename="../effects/working.cpp" line="87" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="88" />
+        <location filename="../effects/working.cpp" line="89" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="98" />
+        <location filename="../effects/working.cpp" line="99" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="118" />
+        <location filename="../effects/working.cpp" line="113" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="120" />
+        <location filename="../effects/working.cpp" line="115" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="122" />
+        <location filename="../effects/working.cpp" line="117" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="133" />
+        <location filename="../effects/working.cpp" line="128" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="149" />
+        <location filename="../effects/working.cpp" line="138" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="153" />
+        <location filename="../effects/working.cpp" line="142" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="161" />
+        <location filename="../effects/working.cpp" line="150" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="166" />
+        <location filename="../effects/working.cpp" line="155" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="187" />
+        <location filename="../effects/working.cpp" line="176" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="188" />
+        <location filename="../effects/working.cpp" line="177" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="212" />
+        <location filename="../effects/working.cpp" line="201" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="214" />
+        <location filename="../effects/working.cpp" line="203" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="214" />
+        <location filename="../effects/working.cpp" line="203" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="218" />
+        <location filename="../effects/working.cpp" line="207" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="221" />
+        <location filename="../effects/working.cpp" line="210" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="243" />
+        <location filename="../effects/working.cpp" line="232" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="253" />
+        <location filename="../effects/working.cpp" line="242" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="268" />
+        <location filename="../effects/working.cpp" line="257" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="295" />
+        <location filename="../effects/working.cpp" line="284" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="305" />
+        <location filename="../effects/working.cpp" line="294" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="330" />
+        <location filename="../effects/working.cpp" line="319" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="339" />
+        <location filename="../effects/working.cpp" line="328" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="345" />
+        <location filename="../effects/working.cpp" line="334" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="346" />
+        <location filename="../effects/working.cpp" line="335" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="348" />
+        <location filename="../effects/working.cpp" line="337" />
         <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
         <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="431" />
+        <location filename="../effects/working.cpp" line="420" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="435" />
+        <location filename="../effects/working.cpp" line="424" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="439" />
+        <location filename="../effects/working.cpp" line="428" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="468" />
+        <location filename="../effects/working.cpp" line="457" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="478" />
+        <location filename="../effects/working.cpp" line="467" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="483" />
+        <location filename="../effects/working.cpp" line="472" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="488" />
-        <location filename="../effects/working.cpp" line="492" />
+        <location filename="../effects/working.cpp" line="477" />
+        <location filename="../effects/working.cpp" line="481" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="496" />
+        <location filename="../effects/working.cpp" line="485" />
         <source>  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9</source>
         <translation>  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="507" />
+        <location filename="../effects/working.cpp" line="496" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="509" />
+        <location filename="../effects/working.cpp" line="498" />
         <source> (tam yarım: çift olana yuvarlanır)</source>
         <translation> (exactly one half: rounded to even)</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="514" />
+        <location filename="../effects/working.cpp" line="503" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -973,12 +1021,12 @@ t</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="65" />
+        <location filename="../effects/effects.h" line="59" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="66" />
+        <location filename="../effects/effects.h" line="60" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>

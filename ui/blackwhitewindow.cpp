@@ -46,7 +46,7 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
     // mean-based rendering, as "Kaydet" does, under a name of the user's own.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
-        windows_.savePictureAs(this, Picture2->surface().Image(), windows_.form1().proposedSaveName(QLatin1String(kEffectFileWords[6])));
+        windows_.savePictureAs(this, Picture2->surface().Image(), windows_.form1().proposedSaveName(QLatin1String(describe(Effect::BlackWhite).fileWord)));
     });
 
     setObjectName(QStringLiteral("Form4"));

@@ -12,12 +12,6 @@ namespace {
 
 const QColor kChannelColours[3] = {QColor(200, 30, 30), QColor(30, 140, 30), QColor(30, 60, 200)};
 
-// Which effects add the sliders to the channels: all but "Negatif" and "Kenar çizgileri".
-bool usesSliders(int option)
-{
-    return option >= 1 && option <= 9 && option != 2 && option != 8;
-}
-
 QString signedNumber(int v)
 {
     return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v);
@@ -155,8 +149,8 @@ void HistogramPanel::clear()
 void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
                                     const std::optional<ChannelHistograms> &processedHistograms, const std::optional<Run> &run)
 {
-    const bool range = run && run->option == 6;
-    const bool shifted = run && usesSliders(run->option);
+    const bool range = run && describe(run->effect).uses(EffectSetting::RangeBounds);
+    const bool shifted = run && describe(run->effect).uses(EffectSetting::Sliders);
     for (int c = 0; c < 3; ++c) {
         HistogramPlot::Marks originalMarks;
         if (range)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/effect.h"
 #include "effects/histogram.h"
 
 #include <QWidget>
@@ -53,7 +54,7 @@ public:
     // What the last run did with the sliders and the bounds, for the marks.
     struct Run
     {
-        int option = 0;
+        Effect effect = Effect::Positive;
         int shift[3] = {0, 0, 0};
         int brightness = 0;
         double lowerBound = 0, upperBound = 0;

@@ -185,20 +185,20 @@ void MainWindow::buildEffects()
     Frame2->setFont(classicFont(kSansSerif, 9.75, true));
     setForeground(Frame2, systemColour(2));
 
-    Option1 = option(Frame2, "Option1", tr("Pozitif"), twipRect(360, 360, 1455, 195));
-    Option2 = option(Frame2, "Option2", tr("Negatif"), twipRect(360, 600, 1455, 195));
-    Option3 = option(Frame2, "Option3", tr("Alt üst"), twipRect(360, 840, 1455, 195));
-    Option4 = option(Frame2, "Option4", tr("Ayna görüntüsü"), twipRect(360, 1080, 1455, 195));
-    Option7 = option(Frame2, "Option7", tr("Siyah / Beyaz"), twipRect(360, 1320, 1455, 195));
-    Option9 = option(Frame2, "Option9", tr("Erozyon"), twipRect(360, 1560, 1455, 255));
+    Option1 = option(Frame2, "Option1", effectCaption(Effect::Positive), twipRect(360, 360, 1455, 195));
+    Option2 = option(Frame2, "Option2", effectCaption(Effect::Negative), twipRect(360, 600, 1455, 195));
+    Option3 = option(Frame2, "Option3", effectCaption(Effect::UpsideDown), twipRect(360, 840, 1455, 195));
+    Option4 = option(Frame2, "Option4", effectCaption(Effect::Mirror), twipRect(360, 1080, 1455, 195));
+    Option7 = option(Frame2, "Option7", effectCaption(Effect::BlackWhite), twipRect(360, 1320, 1455, 195));
+    Option9 = option(Frame2, "Option9", effectCaption(Effect::Erosion), twipRect(360, 1560, 1455, 255));
     Text4 = textBox(Frame2, "Text4", QStringLiteral("3"), twipRect(1320, 1560, 375, 285), Qt::AlignHCenter);
-    Option5 = option(Frame2, "Option5", tr("Buzlu cam"), twipRect(1920, 480, 1215, 195));
+    Option5 = option(Frame2, "Option5", effectCaption(Effect::FrostedGlass), twipRect(1920, 480, 1215, 195));
     // Wider than the design's 270 twips, which clip a text such as "4.5".
     Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 450, 285), Qt::AlignRight);
-    Option6 = option(Frame2, "Option6", tr("Renk aralığı"), twipRect(1920, 720, 1215, 195));
+    Option6 = option(Frame2, "Option6", effectCaption(Effect::ColourRange), twipRect(1920, 720, 1215, 195));
     Text2 = textBox(Frame2, "Text2", QStringLiteral("64"), twipRect(2160, 960, 375, 285), Qt::AlignRight);
     Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 375, 285), Qt::AlignRight);
-    Option8 = option(Frame2, "Option8", tr("Kenar çizgileri"), twipRect(1920, 1320, 1455, 195));
+    Option8 = option(Frame2, "Option8", effectCaption(Effect::EdgeLines), twipRect(1920, 1320, 1455, 195));
     Command6 = button(Frame2, "Command6", tr("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
                       windowFont(), systemColour(11));
     // Text4 stands over Option9's caption room; the option must not cover it.
@@ -558,18 +558,20 @@ void MainWindow::photoHovered(QPoint at, bool overProcessed)
                          processed_ || overProcessed);
 }
 
-QRadioButton *MainWindow::optionButton(int n) const
+QRadioButton *MainWindow::optionButton(Effect effect) const
 {
     QRadioButton *const options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
-    return n >= 1 && n <= 9 ? options[n - 1] : nullptr;
+    return options[describe(effect).option - 1];
 }
 
-int MainWindow::selectedOption() const
+Effect MainWindow::selectedEffect() const
 {
-    for (int n = 1; n <= 9; ++n)
-        if (optionButton(n)->isChecked())
-            return n;
-    return 0;
+    // The buttons are exclusive and one is checked from the start, so one
+    // always is.
+    for (const EffectDescription &description : effectTable())
+        if (optionButton(description.effect)->isChecked())
+            return description.effect;
+    return Effect::Positive;
 }
 
 RunInputs MainWindow::runInputs() const
@@ -583,7 +585,7 @@ RunInputs MainWindow::runInputs() const
     inputs.lowerText = Text2->text();
     inputs.upperText = Text3->text();
     inputs.erosionText = Text4->text();
-    inputs.selectedOption = selectedOption();
+    inputs.effect = selectedEffect();
     return inputs;
 }
 
@@ -591,8 +593,7 @@ QString MainWindow::proposedSaveName(const QString &what) const
 {
     QString effect = what;
     if (effect.isEmpty())
-        effect = lastRunOption_ >= 1 && lastRunOption_ <= 9 ? QLatin1String(kEffectFileWords[lastRunOption_ - 1])
-                                                            : QStringLiteral("islenmis");
+        effect = lastRunEffect_ ? QLatin1String(describe(*lastRunEffect_).fileWord) : QStringLiteral("islenmis");
     const QString source = importedName_.isEmpty() ? QStringLiteral("resim") : QFileInfo(importedName_).completeBaseName();
     return source + u'-' + effect + QStringLiteral(".bmp");
 }
@@ -602,7 +603,7 @@ void MainWindow::command1Click()
     // A slow run still going ends where it is before the next one starts.
     slowRun->stop();
     Picture2->setBanner(QString());
-    lastRunOption_ = selectedOption();
+    lastRunEffect_ = selectedEffect();
     const RunInputs inputs = runInputs();
     processed_ = true;
     lastRun_ = inputs;

@@ -50,10 +50,10 @@ public:
     bool importingSlowly() const { return slowImportWorkspace_ != nullptr; }
     // A picture was picked since the last import: the workspace does not hold it yet.
     bool hasPictureWaitingForImport() const { return pictureWaiting_; }
-    // The effect chosen by the nine option buttons, 1 to 9.
-    int selectedOption() const;
-    // Option button n, 1 to 9; null for any other n.
-    QRadioButton *optionButton(int n) const;
+    // The effect chosen by the nine option buttons.
+    Effect selectedEffect() const;
+    // The option button of an effect.
+    QRadioButton *optionButton(Effect effect) const;
     // What a run reads from the controls.
     RunInputs runInputs() const;
 
@@ -155,7 +155,7 @@ private:
     bool workspaceHoldsOriginal_ = false;
     bool pictureWaiting_ = false;
     QString pickedName_, importedName_;
-    int lastRunOption_ = 0;
+    std::optional<Effect> lastRunEffect_;
     double zoomChoice_ = 1.0;
     bool fittedForRoom_ = false; // the fit was chosen for a picture too large for 1:1
     bool processed_ = false;

@@ -4,6 +4,7 @@
 #include "ui/mainwindow.h"
 
 #include "effects/histogram.h"
+#include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "ui/blackwhitewindow.h"
@@ -99,7 +100,7 @@ void MainWindow::releasePin()
 
 const PictureSurface &MainWindow::lastRunsBox() const
 {
-    if (lastRun_ && lastRun_->selectedOption == 7 && windows_.hasForm4())
+    if (lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow && windows_.hasForm4())
         return *windows_.form4().boxes()[1];
     return Picture2->surface();
 }
@@ -138,8 +139,8 @@ void MainWindow::refreshLens()
         sources.working = nullptr;
         sources.importPass = current->box == SlowRunPlayer::kCapturePass ? 1 : 2;
     }
-    if (const QRadioButton *option = lastRun_ ? optionButton(lastRun_->selectedOption) : nullptr)
-        sources.effectName = option->text();
+    if (lastRun_)
+        sources.effectName = effectCaption(lastRun_->effect);
     lensPanel->showPixel(*shown, sources);
 }
 
@@ -154,7 +155,7 @@ void MainWindow::startSlowRun(const RunInputs &inputs)
         return;
     }
     SlowRunPlayer::Targets targets{&Picture2->surface()};
-    if (inputs.selectedOption == 7) {
+    if (describe(inputs.effect).drawsOnBlackWhiteWindow) {
         const BlackWhiteBoxes boxes = windows_.form4().boxes();
         std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
     }
@@ -193,7 +194,7 @@ void MainWindow::startSlowImport(ProgressIndicator &progress, ImportWindowSteps 
 void MainWindow::slowRunAdvanced()
 {
     Picture2->update();
-    if (windows_.hasForm4() && lastRun_ && lastRun_->selectedOption == 7)
+    if (windows_.hasForm4() && lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow)
         windows_.form4().updateBoxes();
     // The pixel being drawn, on both photos: on the original where its
     // colour comes from (upside down and mirror read another row or column).
@@ -201,13 +202,9 @@ void MainWindow::slowRunAdvanced()
     if (const std::optional<PictureSurface::Draw> at = slowRun->current(); at && slowRun->active()) {
         drawn = QPoint(at->x, at->y);
         source = drawn;
-        const ImageWorkspace &workspace = windows_.workspace();
-        if (at->box >= SlowRunPlayer::kCapturePass)
-            ; // an import: the same pixel on both photos
-        else if (lastRun_ && lastRun_->selectedOption == 3)
-            source = QPoint(at->x, int(workspace.yukseklik) - at->y);
-        else if (lastRun_ && lastRun_->selectedOption == 4)
-            source = QPoint(int(workspace.genislik) - at->x, at->y);
+        // An import marks the same pixel on both photos.
+        if (at->box < SlowRunPlayer::kCapturePass && lastRun_)
+            source = pointEffectSource(lastRun_->effect, windows_.workspace(), *drawn);
     }
     Picture1->setMark(PictureBox::Mark::Current, source);
     Picture2->setMark(PictureBox::Mark::Current, drawn);
@@ -261,7 +258,7 @@ void MainWindow::refreshHistograms()
     if (lastRun_ && processed_) {
         processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
         const RunSettings settings = runSettings(*lastRun_);
-        run = HistogramPanel::Run{lastRun_->selectedOption,
+        run = HistogramPanel::Run{lastRun_->effect,
                                   {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},
                                   settings.brightness,
                                   settings.lowerBound,

@@ -220,11 +220,11 @@ private slots:
         QCOMPARE(form1->Text4->text(), QStringLiteral("5"));
         for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4})
             QCOMPARE(slider->value(), 0);
-        QCOMPARE(form1->selectedOption(), 1);
+        QVERIFY(form1->selectedEffect() == Effect::Positive);
 
         scramble();
         QTest::mouseClick(form1->Command6, Qt::LeftButton); // İlk Değerler
-        QCOMPARE(form1->selectedOption(), 1);
+        QVERIFY(form1->selectedEffect() == Effect::Positive);
         QVERIFY(!form1->Option9->isChecked());
         QCOMPARE(form1->Text1->text(), QStringLiteral("2"));
         QCOMPARE(form1->Text2->text(), QStringLiteral("64"));
@@ -236,7 +236,7 @@ private slots:
         QTest::mouseClick(form1->Command8, Qt::LeftButton); // Sıfırla
         for (QScrollBar *slider : {form1->HScroll1, form1->HScroll2, form1->HScroll3, form1->HScroll4})
             QCOMPARE(slider->value(), 0);
-        QCOMPARE(form1->selectedOption(), 9);
+        QVERIFY(form1->selectedEffect() == Effect::Erosion);
         QCOMPARE(form1->Text1->text(), QStringLiteral("9"));
         QCOMPARE(form1->Text2->text(), QStringLiteral("1"));
     }

@@ -88,7 +88,7 @@ private slots:
         MainWindow *normal = openWithPicture(normalProgram, QSize(13, 9));
         QVERIFY(normal);
         for (MainWindow *window : {form1, normal}) {
-            window->optionButton(effect)->setChecked(true);
+            window->optionButton(*effectOfOption(effect))->setChecked(true);
             window->HScroll1->setValue(30);
             window->HScroll3->setValue(-60);
             window->Text4->setText(depth);
