@@ -7,125 +7,44 @@
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <cmath>
 
 namespace {
 
-// A step of the working, put into words only when words are asked for: a
-// check of every pixel wants the numbers alone, and words cost far more.
-template <typename Words>
-void say(PixelWorking &working, Words words)
+// A step of the working, kept only when the steps are asked for: a check of
+// every pixel wants the numbers alone.
+void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads = {})
 {
     if (working.withWords)
-        working.steps << words();
+        working.steps.push_back({std::move(numbers), std::move(reads), {}});
 }
 
-QString number(int v)
-{
-    return QLocale().toString(v);
-}
-
-// A fraction with two decimals, or as many as `decimals` says.
-QString decimal(double v, int decimals = 2)
-{
-    return QLocale().toString(v, 'f', decimals);
-}
-
-// A bound as typed, without trailing zeros: 64, 63,5.
-QString bound(double v)
-{
-    return QLocale().toString(v, 'g', 15);
-}
-
-QString channelName(int c)
-{
-    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "Kırmızı"),
-                                        QT_TRANSLATE_NOOP("PixelWorking", "Yeşil"),
-                                        QT_TRANSLATE_NOOP("PixelWorking", "Mavi")};
-    return QCoreApplication::translate("PixelWorking", names[c]);
-}
-
-QString filterName(int c)
-{
-    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "kırmızı filtre"),
-                                        QT_TRANSLATE_NOOP("PixelWorking", "yeşil filtre"),
-                                        QT_TRANSLATE_NOOP("PixelWorking", "mavi filtre")};
-    return QCoreApplication::translate("PixelWorking", names[c]);
-}
-
-QString rgb(int r, int g, int b)
-{
-    return QStringLiteral("(%1, %2, %3)").arg(r).arg(g).arg(b);
-}
-
-QString colourText(PackedColour colour)
-{
-    return QCoreApplication::translate("PixelWorking", "%1 = %2 + 256 × %3 + %5 × %4")
-        .arg(number(colour))
-        .arg(redOf(colour))
-        .arg(greenOf(colour))
-        .arg(blueOf(colour))
-        .arg(number(65536));
-}
-
-// One adjusted channel, written out: v + brightness + filter, capped and floored.
-QString adjustedLine(const RunSettings &settings, int c, int v)
-{
-    const int shift = channelShift(settings, kRed + c);
-    const int filter = shift - settings.brightness;
-    const int s = v + shift;
-    QString line = QCoreApplication::translate("PixelWorking", "%1: %2 + %3 (parlaklık) + %4 (%5) = %6")
-                       .arg(channelName(c))
-                       .arg(v)
-                       .arg(settings.brightness)
-                       .arg(filter)
-                       .arg(filterName(c))
-                       .arg(s);
-    if (s > 255)
-        line += QCoreApplication::translate("PixelWorking", "; 255'i aşıyor, 255 olur.");
-    else if (s < 0)
-        line += QCoreApplication::translate("PixelWorking", "; 0'ın altında, 0 olur.");
-    else
-        line += QLatin1Char('.');
-    return line;
-}
-
-// The adjusted channels of workspace pixel (x, y), with a line for each.
+// The adjusted channels of workspace pixel (x, y), with a step for each.
 AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
                                  PixelWorking &working)
 {
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Piksel (%1, %2): kayıtlı kanal değerleri %3.")
-                 .arg(x)
-                 .arg(y)
-                 .arg(rgb(workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)))); });
-    for (int c = 0; c < 3; ++c)
-        say(working, [&] { return adjustedLine(settings, c, workspace.kanal(x, y, kRed + c)); });
+    const QPoint pixel(x, y);
+    say(working, step::StoredChannels{pixel, {workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)}},
+        {pixel});
+    for (int c = 0; c < 3; ++c) {
+        const int shift = channelShift(settings, kRed + c);
+        say(working, step::AdjustedChannel{c, workspace.kanal(x, y, kRed + c), settings.brightness, shift - settings.brightness});
+    }
     return adjustedChannels(settings, workspace, x, y);
 }
 
 // Why the pixel loop leaves (x, y) alone; `refreshed` for the steps that
 // refresh the box before drawing.
-QString notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false)
+step::NotVisited notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false)
 {
-    if (x == 0 || y == 0)
-        return refreshed ? QCoreApplication::translate("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
-                              "Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.")
-                         : QCoreApplication::translate("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
-                              "Kutu burada çalıştırmadan önce gösterdiğini gösterir.");
-    return QCoreApplication::translate("PixelWorking", "Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).")
-        .arg(x)
-        .arg(y)
-        .arg(decimal(double(workspace.genislik), 0))
-        .arg(decimal(double(workspace.yukseklik), 0));
+    return {QPoint(x, y), workspace.genislik, workspace.yukseklik, refreshed};
 }
 
 void drawnAs(PixelWorking &working, PackedColour colour)
 {
     working.drawn = true;
     working.colour = colour;
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilen renk: %1.").arg(colourText(colour))); });
+    say(working, step::Drawn{colour});
 }
 
 // "Pozitif", "Alt üst", "Ayna görüntüsü": the adjusted colour of the source pixel.
@@ -135,27 +54,15 @@ PixelWorking pointWorking(PixelWorking working, Effect effect, const RunSettings
     const QPoint source = pointEffectSource(effect, workspace, QPoint(x, y));
     if (!workspace.captured(source.x(), source.y())) {
         if (effect == Effect::UpsideDown && x >= 1 && x <= lastX && y == lastY)
-            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
-                                "resmin en alt satırı boş kalır.")
-                                 .arg(y)); });
+            say(working, step::FlipLeavesEdge{effect, y});
         else if (effect == Effect::Mirror && y >= 1 && y <= lastY && x == lastX)
-            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
-                                "resmin en sağ sütunu boş kalır.")
-                                 .arg(x)); });
+            say(working, step::FlipLeavesEdge{effect, x});
         else
-            say(working, [&] { return QString(notVisited(workspace, x, y)); });
+            say(working, notVisited(workspace, x, y));
         return working;
     }
-    if (effect == Effect::UpsideDown)
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.")
-                             .arg(source.x())
-                             .arg(source.y())
-                             .arg(y)); });
-    else if (effect == Effect::Mirror)
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.")
-                             .arg(source.x())
-                             .arg(source.y())
-                             .arg(x)); });
+    if (effect != Effect::Positive)
+        say(working, step::FlipSource{effect, source, QPoint(x, y)});
     working.source = source;
     working.reach = {source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, source.x(), source.y(), working);
@@ -167,19 +74,16 @@ PixelWorking pointWorking(PixelWorking working, Effect effect, const RunSettings
 PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspace, int x, int y)
 {
     if (!workspace.captured(x, y)) {
-        say(working, [&] { return QString(notVisited(workspace, x, y)); });
+        say(working, notVisited(workspace, x, y));
         return working;
     }
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const PackedColour renk = workspace.renk(x, y);
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Piksel (%1, %2): renk = %3.").arg(x).arg(y).arg(colourText(renk))); });
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.")
-                         .arg(number(renk))
-                         .arg(number(16777215 - renk))
-                         .arg(rgb(255 - redOf(renk), 255 - greenOf(renk), 255 - blueOf(renk)))
-                         .arg(number(16777215))); });
-    drawnAs(working, 16777215 - renk);
+    const PackedColour negative = 16777215 - renk;
+    say(working, step::StoredColour{working.source, renk}, {working.source});
+    say(working, step::Complement{renk, negative});
+    drawnAs(working, negative);
     return working;
 }
 
@@ -187,33 +91,18 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
 PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     if (!workspace.captured(x, y)) {
-        say(working, [&] { return QString(notVisited(workspace, x, y, true)); });
+        say(working, notVisited(workspace, x, y, true));
         return working;
     }
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
-    const int values[3] = {c.r, c.g, c.b};
-    const QString range = QStringLiteral("[%1, %2]").arg(bound(settings.lowerBound), bound(settings.upperBound));
-    QStringList inside;
-    for (int k = 0; k < 3; ++k)
-        if (inColourRange(settings, values[k]))
-            inside << QCoreApplication::translate("PixelWorking", "%1 %2").arg(channelName(k)).arg(values[k]);
-    if (!inside.isEmpty()) {
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.").arg(range, inside.join(QCoreApplication::translate("PixelWorking", ", ")))); });
-        drawnAs(working, c.packed());
-    } else {
-        if (settings.lowerBound > settings.upperBound)
-            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.")
-                                 .arg(range)); });
-        else
-            say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.")
-                                 .arg(range)
-                                 .arg(c.r)
-                                 .arg(c.g)
-                                 .arg(c.b)); });
-        drawnAs(working, kWhite);
-    }
+    const step::RangeTest test{settings.lowerBound,
+                               settings.upperBound,
+                               {c.r, c.g, c.b},
+                               {inColourRange(settings, c.r), inColourRange(settings, c.g), inColourRange(settings, c.b)}};
+    say(working, test);
+    drawnAs(working, test.anyInside() ? c.packed() : kWhite);
     return working;
 }
 
@@ -221,30 +110,17 @@ PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &setting
 PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     if (!workspace.captured(x, y)) {
-        say(working, [&] { return QString(notVisited(workspace, x, y)); });
+        say(working, notVisited(workspace, x, y));
         return working;
     }
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
-    const int sum = c.r + c.g + c.b;
     const int mean = meanOfThree(c.r, c.g, c.b);
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 "
-                        "(üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).")
-                         .arg(c.r)
-                         .arg(c.g)
-                         .arg(c.b)
-                         .arg(sum)
-                         .arg(decimal(sum / 3.0))
-                         .arg(mean)); });
+    say(working, step::MeanOfThree{{c.r, c.g, c.b}, mean});
     const auto grey = [](int level) { return packColour(level, level, level); };
     working.blackWhite = {workspace.renk(x, y), grey(mean), grey(c.r), grey(c.g), grey(c.b)};
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.")
-                         .arg(number(workspace.renk(x, y)))
-                         .arg(mean)
-                         .arg(c.r)
-                         .arg(c.g)
-                         .arg(c.b)); });
+    say(working, step::BlackWhiteBoxes{workspace.renk(x, y), mean, {c.r, c.g, c.b}});
     drawnAs(working, grey(mean));
     return working;
 }
@@ -253,15 +129,7 @@ PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings
 PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
-    const int a = settings.mosaicSize;
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
-                        "(en çok %5); her nokta %6 × %6 piksel.")
-                         .arg(a)
-                         .arg(columns.first)
-                         .arg(columns.first + a)
-                         .arg(decimal(double(columns.last), 0))
-                         .arg(decimal(double(rows.last), 0))
-                         .arg(kFrostedGlassDotWidth)); });
+    say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
     // Dots are drawn column after column, top to bottom, a later one over an
     // earlier: the last to cover (x, y) is the one with the largest centre
     // column, and within it the largest centre row.
@@ -281,8 +149,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
         }
     }
     if (centre.x() < 0) {
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra "
-                            "gösterdiğini gösterir.")); });
+        say(working, step::NoDot{});
         return working;
     }
     working.source = centre;
@@ -291,10 +158,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
                 working.reach.push_back(centre + QPoint(dx, dy));
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
-                        "ortalama alınmaz.")
-                         .arg(centre.x())
-                         .arg(centre.y())); });
+    say(working, step::LastDot{centre}, {centre});
     const AdjustedChannels c = adjustedWorking(settings, workspace, centre.x(), centre.y(), working);
     drawnAs(working, c.packed());
     return working;
@@ -304,7 +168,7 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
 PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &workspace, int x, int y)
 {
     if (!workspace.captured(x, y)) {
-        say(working, [&] { return QString(notVisited(workspace, x, y)); });
+        say(working, notVisited(workspace, x, y));
         return working;
     }
     working.source = QPoint(x, y);
@@ -313,29 +177,16 @@ PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &work
         working.reach.push_back(QPoint(x + dx, y + dy));
     const EdgeLinesWorking edge = edgeLinesWorking(workspace, x, y);
     for (int c = 0; c < 3 && working.withWords; ++c) {
-        QStringList terms;
+        step::EdgeChannel channel{c, {}, edge.sum[c], edge.value[c], edge.exact[c], edge.response[c]};
+        int n = 0;
         for (const auto &[dx, dy] : kEdgeNeighbours)
-            terms << QString::number(workspace.kanal(x + dx, y + dy, kRed + c));
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.")
-                             .arg(channelName(c))
-                             .arg(terms.join(QLatin1String(" + ")))
-                             .arg(edge.sum[c])
-                             .arg(edge.value[c])
-                             .arg(decimal(edge.exact[c]))
-                             .arg(edge.response[c])); });
+            channel.neighbours[n++] = workspace.kanal(x + dx, y + dy, kRed + c);
+        say(working, channel, working.reach);
     }
-    const int total = edge.response[0] + edge.response[1] + edge.response[2];
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Güç: (%1 + %2 + %3) / 3 = %4 → %5.")
-                         .arg(edge.response[0])
-                         .arg(edge.response[1])
-                         .arg(edge.response[2])
-                         .arg(decimal(total / 3.0))
-                         .arg(edge.strength)); });
-    say(working, [&] { return QString((edge.black ? QCoreApplication::translate("PixelWorking", "%1 ≥ 75: piksel siyah olur.").arg(edge.strength)
-                                 : QCoreApplication::translate("PixelWorking", "%1 < 75: piksel açık gri (250, 250, 250) olur.").arg(edge.strength))); });
+    say(working, step::EdgeStrength{{edge.response[0], edge.response[1], edge.response[2]}, edge.strength});
+    say(working, step::EdgeThreshold{edge.strength, edge.black});
     if (x == int(workspace.genislik) || y == int(workspace.yukseklik))
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
-                            "sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.")); });
+        say(working, step::EdgeNeighboursPastThePicture{});
     drawnAs(working, edge.colour());
     return working;
 }
@@ -417,22 +268,14 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     const double n = leadingNumber(depthText);
     const double firstX = n + 1, lastX = workspace.genislik - n, firstY = n + 1, lastY = workspace.yukseklik - n;
     if (!(n >= 1)) {
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.").arg(bound(n))); });
+        say(working, step::ErosionTooShallow{n});
         return working;
     }
     if (firstX > lastX || firstY > lastY) {
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.")
-                             .arg(bound(n))); });
+        say(working, step::ErosionNoInnerRegion{n});
         return working;
     }
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. "
-                        "Kenardaki %1 piksellik pay hiç çizilmez.")
-                         .arg(bound(n))
-                         .arg(decimal(std::floor(n), 0))
-                         .arg(bound(firstX))
-                         .arg(bound(lastX))
-                         .arg(bound(firstY))
-                         .arg(bound(lastY))); });
+    say(working, step::ErosionRegion{n, firstX, lastX, firstY, lastY});
 
     struct Seen
     {
@@ -454,7 +297,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         erosionPassesByTheRule(settings, workspace, grids, n, nowhere, &watch);
     }
     if (seen.empty()) {
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.").arg(x).arg(y)); });
+        say(working, step::ErosionOutside{QPoint(x, y)});
         return working;
     }
 
@@ -462,45 +305,27 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     working.reach = {working.source};
     const int deepest = int(std::floor(n));
     for (int k = 1; k <= deepest; ++k)
-        for (const QPoint step : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
-            working.reach.push_back(working.source + step);
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
-                        "sağdaki ve alttaki bir önceki geçişin değerini taşır.")); });
-    for (const Seen &pass : seen) {
-        const int k = int(pass.k);
-        const bool leftIsNew = x - k >= firstX, aboveIsNew = y - k >= firstY;
-        say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.")
-                             .arg(k)
-                             .arg(x + k)
-                             .arg(y)
-                             .arg(x - k)
-                             .arg(leftIsNew ? QCoreApplication::translate("PixelWorking", " bu geçişte yenilendi") : QString())
-                             .arg(x)
-                             .arg(y + k)
-                             .arg(y - k)
-                             .arg(aboveIsNew ? QCoreApplication::translate("PixelWorking", " bu geçişte yenilendi") : QString())); });
-        for (int c = 0; c < 3 && working.withWords; ++c) {
-            const int *around = pass.pixel.neighbours[c];
-            const int shift = channelShift(settings, kRed + c);
-            QString line = QCoreApplication::translate("PixelWorking", "  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9")
-                               .arg(channelName(c))
-                               .arg(around[0])
-                               .arg(around[1])
-                               .arg(around[2])
-                               .arg(around[3])
-                               .arg(decimal(pass.pixel.sum[c] * 0.25))
-                               .arg(pass.pixel.mean[c])
-                               .arg(shift)
-                               .arg(pass.pixel.mean[c] + shift);
-            if (pass.pixel.mean[c] + shift != pass.pixel.value[c])
-                line += QCoreApplication::translate("PixelWorking", " → %1").arg(pass.pixel.value[c]);
-            if (pass.pixel.sum[c] % 4 == 2)
-                line += QCoreApplication::translate("PixelWorking", " (tam yarım: çift olana yuvarlanır)");
-            say(working, [&] { return QString(line + QLatin1Char('.')); });
+        for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
+            working.reach.push_back(working.source + around);
+    say(working, step::ErosionInPlace{});
+    for (const Seen &seenPass : seen) {
+        if (!working.withWords)
+            break;
+        const int k = int(seenPass.k);
+        const QPoint at(x, y);
+        WorkingStep pass{step::ErosionPass{k, at, x - k >= firstX, y - k >= firstY},
+                         {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)},
+                         {}};
+        for (int c = 0; c < 3; ++c) {
+            const ErodedPixel &pixel = seenPass.pixel;
+            step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
+            std::copy(pixel.neighbours[c], pixel.neighbours[c] + 4, channel.around);
+            pass.parts.push_back({channel, {}, {}});
         }
+        working.steps.push_back(std::move(pass));
     }
     const ErodedPixel &last = seen.back().pixel;
-    say(working, [&] { return QString(QCoreApplication::translate("PixelWorking", "Kutuda son geçişin değeri kalır.")); });
+    say(working, step::ErosionLastPass{});
     drawnAs(working, packColour(last.value[0], last.value[1], last.value[2]));
     return working;
 }
@@ -541,6 +366,17 @@ PixelWorking RunWorking::at(int x, int y, Words words) const
     case Effect::Erosion: return erosionWorking(blank, settings, workspace, inputs.erosionText, erosion_.get(), x, y);
     }
     return {};
+}
+
+QStringList wordsOf(const PixelWorking &working)
+{
+    QStringList words;
+    for (const WorkingStep &step : working.steps) {
+        words << wordsOf(step);
+        for (const WorkingStep &part : step.parts)
+            words << wordsOf(part);
+    }
+    return words;
 }
 
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y)

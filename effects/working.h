@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/workingsteps.h"
 
 #include <QPoint>
 #include <QStringList>
@@ -8,10 +9,10 @@
 #include <memory>
 #include <vector>
 
-// How a run reached one pixel: the rule of the effect written out with the
-// pixel's own numbers, step by step, ending at exactly the colour the run
-// draws there. The numbers come from the functions the effects draw with;
-// this only puts them into words, for the teaching lens of the main window.
+// How a run reached one pixel: the rule of the effect with the pixel's own
+// numbers, step by step, ending at exactly the colour the run draws there.
+// The numbers come from the functions the effects draw with; wordsOf puts
+// them into words, for the teaching lens of the main window.
 struct PixelWorking
 {
     // Whether the run draws the pixel; an undrawn one keeps what its box
@@ -27,9 +28,9 @@ struct PixelWorking
     QPoint source{-1, -1};
     // Every workspace cell the colour is worked out from: the effect's reach.
     std::vector<QPoint> reach;
-    // The worked calculation, one step a line, in the user's language; left
-    // empty when the working was asked for without words.
-    QStringList steps;
+    // The worked calculation, step by step; left empty when the working was
+    // asked for without its steps.
+    std::vector<WorkingStep> steps;
     bool withWords = true;
 };
 
@@ -63,6 +64,9 @@ private:
     mutable std::unique_ptr<ErosionHistory> erosion_;
     mutable bool erosionTried_ = false;
 };
+
+// Every step of a working in words, each part after the step it belongs to.
+QStringList wordsOf(const PixelWorking &working);
 
 // The working of pixel (x, y) of the box a run with `inputs` draws into,
 // for the picture in `workspace`.

@@ -83,10 +83,10 @@ void expectWorkingsOf(const RunWorking &working, const PictureSurface &a, const 
             const bool words = !drawn || (x * 3 + y) % 61 == 0;
             const PixelWorking pixel = working.at(x, y, words ? RunWorking::Words::Written : RunWorking::Words::Left);
             const PackedColour colour = blackWhiteBox >= 0 ? pixel.blackWhite[std::size_t(blackWhiteBox)] : pixel.colour;
-            if (pixel.drawn != drawn || (drawn && colour != a.Point(x, y)) || pixel.steps.isEmpty() != !words) {
+            if (pixel.drawn != drawn || (drawn && colour != a.Point(x, y)) || pixel.steps.empty() != !words) {
                 ADD_FAILURE() << "(" << x << ", " << y << "): drawn " << drawn << " as " << a.Point(x, y)
                               << ", working says drawn " << pixel.drawn << " as " << colour << ":\n"
-                              << pixel.steps.join("\n").toStdString();
+                              << wordsOf(pixel).join("\n").toStdString();
                 ++failures;
             }
         }
@@ -156,10 +156,10 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     const RunWorking erosion(inputs, workspace);
     const PixelWorking first = erosion.at(2, 2), second = erosion.at(3, 2);
     EXPECT_EQ(first.colour, packColour(4, 0, 0));
-    EXPECT_TRUE(first.steps.join('\n').contains("(0 + 14 + 0 + 0) × 0,25 = 3,50 → 4")) << first.steps.join('\n').toStdString();
+    EXPECT_TRUE(wordsOf(first).join('\n').contains("(0 + 14 + 0 + 0) × 0,25 = 3,50 → 4")) << wordsOf(first).join('\n').toStdString();
     EXPECT_EQ(second.colour, packColour(1, 0, 0));
-    EXPECT_TRUE(second.steps.join('\n').contains("sol (2, 2) bu geçişte yenilendi")) << second.steps.join('\n').toStdString();
-    EXPECT_TRUE(second.steps.join('\n').contains("(0 + 4 + 0 + 0) × 0,25 = 1,00 → 1"));
+    EXPECT_TRUE(wordsOf(second).join('\n').contains("sol (2, 2) bu geçişte yenilendi")) << wordsOf(second).join('\n').toStdString();
+    EXPECT_TRUE(wordsOf(second).join('\n').contains("(0 + 4 + 0 + 0) × 0,25 = 1,00 → 1"));
     EXPECT_FALSE(erosion.at(1, 2).drawn);
 
     // The point effects name the capping and the source of a moved pixel.
@@ -168,16 +168,54 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     inputs.redFilter = 20;
     const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
     EXPECT_EQ(flipped.source, QPoint(1, 3));
-    EXPECT_TRUE(flipped.steps.join('\n').contains("255'i aşıyor, 255 olur")) << flipped.steps.join('\n').toStdString();
-    EXPECT_TRUE(pixelWorking(inputs, workspace, 1, 3).steps.join('\n').contains("en alt satırı boş kalır"));
+    EXPECT_TRUE(wordsOf(flipped).join('\n').contains("255'i aşıyor, 255 olur")) << wordsOf(flipped).join('\n').toStdString();
+    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı boş kalır"));
 
     // Edge lines reach the 3 x 3 around the pixel and say which way it went.
     inputs.effect = Effect::EdgeLines;
     const PixelWorking edge = pixelWorking(inputs, workspace, 1, 2);
     EXPECT_EQ(edge.reach.size(), 9u);
-    EXPECT_TRUE(edge.steps.join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << edge.steps.join('\n').toStdString();
-    EXPECT_TRUE(edge.steps.join('\n').contains("< 75"));
+    EXPECT_TRUE(wordsOf(edge).join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << wordsOf(edge).join('\n').toStdString();
+    EXPECT_TRUE(wordsOf(edge).join('\n').contains("< 75"));
     QLocale::setDefault(before);
+}
+
+TEST(TeachingLens, AnErosionPassCarriesItsChannelsAndReadsItsFourNeighbours)
+{
+    const ImportedPicture imported(makePicture(12, 10, lensColour));
+    RunInputs inputs;
+    inputs.effect = Effect::Erosion;
+    inputs.erosionText = "2";
+    inputs.brightness = 30;
+    const QPoint at(5, 4);
+    const PixelWorking pixel = pixelWorking(inputs, imported.workspace, at.x(), at.y());
+    ASSERT_TRUE(pixel.drawn);
+
+    std::vector<const WorkingStep *> passes;
+    for (const WorkingStep &s : pixel.steps) {
+        if (std::holds_alternative<step::ErosionPass>(s.numbers))
+            passes.push_back(&s);
+        else
+            EXPECT_TRUE(s.parts.empty());
+        // Nothing carried in the words' layout: no step starts with a blank.
+        EXPECT_FALSE(wordsOf(s).startsWith(u' ')) << wordsOf(s).toStdString();
+    }
+    ASSERT_EQ(passes.size(), 2u);
+    for (int k = 1; k <= 2; ++k) {
+        const WorkingStep &pass = *passes[std::size_t(k - 1)];
+        EXPECT_EQ(std::get<step::ErosionPass>(pass.numbers).k, k);
+        EXPECT_EQ(pass.reads, (std::vector<QPoint>{at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}));
+        ASSERT_EQ(pass.parts.size(), 3u);
+        for (int c = 0; c < 3; ++c) {
+            const auto &channel = std::get<step::ErosionChannel>(pass.parts[std::size_t(c)].numbers);
+            EXPECT_EQ(channel.channel, c);
+            EXPECT_EQ(channel.sum, channel.around[0] + channel.around[1] + channel.around[2] + channel.around[3]);
+            EXPECT_EQ(channel.value, clampedChannel(channel.mean + 30));
+        }
+    }
+    // The last pass's channels are the colour drawn.
+    const auto channelOf = [&](int c) { return std::get<step::ErosionChannel>(passes[1]->parts[std::size_t(c)].numbers).value; };
+    EXPECT_EQ(pixel.colour, packColour(channelOf(0), channelOf(1), channelOf(2)));
 }
 
 } // namespace

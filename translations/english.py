@@ -244,7 +244,7 @@ ENGLISH = {
     "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.":
         "Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.",
     " bu geçişte yenilendi": " renewed in this pass",
-    "  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9": "  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9",
+    "%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9": "%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9",
     " → %1": " → %1",
     " (tam yarım: çift olana yuvarlanır)": " (exactly one half: rounded to even)",
     "Kutuda son geçişin değeri kalır.": "The box keeps the last pass's value.",

@@ -353,7 +353,7 @@
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="321" />
+        <location filename="../ui/lenspanel.cpp" line="318" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
@@ -378,12 +378,12 @@
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="330" />
+        <location filename="../ui/lenspanel.cpp" line="327" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="331" />
+        <location filename="../ui/lenspanel.cpp" line="328" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -782,238 +782,237 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/working.cpp" line="44" />
+        <location filename="../effects/workingwords.cpp" line="38" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="45" />
+        <location filename="../effects/workingwords.cpp" line="39" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="46" />
+        <location filename="../effects/workingwords.cpp" line="40" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="52" />
+        <location filename="../effects/workingwords.cpp" line="46" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="53" />
+        <location filename="../effects/workingwords.cpp" line="47" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="54" />
+        <location filename="../effects/workingwords.cpp" line="48" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="65" />
+        <location filename="../effects/workingwords.cpp" line="59" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="79" />
+        <location filename="../effects/workingwords.cpp" line="91" />
         <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
         <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="87" />
+        <location filename="../effects/workingwords.cpp" line="99" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="89" />
+        <location filename="../effects/workingwords.cpp" line="101" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="99" />
+        <location filename="../effects/workingwords.cpp" line="83" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="113" />
+        <location filename="../effects/workingwords.cpp" line="70" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="115" />
+        <location filename="../effects/workingwords.cpp" line="72" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="117" />
+        <location filename="../effects/workingwords.cpp" line="74" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="128" />
+        <location filename="../effects/workingwords.cpp" line="307" />
+        <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
+        <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="332" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="138" />
+        <location filename="../effects/workingwords.cpp" line="123" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="142" />
+        <location filename="../effects/workingwords.cpp" line="126" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="150" />
+        <location filename="../effects/workingwords.cpp" line="110" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="155" />
+        <location filename="../effects/workingwords.cpp" line="114" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="176" />
+        <location filename="../effects/workingwords.cpp" line="133" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="177" />
+        <location filename="../effects/workingwords.cpp" line="141" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="201" />
+        <location filename="../effects/workingwords.cpp" line="155" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="203" />
+        <location filename="../effects/workingwords.cpp" line="156" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="203" />
+        <location filename="../effects/workingwords.cpp" line="157" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="207" />
+        <location filename="../effects/workingwords.cpp" line="160" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="210" />
+        <location filename="../effects/workingwords.cpp" line="162" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="232" />
+        <location filename="../effects/workingwords.cpp" line="171" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="242" />
+        <location filename="../effects/workingwords.cpp" line="183" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="257" />
+        <location filename="../effects/workingwords.cpp" line="193" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="284" />
+        <location filename="../effects/workingwords.cpp" line="205" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="294" />
+        <location filename="../effects/workingwords.cpp" line="211" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="319" />
+        <location filename="../effects/workingwords.cpp" line="222" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="328" />
+        <location filename="../effects/workingwords.cpp" line="233" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="334" />
+        <location filename="../effects/workingwords.cpp" line="243" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="335" />
+        <location filename="../effects/workingwords.cpp" line="244" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="337" />
+        <location filename="../effects/workingwords.cpp" line="249" />
         <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
         <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="420" />
+        <location filename="../effects/workingwords.cpp" line="255" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="424" />
+        <location filename="../effects/workingwords.cpp" line="260" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="428" />
+        <location filename="../effects/workingwords.cpp" line="266" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="457" />
+        <location filename="../effects/workingwords.cpp" line="278" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="467" />
+        <location filename="../effects/workingwords.cpp" line="285" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="472" />
+        <location filename="../effects/workingwords.cpp" line="293" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="477" />
-        <location filename="../effects/working.cpp" line="481" />
+        <location filename="../effects/workingwords.cpp" line="292" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="485" />
-        <source>  %1: (%2 + %3 + %4 + %5) × 0,25 = %6 → %7; %7 + %8 = %9</source>
-        <translation>  %1: (%2 + %3 + %4 + %5) × 0.25 = %6 → %7; %7 + %8 = %9</translation>
-    </message>
-    <message>
-        <location filename="../effects/working.cpp" line="496" />
+        <location filename="../effects/workingwords.cpp" line="319" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="498" />
+        <location filename="../effects/workingwords.cpp" line="321" />
         <source> (tam yarım: çift olana yuvarlanır)</source>
         <translation> (exactly one half: rounded to even)</translation>
     </message>
     <message>
-        <location filename="../effects/working.cpp" line="503" />
+        <location filename="../effects/workingwords.cpp" line="327" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>

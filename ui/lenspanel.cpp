@@ -307,15 +307,12 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     else {
         cursor.insertText(sources.effectName, bold);
         cursor.insertText(tr(" — son çalıştırma."), plain);
-        // A step indented by two spaces belongs to the one before it (the
-        // channels of an erosion pass): it goes on that step's paragraph.
+        // A step's parts (the channels of an erosion pass) go on its paragraph.
         int number = 0;
-        for (const QString &step : pixel->steps) {
-            if (step.startsWith(QLatin1String("  ")) && number > 0) {
-                cursor.insertText(QString(QChar::LineSeparator) + step.trimmed(), plain);
-                continue;
-            }
-            line(QStringLiteral("%1. %2").arg(++number).arg(step), plain);
+        for (const WorkingStep &step : pixel->steps) {
+            line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
+            for (const WorkingStep &part : step.parts)
+                cursor.insertText(QString(QChar::LineSeparator) + wordsOf(part), plain);
         }
         if (reachBeyond)
             line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);

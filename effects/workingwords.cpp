@@ -1,0 +1,340 @@
+// Every step of a working in words: the only place that writes them. The
+// numbers go through the user's locale; the sentences through the
+// translation, in context "PixelWorking".
+
+#include "effects/workingsteps.h"
+
+#include <QCoreApplication>
+#include <cmath>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("PixelWorking", text);
+}
+
+QString number(int v)
+{
+    return QLocale().toString(v);
+}
+
+// A fraction with two decimals, or as many as `decimals` says.
+QString decimal(double v, int decimals = 2)
+{
+    return QLocale().toString(v, 'f', decimals);
+}
+
+// A bound or a depth as typed, without trailing zeros: 64, 63,5.
+QString bound(double v)
+{
+    return QLocale().toString(v, 'g', 15);
+}
+
+QString channelName(int c)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "Kırmızı"),
+                                        QT_TRANSLATE_NOOP("PixelWorking", "Yeşil"),
+                                        QT_TRANSLATE_NOOP("PixelWorking", "Mavi")};
+    return translated(names[c]);
+}
+
+QString filterName(int c)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "kırmızı filtre"),
+                                        QT_TRANSLATE_NOOP("PixelWorking", "yeşil filtre"),
+                                        QT_TRANSLATE_NOOP("PixelWorking", "mavi filtre")};
+    return translated(names[c]);
+}
+
+QString rgb(int r, int g, int b)
+{
+    return QStringLiteral("(%1, %2, %3)").arg(r).arg(g).arg(b);
+}
+
+QString colourText(PackedColour colour)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 = %2 + 256 × %3 + %5 × %4"))
+        .arg(number(colour))
+        .arg(redOf(colour))
+        .arg(greenOf(colour))
+        .arg(blueOf(colour))
+        .arg(number(65536));
+}
+
+QString words(const step::NotVisited &s)
+{
+    if (s.pixel.x() == 0 || s.pixel.y() == 0)
+        return s.refreshed ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+                                                                  "Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir."))
+                           : translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+                                                                  "Kutu burada çalıştırmadan önce gösterdiğini gösterir."));
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4)."))
+        .arg(s.pixel.x())
+        .arg(s.pixel.y())
+        .arg(decimal(double(s.lastX), 0))
+        .arg(decimal(double(s.lastY), 0));
+}
+
+QString words(const step::StoredChannels &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Piksel (%1, %2): kayıtlı kanal değerleri %3."))
+        .arg(s.pixel.x())
+        .arg(s.pixel.y())
+        .arg(rgb(s.value[0], s.value[1], s.value[2]));
+}
+
+QString words(const step::AdjustedChannel &s)
+{
+    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 + %3 (parlaklık) + %4 (%5) = %6"))
+                       .arg(channelName(s.channel))
+                       .arg(s.value)
+                       .arg(s.brightness)
+                       .arg(s.filter)
+                       .arg(filterName(s.channel))
+                       .arg(s.sum());
+    if (s.sum() > 255)
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", "; 255'i aşıyor, 255 olur."));
+    else if (s.sum() < 0)
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", "; 0'ın altında, 0 olur."));
+    else
+        line += QLatin1Char('.');
+    return line;
+}
+
+QString words(const step::FlipSource &s)
+{
+    if (s.effect == Effect::UpsideDown)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3."))
+            .arg(s.source.x())
+            .arg(s.source.y())
+            .arg(s.drawn.y());
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3."))
+        .arg(s.source.x())
+        .arg(s.source.y())
+        .arg(s.drawn.x());
+}
+
+QString words(const step::FlipLeavesEdge &s)
+{
+    if (s.effect == Effect::UpsideDown)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
+                                                    "resmin en alt satırı boş kalır."))
+            .arg(s.at);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
+                                                "resmin en sağ sütunu boş kalır."))
+        .arg(s.at);
+}
+
+QString words(const step::StoredColour &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Piksel (%1, %2): renk = %3."))
+        .arg(s.pixel.x())
+        .arg(s.pixel.y())
+        .arg(colourText(s.renk));
+}
+
+QString words(const step::Complement &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez."))
+        .arg(number(s.renk))
+        .arg(number(s.result))
+        .arg(rgb(redOf(s.result), greenOf(s.result), blueOf(s.result)))
+        .arg(number(16777215));
+}
+
+QString words(const step::RangeTest &s)
+{
+    const QString range = QStringLiteral("[%1, %2]").arg(bound(s.lower), bound(s.upper));
+    if (s.anyInside()) {
+        QStringList inside;
+        for (int c = 0; c < 3; ++c)
+            if (s.inside[c])
+                inside << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 %2")).arg(channelName(c)).arg(s.value[c]);
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Aralık %1: %2 aralıkta; piksel ayarlı rengini korur."))
+            .arg(range, inside.join(translated(QT_TRANSLATE_NOOP("PixelWorking", ", "))));
+    }
+    if (s.lower > s.upper)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur."))
+            .arg(range);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur."))
+        .arg(range)
+        .arg(s.value[0])
+        .arg(s.value[1])
+        .arg(s.value[2]);
+}
+
+QString words(const step::MeanOfThree &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 "
+                                                "(üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz)."))
+        .arg(s.value[0])
+        .arg(s.value[1])
+        .arg(s.value[2])
+        .arg(s.sum())
+        .arg(decimal(s.sum() / 3.0))
+        .arg(s.mean);
+}
+
+QString words(const step::BlackWhiteBoxes &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5."))
+        .arg(number(s.renk))
+        .arg(s.mean)
+        .arg(s.value[0])
+        .arg(s.value[1])
+        .arg(s.value[2]);
+}
+
+QString words(const step::DotCentres &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
+                                                "(en çok %5); her nokta %6 × %6 piksel."))
+        .arg(s.mosaicSize)
+        .arg(s.first)
+        .arg(s.first + s.mosaicSize)
+        .arg(decimal(double(s.lastColumn), 0))
+        .arg(decimal(double(s.lastRow), 0))
+        .arg(s.dotWidth);
+}
+
+QString words(const step::NoDot &)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra "
+                                                "gösterdiğini gösterir."));
+}
+
+QString words(const step::LastDot &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
+                                                "ortalama alınmaz."))
+        .arg(s.centre.x())
+        .arg(s.centre.y());
+}
+
+QString words(const step::EdgeChannel &s)
+{
+    QStringList terms;
+    for (const int n : s.neighbours)
+        terms << QString::number(n);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6."))
+        .arg(channelName(s.channel))
+        .arg(terms.join(QLatin1String(" + ")))
+        .arg(s.sum)
+        .arg(s.value)
+        .arg(decimal(s.exact))
+        .arg(s.response);
+}
+
+QString words(const step::EdgeStrength &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Güç: (%1 + %2 + %3) / 3 = %4 → %5."))
+        .arg(s.response[0])
+        .arg(s.response[1])
+        .arg(s.response[2])
+        .arg(decimal(s.total() / 3.0))
+        .arg(s.strength);
+}
+
+QString words(const step::EdgeThreshold &s)
+{
+    return s.black ? translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 ≥ 75: piksel siyah olur.")).arg(s.strength)
+                   : translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 < 75: piksel açık gri (250, 250, 250) olur.")).arg(s.strength);
+}
+
+QString words(const step::EdgeNeighboursPastThePicture &)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
+                                                "sağda ve altta daha önceki bir resmin değerleri kalmış olabilir."));
+}
+
+QString words(const step::ErosionTooShallow &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.")).arg(bound(s.depth));
+}
+
+QString words(const step::ErosionNoInnerRegion &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez."))
+        .arg(bound(s.depth));
+}
+
+QString words(const step::ErosionRegion &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. "
+                                                "Kenardaki %1 piksellik pay hiç çizilmez."))
+        .arg(bound(s.depth))
+        .arg(decimal(std::floor(s.depth), 0))
+        .arg(bound(s.firstX))
+        .arg(bound(s.lastX))
+        .arg(bound(s.firstY))
+        .arg(bound(s.lastY));
+}
+
+QString words(const step::ErosionOutside &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur."))
+        .arg(s.pixel.x())
+        .arg(s.pixel.y());
+}
+
+QString words(const step::ErosionInPlace &)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
+                                                "sağdaki ve alttaki bir önceki geçişin değerini taşır."));
+}
+
+QString words(const step::ErosionPass &s)
+{
+    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
+    const QString renewed = translated(QT_TRANSLATE_NOOP("PixelWorking", " bu geçişte yenilendi"));
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9."))
+        .arg(k)
+        .arg(x + k)
+        .arg(y)
+        .arg(x - k)
+        .arg(s.leftIsNew ? renewed : QString())
+        .arg(x)
+        .arg(y + k)
+        .arg(y - k)
+        .arg(s.aboveIsNew ? renewed : QString());
+}
+
+QString words(const step::ErosionChannel &s)
+{
+    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9"))
+                       .arg(channelName(s.channel))
+                       .arg(s.around[0])
+                       .arg(s.around[1])
+                       .arg(s.around[2])
+                       .arg(s.around[3])
+                       .arg(decimal(s.sum * 0.25))
+                       .arg(s.mean)
+                       .arg(s.shift)
+                       .arg(s.mean + s.shift)
+                       .arg(decimal(0.25));
+    if (s.mean + s.shift != s.value)
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " → %1")).arg(s.value);
+    if (s.sum % 4 == 2)
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " (tam yarım: çift olana yuvarlanır)"));
+    return line + QLatin1Char('.');
+}
+
+QString words(const step::ErosionLastPass &)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Kutuda son geçişin değeri kalır."));
+}
+
+QString words(const step::Drawn &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
+}
+
+} // namespace
+
+QString wordsOf(const WorkingStep &step)
+{
+    return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
+}
