@@ -1,9 +1,8 @@
 #include "surface/picturefile.h"
 
+#include "platform/systemreason.h"
+
 #include <QCoreApplication>
-
-#include "surface/systemreason.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
