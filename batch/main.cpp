@@ -3,7 +3,7 @@
 #include "batch/render.h"
 #include "batch/worksheet.h"
 #include "surface/picturefile.h"
-#include "surface/userlanguage.h"
+#include "platform/userlanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>

@@ -1,9 +1,8 @@
 #include "surface/picturefile.h"
 
+#include "platform/systemreason.h"
+
 #include <QCoreApplication>
-
-#include "surface/systemreason.h"
-
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -247,10 +246,11 @@ QString tooLarge(QSize declared)
 }
 
 // The reduction the JPEG reader picks when asked for a smaller size: 1, 2, 4
-// or 8, so that what it decodes is never smaller than asked for.
+// or 8, from the smaller of the width and height ratios, so that what it
+// decodes is never smaller than asked for in either direction.
 qint64 jpegReduction(QSize declared, QSize target)
 {
-    const qint64 ratio = std::min(declared.width() / target.width(), declared.width() / target.height());
+    const qint64 ratio = std::min(declared.width() / target.width(), declared.height() / target.height());
     return ratio < 2 ? 1 : ratio < 4 ? 2 : ratio < 8 ? 4 : 8;
 }
 

@@ -1,9 +1,8 @@
 #include "surface/workingfiles.h"
 
+#include "platform/systemreason.h"
+
 #include <QCoreApplication>
-
-#include "surface/systemreason.h"
-
 #include <QFileInfo>
 #include <cerrno>
 

@@ -1,8 +1,10 @@
 #include "fixtures.h"
 #include "surface/picturefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImageWriter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -95,6 +97,43 @@ TEST_F(PictureFiles, AnOversizedPictureIsScaledToFitKeepingItsShape)
         EXPECT_LE(got.width(), 501);
         EXPECT_LE(got.height(), 501);
         EXPECT_NEAR(double(got.width()) / got.height(), double(c.size.width()) / c.size.height(), 0.02);
+    }
+}
+
+// A small JPEG whose frame header claims width x height; what the file
+// lacks the reader fills with grey.
+QByteArray jpegClaiming(int width, int height)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(makePicture(16, 16, variedColour)));
+    const qsizetype sof = bytes.indexOf("\xFF\xC0");
+    EXPECT_GT(sof, 0);
+    bytes[sof + 5] = char(height >> 8);
+    bytes[sof + 6] = char(height & 255);
+    bytes[sof + 7] = char(width >> 8);
+    bytes[sof + 8] = char(width & 255);
+    return bytes;
+}
+
+TEST_F(PictureFiles, ALongNarrowJpegIsDecodedReducedWhicheverWayItLies)
+{
+    // 45 megapixels: decoded whole they would pass the memory budget, but
+    // scaled to fit they are decoded at an eighth of the size, the reader
+    // taking the smaller of the width and height ratios, about 90 whichever
+    // way the picture lies. Its short side against the largest size,
+    // 1000 / 501, is under 2: a picture reduced by that would be decoded
+    // whole and refused.
+    const QSize cases[] = {{45000, 1000}, {1000, 45000}};
+    for (const QSize declared : cases) {
+        SCOPED_TRACE(std::to_string(declared.width()) + " x " + std::to_string(declared.height()));
+        const QString name = QStringLiteral("uzun-%1x%2.jpg").arg(declared.width()).arg(declared.height());
+        writeFile(path(name), jpegClaiming(declared.width(), declared.height()));
+        const LoadedPicture loaded = loadPicture(path(name), kLargest);
+        ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
+        EXPECT_EQ(loaded.originalSize, declared);
+        EXPECT_EQ(loaded.picture.size(), declared.scaled(kLargest, Qt::KeepAspectRatio));
     }
 }
 

@@ -1,6 +1,6 @@
 # The English of every text the windows show, by its Turkish source. Fills
 # translations/goruntu_en.ts after lupdate has brought it up to date:
-#   /usr/lib/qt6/bin/lupdate ui surface workspace effects -ts translations/goruntu_en.ts
+#   /usr/lib/qt6/bin/lupdate ui platform surface workspace effects -ts translations/goruntu_en.ts
 #   python3 translations/english.py
 import sys
 import xml.etree.ElementTree as ET

@@ -196,19 +196,19 @@
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="118" />
+        <location filename="../ui/fileselectionwindow.cpp" line="113" />
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="119" />
+        <location filename="../ui/fileselectionwindow.cpp" line="114" />
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="123" />
+        <location filename="../ui/fileselectionwindow.cpp" line="118" />
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
@@ -605,17 +605,17 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="36" />
+        <location filename="../surface/picturefile.cpp" line="35" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="169" />
+        <location filename="../surface/picturefile.cpp" line="168" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="244" />
+        <location filename="../surface/picturefile.cpp" line="243" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
@@ -1181,87 +1181,87 @@ t</translation>
 <context>
     <name>SystemReason</name>
     <message>
-        <location filename="../surface/systemreason.cpp" line="12" />
+        <location filename="../platform/systemreason.cpp" line="12" />
         <source>diskte yer kalmadı</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="14" />
+        <location filename="../platform/systemreason.cpp" line="14" />
         <source>dosya izin verilen en büyük boyutu aşıyor</source>
         <translation>the file exceeds the largest size allowed</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="17" />
+        <location filename="../platform/systemreason.cpp" line="17" />
         <source>izin yok</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="19" />
+        <location filename="../platform/systemreason.cpp" line="19" />
         <source>dosya sistemi salt okunur</source>
         <translation>read-only file system</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="21" />
+        <location filename="../platform/systemreason.cpp" line="21" />
         <source>böyle bir dosya ya da klasör yok</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="23" />
+        <location filename="../platform/systemreason.cpp" line="23" />
         <source>bu bir klasör</source>
         <translation>this is a folder</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="25" />
+        <location filename="../platform/systemreason.cpp" line="25" />
         <source>yolun bir parçası klasör değil</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="27" />
+        <location filename="../platform/systemreason.cpp" line="27" />
         <source>giriş/çıkış hatası</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="30" />
+        <location filename="../platform/systemreason.cpp" line="30" />
         <source>çok fazla dosya açık</source>
         <translation>too many files open</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="32" />
+        <location filename="../platform/systemreason.cpp" line="32" />
         <source>dosya adı çok uzun</source>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="34" />
+        <location filename="../platform/systemreason.cpp" line="34" />
         <source>sembolik bağlantı zinciri çok uzun</source>
         <translation>too many levels of symbolic links</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="37" />
+        <location filename="../platform/systemreason.cpp" line="37" />
         <source>dosya kullanımda</source>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="39" />
+        <location filename="../platform/systemreason.cpp" line="39" />
         <source>karşı uçta okuyan yok</source>
         <translation>no reader at the other end</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="41" />
+        <location filename="../platform/systemreason.cpp" line="41" />
         <source>dosya başka bir diske taşınamaz</source>
         <translation>the file cannot be moved to another disk</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="43" />
+        <location filename="../platform/systemreason.cpp" line="43" />
         <source>bellek yetmedi</source>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="49" />
+        <location filename="../platform/systemreason.cpp" line="49" />
         <source>disk kotası doldu</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location filename="../surface/systemreason.cpp" line="51" />
+        <location filename="../platform/systemreason.cpp" line="51" />
         <source>bilinmeyen bir hata (%1)</source>
         <translation>an unknown error (%1)</translation>
     </message>
@@ -1306,49 +1306,49 @@ The earlier file is kept as it was.</translation>
 <context>
     <name>WorkingFiles</name>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="20" />
+        <location filename="../surface/workingfiles.cpp" line="19" />
         <source>“%1” sıradan bir dosya değil (%2); dokunulmadı.</source>
         <translation>“%1” is not a regular file (%2); it was left alone.</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="27" />
+        <location filename="../surface/workingfiles.cpp" line="26" />
         <source>sembolik bağlantı</source>
         <translation>symbolic link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="29" />
+        <location filename="../surface/workingfiles.cpp" line="28" />
         <source>adlandırılmış boru</source>
         <translation>named pipe</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="31" />
+        <location filename="../surface/workingfiles.cpp" line="30" />
         <source>soket</source>
         <translation>socket</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="33" />
+        <location filename="../surface/workingfiles.cpp" line="32" />
         <source>aygıt dosyası</source>
         <translation>device file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="34" />
+        <location filename="../surface/workingfiles.cpp" line="33" />
         <source>özel dosya</source>
         <translation>special file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="50" />
+        <location filename="../surface/workingfiles.cpp" line="49" />
         <source>bağlantı</source>
         <translation>link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="67" />
-        <location filename="../surface/workingfiles.cpp" line="81" />
-        <location filename="../surface/workingfiles.cpp" line="90" />
+        <location filename="../surface/workingfiles.cpp" line="66" />
+        <location filename="../surface/workingfiles.cpp" line="80" />
+        <location filename="../surface/workingfiles.cpp" line="89" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="77" />
+        <location filename="../surface/workingfiles.cpp" line="76" />
         <source>“%1” boşaltılamadı (%2).</source>
         <translation>“%1” could not be emptied (%2).</translation>
     </message>

@@ -102,11 +102,6 @@ void FileSelectionWindow::dir1Refused(const QString &path)
         Dir1->setPath(QDir::rootPath());
 }
 
-QString FileSelectionWindow::picturePath() const
-{
-    return File1->Path() + u'/' + File1->FileName();
-}
-
 void FileSelectionWindow::file1Click()
 {
     // The directory, one separator and the name, joined as they are spelled.

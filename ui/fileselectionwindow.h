@@ -26,9 +26,6 @@ public:
     void file1Click();
     void command1Click(); // Geri Dön
 
-    // The picture path: the directory, one separator, the file name.
-    QString picturePath() const;
-
     // The import's last steps.
     void showMainWindow() override;
     void hideErrorWindow() override;

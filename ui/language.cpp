@@ -1,6 +1,6 @@
 #include "ui/language.h"
 
-#include "surface/userlanguage.h"
+#include "platform/userlanguage.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "surface/systemreason.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 

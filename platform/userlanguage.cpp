@@ -1,4 +1,4 @@
-#include "surface/userlanguage.h"
+#include "platform/userlanguage.h"
 
 #include <QByteArray>
 #include <QtGlobal>
