@@ -45,14 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     readBothWays(text);
     // The first eight bytes as digits 0 and 1 by their lowest bit, as every
-    // part of a colour is, and the same with the byte at the input's ninth
-    // place (if any) put in at the place its value names.
+    // part of a colour is, and the same with the input's tenth byte (if any)
+    // put in at the place its ninth names.
     std::string eight(8, '0');
     for (std::size_t k = 0; k < std::min<std::size_t>(size, 8); ++k)
         eight[k] = char('0' + (data[k] & 1));
     readBothWays(eight);
-    if (size > 8) {
-        eight[data[8] % 8] = char(data[8]);
+    if (size > 9) {
+        eight[data[8] % 8] = char(data[9]);
         readBothWays(eight);
     }
 
