@@ -20,8 +20,8 @@ std::optional<std::string> ondaniki(std::int64_t say10)
     if (say10 < 0 || say10 > 2147483647)
         return std::nullopt;
 
-    // The remainders of the halving, least significant digit first. The test
-    // follows the halving, so 0 still gives one digit.
+    // The remainders of the halving, least significant digit first. Whether
+    // n is 0 is asked after the halving, so 0 still gives one digit.
     std::string s;
     std::int64_t n = say10;
     do {
