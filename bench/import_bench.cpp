@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "workspace/digits.h"
+#include "workspace/digits_fast.h"
 #include "workspace/import.h"
 
 #include <QDir>
@@ -27,16 +28,52 @@ void importPictureOfSide(benchmark::State &state)
 }
 BENCHMARK(importPictureOfSide)->Arg(500)->Arg(501)->Unit(benchmark::kMillisecond);
 
-// The digit-string split of one colour, the import's work per pixel.
-void splitOneColour(benchmark::State &state)
+// The import's second pass alone over a captured 501 x 501 picture, through
+// the digit-string rule (0) and through its tabled version (1), side by side.
+void splitChannelsOf501(benchmark::State &state)
+{
+    const DigitFunctions functions = state.range(0) == 0 ? DigitFunctions::Rule : DigitFunctions::Tabled;
+    const PictureSurface picture1 = makeOriginalPhoto(makePicture(501, 501, variedColour));
+    PictureSurface picture2 = makeProcessedPhoto();
+    ImageWorkspace workspace;
+    NoImportWindows windows;
+    NoProgress progress;
+    importPicture(picture1, picture2, progress, workspace, windows, QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(splitChannels(workspace, progress, functions));
+    state.SetItemsProcessed(state.iterations() * 500 * 500);
+}
+BENCHMARK(splitChannelsOf501)->ArgName("tabled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The next colour of a walk that meets every length of digit string.
+std::int32_t nextColour(std::int32_t colour)
+{
+    return (colour + 40503) & 0xFFFFFF;
+}
+
+// The digit-string split of one colour, the import's work per pixel: the rule.
+void splitOneColourByRule(benchmark::State &state)
 {
     std::int32_t colour = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(splitColour(colour));
-        colour = (colour + 40503) & 0xFFFFFF;
+        colour = nextColour(colour);
     }
 }
-BENCHMARK(splitOneColour);
+BENCHMARK(splitOneColourByRule);
+
+// The same through the tables, one split kept from colour to colour as the import keeps it.
+void splitOneColourTabled(benchmark::State &state)
+{
+    std::int32_t colour = 0;
+    FastColourSplit split;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(splitColourFast(colour, split));
+        benchmark::DoNotOptimize(split.blueValue);
+        colour = nextColour(colour);
+    }
+}
+BENCHMARK(splitOneColourTabled);
 
 } // namespace
 

@@ -42,15 +42,15 @@ QString describePixel(const QString &title, QPoint at, PackedColour colour, Pixe
     const std::optional<ColourSplit> split = splitColour(colour);
     if (!split)
         return text + QCoreApplication::translate("PixelPanel", "piksel yok");
-    const std::string_view digits = split->digits.view();
+    const std::string &digits = split->digits;
     text += QCoreApplication::translate("PixelPanel", "renk %1 = 0x%2 · ikilik %3 → ")
                 .arg(colour)
                 .arg(QString::number(quint32(colour), 16).toUpper().rightJustified(8, u'0'))
                 .arg(fixedWidth(QString::fromLatin1(digits.data(), qsizetype(digits.size()))));
     // The parts in the order they stand in the digit string: blue, green, red.
-    text += coloured("#1f3fbf", QCoreApplication::translate("PixelPanel", "Mavi"), split->blue.view()) + QStringLiteral(" ")
-            + coloured("#1f7f1f", QCoreApplication::translate("PixelPanel", "Yeşil"), split->green.view()) + QStringLiteral(" ")
-            + coloured("#bf1f1f", QCoreApplication::translate("PixelPanel", "Kırmızı"), split->red.view());
+    text += coloured("#1f3fbf", QCoreApplication::translate("PixelPanel", "Mavi"), split->blue) + QStringLiteral(" ")
+            + coloured("#1f7f1f", QCoreApplication::translate("PixelPanel", "Yeşil"), split->green) + QStringLiteral(" ")
+            + coloured("#bf1f1f", QCoreApplication::translate("PixelPanel", "Kırmızı"), split->red);
     const std::array<int, 3> values = channels.value_or(std::array{split->redValue, split->greenValue, split->blueValue});
     text += QCoreApplication::translate("PixelPanel", " → Kırmızı %1, Yeşil %2, Mavi %3").arg(values[0]).arg(values[1]).arg(values[2]);
     return text;

@@ -3,8 +3,11 @@
 #include "surface/conversions.h"
 #include "surface/workingfiles.h"
 #include "workspace/digits.h"
+#include "workspace/digits_fast.h"
 
 #include <QFile>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -56,13 +59,14 @@ void capture(const PictureSurface &picture1, ImageWorkspace &workspace)
     }
 }
 
-} // namespace
+// A colour's red, green and blue values; none for what is not a pixel colour.
+using Channels = std::optional<std::array<std::int32_t, 3>>;
 
-bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress)
+// The split, column by column, every colour through `channelsOf`.
+template <class ChannelsOf>
+bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, ChannelsOf channelsOf)
 {
     const int lastColumn = toInt16(workspace.genislik).value_or(0);
-    // One split, its strings written over for every pixel.
-    ColourSplit colour;
     for (int x = 1; x <= lastColumn; ++x) {
         const int lastRow = toInt16(workspace.yukseklik).value_or(0);
         if (inWorkspace(x, lastRow)) {
@@ -70,24 +74,46 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress)
             const std::int32_t *renk = workspace.renkColumn(x);
             std::int32_t *kanal = workspace.kanalColumn(x);
             for (int y = 1; y <= lastRow; ++y) {
-                if (!splitColourInto(renk[y], colour))
+                const Channels channels = channelsOf(renk[y]);
+                if (!channels)
                     return false;
-                kanal[ImageWorkspace::kPlanes * y + kRed] = colour.redValue;
-                kanal[ImageWorkspace::kPlanes * y + kGreen] = colour.greenValue;
-                kanal[ImageWorkspace::kPlanes * y + kBlue] = colour.blueValue;
+                kanal[ImageWorkspace::kPlanes * y + kRed] = (*channels)[0];
+                kanal[ImageWorkspace::kPlanes * y + kGreen] = (*channels)[1];
+                kanal[ImageWorkspace::kPlanes * y + kBlue] = (*channels)[2];
             }
         } else {
             for (int y = 1; y <= lastRow; ++y) {
-                if (!splitColourInto(workspace.renk(x, y), colour))
+                const Channels channels = channelsOf(workspace.renk(x, y));
+                if (!channels)
                     return false;
-                workspace.setKanal(x, y, kRed, colour.redValue);
-                workspace.setKanal(x, y, kGreen, colour.greenValue);
-                workspace.setKanal(x, y, kBlue, colour.blueValue);
+                workspace.setKanal(x, y, kRed, (*channels)[0]);
+                workspace.setKanal(x, y, kGreen, (*channels)[1]);
+                workspace.setKanal(x, y, kBlue, (*channels)[2]);
             }
         }
         progress.setValue(float(x));
     }
     return true;
+}
+
+} // namespace
+
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, DigitFunctions functions)
+{
+    if (functions == DigitFunctions::Rule)
+        return splitColumns(workspace, progress, [](std::int32_t colour) -> Channels {
+            const std::optional<ColourSplit> split = splitColour(colour);
+            if (!split)
+                return std::nullopt;
+            return std::array{split->redValue, split->greenValue, split->blueValue};
+        });
+    // One split, its strings written over for every pixel.
+    FastColourSplit split;
+    return splitColumns(workspace, progress, [&split](std::int32_t colour) -> Channels {
+        if (!splitColourFast(colour, split))
+            return std::nullopt;
+        return std::array{split.redValue, split.greenValue, split.blueValue};
+    });
 }
 
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,

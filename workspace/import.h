@@ -50,8 +50,14 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
                             ProgressIndicator &progress, ImageWorkspace &workspace,
                             ImportWindowSteps &windows, const QString &rgblerPath);
 
+// The digit-string functions a split goes through: the rule itself
+// (workspace/digits.h) or its tabled version (workspace/digits_fast.h),
+// which gives the same values faster and is what the import uses.
+enum class DigitFunctions { Rule, Tabled };
+
 // The second pass of the import on its own: every captured colour of the
 // extent through its digit string into the channel planes, column by column,
 // the progress value set after each column. Returns false when a colour of -1
 // stopped it; that pixel and all after it keep their earlier channels.
-bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress);
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress,
+                   DigitFunctions functions = DigitFunctions::Tabled);
