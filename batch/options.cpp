@@ -153,15 +153,15 @@ QString parserError(const QCommandLineParser &parser)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
-        return QStringLiteral("Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.")
+        return QCoreApplication::translate("Batch", "Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.")
             .arg(unknown.join(QStringLiteral(", ")));
     const QString text = parser.errorText();
     static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
     static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
     if (const auto match = missing.match(text); match.hasMatch())
-        return QStringLiteral("“%1” seçeneğinin ardından bir değer gerekli.").arg(match.captured(1));
+        return QCoreApplication::translate("Batch", "“%1” seçeneğinin ardından bir değer gerekli.").arg(match.captured(1));
     if (const auto match = unexpected.match(text); match.hasMatch())
-        return QStringLiteral("“%1” seçeneği değer almaz.").arg(match.captured(1));
+        return QCoreApplication::translate("Batch", "“%1” seçeneği değer almaz.").arg(match.captured(1));
     return text;
 }
 
@@ -195,7 +195,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int jobs = parser.value("is-sayisi").toInt(&ok);
         if (!ok || jobs < 1 || jobs > 1024)
-            return UsageError{QStringLiteral("--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
+            return UsageError{QCoreApplication::translate("Batch", "--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
                                   .arg(parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
@@ -205,7 +205,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     if (parser.isSet("efekt")) {
         const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
         if (!effect)
-            return UsageError{QStringLiteral("--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
+            return UsageError{QCoreApplication::translate("Batch", "--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
                                   .arg(parser.value("efekt"))};
         run.effect = *effect;
     }
@@ -216,7 +216,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int value = parser.value(name).toInt(&ok);
         if (!ok || value < -255 || value > 255)
-            return UsageError{QStringLiteral("--%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
+            return UsageError{QCoreApplication::translate("Batch", "--%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
                                   .arg(name, parser.value(name))};
         run.*slider.value = value;
     }

@@ -114,10 +114,10 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     PicturePlan plan;
     plan.pictures = picturesOf(options.inputs);
     if (plan.pictures.empty() || !options.output)
-        return UsageError{QStringLiteral("Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.")};
+        return UsageError{QCoreApplication::translate("Batch", "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.")};
     const QString &output = *options.output;
     if (isRawWord(output))
-        return UsageError{QStringLiteral("--cikti: çıktının adı geçerli UTF-8 olmalı.")};
+        return UsageError{QCoreApplication::translate("Batch", "--cikti: çıktının adı geçerli UTF-8 olmalı.")};
     // An output that names a picture file is that file; any other name is a folder.
     const QString outputSuffix = QFileInfo(output).suffix().toLower();
     static const QStringList pictureSuffixes{"bmp", "png", "gif", "jpg", "jpeg", "jpe", "tif", "tiff", "webp",
@@ -125,10 +125,10 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     const bool namesAFile = pictureSuffixes.contains(outputSuffix) && !QFileInfo(output).isDir();
     if (namesAFile && outputSuffix != u"bmp" && outputSuffix != u"png")
         return UsageError{
-            QStringLiteral("--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.")
+            QCoreApplication::translate("Batch", "--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.")
                 .arg(output)};
     if (namesAFile && plan.pictures.size() > 1)
-        return UsageError{QStringLiteral("--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.")
+        return UsageError{QCoreApplication::translate("Batch", "--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.")
                               .arg(output)
                               .arg(plan.pictures.size())};
     plan.output = output;
@@ -137,7 +137,7 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     if (plan.format.isEmpty())
         plan.format = "bmp";
     if (plan.format != "bmp" && plan.format != "png")
-        return UsageError{QStringLiteral("--bicim: “%1” bilinmiyor; bmp ya da png olmalı.")
+        return UsageError{QCoreApplication::translate("Batch", "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.")
                               .arg(QString::fromLatin1(plan.format))};
 
     plan.inputFiles = InputFiles(plan.pictures);
@@ -151,9 +151,9 @@ std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &optio
     WorksheetPlan plan;
     plan.pictures = picturesOf(options.inputs);
     if (plan.pictures.empty())
-        return UsageError{QStringLiteral("Girdi gerekli; “goruntu-toplu --yardim” yardım verir.")};
+        return UsageError{QCoreApplication::translate("Batch", "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.")};
     if (isRawWord(options.sheetFolder))
-        return UsageError{QStringLiteral("--sayfa: klasörün adı geçerli UTF-8 olmalı.")};
+        return UsageError{QCoreApplication::translate("Batch", "--sayfa: klasörün adı geçerli UTF-8 olmalı.")};
     plan.folder = options.sheetFolder;
     plan.inputFiles = InputFiles(plan.pictures);
     plan.pages = planOutputs(plan.pictures, plan.folder, false, QStringLiteral(".html"), false);

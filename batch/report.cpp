@@ -46,7 +46,7 @@ void BatchReport::fileTold(const FileOutcome &outcome)
 
 int BatchReport::picturesSummary(std::size_t count) const
 {
-    return summary(QStringLiteral("%1 resim: %2 yazıldı, %3 yazılamadı.")
+    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 yazıldı, %3 yazılamadı.")
                        .arg(qsizetype(count))
                        .arg(written_)
                        .arg(failed_));
@@ -54,7 +54,7 @@ int BatchReport::picturesSummary(std::size_t count) const
 
 int BatchReport::worksheetsSummary(std::size_t count) const
 {
-    return summary(QStringLiteral("%1 resim: %2 sayfa yazıldı, %3 yazılamadı.")
+    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 sayfa yazıldı, %3 yazılamadı.")
                        .arg(qsizetype(count))
                        .arg(written_)
                        .arg(failed_));

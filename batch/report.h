@@ -20,7 +20,9 @@ struct FileOutcome
 
 // What a run tells, every line after the program's name: the files'
 // messages in input order, on a terminal a progress line before each file,
-// and at the end a summary of how many were written.
+// and at the end a summary of how many were written. Every message is the
+// program's own Turkish text, translated in context "Batch" like the
+// windows' texts in theirs.
 class BatchReport
 {
 public:

@@ -81,7 +81,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     const QString path = shown(plan_.pictures[n]);
     const QString name = shown(plan_.pictures[n].filename());
     auto problem = [&](const QString &reason) {
-        outcome.lines.push_back({Message::Failure, QStringLiteral("“%1”: %2").arg(path, reason)});
+        outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
         outcome.written = false;
     };
 
@@ -92,7 +92,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     }
     if (loaded.scaled())
         outcome.lines.push_back(
-            {Message::Note, QStringLiteral("“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+            {Message::Note, QCoreApplication::translate("Batch", "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
                                 .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
                                 .arg(loaded.picture.width()).arg(loaded.picture.height())});
 
@@ -101,19 +101,19 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     const Rendering rendering = renderPicture(std::move(loaded.picture), inputs_, workspace);
     if (rendering.mosaicMessage)
         outcome.lines.push_back(
-            {Message::Note, QStringLiteral("Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
+            {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
     const QStringList &targets = plan_.outputs[n].targets;
     const auto onAnInput =
         std::find_if(targets.begin(), targets.end(), [&](const QString &target) { return plan_.inputFiles.contains(target); });
     if (onAnInput != targets.end()) {
-        problem(QStringLiteral("çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
+        problem(QCoreApplication::translate("Batch", "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
         return outcome;
     }
     {
         const std::lock_guard<std::mutex> once(folderLock_);
         if (!folderMade_ && !(folderMade_ = QDir().mkpath(plan_.output))) {
-            problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(plan_.output));
+            problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan_.output));
             return outcome;
         }
     }
@@ -122,20 +122,20 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         files.push_back({rendering.images[k], targets[k]});
     const QString error = savePictures(files, plan_.format.constData());
     if (!error.isEmpty()) {
-        problem(QStringLiteral("“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
+        problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
         return outcome;
     }
     if (plan_.outputs[n].renamed)
-        outcome.lines.push_back({Message::Note, QStringLiteral("“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
                                                     .arg(path, QFileInfo(targets.first()).fileName())});
     if (verbose_) {
-        QString note = scaled ? QStringLiteral("küçültüldü, asıl boyut %1 × %2")
+        QString note = scaled ? QCoreApplication::translate("Batch", "küçültüldü, asıl boyut %1 × %2")
                                     .arg(loaded.originalSize.width())
                                     .arg(loaded.originalSize.height())
-                              : QStringLiteral("tam boyut");
+                              : QCoreApplication::translate("Batch", "tam boyut");
         if (rendering.mosaicMessage)
-            note += QStringLiteral(", mozaik 2 ile");
-        outcome.lines.push_back({Message::Note, QStringLiteral("%1 -> %2, %3 × %4, %5")
+            note += QCoreApplication::translate("Batch", ", mozaik 2 ile");
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "%1 -> %2, %3 × %4, %5")
                                                     .arg(path, targets.join(QStringLiteral(", ")))
                                                     .arg(shownSize.width())
                                                     .arg(shownSize.height())
@@ -150,7 +150,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     FileOutcome outcome;
     const QString path = shown(plan.pictures[n]);
     auto problem = [&](const QString &reason) {
-        outcome.lines.push_back({Message::Failure, QStringLiteral("“%1”: %2").arg(path, reason)});
+        outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
         return outcome;
     };
     const LoadedPicture loaded = loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture);
@@ -171,19 +171,19 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     const bool onAnInput =
         std::any_of(files.begin(), files.end(), [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
     if (onAnInput)
-        return problem(QStringLiteral("bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
+        return problem(QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
     if (!QDir().mkpath(plan.folder))
-        return problem(QStringLiteral("“%1” klasörü oluşturulamadı.").arg(plan.folder));
+        return problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan.folder));
     QString error = savePictures(files, "png");
     if (error.isEmpty()) {
         QSaveFile html(page);
         if (!html.open(QIODevice::WriteOnly) || html.write(sheetPage(sheet, title, names).toUtf8()) < 0 || !html.commit())
-            error = QStringLiteral("“%1” yazılamadı (%2).").arg(page, html.errorString());
+            error = QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(page, html.errorString());
     }
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)
-        outcome.lines.push_back({Message::Note, QStringLiteral("“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
                                                     .arg(path, QFileInfo(page).fileName())});
     outcome.written = true;
     return outcome;
