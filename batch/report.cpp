@@ -27,10 +27,11 @@ int BatchReport::refuse(const UsageError &error) const
     return error.exitStatus;
 }
 
-void BatchReport::fileStarts(std::size_t n, std::size_t count, const QString &name) const
+void BatchReport::fileStarts(std::size_t n, std::size_t count, const NativePath &picture) const
 {
     if (progressLine_)
-        std::fprintf(stream_, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, count, 100 * n / count, name.toLocal8Bit().constData());
+        std::fprintf(stream_, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, count, 100 * n / count,
+                     displayName(picture.filename()).toLocal8Bit().constData());
 }
 
 void BatchReport::fileTold(const FileOutcome &outcome)

@@ -35,8 +35,8 @@ public:
     // The error told; the exit status.
     int refuse(const UsageError &error) const;
 
-    // File n of `count`, `name`, is the one waited for.
-    void fileStarts(std::size_t n, std::size_t count, const QString &name) const;
+    // File n of `count`, `picture`, is the one waited for.
+    void fileStarts(std::size_t n, std::size_t count, const NativePath &picture) const;
     // The file's lines, and it counted as written or not.
     void fileTold(const FileOutcome &outcome);
     // The summary of a run over `count` pictures; the exit status.

@@ -53,7 +53,7 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
         });
 
     for (std::size_t n = 0; n < pictures.size(); ++n) {
-        report.fileStarts(n, pictures.size(), shown(pictures[n].filename()));
+        report.fileStarts(n, pictures.size(), pictures[n]);
         FileOutcome outcome;
         if (oneAtATime) {
             outcome = work(n, workspaces.front());

@@ -124,11 +124,11 @@ TEST(BatchReport, AProgressLineOnATerminalLeavesEveryFailureALineOfItsOwn)
 {
     Stream stream;
     BatchReport report(stream.file(), false, true);
-    report.fileStarts(0, 3, "a.bmp");
+    report.fileStarts(0, 3, "/girdi/a.bmp");
     report.fileTold(written());
-    report.fileStarts(1, 3, "çiçek.bmp");
+    report.fileStarts(1, 3, nativePath("/girdi/çiçek.bmp"));
     report.fileTold(failure("“/girdi/çiçek.bmp”: Dosya bulunamadı."));
-    report.fileStarts(2, 3, "c.bmp");
+    report.fileStarts(2, 3, "/girdi/c.bmp");
     report.fileTold(written());
     EXPECT_EQ(report.picturesSummary(3), 1);
     EXPECT_EQ(stream.text(), "\r[1/3]   0% a.bmp\033[K"
