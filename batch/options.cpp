@@ -1,0 +1,290 @@
+#include "batch/options.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+const char *const kHelp = R"(Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
+
+Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün BMP, JPG ve GIF
+dosyaları, büyük-küçük harf fark etmeden). Her resim, pencereli programdaki
+gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle çalışma alanına alınır,
+seçilen efektle bir kez işlenir ve yazılır.
+
+  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst", "Ayna görüntüsü",
+                             "Buzlu cam", "Renk aralığı", "Siyah / Beyaz",
+                             "Kenar çizgileri", Erozyon (varsayılan Pozitif)
+      --parlaklik N          parlaklık, -255..255 (0)
+      --kirmizi N, --yesil N, --mavi N
+                             kanal filtreleri, -255..255 (0)
+      --mozaik METİN         mozaik büyüklüğü (2); 1..4 dışı: ileti ve 2
+      --alt-sinir METİN      renk aralığının alt sınırı (64)
+      --ust-sinir METİN      renk aralığının üst sınırı (128)
+      --erozyon METİN        erozyon derinliği (3)
+  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
+      --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan: çekirdek sayısı)
+      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve dokuz efekti
+                             (ayarları ve kuralıyla) bir HTML sayfası ve bir PNG'de
+  -q, --sessiz               yalnızca hataları yaz
+  -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
+      --surum                sürümü yaz
+  -h, --yardim               bu yardım
+
+"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi;
+beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile a.gif,
+ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2, AD-3 ...
+Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
+Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
+)";
+
+const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
+
+Each INPUT is a picture file or a folder (its BMP, JPG and GIF files, in any
+case). Each picture is fitted to 501 x 501 as in the windowed program,
+imported into the workspace through base-2 digit strings, processed once with
+the chosen effect and written. The processed photo equals, pixel for pixel,
+the same area of the windowed program's processed photo.
+
+  -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
+                             mirror, frosted-glass, colour-range, black-white,
+                             edge-lines, erosion (the Turkish names work too;
+                             default positive)
+      --brightness N         brightness, -255..255 (0)
+      --red N, --green N, --blue N
+                             channel filters, -255..255 (0)
+      --mosaic TEXT          mosaic size (2); outside 1..4: the message and 2
+      --lower TEXT           lower bound of the colour range (64)
+      --upper TEXT           upper bound of the colour range (128)
+      --erosion TEXT         erosion depth (3)
+  -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
+      --format bmp|png       file format when writing into a folder (bmp)
+  -j, --jobs N               files processed at once (default: the number of cores)
+      --sheet FOLDER         worksheets: for each picture the original and the nine
+                             effects (with settings and rule) as HTML and one PNG
+  -q, --quiet                print errors only
+  -v, --verbose              a line per file: input, output, size, note
+      --version              print the version
+  -h, --help                 this help
+
+"black-white" writes five files: NAME-orijinal, -ortalama, -kirmizi, -yesil,
+-mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or a.bmp in
+two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
+order. An input itself (even through a link) is never an output.
+Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
+)";
+
+const std::vector<OptionSpelling> kOptions = {
+    {"e", "efekt", "effect", "ad"},
+    {"", "parlaklik", "brightness", "n"},
+    {"", "kirmizi", "red", "n"},
+    {"", "yesil", "green", "n"},
+    {"", "mavi", "blue", "n"},
+    {"", "mozaik", "mosaic", "metin"},
+    {"", "alt-sinir", "lower", "metin"},
+    {"", "ust-sinir", "upper", "metin"},
+    {"", "erozyon", "erosion", "metin"},
+    {"o", "cikti", "output", "yol"},
+    {"", "bicim", "format", "bicim"},
+    {"j", "is-sayisi", "jobs", "n"},
+    {"", "sayfa", "sheet", "klasor"},
+    {"q", "sessiz", "quiet", ""},
+    {"v", "ayrintili", "verbose", ""},
+    {"", "surum", "version", ""},
+    {"h", "yardim", "help", ""},
+};
+
+// The four sliders, in the order they are checked, and the four texts.
+const struct
+{
+    const char *option;
+    int RunInputs::*value;
+} kSliders[] = {
+    {"parlaklik", &RunInputs::brightness},
+    {"kirmizi", &RunInputs::redFilter},
+    {"yesil", &RunInputs::greenFilter},
+    {"mavi", &RunInputs::blueFilter},
+};
+const struct
+{
+    const char *option;
+    QString RunInputs::*text;
+} kTexts[] = {
+    {"mozaik", &RunInputs::mosaicText},
+    {"alt-sinir", &RunInputs::lowerText},
+    {"ust-sinir", &RunInputs::upperText},
+    {"erozyon", &RunInputs::erosionText},
+};
+
+// Lower case without Turkish letters, blanks, slashes or dashes: "Alt üst" and "alt-ust" meet.
+QString folded(const QString &name)
+{
+    static const QString from = QStringLiteral("çğıİöşüÇĞÖŞÜI");
+    static const QString to = QStringLiteral("cgiiosucgosui");
+    QString out;
+    for (QChar c : name) {
+        const qsizetype at = from.indexOf(c);
+        const QChar plain = at >= 0 ? to[at] : c.toLower();
+        if (plain != u' ' && plain != u'/' && plain != u'-' && plain != u'_')
+            out += plain;
+    }
+    return out;
+}
+
+// English words taken for an effect beside its Turkish caption and its
+// English name.
+const struct
+{
+    Effect effect;
+    const char *words[2];
+} kOtherEnglishWords[] = {
+    {Effect::UpsideDown, {"flip", ""}},   {Effect::Mirror, {"mirror", "flop"}},     {Effect::ColourRange, {"color-range", "range"}},
+    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}},
+};
+
+constexpr char16_t kRawWord = u'\uFDD0';
+
+// The parser's complaints, in the program's language.
+QString parserError(const QCommandLineParser &parser)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QCoreApplication::translate("Batch", "Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.")
+            .arg(unknown.join(QStringLiteral(", ")));
+    const QString text = parser.errorText();
+    static const QRegularExpression missing(QStringLiteral("^Missing value after '(.*)'\\.$"));
+    static const QRegularExpression unexpected(QStringLiteral("^Unexpected value after '(.*)'\\.$"));
+    if (const auto match = missing.match(text); match.hasMatch())
+        return QCoreApplication::translate("Batch", "“%1” seçeneğinin ardından bir değer gerekli.").arg(match.captured(1));
+    if (const auto match = unexpected.match(text); match.hasMatch())
+        return QCoreApplication::translate("Batch", "“%1” seçeneği değer almaz.").arg(match.captured(1));
+    return text;
+}
+
+} // namespace
+
+std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words)
+{
+    QCommandLineParser parser;
+    for (const OptionSpelling &option : kOptions) {
+        QStringList names;
+        if (*option.letter)
+            names << QString::fromLatin1(option.letter);
+        names << QString::fromLatin1(option.turkish) << QString::fromLatin1(option.english);
+        parser.addOption(QCommandLineOption(names, QString(), QString::fromLatin1(option.valueName)));
+    }
+    if (!parser.parse(words))
+        return UsageError{parserError(parser)};
+
+    BatchOptions options;
+    if (parser.isSet("yardim")) {
+        options.request = Request::Help;
+        return options;
+    }
+    if (parser.isSet("surum")) {
+        options.request = Request::Version;
+        return options;
+    }
+    options.request = asksForWorksheets(words) ? Request::Worksheets : Request::Pictures;
+    options.quiet = parser.isSet("sessiz");
+    if (parser.isSet("is-sayisi")) {
+        bool ok = false;
+        const int jobs = parser.value("is-sayisi").toInt(&ok);
+        if (!ok || jobs < 1 || jobs > 1024)
+            return UsageError{QCoreApplication::translate("Batch", "--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
+                                  .arg(parser.value("is-sayisi"))};
+        options.jobs = jobs;
+    }
+    options.verbose = parser.isSet("ayrintili") && !options.quiet;
+
+    RunInputs &run = options.run;
+    if (parser.isSet("efekt")) {
+        const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
+        if (!effect)
+            return UsageError{QCoreApplication::translate("Batch", "--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
+                                  .arg(parser.value("efekt"))};
+        run.effect = *effect;
+    }
+    for (const auto &slider : kSliders) {
+        const QString name = QString::fromLatin1(slider.option);
+        if (!parser.isSet(name))
+            continue;
+        bool ok = false;
+        const int value = parser.value(name).toInt(&ok);
+        if (!ok || value < -255 || value > 255)
+            return UsageError{QCoreApplication::translate("Batch", "--%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
+                                  .arg(name, parser.value(name))};
+        run.*slider.value = value;
+    }
+    for (const auto &text : kTexts)
+        if (parser.isSet(text.option))
+            run.*text.text = parser.value(text.option);
+
+    options.inputs = parser.positionalArguments();
+    if (parser.isSet("cikti"))
+        options.output = parser.value("cikti");
+    options.format = parser.value("bicim");
+    options.sheetFolder = parser.value("sayfa");
+    return options;
+}
+
+bool asksForWorksheets(const QStringList &words)
+{
+    return std::any_of(words.begin(), words.end(), [](const QString &word) {
+        return word == u"--sayfa" || word == u"--sheet" || word.startsWith(u"--sayfa=") || word.startsWith(u"--sheet=");
+    });
+}
+
+std::optional<Effect> effectNamed(const QString &text)
+{
+    bool isNumber = false;
+    const int number = text.toInt(&isNumber);
+    if (isNumber)
+        return effectOfOption(number);
+    const QString name = folded(text);
+    for (const EffectDescription &effect : effectTable())
+        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName)))
+            return effect.effect;
+    for (const auto &other : kOtherEnglishWords)
+        for (const char *english : other.words)
+            if (*english && name == folded(QString::fromLatin1(english)))
+                return other.effect;
+    return std::nullopt;
+}
+
+const std::vector<OptionSpelling> &optionSpellings()
+{
+    return kOptions;
+}
+
+const char *helpText(bool english)
+{
+    return english ? kHelpEnglish : kHelp;
+}
+
+QStringList wordsOf(int argc, char *argv[])
+{
+    QStringList words;
+    for (int n = 0; n < argc; ++n) {
+        const QByteArray bytes(argv[n]);
+        const QString text = QFile::decodeName(bytes);
+        words << (QFile::encodeName(text) == bytes ? text : QChar(kRawWord) + QString::fromLatin1(bytes.toHex()));
+    }
+    return words;
+}
+
+bool isRawWord(const QString &word)
+{
+    return word.startsWith(QChar(kRawWord));
+}
+
+NativePath pathOfWord(const QString &word)
+{
+    if (isRawWord(word))
+        return NativePath(QByteArray::fromHex(word.mid(1).toLatin1()).toStdString());
+    return nativePath(word);
+}

@@ -1,0 +1,70 @@
+#include "batch/report.h"
+
+#include <QCoreApplication>
+#include <unistd.h>
+
+BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine)
+    : stream_(stream), quiet_(quiet), progressLine_(progressLine)
+{
+}
+
+BatchReport BatchReport::onStandardError(const BatchOptions &options)
+{
+    const bool terminal = isatty(fileno(stderr)) && !options.quiet && !options.verbose;
+    return BatchReport(stderr, options.quiet, terminal && options.request == Request::Pictures);
+}
+
+void BatchReport::say(const QString &text, Message kind) const
+{
+    if (quiet_ && kind == Message::Note)
+        return;
+    std::fprintf(stream_, "goruntu-toplu: %s\n", text.toLocal8Bit().constData());
+}
+
+int BatchReport::refuse(const UsageError &error) const
+{
+    say(error.message);
+    return error.exitStatus;
+}
+
+void BatchReport::fileStarts(std::size_t n, std::size_t count, const NativePath &picture) const
+{
+    if (progressLine_)
+        std::fprintf(stream_, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, count, 100 * n / count,
+                     displayName(picture.filename()).toLocal8Bit().constData());
+}
+
+void BatchReport::fileTold(const FileOutcome &outcome)
+{
+    for (const auto &[kind, line] : outcome.lines) {
+        // A failure on a line of its own, below the progress line.
+        if (progressLine_ && kind == Message::Failure)
+            std::fputs("\n", stream_);
+        say(line, kind);
+    }
+    outcome.written ? ++written_ : ++failed_;
+}
+
+int BatchReport::picturesSummary(std::size_t count) const
+{
+    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 yazıldı, %3 yazılamadı.")
+                       .arg(qsizetype(count))
+                       .arg(written_)
+                       .arg(failed_));
+}
+
+int BatchReport::worksheetsSummary(std::size_t count) const
+{
+    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 sayfa yazıldı, %3 yazılamadı.")
+                       .arg(qsizetype(count))
+                       .arg(written_)
+                       .arg(failed_));
+}
+
+int BatchReport::summary(const QString &text) const
+{
+    if (progressLine_)
+        std::fputs("\r\033[K", stream_);
+    say(text, failed_ ? Message::Failure : Message::Note);
+    return failed_ == 0 ? 0 : 1;
+}

@@ -1,0 +1,211 @@
+#include "batch/run.h"
+
+#include "batch/worksheet.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <optional>
+#include <thread>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report)
+{
+    std::vector<std::optional<FileOutcome>> outcomes(pictures.size());
+    std::mutex outcomesLock;
+    std::condition_variable outcomeReady;
+    std::atomic<std::size_t> nextFile{0};
+    // One at a time, the files are processed here, without a worker: a
+    // thread would bring a memory arena of its own, fresh pages to fault in.
+    const std::size_t workerCount = std::min<std::size_t>(jobs, pictures.size());
+    const bool oneAtATime = workerCount <= 1;
+    // One workspace a worker (or one here), fresh for every file. Made before
+    // the allocator is told to keep memory below: each comes as pages that
+    // are zero already and are touched only where pictures reach.
+    std::vector<FreshWorkspace> workspaces(std::max<std::size_t>(workerCount, 1));
+#if defined(__GLIBC__)
+    // Every picture takes boxes of some megabytes and frees them when it is
+    // written; the next one wants as much again. Kept in the process, that
+    // memory is reused as it is, instead of going back to the system after
+    // each file and being faulted in, page by page, for the next. A single
+    // picture has no next one and keeps the smaller peak.
+    if (pictures.size() > 1) {
+        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    }
+#endif
+    std::vector<std::thread> workers;
+    for (std::size_t w = 0; w < workerCount && !oneAtATime; ++w)
+        workers.emplace_back([&, w] {
+            for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
+                FileOutcome outcome = work(n, workspaces[w]);
+                const std::lock_guard<std::mutex> hold(outcomesLock);
+                outcomes[n] = std::move(outcome);
+                outcomeReady.notify_one();
+            }
+        });
+
+    for (std::size_t n = 0; n < pictures.size(); ++n) {
+        report.fileStarts(n, pictures.size(), pictures[n]);
+        FileOutcome outcome;
+        if (oneAtATime) {
+            outcome = work(n, workspaces.front());
+        } else {
+            std::unique_lock<std::mutex> hold(outcomesLock);
+            outcomeReady.wait(hold, [&] { return outcomes[n].has_value(); });
+            outcome = std::move(*outcomes[n]);
+            outcomes[n].reset();
+        }
+        report.fileTold(outcome);
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    return report.picturesSummary(pictures.size());
+}
+
+PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose)
+    : plan_(plan), inputs_(inputs), verbose_(verbose), folderMade_(plan.toFile)
+{
+}
+
+FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace)
+{
+    FileOutcome outcome;
+    const QString path = shown(plan_.pictures[n]);
+    const QString name = shown(plan_.pictures[n].filename());
+    auto problem = [&](const QString &reason) {
+        outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
+        outcome.written = false;
+    };
+
+    LoadedPicture loaded = loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture);
+    if (!loaded.ok()) {
+        problem(loaded.error);
+        return outcome;
+    }
+    if (loaded.scaled())
+        outcome.lines.push_back(
+            {Message::Note, QCoreApplication::translate("Batch", "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                                .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
+                                .arg(loaded.picture.width()).arg(loaded.picture.height())});
+
+    const QSize shownSize = loaded.picture.size();
+    const bool scaled = loaded.scaled();
+    const Rendering rendering = renderPicture(std::move(loaded.picture), inputs_, workspace);
+    if (rendering.mosaicMessage)
+        outcome.lines.push_back(
+            {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
+
+    const QStringList &targets = plan_.outputs[n].targets;
+    const auto onAnInput =
+        std::find_if(targets.begin(), targets.end(), [&](const QString &target) { return plan_.inputFiles.contains(target); });
+    if (onAnInput != targets.end()) {
+        problem(QCoreApplication::translate("Batch", "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
+        return outcome;
+    }
+    {
+        const std::lock_guard<std::mutex> once(folderLock_);
+        if (!folderMade_ && !(folderMade_ = QDir().mkpath(plan_.output))) {
+            problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan_.output));
+            return outcome;
+        }
+    }
+    std::vector<PictureToSave> files;
+    for (std::size_t k = 0; k < rendering.images.size() && k < std::size_t(targets.size()); ++k)
+        files.push_back({rendering.images[k], targets[k]});
+    const QString error = savePictures(files, plan_.format.constData());
+    if (!error.isEmpty()) {
+        problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
+        return outcome;
+    }
+    if (plan_.outputs[n].renamed)
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+                                                    .arg(path, QFileInfo(targets.first()).fileName())});
+    if (verbose_) {
+        QString note = scaled ? QCoreApplication::translate("Batch", "küçültüldü, asıl boyut %1 × %2")
+                                    .arg(loaded.originalSize.width())
+                                    .arg(loaded.originalSize.height())
+                              : QCoreApplication::translate("Batch", "tam boyut");
+        if (rendering.mosaicMessage)
+            note += QCoreApplication::translate("Batch", ", mozaik 2 ile");
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "%1 -> %2, %3 × %4, %5")
+                                                    .arg(path, targets.join(QStringLiteral(", ")))
+                                                    .arg(shownSize.width())
+                                                    .arg(shownSize.height())
+                                                    .arg(note)});
+    }
+    outcome.written = true;
+    return outcome;
+}
+
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs)
+{
+    FileOutcome outcome;
+    const QString path = shown(plan.pictures[n]);
+    auto problem = [&](const QString &reason) {
+        outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
+        return outcome;
+    };
+    const LoadedPicture loaded = loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture);
+    if (!loaded.ok())
+        return problem(loaded.error);
+    const QString page = plan.pages[n].targets.first();
+    const QString base = page.left(page.size() - 5); // without ".html"
+    const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
+    const QString title = QStringLiteral("%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
+    std::vector<PictureToSave> files;
+    QStringList names;
+    for (std::size_t k = 0; k < sheet.size(); ++k) {
+        const QString file = base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord);
+        files.push_back({sheet[k].picture, file});
+        names << QFileInfo(file).fileName();
+    }
+    files.push_back({contactSheet(sheet, title), base + QStringLiteral("-sayfa.png")});
+    const bool onAnInput =
+        std::any_of(files.begin(), files.end(), [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
+    if (onAnInput)
+        return problem(QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
+    if (!QDir().mkpath(plan.folder))
+        return problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan.folder));
+    QString error = savePictures(files, "png");
+    if (error.isEmpty()) {
+        QSaveFile html(page);
+        if (!html.open(QIODevice::WriteOnly) || html.write(sheetPage(sheet, title, names).toUtf8()) < 0 || !html.commit())
+            error = QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(page, html.errorString());
+    }
+    if (!error.isEmpty())
+        return problem(error);
+    if (plan.pages[n].renamed)
+        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
+                                                    .arg(path, QFileInfo(page).fileName())});
+    outcome.written = true;
+    return outcome;
+}
+
+int carryOut(const BatchOptions &options, BatchReport &report)
+{
+    if (options.request == Request::Worksheets) {
+        const auto planned = planWorksheets(options);
+        if (const UsageError *error = std::get_if<UsageError>(&planned))
+            return report.refuse(*error);
+        const WorksheetPlan &plan = std::get<WorksheetPlan>(planned);
+        for (std::size_t n = 0; n < plan.pictures.size(); ++n)
+            report.fileTold(writeWorksheet(plan, n, options.run));
+        return report.worksheetsSummary(plan.pictures.size());
+    }
+    const auto planned = planPictures(options);
+    if (const UsageError *error = std::get_if<UsageError>(&planned))
+        return report.refuse(*error);
+    const PicturePlan &plan = std::get<PicturePlan>(planned);
+    // Pictures at once: as many as the machine has cores, unless told.
+    const int jobs = options.jobs.value_or(std::max(1, QThread::idealThreadCount()));
+    PictureRenderer renderer(plan, options.run, options.verbose);
+    return runFiles(plan.pictures, std::size_t(jobs), std::ref(renderer), report);
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "batch/options.h"
+#include "batch/plan.h"
+#include "batch/render.h"
+#include "batch/report.h"
+
+#include <cstddef>
+#include <functional>
+#include <mutex>
+
+// What is done with picture n, on a workspace that is its worker's own.
+using FileWork = std::function<FileOutcome(std::size_t n, FreshWorkspace &workspace)>;
+
+// Every picture on a worker of its own, as many at once as `jobs`; each
+// outcome is told to `report` in input order as soon as its turn comes,
+// whatever order the pictures finish in. One at a time, the pictures are
+// processed on the calling thread. The summary is told at the end; the
+// exit status is returned.
+int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report);
+
+// One picture's whole road: read, import, one run, write. Its messages are
+// kept, to be told in input order whatever order the pictures finish in.
+// Callable from several workers at once.
+class PictureRenderer
+{
+public:
+    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose);
+    FileOutcome operator()(std::size_t n, FreshWorkspace &workspace);
+
+private:
+    const PicturePlan &plan_;
+    const RunInputs &inputs_;
+    bool verbose_;
+    // The output folder is made before the first write, once, by whichever picture comes first.
+    std::mutex folderLock_;
+    bool folderMade_;
+};
+
+// "--sayfa": picture n's printable page of the original and the nine
+// effects, as pictures beside an HTML page and as one contact sheet.
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs);
+
+// The options carried out: planned, then each picture rendered (or its
+// worksheet written) and told. The exit status: 0 all written, 1 some not,
+// 2 a usage error.
+int carryOut(const BatchOptions &options, BatchReport &report);

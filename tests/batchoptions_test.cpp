@@ -1,0 +1,232 @@
+// goruntu-toplu's command line read without starting the program.
+
+#include "batch/options.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+std::string text(const QString &s)
+{
+    return s.toStdString();
+}
+
+// Every field of the options in one line, so that a difference shows where it is.
+std::string describeOptions(const BatchOptions &o)
+{
+    std::ostringstream out;
+    out << "request " << int(o.request) << ", inputs [" << text(o.inputs.join(u'|')) << "], output "
+        << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format)
+        << "\", sheets \"" << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders "
+        << o.run.brightness << ' ' << o.run.redFilter << ' ' << o.run.greenFilter << ' ' << o.run.blueFilter
+        << ", texts " << text(o.run.mosaicText) << ' ' << text(o.run.lowerText) << ' ' << text(o.run.upperText)
+        << ' ' << text(o.run.erosionText) << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
+        << ", quiet " << o.quiet << ", verbose " << o.verbose;
+    return out.str();
+}
+
+std::variant<BatchOptions, UsageError> parsed(const QStringList &arguments)
+{
+    return parseCommandLine(QStringList{QStringLiteral("goruntu-toplu")} + arguments);
+}
+
+TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        std::function<void(BatchOptions &)> expected; // applied to the defaults
+    };
+    const Case cases[] = {
+        {"nothing given", {}, [](BatchOptions &) {}},
+        {"-e", {"-e", "Negatif"}, [](BatchOptions &o) { o.run.effect = Effect::Negative; }},
+        {"--efekt", {"--efekt", "3"}, [](BatchOptions &o) { o.run.effect = Effect::UpsideDown; }},
+        {"--effect", {"--effect", "mirror"}, [](BatchOptions &o) { o.run.effect = Effect::Mirror; }},
+        {"--efekt=", {"--efekt=Erozyon"}, [](BatchOptions &o) { o.run.effect = Effect::Erosion; }},
+        {"the last -e counts", {"-e", "2", "--effect", "9"}, [](BatchOptions &o) { o.run.effect = Effect::Erosion; }},
+        {"--parlaklik", {"--parlaklik", "-255"}, [](BatchOptions &o) { o.run.brightness = -255; }},
+        {"--brightness", {"--brightness", "255"}, [](BatchOptions &o) { o.run.brightness = 255; }},
+        {"--kirmizi", {"--kirmizi", "12"}, [](BatchOptions &o) { o.run.redFilter = 12; }},
+        {"--red", {"--red", "-40"}, [](BatchOptions &o) { o.run.redFilter = -40; }},
+        {"--yesil", {"--yesil", "1"}, [](BatchOptions &o) { o.run.greenFilter = 1; }},
+        {"--green", {"--green", "-1"}, [](BatchOptions &o) { o.run.greenFilter = -1; }},
+        {"--mavi", {"--mavi", "200"}, [](BatchOptions &o) { o.run.blueFilter = 200; }},
+        {"--blue", {"--blue", "+7"}, [](BatchOptions &o) { o.run.blueFilter = 7; }},
+        // The four texts go to the run as typed: it reads their leading numbers.
+        {"--mozaik", {"--mozaik", "7"}, [](BatchOptions &o) { o.run.mosaicText = "7"; }},
+        {"--mosaic", {"--mosaic", "3 kare"}, [](BatchOptions &o) { o.run.mosaicText = "3 kare"; }},
+        {"--alt-sinir", {"--alt-sinir", "10"}, [](BatchOptions &o) { o.run.lowerText = "10"; }},
+        {"--lower", {"--lower", "x"}, [](BatchOptions &o) { o.run.lowerText = "x"; }},
+        {"--ust-sinir", {"--ust-sinir", "200"}, [](BatchOptions &o) { o.run.upperText = "200"; }},
+        {"--upper", {"--upper", ""}, [](BatchOptions &o) { o.run.upperText = ""; }},
+        {"--erozyon", {"--erozyon", "1"}, [](BatchOptions &o) { o.run.erosionText = "1"; }},
+        {"--erosion", {"--erosion", "12"}, [](BatchOptions &o) { o.run.erosionText = "12"; }},
+        {"-o", {"-o", "cikti"}, [](BatchOptions &o) { o.output = "cikti"; }},
+        {"--cikti", {"--cikti", "a.png"}, [](BatchOptions &o) { o.output = "a.png"; }},
+        {"--output", {"--output", "b.bmp"}, [](BatchOptions &o) { o.output = "b.bmp"; }},
+        {"an empty -o is given all the same", {"-o", ""}, [](BatchOptions &o) { o.output = ""; }},
+        {"--bicim as given", {"--bicim", "PNG"}, [](BatchOptions &o) { o.format = "PNG"; }},
+        {"--format", {"--format", "bmp"}, [](BatchOptions &o) { o.format = "bmp"; }},
+        {"-j", {"-j", "1"}, [](BatchOptions &o) { o.jobs = 1; }},
+        {"--is-sayisi", {"--is-sayisi", "1024"}, [](BatchOptions &o) { o.jobs = 1024; }},
+        {"--jobs", {"--jobs", "7"}, [](BatchOptions &o) { o.jobs = 7; }},
+        {"--sayfa", {"--sayfa", "sayfalar"}, [](BatchOptions &o) { o.request = Request::Worksheets; o.sheetFolder = "sayfalar"; }},
+        {"--sheet=", {"--sheet=pages"}, [](BatchOptions &o) { o.request = Request::Worksheets; o.sheetFolder = "pages"; }},
+        {"-q", {"-q"}, [](BatchOptions &o) { o.quiet = true; }},
+        {"--sessiz", {"--sessiz"}, [](BatchOptions &o) { o.quiet = true; }},
+        {"--quiet", {"--quiet"}, [](BatchOptions &o) { o.quiet = true; }},
+        {"-v", {"-v"}, [](BatchOptions &o) { o.verbose = true; }},
+        {"--ayrintili", {"--ayrintili"}, [](BatchOptions &o) { o.verbose = true; }},
+        {"--verbose", {"--verbose"}, [](BatchOptions &o) { o.verbose = true; }},
+        {"quiet silences verbose", {"-qv"}, [](BatchOptions &o) { o.quiet = true; }},
+        {"--surum", {"--surum"}, [](BatchOptions &o) { o.request = Request::Version; }},
+        {"--version", {"--version", "-q"}, [](BatchOptions &o) { o.request = Request::Version; }},
+        {"-h", {"-h"}, [](BatchOptions &o) { o.request = Request::Help; }},
+        {"--yardim", {"--yardim", "a.bmp"}, [](BatchOptions &o) { o.request = Request::Help; }},
+        // Help is answered before any value is looked at.
+        {"--help before a wrong value", {"--help", "-j", "0", "-e", "99"}, [](BatchOptions &o) { o.request = Request::Help; }},
+        {"inputs in their order", {"b.bmp", "-o", "x", "klasor", "--", "-c.bmp"},
+         [](BatchOptions &o) { o.inputs = {"b.bmp", "klasor", "-c.bmp"}; o.output = "x"; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = parsed(c.arguments);
+        if (const UsageError *error = std::get_if<UsageError>(&result)) {
+            ADD_FAILURE() << text(error->message);
+            continue;
+        }
+        BatchOptions expected;
+        c.expected(expected);
+        EXPECT_EQ(describeOptions(std::get<BatchOptions>(result)), describeOptions(expected));
+    }
+}
+
+TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        const char *message;
+    };
+    const Case cases[] = {
+        {"unknown options", {"a.bmp", "--bilinmeyen", "-x"}, "Bilinmeyen seçenek: bilinmeyen, x; “goruntu-toplu --yardim” yardım verir."},
+        {"-o without its value", {"a.bmp", "-o"}, "“-o” seçeneğinin ardından bir değer gerekli."},
+        {"--effect without its value", {"--effect"}, "“--effect” seçeneğinin ardından bir değer gerekli."},
+        {"a value for a switch", {"--quiet=1"}, "“--quiet” seçeneği değer almaz."},
+        {"-j 0", {"-j", "0"}, "--is-sayisi: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"-j 1025", {"--jobs", "1025"}, "--is-sayisi: “1025” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"-j -1", {"--is-sayisi", "-1"}, "--is-sayisi: “-1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"-j not a number", {"-j", "dört"}, "--is-sayisi: “dört” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"effect 0", {"-e", "0"}, "--efekt: “0” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"effect 10", {"--effect", "10"}, "--efekt: “10” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"an unknown effect", {"--efekt", "sepya"}, "--efekt: “sepya” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"an empty effect", {"--efekt", ""}, "--efekt: “” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"brightness 256", {"--parlaklik", "256"}, "--parlaklik: “256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"brightness -256", {"--brightness", "-256"}, "--parlaklik: “-256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"brightness 1.5", {"--parlaklik", "1.5"}, "--parlaklik: “1.5” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"red -300 under its Turkish name", {"--red", "-300"}, "--kirmizi: “-300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"green abc", {"--green", "abc"}, "--yesil: “abc” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"blue empty", {"--mavi", ""}, "--mavi: “” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        // The first complaint in the order of the checks, not of the words.
+        {"the parser before help", {"--help", "--bilinmeyen"}, "Bilinmeyen seçenek: bilinmeyen; “goruntu-toplu --yardim” yardım verir."},
+        {"-j before -e", {"-e", "99", "-j", "0"}, "--is-sayisi: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"-e before the sliders", {"--parlaklik", "999", "-e", "99"}, "--efekt: “99” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"the sliders in their order", {"--mavi", "999", "--yesil", "999", "--parlaklik", "999"},
+         "--parlaklik: “999” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = parsed(c.arguments);
+        const UsageError *error = std::get_if<UsageError>(&result);
+        ASSERT_NE(error, nullptr) << describeOptions(std::get<BatchOptions>(result));
+        EXPECT_EQ(text(error->message), c.message);
+        EXPECT_EQ(error->exitStatus, 2);
+    }
+}
+
+TEST(BatchOptions, EveryEffectByItsNumberCaptionFileWordAndEnglishName)
+{
+    for (const EffectDescription &effect : effectTable()) {
+        SCOPED_TRACE(effect.englishName);
+        const QString caption = QString::fromUtf8(effect.caption);
+        const QString english = QString::fromLatin1(effect.englishName);
+        for (const QString &name : {QString::number(effect.option), caption, caption.toUpper(), QString::fromLatin1(effect.fileWord),
+                                    english, english.toLower().replace(u' ', u'-'), english.toUpper().replace(u' ', u'_')}) {
+            EXPECT_EQ(effectNamed(name), std::optional<Effect>(effect.effect)) << text(name);
+        }
+    }
+    const struct
+    {
+        const char *name;
+        std::optional<Effect> effect;
+    } others[] = {
+        {"flip", Effect::UpsideDown}, {"FLOP", Effect::Mirror},        {"mirror", Effect::Mirror},
+        {"color-range", Effect::ColourRange}, {"range", Effect::ColourRange}, {"black-white", Effect::BlackWhite},
+        {"grey", Effect::BlackWhite}, {"SİYAH/BEYAZ", Effect::BlackWhite}, {"edges", Effect::EdgeLines},
+        {"edge", Effect::EdgeLines},  {"frosted-glass", Effect::FrostedGlass}, {"+5", Effect::FrostedGlass},
+        {"0", std::nullopt},          {"10", std::nullopt},             {"-1", std::nullopt},
+        {"", std::nullopt},           {"sepya", std::nullopt},          {"flipx", std::nullopt},
+    };
+    for (const auto &other : others)
+        EXPECT_EQ(effectNamed(QString::fromUtf8(other.name)), other.effect) << other.name;
+}
+
+TEST(BatchOptions, TheHelpNamesEveryOptionInItsLanguage)
+{
+    const QString turkish = QString::fromUtf8(helpText(false));
+    const QString english = QString::fromUtf8(helpText(true));
+    EXPECT_TRUE(turkish.startsWith("Kullanım: goruntu-toplu"));
+    EXPECT_TRUE(english.startsWith("Usage: goruntu-toplu"));
+    for (const OptionSpelling &option : optionSpellings()) {
+        SCOPED_TRACE(option.english);
+        EXPECT_TRUE(turkish.contains(QStringLiteral("--%1").arg(QLatin1String(option.turkish))));
+        EXPECT_TRUE(english.contains(QStringLiteral("--%1").arg(QLatin1String(option.english))));
+        if (*option.letter) {
+            const QString letter = QStringLiteral("-%1, --").arg(QLatin1String(option.letter));
+            EXPECT_TRUE(turkish.contains(letter + QLatin1String(option.turkish)));
+            EXPECT_TRUE(english.contains(letter + QLatin1String(option.english)));
+        }
+    }
+}
+
+TEST(BatchOptions, AWordThatIsNotUtf8KeepsItsBytes)
+{
+    // "resim\xFD.bmp" is "resimý.bmp" in Latin-5, not UTF-8.
+    char program[] = "goruntu-toplu", latin5[] = "resim\xFD.bmp", utf8[] = "r\xC3\xBCzgar.bmp";
+    char *argv[] = {program, latin5, utf8};
+    const QStringList words = wordsOf(3, argv);
+    ASSERT_EQ(words.size(), 3);
+    EXPECT_FALSE(isRawWord(words[0]));
+    EXPECT_TRUE(isRawWord(words[1]));
+    EXPECT_EQ(pathOfWord(words[1]).native(), std::string(latin5));
+    EXPECT_FALSE(isRawWord(words[2]));
+    EXPECT_EQ(words[2], QStringLiteral("rüzgar.bmp"));
+    EXPECT_EQ(pathOfWord(words[2]).native(), std::string(utf8));
+    // Through the parser unchanged, as an input.
+    const auto result = parseCommandLine(words);
+    ASSERT_TRUE(std::holds_alternative<BatchOptions>(result));
+    EXPECT_EQ(std::get<BatchOptions>(result).inputs, words.mid(1));
+}
+
+TEST(BatchOptions, WorksheetsAreKnownFromTheWordsAlone)
+{
+    const struct
+    {
+        QStringList words;
+        bool worksheets;
+    } cases[] = {
+        {{"goruntu-toplu", "a.bmp", "--sayfa", "s"}, true},
+        {{"goruntu-toplu", "a.bmp", "--sheet=s"}, true},
+        {{"goruntu-toplu", "a.bmp", "--sayfa="}, true},
+        {{"goruntu-toplu", "a.bmp", "-o", "sayfa"}, false},
+        {{"goruntu-toplu", "a.bmp", "--sayfalar", "s"}, false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(asksForWorksheets(c.words), c.worksheets) << text(c.words.join(u' '));
+}
+
+} // namespace
