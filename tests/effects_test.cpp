@@ -1,4 +1,5 @@
 #include "effects/blackwhite.h"
+#include "effects/colourrange.h"
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/fastextent.h"
@@ -334,6 +335,30 @@ TEST(ColourRange, BoundTextsAreReadAsLeadingNumbers)
     processingRun(inputs, workspace, picture2, windows);
     EXPECT_EQ(picture2.Point(1, 1), packColour(64, 0, 0));
     EXPECT_EQ(picture2.Point(2, 1), kWhite);
+}
+
+TEST(ColourRange, SaysWhichAdjustedChannelsLieInTheRange)
+{
+    const struct { const char *name; double lower, upper; AdjustedChannels adjusted; bool red, green, blue; PackedColour colour; } cases[] = {
+        {"red alone", 64, 128, {100, 200, 30}, true, false, false, packColour(100, 200, 30)},
+        {"green and blue on the bounds", 64, 128, {0, 64, 128}, false, true, true, packColour(0, 64, 128)},
+        {"none", 64, 128, {63, 129, 255}, false, false, false, kWhite},
+        {"all", 0, 255, {0, 128, 255}, true, true, true, packColour(0, 128, 255)},
+        {"reversed bounds", 200, 100, {150, 150, 150}, false, false, false, kWhite},
+        {"a fractional bound", 64.5, 128, {64, 65, 0}, false, true, false, packColour(64, 65, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSettings settings;
+        settings.lowerBound = c.lower;
+        settings.upperBound = c.upper;
+        const ColourRangePixel pixel = colourRangePixel(settings, c.adjusted);
+        EXPECT_EQ(pixel.inside[0], c.red);
+        EXPECT_EQ(pixel.inside[1], c.green);
+        EXPECT_EQ(pixel.inside[2], c.blue);
+        EXPECT_EQ(pixel.anyInside(), c.red || c.green || c.blue);
+        EXPECT_EQ(pixel.colour(), c.colour);
+    }
 }
 
 // ---------------------------------------------------------------- black and white
