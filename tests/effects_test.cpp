@@ -3,6 +3,7 @@
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/fastextent.h"
+#include "effects/frostedglass.h"
 #include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
@@ -472,6 +473,43 @@ TEST(FrostedGlass, ADotHasTheAdjustedColourOfItsCentre)
     frostedGlassStep(settings, workspace, picture2);
     EXPECT_EQ(picture2.Point(3, 3), packColour(255, 28, 0));
     EXPECT_EQ(picture2.Point(1, 1), kBack);
+}
+
+TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
+{
+    // A colour of its own at every position, so that a pixel shows which
+    // centre's dot it was left with.
+    const auto ownColour = [](int x, int y) { return packColour(x % 256, y % 256, x / 256 + 2 * (y / 256)); };
+    const struct { const char *name; int width, height; float genislik, yukseklik; } pictures[] = {
+        {"1x1", 1, 1, 0, 0},         {"one column", 2, 30, 1, 29}, {"3x3", 3, 3, 2, 2},      {"8x8", 8, 8, 7, 7},
+        {"9x4", 9, 4, 8, 3},         {"12x10", 12, 10, 11, 10},    {"40x30", 40, 30, 39, 29}, {"501x501", 501, 501, 500, 500},
+        {"a fractional extent", 30, 30, 27.5f, 28.5f},
+    };
+    for (const auto &p : pictures) {
+        ImageWorkspace workspace;
+        fillWorkspace(workspace, 501, 501, ownColour);
+        workspace.genislik = p.genislik;
+        workspace.yukseklik = p.yukseklik;
+        for (const char *mosaic : {"1", "2", "3", "4", "2,5", "2.5", "3.5", "1.5", "4.49"}) {
+            SCOPED_TRACE(testing::Message() << p.name << ", mosaic " << mosaic);
+            RunInputs inputs;
+            inputs.mosaicText = QString::fromUtf8(mosaic);
+            const RunSettings settings = runSettings(inputs);
+            PictureSurface picture2 = processedPhotoFor(p.width, p.height);
+            picture2.PSet(2, 2, 7); // wiped by the refresh before the dots
+            frostedGlassStep(settings, workspace, picture2);
+            int covered = 0;
+            expectSurface(picture2, [&](int x, int y) {
+                const std::optional<QPoint> centre = lastDotOver(settings, workspace, x, y);
+                if (!centre)
+                    return kBack;
+                ++covered;
+                return adjustedColour(settings, workspace, centre->x(), centre->y());
+            });
+            // Dots stand wherever the extent holds 2a + 1 in both directions.
+            EXPECT_EQ(covered > 0, p.genislik >= 2 * settings.mosaicSize + 1 && p.yukseklik >= 2 * settings.mosaicSize + 1);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- edge lines
