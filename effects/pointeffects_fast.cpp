@@ -9,22 +9,36 @@
 
 namespace {
 
-// What the sliders add to each plane, plane 0 (never used) included.
-struct PlaneShift
+// The adjusted value of every stored channel value 0..255, already in its
+// place in a QImage pixel: a look-up in place of an add, a cap and a floor.
+struct AdjustedParts
 {
-    int plane[ImageWorkspace::kPlanes];
+    QRgb red[256], green[256], blue[256];
+    int shift[ImageWorkspace::kPlanes];
 };
-PlaneShift planeShift(const RunSettings &settings)
+AdjustedParts adjustedParts(const RunSettings &settings)
 {
-    return {{0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)}};
+    AdjustedParts parts;
+    parts.shift[0] = 0;
+    for (int c = kRed; c <= kBlue; ++c)
+        parts.shift[c] = channelShift(settings, c);
+    for (int v = 0; v < 256; ++v) {
+        parts.red[v] = QRgb(clampedChannel(v + parts.shift[kRed])) << 16;
+        parts.green[v] = QRgb(clampedChannel(v + parts.shift[kGreen])) << 8;
+        parts.blue[v] = QRgb(clampedChannel(v + parts.shift[kBlue]));
+    }
+    return parts;
 }
 
-// The adjusted colour of a cell's stored planes, as a QImage pixel.
-QRgb adjustedPixel(const std::int32_t *planes, const PlaneShift &shift)
+// The adjusted colour of a cell's stored planes, as a QImage pixel. The
+// import stores values 0..255; any other is worked out as the rule does.
+QRgb adjustedPixel(const std::int32_t *planes, const AdjustedParts &parts)
 {
-    return toQRgb(packColour(clampedChannel(planes[kRed] + shift.plane[kRed]),
-                             clampedChannel(planes[kGreen] + shift.plane[kGreen]),
-                             clampedChannel(planes[kBlue] + shift.plane[kBlue])));
+    const std::int32_t r = planes[kRed], g = planes[kGreen], b = planes[kBlue];
+    if ((unsigned(r) | unsigned(g) | unsigned(b)) > 255u)
+        return qRgb(clampedChannel(r + parts.shift[kRed]), clampedChannel(g + parts.shift[kGreen]),
+                    clampedChannel(b + parts.shift[kBlue]));
+    return 0xFF000000u | parts.red[r] | parts.green[g] | parts.blue[b];
 }
 
 constexpr int kStep = ImageWorkspace::kPlanes;
@@ -36,13 +50,13 @@ bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, 
     const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
     if (!extent)
         return false;
-    const PlaneShift shift = planeShift(settings);
+    const AdjustedParts parts = adjustedParts(settings);
     const qsizetype stride = picture2.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
         QRgb *column = picture2.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
-            column[y * stride] = adjustedPixel(planes + kStep * y, shift);
+            column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }
     return true;
 }
@@ -68,7 +82,7 @@ bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace
     const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
     if (!extent)
         return false;
-    const PlaneShift shift = planeShift(settings);
+    const AdjustedParts parts = adjustedParts(settings);
     const qsizetype stride = picture2.pixelStride();
     const int lastY = extent->lastY;
     for (int x = 1; x <= extent->lastX; ++x) {
@@ -76,7 +90,7 @@ bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace
         QRgb *column = picture2.columnForDrawing(x, lastY);
         // Row y at row yukseklik - y.
         for (int y = 1; y <= lastY; ++y)
-            column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, shift);
+            column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, parts);
     }
     return true;
 }
@@ -86,7 +100,7 @@ bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, Pi
     const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
     if (!extent)
         return false;
-    const PlaneShift shift = planeShift(settings);
+    const AdjustedParts parts = adjustedParts(settings);
     const qsizetype stride = picture2.pixelStride();
     const int lastX = extent->lastX;
     for (int x = 1; x <= lastX; ++x) {
@@ -94,7 +108,7 @@ bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, Pi
         // Column x at column genislik - x.
         QRgb *column = picture2.columnForDrawing(lastX - x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
-            column[y * stride] = adjustedPixel(planes + kStep * y, shift);
+            column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }
     return true;
 }

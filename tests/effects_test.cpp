@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -890,6 +891,29 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
             EXPECT_TRUE(box->Image() == before);
         }
         EXPECT_TRUE(recorder.draws.empty());
+    }
+}
+
+TEST(FastPaths, APointEffectsFastPathAdjustsAStoredValueOutside0To255AsTheRuleDoes)
+{
+    // No import stores such a value; the fast path's look-up of 0..255 must not be trusted with one.
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 12, 10);
+    workspace.setKanal(3, 4, kRed, 300);
+    workspace.setKanal(5, 6, kGreen, -40);
+    workspace.setKanal(7, 2, kBlue, 1000000);
+    RunSettings settings = shiftedSettings();
+    for (int brightness : {-255, -20, 0, 255}) {
+        settings.brightness = brightness;
+        // The four point effects; edge lines' fast path looks its responses up for the
+        // stored values 0..255 alone, all an import stores.
+        for (const PictureFastPath &effect : std::span(kPictureFastPaths).first(4)) {
+            SCOPED_TRACE(testing::Message() << effect.name << ", brightness " << brightness);
+            PictureSurface fast = processedPhotoFor(12, 10), rule = processedPhotoFor(12, 10);
+            ASSERT_TRUE(effect.fast(settings, workspace, fast));
+            effect.rule(settings, workspace, rule);
+            EXPECT_TRUE(fast.Image() == rule.Image());
+        }
     }
 }
 
