@@ -1,4 +1,8 @@
+#include "effects/blackwhite.h"
+#include "effects/edgelines.h"
 #include "effects/effects.h"
+#include "effects/erosion.h"
+#include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
 #include "fixtures.h"
 #include "runwindows.h"
@@ -51,6 +55,136 @@ BENCHMARK_CAPTURE(processingRunOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Un
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50, Effect::Erosion, "50")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9, Effect::Erosion, "1000000000")->Unit(benchmark::kMillisecond);
+
+// Each effect with a fast path, by its plain rule and by the fast path, on
+// the same 500 x 500 picture with the sliders moved: what the fast path buys.
+RunSettings shiftedSettings()
+{
+    RunSettings settings;
+    settings.brightness = 10;
+    settings.redFilter = -20;
+    return settings;
+}
+
+using PictureRule = void (*)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+using PictureFast = bool (*)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+
+void byTheRule(benchmark::State &state, PictureRule rule)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    for (auto _ : state) {
+        rule(settings, picture.workspace, picture.picture2);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+
+void byTheFastPath(benchmark::State &state, PictureFast fast)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    for (auto _ : state) {
+        if (!fast(settings, picture.workspace, picture.picture2)) {
+            state.SkipWithError("the fast path declined the picture");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+
+// Negative and edge lines read no settings.
+void negativeRuleOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    negativeRule(workspace, picture2);
+}
+bool negativeFastOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    return negativeFast(workspace, picture2);
+}
+void edgeLinesRuleOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    edgeLinesRule(workspace, picture2);
+}
+bool edgeLinesFastOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    return edgeLinesFast(workspace, picture2);
+}
+
+BENCHMARK_CAPTURE(byTheRule, 1_Pozitif, positiveRule)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 1_Pozitif, positiveFast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheRule, 2_Negatif, negativeRuleOf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 2_Negatif, negativeFastOf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheRule, 3_AltUst, upsideDownRule)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 3_AltUst, upsideDownFast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheRule, 4_Ayna, mirrorRule)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 4_Ayna, mirrorFast)->Unit(benchmark::kMillisecond);
+
+// Black and white into the window's own five boxes, which show the top left
+// of a picture this large.
+void blackWhiteByTheRule(benchmark::State &state)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    const BlackWhiteBoxes boxes = picture.windows.showBlackWhiteWindow();
+    for (auto _ : state) {
+        blackWhiteRule(settings, picture.workspace, boxes);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+void blackWhiteByTheFastPath(benchmark::State &state)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    const BlackWhiteBoxes boxes = picture.windows.showBlackWhiteWindow();
+    for (auto _ : state) {
+        if (!blackWhiteFast(settings, picture.workspace, boxes)) {
+            state.SkipWithError("the fast path declined the picture");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+BENCHMARK(blackWhiteByTheRule)->Name("byTheRule/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
+BENCHMARK(blackWhiteByTheFastPath)->Name("byTheFastPath/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheRule, 8_KenarCizgileri, edgeLinesRuleOf)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 8_KenarCizgileri, edgeLinesFastOf)->Unit(benchmark::kMillisecond);
+
+// Erosion's passes after the step's copy into the grids, which both make.
+void erosionByTheRule(benchmark::State &state, double depth)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    ErosionGrids grids;
+    for (auto _ : state) {
+        copyIntoGrids(picture.workspace, grids);
+        erosionRule(settings, picture.workspace, grids, depth, picture.picture2);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+void erosionByTheFastPath(benchmark::State &state, double depth)
+{
+    PictureOf500 picture;
+    const RunSettings settings = shiftedSettings();
+    ErosionGrids grids;
+    for (auto _ : state) {
+        copyIntoGrids(picture.workspace, grids);
+        if (!erosionFast(settings, picture.workspace, grids, depth, picture.picture2)) {
+            state.SkipWithError("the fast path declined the picture");
+            break;
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 499 * 499);
+}
+BENCHMARK_CAPTURE(erosionByTheRule, 9_Erozyon_3, 3.0)->Name("byTheRule/9_Erozyon_3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_3, 3.0)->Name("byTheFastPath/9_Erozyon_3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheRule, 9_Erozyon_16, 16.0)->Name("byTheRule/9_Erozyon_16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_16, 16.0)->Name("byTheFastPath/9_Erozyon_16")->Unit(benchmark::kMillisecond);
 
 // What "İŞLE" with slow motion costs before its first step: the run by its
 // rules on copies of the boxes, every draw kept. The window waits this long.

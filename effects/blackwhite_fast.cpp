@@ -1,23 +1,17 @@
 // The fast path of "Siyah / Beyaz", beside its rule in blackwhite.cpp and
-// proven equal to it by the effect and reference tests: each column's stored
-// planes are reached once, and each box's column is written straight, as far
-// down as the box reaches.
+// proven equal to it by the effect and reference tests.
 
 #include "effects/blackwhite.h"
-#include "effects/rounding.h"
-#include "effects/wholeextent.h"
+#include "effects/fastextent.h"
 
 #include <algorithm>
 
 bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
 {
-    const std::optional<WholeExtent> extent = wholeExtent(workspace);
+    const std::optional<WholeExtent> extent =
+        fastExtent(workspace, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}, BoxReach::ClippedToEachBox);
     if (!extent)
         return false;
-    // A recorded run is drawn by the rule, pixel by pixel.
-    for (const PictureSurface *box : boxes)
-        if (!box || box->DrawWidth() != 1 || box->recording())
-            return false;
     const int lastX = extent->lastX, lastY = extent->lastY;
     const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
     constexpr int kStep = ImageWorkspace::kPlanes;
@@ -32,17 +26,16 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
             strides[b] = boxes[b]->pixelStride();
         }
         const std::int32_t *planes = workspace.kanalColumn(x);
+        const std::int32_t *renk = workspace.renkColumn(x);
         for (int y = 1; y <= lastY; ++y) {
             const std::int32_t *cell = planes + kStep * y;
-            const int r = clampedChannel(cell[kRed] + shift[kRed]);
-            const int g = clampedChannel(cell[kGreen] + shift[kGreen]);
-            const int b = clampedChannel(cell[kBlue] + shift[kBlue]);
-            const int mean = meanOfThree(r, g, b);
-            const QRgb shown[5] = {toQRgb(workspace.renk(x, y)), toQRgb(packColour(mean, mean, mean)),
-                                   toQRgb(packColour(r, r, r)), toQRgb(packColour(g, g, g)), toQRgb(packColour(b, b, b))};
+            const AdjustedChannels adjusted{clampedChannel(cell[kRed] + shift[kRed]),
+                                            clampedChannel(cell[kGreen] + shift[kGreen]),
+                                            clampedChannel(cell[kBlue] + shift[kBlue])};
+            const BlackWhitePixel pixel = blackWhitePixel(renk[y], adjusted);
             for (int k = 0; k < 5; ++k)
                 if (columns[k] && y <= lastRows[k])
-                    columns[k][y * strides[k]] = shown[k];
+                    columns[k][y * strides[k]] = toQRgb(pixel.shown[k]);
         }
     }
     return true;

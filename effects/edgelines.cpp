@@ -34,17 +34,21 @@ EdgeLinesWorking edgeLinesWorking(const ImageWorkspace &workspace, int x, int y)
     return working;
 }
 
-// "Kenar çizgileri": black where a pixel stands out brighter than its eight
-// neighbours (mean response of the three channels 75 or more), near-white
-// (250, 250, 250) everywhere else. The sliders have no effect.
-void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2)
+// "Kenar çizgileri" by its rule: black where a pixel stands out brighter than
+// its eight neighbours (mean response of the three channels 75 or more),
+// near-white (250, 250, 250) everywhere else. The sliders have no effect.
+void edgeLinesRule(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (edgeLinesFast(workspace, picture2))
-        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
         for (int y = 1; y <= lastY; ++y)
             picture2.PSet(x, y, edgeLinesColour(workspace, x, y));
     }
+}
+
+void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    if (!edgeLinesFast(workspace, picture2))
+        edgeLinesRule(workspace, picture2);
 }

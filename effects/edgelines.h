@@ -38,7 +38,11 @@ constexpr int nearestOfANinth(int value, int sum)
     return nine >= 0 ? (nine + 4) / 9 : -((4 - nine) / 9);
 }
 
-// The whole step for an extent within the workspace, every picture an import
-// leaves: the same colours, the neighbours read straight from the stored
-// columns, the three channels at once. False, having done nothing, otherwise.
+// "Kenar çizgileri" by its rule (edgelines.cpp): edgeLinesColour of every
+// pixel, column after column, each from the top down.
+void edgeLinesRule(const ImageWorkspace &workspace, PictureSurface &picture2);
+
+// Its fast path (edgelines_fast.cpp), where fastExtent lets it: the same
+// colours, the neighbours read straight from the stored columns, the three
+// channels at once. False, having drawn nothing, otherwise.
 bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2);

@@ -4,12 +4,13 @@
 
 #include "effects/edgelines.h"
 
+#include "effects/fastextent.h"
 #include "effects/lanes.h"
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -31,8 +32,8 @@ int response(Lanes place, int c)
     return kNinths[std::uint32_t(place[c])];
 }
 
-// Rows 1..lastY of column x, all of whose neighbours lie inside the workspace,
-// straight into the column's pixels where the box holds the whole column.
+// Rows 1..lastY of column x, all of whose neighbours lie inside the
+// workspace, straight into the column's pixels.
 void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY,
                 PictureSurface &picture2)
 {
@@ -51,10 +52,7 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
         const Lanes sum = sidesAbove + sidesHere + sidesBelow + above + below;
         const Lanes place = here * splat(9) - sum - splat(kLeastNine);
         const int m = meanOfThree(response(place, kRed), response(place, kGreen), response(place, kBlue));
-        if (drawn)
-            drawn[y * stride] = m >= 75 ? black : grey;
-        else
-            picture2.PSet(x, y, m >= 75 ? packColour(0, 0, 0) : packColour(250, 250, 250));
+        drawn[y * stride] = m >= 75 ? black : grey;
         sidesAbove = sidesHere;
         sidesHere = sidesBelow;
         above = here;
@@ -66,14 +64,12 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
 
 bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    // A recorded run is drawn by the rule, pixel by pixel.
-    if (picture2.recording())
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent)
         return false;
-    if (!(workspace.genislik <= ImageWorkspace::kLastIndex) || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
-        return false;
-    const int lastX = workspace.genislik >= 1 ? int(workspace.genislik) : 0;
-    const int lastY = workspace.yukseklik >= 1 ? int(workspace.yukseklik) : 0;
-    // Column and row 500 have neighbours past the workspace: the rule reads those as 0.
+    const int lastX = extent->lastX, lastY = extent->lastY;
+    // Column and row 500 have neighbours past the workspace: the rule reads
+    // those as 0, and its own colour is drawn there.
     constexpr int kLastInside = ImageWorkspace::kLastIndex - 1;
     for (int x = 1; x <= lastX; ++x) {
         if (x > kLastInside) {

@@ -59,8 +59,8 @@ ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, 
     return erodedFrom(settings, neighbours);
 }
 
-void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                            double n, PictureSurface &picture2, const ErosionWatch *watch)
+void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                 PictureSurface &picture2, const ErosionWatch *watch)
 {
     for (double k = 1; k <= n; k += 1) {
         const double lastX = workspace.genislik - n;
@@ -91,6 +91,6 @@ void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, E
     // gives the same picture for a depth in the billions without the wait.
     if (n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
         return;
-    if (!erosionPassesFast(settings, workspace, grids, n, picture2))
-        erosionPassesByTheRule(settings, workspace, grids, n, picture2);
+    if (!erosionFast(settings, workspace, grids, n, picture2))
+        erosionRule(settings, workspace, grids, n, picture2);
 }

@@ -29,28 +29,37 @@ struct ErosionWatch
     std::function<void(double k, const ErodedPixel &)> seen;
 };
 
-// The passes as the rule gives them: pass k = 1, 2, ... while k <= n, each
-// over columns n + 1 .. genislik - n and within them rows n + 1 .. yukseklik - n,
-// in place, every pixel drawn. Any depth, any extent.
-void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                            double n, PictureSurface &picture2, const ErosionWatch *watch = nullptr);
+// Erosion's passes by the rule (erosion.cpp), on grids the step has filled
+// with copyIntoGrids: pass k = 1, 2, ... while k <= n, each over columns
+// n + 1 .. genislik - n and within them rows n + 1 .. yukseklik - n, in
+// place, every pixel drawn. Any depth, any extent.
+void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                 PictureSurface &picture2, const ErosionWatch *watch = nullptr);
+
+// The name the lens's working calls the rule by.
+inline void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                                   double n, PictureSurface &picture2, const ErosionWatch *watch = nullptr)
+{
+    erosionRule(settings, workspace, grids, n, picture2, watch);
+}
 
 // The stored channel values of the picture, unadjusted, into the grids: the
 // step's first part.
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
 
-// The same passes for a whole depth n >= 1 on an extent within the grids,
-// which is every picture an import leaves: no read then leaves the filled
+// The same passes by the fast path (erosion_fast.cpp), where fastExtent lets
+// it and the depth n is whole and at least 1: no read then leaves the filled
 // cells, so the cells are reached through plain pointers, the three channels
 // together, and only what the last pass leaves is drawn, the only pass the
 // box keeps.
 // Returns false, having done nothing, where these conditions do not hold.
 // The inner region must not be empty.
-bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                       double n, PictureSurface &picture2);
+bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                 PictureSurface &picture2);
 
-// The passes of erosionPassesFast on the grids alone, nothing drawn;
-// `afterPass` (if any) is called after each pass k with the grids as that
-// pass leaves them.
+// The passes of erosionFast on the grids alone, nothing drawn; `afterPass`
+// (if any) is called after each pass k with the grids as that pass leaves
+// them. False, having done nothing, where erosionFast would decline for the
+// workspace and the depth.
 bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                            double n, const std::function<void(int k)> &afterPass);

@@ -3,6 +3,7 @@
 // are worked as four lanes at once.
 
 #include "effects/erosion.h"
+#include "effects/fastextent.h"
 #include "effects/lanes.h"
 
 #include <cmath>
@@ -75,28 +76,24 @@ void drawInnerRegion(ErosionGrids &grids, int firstX, int lastX, int firstY, int
     const qsizetype stride = picture2.pixelStride();
     for (int x = firstX; x <= lastX; ++x) {
         const Cells *cells = grids.column(x);
-        if (QRgb *drawn = picture2.columnForDrawing(x, lastY)) {
-            for (int y = firstY; y <= lastY; ++y)
-                drawn[y * stride] = toQRgb(packColour(cells[y][0], cells[y][1], cells[y][2]));
-            continue;
-        }
+        QRgb *drawn = picture2.columnForDrawing(x, lastY);
         for (int y = firstY; y <= lastY; ++y)
-            picture2.PSet(x, y, packColour(cells[y][0], cells[y][1], cells[y][2]));
+            drawn[y * stride] = toQRgb(packColour(cells[y][0], cells[y][1], cells[y][2]));
     }
 }
 
-} // namespace
-
-bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                           double n, const std::function<void(int k)> &afterPass)
+// Whether the fast passes take depth n: a whole number, 1 or more.
+bool wholeDepth(double n)
 {
-    if (n < 1 || n != std::floor(n) || !(workspace.genislik <= ImageWorkspace::kLastIndex)
-        || !(workspace.yukseklik <= ImageWorkspace::kLastIndex))
-        return false;
+    return n >= 1 && n == std::floor(n);
+}
+
+// The passes at whole depth `depth` over the inner region of `extent`.
+void gridPasses(const RunSettings &settings, WholeExtent extent, ErosionGrids &grids, int depth,
+                const std::function<void(int k)> &afterPass)
+{
     // Within the grids the depth of a non-empty inner region is below 250.
-    const int depth = int(n);
-    const int lastX = int(std::floor(workspace.genislik - n));
-    const int lastY = int(std::floor(workspace.yukseklik - n));
+    const int lastX = extent.lastX - depth, lastY = extent.lastY - depth;
     const Lanes shift = lanesOf(channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue), 0);
     for (int k = 1; k <= depth; ++k) {
         int x = depth + 1;
@@ -109,21 +106,31 @@ bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &wo
         if (afterPass)
             afterPass(k);
     }
+}
+
+} // namespace
+
+bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
+                           double n, const std::function<void(int k)> &afterPass)
+{
+    // Nothing is drawn: the workspace alone decides.
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {});
+    if (!extent || !wholeDepth(n))
+        return false;
+    gridPasses(settings, *extent, grids, int(n), afterPass);
     return true;
 }
 
-bool erosionPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                       double n, PictureSurface &picture2)
+bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                 PictureSurface &picture2)
 {
-    // A recorded run is drawn by the rule, pass after pass.
-    if (picture2.recording())
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent || !wholeDepth(n))
         return false;
-    if (!erosionGridPassesFast(settings, workspace, grids, n, {}))
-        return false;
+    const int depth = int(n);
+    gridPasses(settings, *extent, grids, depth, {});
     // Every pass draws the same points and the box is not shown before the
     // step ends, so what it keeps is the last pass: that one alone is drawn.
-    const int depth = int(n);
-    drawInnerRegion(grids, depth + 1, int(std::floor(workspace.genislik - n)), depth + 1,
-                    int(std::floor(workspace.yukseklik - n)), picture2);
+    drawInnerRegion(grids, depth + 1, extent->lastX - depth, depth + 1, extent->lastY - depth, picture2);
     return true;
 }

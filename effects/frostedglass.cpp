@@ -1,4 +1,20 @@
-#include "effects/effects.h"
+#include "effects/frostedglass.h"
+
+namespace {
+
+// The last centre along one axis whose dot covers position p: the dots of a
+// line are drawn in the order of their centres, a later one over an earlier.
+std::optional<int> lastCentreOver(const DotLine &line, int p)
+{
+    for (int centre = p + kFrostedGlassDotWidth; centre >= p - kFrostedGlassDotWidth; --centre) {
+        const PictureSurface::DotSpan span = PictureSurface::dotSpan(centre, kFrostedGlassDotWidth);
+        if (line.holds(centre) && p >= span.first && p <= span.last)
+            return centre;
+    }
+    return std::nullopt;
+}
+
+} // namespace
 
 // "Buzlu cam": every a-th pixel in both directions, from a + 1 and as far as
 // a pixels before the picture's last column and row, drawn as a dot three
@@ -16,4 +32,17 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
         }
     }
     picture2.setDrawWidth(1);
+}
+
+// Dots are drawn column after column, each column's from the top down, so of
+// the dots over a pixel the last has the largest centre column and, within
+// it, the largest centre row; the dots over it are those of the centre
+// columns over its column crossed with those of the centre rows over its row.
+std::optional<QPoint> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+{
+    const std::optional<int> column = lastCentreOver(frostedGlassColumns(settings, workspace), x);
+    const std::optional<int> row = lastCentreOver(frostedGlassRows(settings, workspace), y);
+    if (!column || !row)
+        return std::nullopt;
+    return QPoint(*column, *row);
 }

@@ -1,6 +1,6 @@
 #include "effects/histogram.h"
 
-#include "effects/wholeextent.h"
+#include "effects/fastextent.h"
 
 #include <algorithm>
 

@@ -1,10 +1,8 @@
 #include "effects/pointeffects.h"
 
-// "Pozitif": the adjusted colour of each pixel, in place.
-void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+// "Pozitif" by its rule: the adjusted colour of each pixel, in place.
+void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(Effect::Positive, settings, workspace, picture2))
-        return;
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
@@ -13,43 +11,62 @@ void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, 
     }
 }
 
-// "Negatif": the complement of each stored colour, in place; the sliders play no part.
+// "Negatif" by its rule: the complement of each stored colour, in place.
+void negativeRule(const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y)
+            picture2.PSet(x, y, negativeColour(workspace.renk(x, y)));
+    }
+}
+
+// "Alt üst" by its rule: the adjusted colours, row y drawn at row
+// yukseklik - y. Since y starts at 1, the picture's bottom row is left undrawn.
+void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y)
+            picture2.PSet(float(x), upsideDownRow(workspace, float(y)), adjustedColour(settings, workspace, x, y));
+    }
+}
+
+// "Ayna görüntüsü" by its rule: the adjusted colours, column x drawn at
+// column genislik - x. Since x starts at 1, the picture's right-hand column
+// is left undrawn.
+void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y)
+            picture2.PSet(mirrorColumn(workspace, float(x)), float(y), adjustedColour(settings, workspace, x, y));
+    }
+}
+
+void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    if (!positiveFast(settings, workspace, picture2))
+        positiveRule(settings, workspace, picture2);
+}
+
 void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(Effect::Negative, RunSettings{}, workspace, picture2))
-        return;
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(x, y, 16777215 - workspace.renk(x, y));
-    }
+    if (!negativeFast(workspace, picture2))
+        negativeRule(workspace, picture2);
 }
 
-// "Alt üst": the adjusted colours, row y drawn at row yukseklik - y. Since y
-// starts at 1, the picture's bottom row is left undrawn.
 void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(Effect::UpsideDown, settings, workspace, picture2))
-        return;
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(float(x), workspace.yukseklik - float(y), adjustedColour(settings, workspace, x, y));
-    }
+    if (!upsideDownFast(settings, workspace, picture2))
+        upsideDownRule(settings, workspace, picture2);
 }
 
-// "Ayna görüntüsü": the adjusted colours, column x drawn at column genislik - x.
-// Since x starts at 1, the picture's right-hand column is left undrawn.
 void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    if (pointEffectFast(Effect::Mirror, settings, workspace, picture2))
-        return;
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(workspace.genislik - float(x), float(y), adjustedColour(settings, workspace, x, y));
-    }
+    if (!mirrorFast(settings, workspace, picture2))
+        mirrorRule(settings, workspace, picture2);
 }

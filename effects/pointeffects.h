@@ -4,23 +4,52 @@
 
 #include <QPoint>
 
-// The fast path of the point effects, beside their rules in
-// pointeffects.cpp: for an extent within the workspace whose columns lie in
-// the processed photo, each column's stored planes and drawn pixels are
-// reached once, not through a tested read and a tested write per pixel.
-// `effect` is one of Positive, Negative, UpsideDown and Mirror.
-// False, having drawn nothing, where these conditions do not hold.
-bool pointEffectFast(Effect effect, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+// The four point effects, each pixel drawn from that one pixel alone: each
+// by its rule (pointeffects.cpp), pixel by pixel in the rule's order, and
+// by its fast path (pointeffects_fast.cpp), which reaches each column's
+// stored planes and drawn pixels once instead of through a tested read and a
+// tested write per pixel. A fast path draws where fastExtent lets it and
+// returns true; otherwise it returns false, having drawn nothing. The steps
+// of effects.h try the fast path and fall back to the rule.
+void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void negativeRule(const ImageWorkspace &workspace, PictureSurface &picture2);
+void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
 
-// The workspace pixel whose colour a point effect draws at (x, y) of the box:
-// upside down draws row y at row yukseklik - y and mirror column x at column
-// genislik - x, and a turn about the middle undoes itself, so the same sums
-// lead back from a drawn pixel to its source. The others draw each pixel's own.
+bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+bool negativeFast(const ImageWorkspace &workspace, PictureSurface &picture2);
+bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+
+// "Negatif" of a stored colour: 16777215 less `renk`, which for a colour
+// 0x00BBGGRR takes each channel from 255. The sliders play no part.
+constexpr PackedColour negativeColour(std::int32_t renk)
+{
+    return 16777215 - renk;
+}
+
+// Where upside down draws workspace row y: row yukseklik - y, as the rule
+// gives it to PSet.
+inline float upsideDownRow(const ImageWorkspace &workspace, float y)
+{
+    return workspace.yukseklik - y;
+}
+
+// Where mirror draws workspace column x: column genislik - x.
+inline float mirrorColumn(const ImageWorkspace &workspace, float x)
+{
+    return workspace.genislik - x;
+}
+
+// The workspace pixel whose colour a point effect draws at (x, y) of the box,
+// for a whole extent, as every import leaves it: a turn about the middle
+// undoes itself, so the rule's own sums lead back from a drawn pixel to its
+// source. Positive and negative draw each pixel's own.
 inline QPoint pointEffectSource(Effect effect, const ImageWorkspace &workspace, QPoint drawn)
 {
     if (effect == Effect::UpsideDown)
-        return QPoint(drawn.x(), int(workspace.yukseklik) - drawn.y());
+        return QPoint(drawn.x(), int(upsideDownRow(workspace, float(drawn.y()))));
     if (effect == Effect::Mirror)
-        return QPoint(int(workspace.genislik) - drawn.x(), drawn.y());
+        return QPoint(int(mirrorColumn(workspace, float(drawn.x()))), drawn.y());
     return drawn;
 }

@@ -1,59 +1,114 @@
-// The fast path of the four point effects, proven equal to their rules by
-// the effect and reference tests.
+// The fast paths of the four point effects, beside their rules in
+// pointeffects.cpp and proven equal to them by the effect and reference
+// tests: each column's stored planes are reached once and each drawn column
+// is written straight, the box holding the whole extent.
 
 #include "effects/pointeffects.h"
 
-#include "effects/wholeextent.h"
+#include "effects/fastextent.h"
 
 namespace {
 
-// The adjusted colour of a cell's stored planes, as a QImage pixel.
-QRgb adjustedPixel(const std::int32_t *planes, const int shift[4])
+// The adjusted value of every stored channel value 0..255, already in its
+// place in a QImage pixel: a look-up in place of an add, a cap and a floor.
+struct AdjustedParts
 {
-    return toQRgb(packColour(clampedChannel(planes[kRed] + shift[kRed]), clampedChannel(planes[kGreen] + shift[kGreen]),
-                             clampedChannel(planes[kBlue] + shift[kBlue])));
+    QRgb red[256], green[256], blue[256];
+    int shift[ImageWorkspace::kPlanes];
+};
+AdjustedParts adjustedParts(const RunSettings &settings)
+{
+    AdjustedParts parts;
+    parts.shift[0] = 0;
+    for (int c = kRed; c <= kBlue; ++c)
+        parts.shift[c] = channelShift(settings, c);
+    for (int v = 0; v < 256; ++v) {
+        parts.red[v] = QRgb(clampedChannel(v + parts.shift[kRed])) << 16;
+        parts.green[v] = QRgb(clampedChannel(v + parts.shift[kGreen])) << 8;
+        parts.blue[v] = QRgb(clampedChannel(v + parts.shift[kBlue]));
+    }
+    return parts;
 }
+
+// The adjusted colour of a cell's stored planes, as a QImage pixel. The
+// import stores values 0..255; any other is worked out as the rule does.
+QRgb adjustedPixel(const std::int32_t *planes, const AdjustedParts &parts)
+{
+    const std::int32_t r = planes[kRed], g = planes[kGreen], b = planes[kBlue];
+    if ((unsigned(r) | unsigned(g) | unsigned(b)) > 255u)
+        return qRgb(clampedChannel(r + parts.shift[kRed]), clampedChannel(g + parts.shift[kGreen]),
+                    clampedChannel(b + parts.shift[kBlue]));
+    return 0xFF000000u | parts.red[r] | parts.green[g] | parts.blue[b];
+}
+
+constexpr int kStep = ImageWorkspace::kPlanes;
 
 } // namespace
 
-bool pointEffectFast(Effect effect, const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
 {
-    // A recorded run is drawn by the rule, pixel by pixel.
-    const std::optional<WholeExtent> extent = wholeExtent(workspace);
-    if (!extent || picture2.recording())
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent)
         return false;
-    const int lastX = extent->lastX, lastY = extent->lastY;
-    // Every column drawn into (0..lastX) must lie in the box, rows 0..lastY.
-    if (!picture2.columnForDrawing(0, lastY) || !picture2.columnForDrawing(lastX, lastY))
-        return false;
-    const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
+    const AdjustedParts parts = adjustedParts(settings);
     const qsizetype stride = picture2.pixelStride();
-    constexpr int kStep = ImageWorkspace::kPlanes;
+    for (int x = 1; x <= extent->lastX; ++x) {
+        const std::int32_t *planes = workspace.kanalColumn(x);
+        QRgb *column = picture2.columnForDrawing(x, extent->lastY);
+        for (int y = 1; y <= extent->lastY; ++y)
+            column[y * stride] = adjustedPixel(planes + kStep * y, parts);
+    }
+    return true;
+}
+
+bool negativeFast(const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent)
+        return false;
+    const qsizetype stride = picture2.pixelStride();
+    for (int x = 1; x <= extent->lastX; ++x) {
+        // The stored colours, renk as the import left it.
+        const std::int32_t *renk = workspace.renkColumn(x);
+        QRgb *column = picture2.columnForDrawing(x, extent->lastY);
+        for (int y = 1; y <= extent->lastY; ++y)
+            column[y * stride] = toQRgb(negativeColour(renk[y]));
+    }
+    return true;
+}
+
+bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent)
+        return false;
+    const AdjustedParts parts = adjustedParts(settings);
+    const qsizetype stride = picture2.pixelStride();
+    const int lastY = extent->lastY;
+    for (int x = 1; x <= extent->lastX; ++x) {
+        const std::int32_t *planes = workspace.kanalColumn(x);
+        QRgb *column = picture2.columnForDrawing(x, lastY);
+        // Row y at row yukseklik - y.
+        for (int y = 1; y <= lastY; ++y)
+            column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, parts);
+    }
+    return true;
+}
+
+bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+{
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    if (!extent)
+        return false;
+    const AdjustedParts parts = adjustedParts(settings);
+    const qsizetype stride = picture2.pixelStride();
+    const int lastX = extent->lastX;
     for (int x = 1; x <= lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        // Mirror draws column x at genislik - x; the others at x.
-        QRgb *column = picture2.columnForDrawing(effect == Effect::Mirror ? lastX - x : x, lastY);
-        switch (effect) {
-        case Effect::Positive: // in place
-            for (int y = 1; y <= lastY; ++y)
-                column[y * stride] = adjustedPixel(planes + kStep * y, shift);
-            break;
-        case Effect::Negative: { // 16777215 - renk, as renk is stored
-            for (int y = 1; y <= lastY; ++y)
-                column[y * stride] = toQRgb(16777215 - workspace.renk(x, y));
-            break;
-        }
-        case Effect::UpsideDown: // row y at yukseklik - y
-            for (int y = 1; y <= lastY; ++y)
-                column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, shift);
-            break;
-        case Effect::Mirror:
-            for (int y = 1; y <= lastY; ++y)
-                column[y * stride] = adjustedPixel(planes + kStep * y, shift);
-            break;
-        default:
-            return false;
-        }
+        // Column x at column genislik - x.
+        QRgb *column = picture2.columnForDrawing(lastX - x, extent->lastY);
+        for (int y = 1; y <= extent->lastY; ++y)
+            column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }
     return true;
 }

@@ -61,3 +61,12 @@ inline void expectSurface(const PictureSurface &surface, const std::function<Pac
                     return;
             }
 }
+
+// A width x height picture in a workspace that also holds what a larger
+// picture left past its extent, as after importing a 501 x 501 picture and
+// then a smaller one: the cells the effects read beyond the extent are not 0.
+inline void fillWithLeftovers(ImageWorkspace &workspace, int width, int height)
+{
+    fillWorkspace(workspace, 501, 501, [](int x, int y) { return packColour(x % 256, (y * 3) % 256, (x + y) % 256); });
+    fillWorkspace(workspace, width, height, variedColour);
+}

@@ -1,8 +1,17 @@
+#include "effects/blackwhite.h"
+#include "effects/colourrange.h"
+#include "effects/edgelines.h"
+#include "effects/erosion.h"
+#include "effects/fastextent.h"
+#include "effects/frostedglass.h"
 #include "effects/leadingnumber.h"
+#include "effects/pointeffects.h"
+#include "effects/rounding.h"
 #include "effects_fixtures.h"
 
 #include <cmath>
 #include <set>
+#include <span>
 
 namespace {
 
@@ -262,6 +271,27 @@ TEST_F(PointEffects, SlidersAtTheirEndsTurnEveryPixelWhiteOrBlack)
     });
 }
 
+TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
+{
+    // The lens finds a drawn pixel's source by the same sums the rules draw with.
+    for (const QSize size : {QSize(2, 2), QSize(2, 9), QSize(9, 2), QSize(40, 30), QSize(501, 501)}) {
+        ImageWorkspace leftovers;
+        fillWithLeftovers(leftovers, size.width(), size.height());
+        const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, PictureSurface &); } rules[] = {
+            {Effect::Positive, positiveRule}, {Effect::UpsideDown, upsideDownRule}, {Effect::Mirror, mirrorRule}};
+        for (const auto &r : rules) {
+            SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(r.effect).fileWord);
+            PictureSurface picture2 = processedPhotoFor(size.width(), size.height());
+            r.rule(settings, leftovers, picture2);
+            expectSurface(picture2, [&](int x, int y) {
+                const QPoint source = pointEffectSource(r.effect, leftovers, QPoint(x, y));
+                return leftovers.captured(source.x(), source.y()) ? adjustedColour(settings, leftovers, source.x(), source.y())
+                                                                  : kBack;
+            });
+        }
+    }
+}
+
 // ---------------------------------------------------------------- colour range
 
 TEST(ColourRange, KeepsPixelsWithAChannelWithinTheBoundsAndWhitensTheRest)
@@ -307,6 +337,30 @@ TEST(ColourRange, BoundTextsAreReadAsLeadingNumbers)
     processingRun(inputs, workspace, picture2, windows);
     EXPECT_EQ(picture2.Point(1, 1), packColour(64, 0, 0));
     EXPECT_EQ(picture2.Point(2, 1), kWhite);
+}
+
+TEST(ColourRange, SaysWhichAdjustedChannelsLieInTheRange)
+{
+    const struct { const char *name; double lower, upper; AdjustedChannels adjusted; bool red, green, blue; PackedColour colour; } cases[] = {
+        {"red alone", 64, 128, {100, 200, 30}, true, false, false, packColour(100, 200, 30)},
+        {"green and blue on the bounds", 64, 128, {0, 64, 128}, false, true, true, packColour(0, 64, 128)},
+        {"none", 64, 128, {63, 129, 255}, false, false, false, kWhite},
+        {"all", 0, 255, {0, 128, 255}, true, true, true, packColour(0, 128, 255)},
+        {"reversed bounds", 200, 100, {150, 150, 150}, false, false, false, kWhite},
+        {"a fractional bound", 64.5, 128, {64, 65, 0}, false, true, false, packColour(64, 65, 0)},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        RunSettings settings;
+        settings.lowerBound = c.lower;
+        settings.upperBound = c.upper;
+        const ColourRangePixel pixel = colourRangePixel(settings, c.adjusted);
+        EXPECT_EQ(pixel.inside[0], c.red);
+        EXPECT_EQ(pixel.inside[1], c.green);
+        EXPECT_EQ(pixel.inside[2], c.blue);
+        EXPECT_EQ(pixel.anyInside(), c.red || c.green || c.blue);
+        EXPECT_EQ(pixel.colour(), c.colour);
+    }
 }
 
 // ---------------------------------------------------------------- black and white
@@ -420,6 +474,43 @@ TEST(FrostedGlass, ADotHasTheAdjustedColourOfItsCentre)
     frostedGlassStep(settings, workspace, picture2);
     EXPECT_EQ(picture2.Point(3, 3), packColour(255, 28, 0));
     EXPECT_EQ(picture2.Point(1, 1), kBack);
+}
+
+TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
+{
+    // A colour of its own at every position, so that a pixel shows which
+    // centre's dot it was left with.
+    const auto ownColour = [](int x, int y) { return packColour(x % 256, y % 256, x / 256 + 2 * (y / 256)); };
+    const struct { const char *name; int width, height; float genislik, yukseklik; } pictures[] = {
+        {"1x1", 1, 1, 0, 0},         {"one column", 2, 30, 1, 29}, {"3x3", 3, 3, 2, 2},      {"8x8", 8, 8, 7, 7},
+        {"9x4", 9, 4, 8, 3},         {"12x10", 12, 10, 11, 10},    {"40x30", 40, 30, 39, 29}, {"501x501", 501, 501, 500, 500},
+        {"a fractional extent", 30, 30, 27.5f, 28.5f},
+    };
+    for (const auto &p : pictures) {
+        ImageWorkspace workspace;
+        fillWorkspace(workspace, 501, 501, ownColour);
+        workspace.genislik = p.genislik;
+        workspace.yukseklik = p.yukseklik;
+        for (const char *mosaic : {"1", "2", "3", "4", "2,5", "2.5", "3.5", "1.5", "4.49"}) {
+            SCOPED_TRACE(testing::Message() << p.name << ", mosaic " << mosaic);
+            RunInputs inputs;
+            inputs.mosaicText = QString::fromUtf8(mosaic);
+            const RunSettings settings = runSettings(inputs);
+            PictureSurface picture2 = processedPhotoFor(p.width, p.height);
+            picture2.PSet(2, 2, 7); // wiped by the refresh before the dots
+            frostedGlassStep(settings, workspace, picture2);
+            int covered = 0;
+            expectSurface(picture2, [&](int x, int y) {
+                const std::optional<QPoint> centre = lastDotOver(settings, workspace, x, y);
+                if (!centre)
+                    return kBack;
+                ++covered;
+                return adjustedColour(settings, workspace, centre->x(), centre->y());
+            });
+            // Dots stand wherever the extent holds 2a + 1 in both directions.
+            EXPECT_EQ(covered > 0, p.genislik >= 2 * settings.mosaicSize + 1 && p.yukseklik >= 2 * settings.mosaicSize + 1);
+        }
+    }
 }
 
 // ---------------------------------------------------------------- edge lines
@@ -628,133 +719,203 @@ TEST_F(Erosion, OneColourStaysAndFullBrightnessTurnsWhite)
     expectSurface(picture2, [](int x, int y) { return x >= 3 && x <= 9 && y >= 3 && y <= 9 ? kWhite : kBack; });
 }
 
-} // namespace
+// ---------------------------------------------------------------- fast paths
 
-#include "effects/edgelines.h"
-#include "effects/rounding.h"
-#include "effects/erosion.h"
-
-namespace {
-
-// The fast paths against the plain rules they stand beside, on pictures of
-// varied sizes whose workspace also holds leftovers of a larger picture.
+// Each fast path against the plain rule it stands beside, on workspaces that
+// also hold leftovers of a larger picture. The pictures: a single pixel
+// (extent 0, nothing to draw), one column, one row, strips, the largest
+// extent; and extents no import leaves, with a fraction or past the
+// workspace, which every fast path leaves to the rule.
 struct FastPathCase
 {
-    int width, height;
+    const char *name;
+    int width, height;         // the picture filled in
+    float genislik, yukseklik; // the extent then set
+    bool taken;                // whether the fast paths take it
 };
-const FastPathCase kFastPathCases[] = {{2, 3}, {17, 500}, {40, 30}, {300, 2}, {501, 501}};
+const FastPathCase kFastPathCases[] = {
+    {"1x1", 1, 1, 0, 0, false},
+    {"one column", 2, 40, 1, 39, true},
+    {"one row", 40, 2, 39, 1, true},
+    {"2x3", 2, 3, 1, 2, true},
+    {"17x500", 17, 500, 16, 499, true},
+    {"40x30", 40, 30, 39, 29, true},
+    {"300x2", 300, 2, 299, 1, true},
+    {"500x500", 500, 500, 499, 499, true},
+    {"501x501", 501, 501, 500, 500, true},
+    {"a fractional genislik", 40, 30, 38.5f, 29, false},
+    {"a fractional yukseklik", 17, 500, 16, 498.5f, false},
+    {"both fractional, near the largest", 501, 501, 499.5f, 499.5f, false},
+    {"genislik past the workspace", 501, 501, 501, 500, false},
+};
 
-void fillWithLeftovers(ImageWorkspace &workspace, int width, int height)
+void setUpCase(ImageWorkspace &workspace, const FastPathCase &c)
 {
-    fillWorkspace(workspace, 501, 501, [](int x, int y) { return packColour(x % 256, (y * 3) % 256, (x + y) % 256); });
-    fillWorkspace(workspace, width, height, variedColour);
+    fillWithLeftovers(workspace, c.width, c.height);
+    workspace.genislik = c.genislik;
+    workspace.yukseklik = c.yukseklik;
 }
 
-TEST(FastPaths, ErosionsFastPathDrawsAndLeavesWhatTheRuleDoes)
+// The processed photo for a case: sized as the import sizes it, with a
+// column to spare for the extent past the workspace.
+PictureSurface processedPhotoFor(const FastPathCase &c)
+{
+    return processedPhotoFor(std::max(c.width, int(c.genislik) + 1), std::max(c.height, int(c.yukseklik) + 1));
+}
+
+// The steps that draw into the processed photo alone: rule, fast path, step.
+struct PictureFastPath
+{
+    const char *name;
+    void (*rule)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+    bool (*fast)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+    void (*step)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+};
+const PictureFastPath kPictureFastPaths[] = {
+    {"positive", positiveRule, positiveFast, positiveStep},
+    {"negative", [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { negativeRule(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { return negativeFast(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { negativeStep(w, p); }},
+    {"upside down", upsideDownRule, upsideDownFast, upsideDownStep},
+    {"mirror", mirrorRule, mirrorFast, mirrorStep},
+    {"edge lines", [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { edgeLinesRule(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { return edgeLinesFast(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { edgeLinesStep(w, p); }},
+};
+
+RunSettings shiftedSettings()
 {
     RunSettings settings;
-    settings.brightness = 9;
+    settings.brightness = -20;
     settings.redFilter = -30;
+    settings.greenFilter = 90;
     settings.blueFilter = 250;
+    return settings;
+}
+
+TEST(FastPaths, OneGuardSaysWhatTheFastPathsMayTake)
+{
+    const struct {
+        const char *name;
+        float genislik, yukseklik;
+        int boxWidth, boxHeight, drawWidth;
+        bool recorded;
+        bool whole, clipped; // taken with BoxReach::WholeExtent, with ClippedToEachBox
+    } cases[] = {
+        {"the box holds the extent", 39, 29, 40, 30, 1, false, true, true},
+        {"a box larger", 39, 29, 60, 60, 1, false, true, true},
+        {"a box a column short", 39, 29, 39, 30, 1, false, false, true},
+        {"a box a row short", 39, 29, 40, 29, 1, false, false, true},
+        {"a box far smaller", 39, 29, 10, 10, 1, false, false, true},
+        {"dots three pixels wide", 39, 29, 40, 30, 3, false, false, false},
+        {"a run being recorded", 39, 29, 40, 30, 1, true, false, false},
+        {"extent 1", 1, 1, 2, 2, 1, false, true, true},
+        {"extent 0", 0, 0, 40, 30, 1, false, false, false},
+        {"a negative extent", -1, 29, 40, 30, 1, false, false, false},
+        {"a fractional genislik", 38.5f, 29, 40, 30, 1, false, false, false},
+        {"a fractional yukseklik", 39, 28.5f, 40, 30, 1, false, false, false},
+        {"not a number", NAN, 29, 40, 30, 1, false, false, false},
+        {"the largest extent", 500, 500, 501, 501, 1, false, true, true},
+        {"genislik past the workspace", 501, 500, 502, 501, 1, false, false, false},
+        {"yukseklik past the workspace", 500, 501, 501, 502, 1, false, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ImageWorkspace workspace;
+        workspace.genislik = c.genislik;
+        workspace.yukseklik = c.yukseklik;
+        PictureSurface box(c.boxWidth, c.boxHeight, {false, false, PictureSurface::Border::None});
+        box.setDrawWidth(c.drawWidth);
+        PictureSurface::Recorder recorder;
+        recorder.limit = 10;
+        if (c.recorded)
+            box.setRecorder(&recorder);
+        const std::optional<WholeExtent> whole = fastExtent(workspace, {&box});
+        const std::optional<WholeExtent> clipped = fastExtent(workspace, {&box}, BoxReach::ClippedToEachBox);
+        EXPECT_EQ(whole.has_value(), c.whole);
+        EXPECT_EQ(clipped.has_value(), c.clipped);
+        if (clipped) {
+            EXPECT_EQ(clipped->lastX, int(c.genislik));
+            EXPECT_EQ(clipped->lastY, int(c.yukseklik));
+        }
+        // Without boxes the workspace alone decides; a missing box is refused.
+        const bool wholeInWorkspace = c.genislik >= 1 && c.yukseklik >= 1 && c.genislik <= 500 && c.yukseklik <= 500
+                                      && c.genislik == std::floor(c.genislik) && c.yukseklik == std::floor(c.yukseklik);
+        EXPECT_EQ(fastExtent(workspace, {}).has_value(), wholeInWorkspace);
+        EXPECT_FALSE(fastExtent(workspace, {&box, nullptr}, BoxReach::ClippedToEachBox));
+    }
+}
+
+TEST(FastPaths, EachFastPathDrawsWhatItsRuleDrawsOrDeclinesHavingDrawnNothing)
+{
+    const RunSettings settings = shiftedSettings();
     for (const FastPathCase &c : kFastPathCases) {
         ImageWorkspace workspace;
-        fillWithLeftovers(workspace, c.width, c.height);
-        const int extent = std::min(c.width, c.height) - 1;
-        for (double n : {1.0, 2.0, 3.0, 1.5, std::floor((extent - 1) / 2.0), std::floor((extent - 1) / 2.0) + 0.5}) {
-            SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " depth " << n);
-            if (n < 1 || n + 1 > extent - n)
-                continue;
-            PictureSurface fast(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
-            PictureSurface rule(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
-            ErosionGrids fastGrids, ruleGrids;
-            for (ErosionGrids *grids : {&fastGrids, &ruleGrids})
-                for (int x = 1; x < c.width; ++x)
-                    for (int y = 1; y < c.height; ++y)
-                        for (int k = 0; k < 3; ++k)
-                            grids->setCell(k, x, y, workspace.kanal(x, y, kRed + k));
-            const bool tookFastPath = erosionPassesFast(settings, workspace, fastGrids, n, fast);
-            EXPECT_EQ(tookFastPath, n == std::floor(n));
-            if (!tookFastPath)
-                erosionPassesByTheRule(settings, workspace, fastGrids, n, fast);
-            erosionPassesByTheRule(settings, workspace, ruleGrids, n, rule);
-            EXPECT_TRUE(fast.Image() == rule.Image());
-            for (int x = 0; x <= 500; ++x)
-                for (int y = 0; y <= 500; ++y)
-                    for (int k = 0; k < 3; ++k)
-                        ASSERT_EQ(fastGrids.cell(k, x, y), ruleGrids.cell(k, x, y)) << x << "," << y << " cell " << k;
+        setUpCase(workspace, c);
+        for (const PictureFastPath &effect : kPictureFastPaths) {
+            SCOPED_TRACE(testing::Message() << c.name << ", " << effect.name);
+            const PictureSurface untouched = processedPhotoFor(c);
+            PictureSurface fast = untouched, rule = untouched, step = untouched;
+            EXPECT_EQ(effect.fast(settings, workspace, fast), c.taken);
+            effect.rule(settings, workspace, rule);
+            effect.step(settings, workspace, step);
+            EXPECT_TRUE(fast.Image() == (c.taken ? rule.Image() : untouched.Image()));
+            EXPECT_TRUE(step.Image() == rule.Image());
+            // Every extent of a column or a row or more draws something.
+            EXPECT_EQ(rule.Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
         }
     }
 }
 
-TEST(FastPaths, EdgeLinesFastPathDrawsWhatTheRuleDoes)
-{
-    for (const FastPathCase &c : kFastPathCases) {
-        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-        ImageWorkspace workspace;
-        fillWithLeftovers(workspace, c.width, c.height);
-        PictureSurface fast(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
-        ASSERT_TRUE(edgeLinesFast(workspace, fast));
-        PictureSurface rule(c.width + 4, c.height + 4, {false, false, PictureSurface::Border::None});
-        for (int x = 1; x < c.width; ++x)
-            for (int y = 1; y < c.height; ++y)
-                rule.PSet(x, y, edgeLinesColour(workspace, x, y));
-        EXPECT_TRUE(fast.Image() == rule.Image());
-    }
-    // An extent past the workspace is left to the rule.
-    ImageWorkspace workspace;
-    workspace.genislik = 501;
-    PictureSurface box(10, 10, {false, false, PictureSurface::Border::None});
-    EXPECT_FALSE(edgeLinesFast(workspace, box));
-}
-
-} // namespace
-
-#include "effects/pointeffects.h"
-
-namespace {
-
-TEST(FastPaths, ThePointEffectsFastPathTakesOnlyWhatItCanDrawWhole)
+TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
 {
     ImageWorkspace workspace;
     fillWithLeftovers(workspace, 40, 30);
-    RunSettings settings;
-    settings.brightness = -20;
-    settings.greenFilter = 90;
-    auto box = [] { return PictureSurface(44, 34, {false, false, PictureSurface::Border::None}); };
-    for (const Effect effect : {Effect::Positive, Effect::Negative, Effect::UpsideDown, Effect::Mirror}) {
-        SCOPED_TRACE(describe(effect).fileWord);
-        PictureSurface fast = box();
-        EXPECT_TRUE(pointEffectFast(effect, settings, workspace, fast));
-        // What the rules draw, pixel by pixel, into a box the fast path declines
-        // (a dot of three pixels), then the same box with the dot put back to one.
-        PictureSurface rule = box();
-        rule.setDrawWidth(3);
-        EXPECT_FALSE(pointEffectFast(effect, settings, workspace, rule));
-        rule.setDrawWidth(1);
-        for (int x = 1; x <= 39; ++x)
-            for (int y = 1; y <= 29; ++y) {
-                const PackedColour adjusted = adjustedColour(settings, workspace, x, y);
-                switch (effect) {
-                case Effect::Positive: rule.PSet(x, y, adjusted); break;
-                case Effect::Negative: rule.PSet(x, y, 16777215 - workspace.renk(x, y)); break;
-                case Effect::UpsideDown: rule.PSet(x, 29 - y, adjusted); break;
-                case Effect::Mirror: rule.PSet(39 - x, y, adjusted); break;
-                default: break;
-                }
-            }
-        EXPECT_TRUE(fast.Image() == rule.Image());
+    const RunSettings settings = shiftedSettings();
+    const auto plain = [](int width, int height) {
+        return PictureSurface(width, height, {false, false, PictureSurface::Border::None});
+    };
+    for (const PictureFastPath &effect : kPictureFastPaths) {
+        SCOPED_TRACE(effect.name);
+        // A dot of three pixels, a run being recorded, a box a column or a row short.
+        PictureSurface dots = plain(44, 34);
+        dots.setDrawWidth(3);
+        PictureSurface::Recorder recorder;
+        recorder.limit = 100;
+        PictureSurface recorded = plain(44, 34);
+        recorded.setRecorder(&recorder);
+        PictureSurface narrow = plain(39, 34), low = plain(44, 29);
+        for (PictureSurface *box : {&dots, &recorded, &narrow, &low}) {
+            const QImage before = box->Image();
+            EXPECT_FALSE(effect.fast(settings, workspace, *box));
+            EXPECT_TRUE(box->Image() == before);
+        }
+        EXPECT_TRUE(recorder.draws.empty());
     }
-    // Where it cannot draw a whole column it leaves the work to the rule.
-    PictureSurface narrow(20, 34, {false, false, PictureSurface::Border::None});
-    EXPECT_FALSE(pointEffectFast(Effect::Positive, settings, workspace, narrow));
-    workspace.genislik = 20.5f;
-    PictureSurface any = box();
-    EXPECT_FALSE(pointEffectFast(Effect::Positive, settings, workspace, any));
 }
 
-} // namespace
-
-namespace {
+TEST(FastPaths, APointEffectsFastPathAdjustsAStoredValueOutside0To255AsTheRuleDoes)
+{
+    // No import stores such a value; the fast path's look-up of 0..255 must not be trusted with one.
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 12, 10);
+    workspace.setKanal(3, 4, kRed, 300);
+    workspace.setKanal(5, 6, kGreen, -40);
+    workspace.setKanal(7, 2, kBlue, 1000000);
+    RunSettings settings = shiftedSettings();
+    for (int brightness : {-255, -20, 0, 255}) {
+        settings.brightness = brightness;
+        // The four point effects; edge lines' fast path looks its responses up for the
+        // stored values 0..255 alone, all an import stores.
+        for (const PictureFastPath &effect : std::span(kPictureFastPaths).first(4)) {
+            SCOPED_TRACE(testing::Message() << effect.name << ", brightness " << brightness);
+            PictureSurface fast = processedPhotoFor(12, 10), rule = processedPhotoFor(12, 10);
+            ASSERT_TRUE(effect.fast(settings, workspace, fast));
+            effect.rule(settings, workspace, rule);
+            EXPECT_TRUE(fast.Image() == rule.Image());
+        }
+    }
+}
 
 TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
 {
@@ -765,39 +926,138 @@ TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
             ASSERT_EQ(nearestOfANinth(value, sum), int(roundHalfEven(value - sum * oneNinth))) << value << ", " << sum;
 }
 
-} // namespace
+// The first cell in which two sets of grids differ, or nothing.
+std::optional<std::string> firstDifference(const ErosionGrids &a, const ErosionGrids &b)
+{
+    for (int x = 0; x <= 500; ++x)
+        for (int y = 0; y <= 500; ++y)
+            for (int k = 0; k < 3; ++k)
+                if (a.cell(k, x, y) != b.cell(k, x, y))
+                    return testing::PrintToString(x) + "," + testing::PrintToString(y) + " cell " + testing::PrintToString(k);
+    return std::nullopt;
+}
 
-#include "effects/blackwhite.h"
+TEST(FastPaths, ErosionsFastPathDrawsAndLeavesWhatTheRuleDoes)
+{
+    RunSettings settings;
+    settings.brightness = 9;
+    settings.redFilter = -30;
+    settings.blueFilter = 250;
+    for (const FastPathCase &c : kFastPathCases) {
+        ImageWorkspace workspace;
+        setUpCase(workspace, c);
+        const int extent = int(std::min(c.genislik, c.yukseklik));
+        for (double n : {1.0, 2.0, 3.0, 1.5, std::floor((extent - 1) / 2.0), std::floor((extent - 1) / 2.0) + 0.5}) {
+            SCOPED_TRACE(testing::Message() << c.name << " depth " << n);
+            // The step draws nothing once the inner region is empty; neither path is asked.
+            if (n < 1 || n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+                continue;
+            const PictureSurface untouched = processedPhotoFor(c);
+            PictureSurface fast = untouched, rule = untouched, nowhere = untouched;
+            ErosionGrids fastGrids, ruleGrids, gridsAlone;
+            for (ErosionGrids *grids : {&fastGrids, &ruleGrids, &gridsAlone})
+                copyIntoGrids(workspace, *grids);
+            const bool taken = c.taken && n == std::floor(n);
+            EXPECT_EQ(erosionFast(settings, workspace, fastGrids, n, fast), taken);
+            erosionRule(settings, workspace, ruleGrids, n, rule);
+            if (taken) {
+                EXPECT_TRUE(fast.Image() == rule.Image());
+                EXPECT_EQ(firstDifference(fastGrids, ruleGrids), std::nullopt);
+            } else {
+                EXPECT_TRUE(fast.Image() == untouched.Image());
+                ErosionGrids copied;
+                copyIntoGrids(workspace, copied);
+                EXPECT_EQ(firstDifference(fastGrids, copied), std::nullopt);
+            }
+            EXPECT_FALSE(rule.Image() == untouched.Image());
+            // The passes on the grids alone, as the lens takes them: the same grids, a call after each pass.
+            std::vector<int> passes;
+            EXPECT_EQ(erosionGridPassesFast(settings, workspace, gridsAlone, n, [&](int k) { passes.push_back(k); }), taken);
+            if (taken) {
+                EXPECT_EQ(firstDifference(gridsAlone, ruleGrids), std::nullopt);
+                EXPECT_EQ(int(passes.size()), int(n));
+                EXPECT_EQ(passes.back(), int(n));
+            }
+        }
+    }
+}
 
-namespace {
+TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 40, 30);
+    PictureSurface::Recorder recorder;
+    recorder.limit = 100;
+    PictureSurface dots = processedPhotoFor(40, 30), recorded = processedPhotoFor(40, 30), narrow = processedPhotoFor(35, 30);
+    dots.setDrawWidth(3);
+    recorded.setRecorder(&recorder);
+    for (PictureSurface *box : {&dots, &recorded, &narrow}) {
+        ErosionGrids grids, copied;
+        copyIntoGrids(workspace, grids);
+        copyIntoGrids(workspace, copied);
+        const QImage before = box->Image();
+        EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, *box));
+        EXPECT_TRUE(box->Image() == before);
+        EXPECT_EQ(firstDifference(grids, copied), std::nullopt);
+    }
+    EXPECT_TRUE(recorder.draws.empty());
+}
 
 TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
 {
+    const RunSettings settings = shiftedSettings();
+    // The window's own boxes, and boxes larger than the picture and smaller in one direction or both.
+    const struct { int width, height; PictureSurface::Border border; } boxSizes[] = {
+        {233, 161, PictureSurface::Border::FixedSingle}, {70, 50, PictureSurface::Border::None},
+        {30, 50, PictureSurface::Border::None}, {70, 20, PictureSurface::Border::None}, {10, 10, PictureSurface::Border::None},
+    };
+    for (const FastPathCase &c : kFastPathCases) {
+        ImageWorkspace workspace;
+        setUpCase(workspace, c);
+        for (const auto &size : boxSizes) {
+            SCOPED_TRACE(testing::Message() << c.name << ", boxes " << size.width << "x" << size.height);
+            const QSize outer(size.width, size.height);
+            QuietRunWindows fast(kBack, outer, size.border), rule(kBack, outer, size.border), step(kBack, outer, size.border);
+            const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
+            EXPECT_EQ(blackWhiteFast(settings, workspace, fastBoxes), c.taken);
+            blackWhiteRule(settings, workspace, ruleBoxes);
+            blackWhiteStep(settings, workspace, step.showBlackWhiteWindow());
+            const PictureSurface untouched(size.width, size.height, {false, false, size.border}, kBack);
+            for (int k = 0; k < 5; ++k) {
+                SCOPED_TRACE(k + 1);
+                EXPECT_TRUE(fastBoxes[k]->Image() == (c.taken ? ruleBoxes[k]->Image() : untouched.Image()));
+                EXPECT_TRUE(step.boxes[k]->Image() == ruleBoxes[k]->Image());
+                EXPECT_EQ(ruleBoxes[k]->Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
+            }
+        }
+    }
+}
+
+TEST(FastPaths, TheBlackAndWhiteFastPathDeclinesBoxesItCannotDrawStraight)
+{
     ImageWorkspace workspace;
     fillWithLeftovers(workspace, 60, 40);
-    RunSettings settings;
-    settings.brightness = 30;
-    settings.redFilter = -100;
-    // Boxes larger than the picture, and smaller in one direction or both.
-    for (const QSize outer : {QSize(70, 50), QSize(30, 50), QSize(70, 20), QSize(10, 10)}) {
-        SCOPED_TRACE(testing::Message() << outer.width() << "x" << outer.height());
-        QuietRunWindows fast(PictureSurface::kDefaultBackColour, outer), rule(PictureSurface::kDefaultBackColour, outer);
-        const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
-        ASSERT_TRUE(blackWhiteFast(settings, workspace, fastBoxes));
-        for (int x = 1; x <= 59; ++x)
-            for (int y = 1; y <= 39; ++y) {
-                const AdjustedChannels c = adjustedChannels(settings, workspace, x, y);
-                const int mean = meanOfThree(c.r, c.g, c.b);
-                const PackedColour shown[] = {workspace.renk(x, y), packColour(mean, mean, mean), packColour(c.r, c.r, c.r),
-                                              packColour(c.g, c.g, c.g), packColour(c.b, c.b, c.b)};
-                for (int k = 0; k < 5; ++k)
-                    ruleBoxes[k]->PSet(x, y, shown[k]);
-            }
-        for (int k = 0; k < 5; ++k)
-            EXPECT_TRUE(fastBoxes[k]->Image() == ruleBoxes[k]->Image()) << k;
-    }
+    const RunSettings settings = shiftedSettings();
     BlackWhiteBoxes none{};
     EXPECT_FALSE(blackWhiteFast(settings, workspace, none));
+    // One box missing, drawing dots or being recorded: none of the five is drawn.
+    PictureSurface::Recorder recorder;
+    recorder.limit = 100;
+    for (int change = 0; change < 3; ++change) {
+        SCOPED_TRACE(change);
+        QuietRunWindows windows(kBack);
+        BlackWhiteBoxes boxes = windows.showBlackWhiteWindow();
+        if (change == 0)
+            boxes[2] = nullptr;
+        else if (change == 1)
+            boxes[4]->setDrawWidth(3);
+        else
+            boxes[1]->setRecorder(&recorder);
+        EXPECT_FALSE(blackWhiteFast(settings, workspace, boxes));
+        for (const auto &box : windows.boxes)
+            expectSurface(*box, [](int, int) { return kBack; });
+    }
+    EXPECT_TRUE(recorder.draws.empty());
 }
 
 } // namespace

@@ -91,7 +91,8 @@ protected:
         inputs.lowerText = QStringLiteral("64.5");
         inputs.upperText = QStringLiteral("180");
         inputs.erosionText = QStringLiteral("3");
-        // The processed-photo box, bordered like the original photo.
+        // The processed-photo box as the import sizes it: the outer size of the
+        // original photo, whose border adds two pixels each side; it has none of its own.
         picture2 = std::make_unique<PictureSurface>(c.width + 4, c.height + 4,
                                                     PictureSurface::Settings{false, false, PictureSurface::Border::None});
     }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "effects/effects.h"
+
+#include <QPoint>
+#include <optional>
+
+// The centre of the dot that "Buzlu cam" drew last over pixel (x, y) of the
+// box, whose adjusted colour the pixel then shows; nothing where no dot
+// covers it and the pixel shows what the box showed after its refresh.
+std::optional<QPoint> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y);
