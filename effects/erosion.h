@@ -36,13 +36,6 @@ struct ErosionWatch
 void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
                  PictureSurface &picture2, const ErosionWatch *watch = nullptr);
 
-// The name the lens's working calls the rule by.
-inline void erosionPassesByTheRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                                   double n, PictureSurface &picture2, const ErosionWatch *watch = nullptr)
-{
-    erosionRule(settings, workspace, grids, n, picture2, watch);
-}
-
 // The stored channel values of the picture, unadjusted, into the grids: the
 // step's first part.
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);

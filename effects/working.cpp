@@ -1,7 +1,10 @@
 #include "effects/working.h"
 
+#include "effects/blackwhite.h"
+#include "effects/colourrange.h"
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
+#include "effects/frostedglass.h"
 #include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
@@ -80,7 +83,7 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const PackedColour renk = workspace.renk(x, y);
-    const PackedColour negative = 16777215 - renk;
+    const PackedColour negative = negativeColour(renk);
     say(working, step::StoredColour{working.source, renk}, {working.source});
     say(working, step::Complement{renk, negative});
     drawnAs(working, negative);
@@ -96,13 +99,11 @@ PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &setting
     }
     working.source = QPoint(x, y);
     working.reach = {working.source};
-    const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
-    const step::RangeTest test{settings.lowerBound,
-                               settings.upperBound,
-                               {c.r, c.g, c.b},
-                               {inColourRange(settings, c.r), inColourRange(settings, c.g), inColourRange(settings, c.b)}};
-    say(working, test);
-    drawnAs(working, test.anyInside() ? c.packed() : kWhite);
+    const ColourRangePixel range = colourRangePixel(settings, adjustedWorking(settings, workspace, x, y, working));
+    const AdjustedChannels &c = range.adjusted;
+    say(working, step::RangeTest{settings.lowerBound, settings.upperBound, {c.r, c.g, c.b},
+                                 {range.inside[0], range.inside[1], range.inside[2]}});
+    drawnAs(working, range.colour());
     return working;
 }
 
@@ -116,12 +117,11 @@ PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings
     working.source = QPoint(x, y);
     working.reach = {working.source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
-    const int mean = meanOfThree(c.r, c.g, c.b);
-    say(working, step::MeanOfThree{{c.r, c.g, c.b}, mean});
-    const auto grey = [](int level) { return packColour(level, level, level); };
-    working.blackWhite = {workspace.renk(x, y), grey(mean), grey(c.r), grey(c.g), grey(c.b)};
-    say(working, step::BlackWhiteBoxes{workspace.renk(x, y), mean, {c.r, c.g, c.b}});
-    drawnAs(working, grey(mean));
+    const BlackWhitePixel pixel = blackWhitePixel(workspace.renk(x, y), c);
+    say(working, step::MeanOfThree{{c.r, c.g, c.b}, pixel.mean});
+    std::copy(std::begin(pixel.shown), std::end(pixel.shown), working.blackWhite.begin());
+    say(working, step::BlackWhiteBoxes{workspace.renk(x, y), pixel.mean, {c.r, c.g, c.b}});
+    drawnAs(working, pixel.shown[1]);
     return working;
 }
 
@@ -130,28 +130,12 @@ PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settin
 {
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
     say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
-    // Dots are drawn column after column, top to bottom, a later one over an
-    // earlier: the last to cover (x, y) is the one with the largest centre
-    // column, and within it the largest centre row.
-    QPoint centre(-1, -1);
-    for (int cx = x + 1; cx >= x - 1 && centre.x() < 0; --cx) {
-        if (!columns.holds(cx))
-            continue;
-        const PictureSurface::DotSpan across = PictureSurface::dotSpan(cx, kFrostedGlassDotWidth);
-        if (x < across.first || x > across.last)
-            continue;
-        for (int cy = y + 1; cy >= y - 1; --cy) {
-            const PictureSurface::DotSpan down = PictureSurface::dotSpan(cy, kFrostedGlassDotWidth);
-            if (rows.holds(cy) && y >= down.first && y <= down.last) {
-                centre = QPoint(cx, cy);
-                break;
-            }
-        }
-    }
-    if (centre.x() < 0) {
+    const std::optional<QPoint> dot = lastDotOver(settings, workspace, x, y);
+    if (!dot) {
         say(working, step::NoDot{});
         return working;
     }
+    const QPoint centre = *dot;
     working.source = centre;
     working.reach = {centre};
     for (int dx = -1; dx <= 1; ++dx)
@@ -294,7 +278,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         copyIntoGrids(workspace, grids);
         PictureSurface nowhere(0, 0, {false, false, PictureSurface::Border::None});
         const ErosionWatch watch{x, y, [&](double k, const ErodedPixel &pixel) { seen.push_back({k, pixel}); }};
-        erosionPassesByTheRule(settings, workspace, grids, n, nowhere, &watch);
+        erosionRule(settings, workspace, grids, n, nowhere, &watch);
     }
     if (seen.empty()) {
         say(working, step::ErosionOutside{QPoint(x, y)});
