@@ -129,6 +129,12 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2 && child != photosHorizontal
             && child != photosVertical && child != sidePanel)
             belowPhotos_.emplace_back(child, child->pos());
+    design_.originalLabel = Label1->geometry();
+    design_.processedLabel = Label2->geometry();
+    design_.originalPlace = Picture1->pos();
+    design_.processedPlace = Picture2->pos();
+    design_.originalBorder = Picture1->surface().borderWidth();
+    design_.processedBorder = Picture2->surface().borderWidth();
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     for (PictureBox *photo : {Picture1, Picture2})
@@ -371,114 +377,48 @@ void MainWindow::zoomOut()
     setZoomChoice(lower);
 }
 
-QSize MainWindow::photoRoom() const
+PhotoLayoutSizes MainWindow::layoutSizes() const
 {
-    // The controls below the photos take the band from "Değiştir" to the
-    // bottom of the effects frame; the room is what is left of the window.
-    const QSize window = scroll_->viewport()->size();
-    const int band = px(8850) - px(6120);
-    const int bar = photosHorizontal->sizeHint().height();
-    const int height = window.height() - px(600) - px(120) - band - bar - px(240);
-    int width = (window.width() - px(600) - px(240) - bar - px(480)) / 2;
-    if (sidePanelShown_) {
-        // Beside the panel: the processed photo stands at its design place
-        // while the original leaves it room, further right once it is wider.
-        // Left to right: margin, photo and border, gap, photo and border, the
-        // photos' scroll bar, gap, panel, margin.
-        const int border = 2 * PictureSurface::kBorderWidth;
-        const int panel = px(240) + sidePanelWidth() + px(120);
-        const int widestBesideDesign = px(6600) - px(600) - px(240) - border;
-        const int besideDesign = std::min(widestBesideDesign, window.width() - px(6600) - border - bar - 3 - panel);
-        const int pushed = (window.width() - px(600) - 2 * border - px(240) - bar - 3 - panel) / 2;
-        width = pushed > widestBesideDesign ? pushed : besideDesign;
-    }
-    // Never less than a small design photo, however small the window.
-    return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
+    PhotoLayoutSizes sizes = design_;
+    sizes.viewport = scroll_->viewport()->size();
+    sizes.scrollBarExtent = photosHorizontal->sizeHint().height();
+    sizes.original = QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight()));
+    sizes.processed = QSize(int(Picture2->surface().ScaleWidth()), int(Picture2->surface().ScaleHeight()));
+    sizes.zoomChoice = zoomChoice_;
+    sizes.scrollOffset = QPoint(photosHorizontal->value(), photosVertical->value());
+    sizes.sidePanelShown = sidePanelShown_;
+    for (const auto &[control, designPosition] : belowPhotos_)
+        sizes.belowPhotos |= QRect(designPosition, control->size());
+    return sizes;
 }
 
 void MainWindow::layOutAroundPhotos()
 {
-    // Both photos at one zoom, each within the room; what does not fit is
-    // reached with the shared scroll bars.
-    const QSize room = photoRoom();
-    const QSize inner1(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight()));
-    const QSize inner2(int(Picture2->surface().ScaleWidth()), int(Picture2->surface().ScaleHeight()));
-    const QSize largest = inner1.expandedTo(inner2).expandedTo(QSize(1, 1));
-    double zoom = zoomChoice_;
-    if (zoom == kFitZoom)
-        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
-                          0.1, 64.0);
-    const QSize zoomed(int(std::lround(largest.width() * zoom)), int(std::lround(largest.height() * zoom)));
-    const QSize shown1 = QSize(int(std::lround(inner1.width() * zoom)), int(std::lround(inner1.height() * zoom))).boundedTo(room);
-    const QSize shown2 = QSize(int(std::lround(inner2.width() * zoom)), int(std::lround(inner2.height() * zoom))).boundedTo(room);
-    const QSize shown = shown1.expandedTo(shown2);
+    const PhotoLayout layout = layOutPhotos(layoutSizes());
     {
         const QSignalBlocker quietH(photosHorizontal), quietV(photosVertical);
-        photosHorizontal->setRange(0, std::max(0, zoomed.width() - shown.width()));
-        photosHorizontal->setPageStep(shown.width());
-        photosHorizontal->setSingleStep(std::max(1, int(zoom)));
-        photosVertical->setRange(0, std::max(0, zoomed.height() - shown.height()));
-        photosVertical->setPageStep(shown.height());
-        photosVertical->setSingleStep(std::max(1, int(zoom)));
+        photosHorizontal->setRange(0, layout.horizontal.maximum);
+        photosHorizontal->setPageStep(layout.horizontal.pageStep);
+        photosHorizontal->setSingleStep(layout.horizontal.singleStep);
+        photosVertical->setRange(0, layout.vertical.maximum);
+        photosVertical->setPageStep(layout.vertical.pageStep);
+        photosVertical->setSingleStep(layout.vertical.singleStep);
     }
-    const QPoint offset(photosHorizontal->value(), photosVertical->value());
-    Picture1->setView(zoom, offset, shown1);
-    Picture2->setView(zoom, offset, shown2);
-
-    // The design positions hold while the photos fit their room; a larger
-    // photo pushes the processed one to the right and the controls down.
-    const int gap = px(240);
-    const QRect original = Picture1->geometry();
-    const int processedLeft = std::max(px(6600), original.right() + 1 + gap);
-    Label2->move(processedLeft, Label2->y());
-    Picture2->move(processedLeft, Picture2->y());
-
-    int photosBottom = std::max(original.bottom(), Picture2->geometry().bottom()) + 1;
-    const int barSize = photosHorizontal->sizeHint().height();
-    photosHorizontal->setVisible(photosHorizontal->maximum() > 0);
-    photosVertical->setVisible(photosVertical->maximum() > 0);
-    if (photosHorizontal->isVisible()) {
-        photosHorizontal->setGeometry(original.left(), photosBottom + 2, Picture2->geometry().right() + 1 - original.left(),
-                                      barSize);
-        photosBottom += 2 + barSize;
-    }
-    if (photosVertical->isVisible())
-        photosVertical->setGeometry(Picture2->geometry().right() + 3, Picture2->y(), barSize,
-                                    std::max(original.height(), Picture2->height()));
-
-    const int controlsTop = px(6120);
-    const int down = std::max(0, photosBottom + px(120) - controlsTop);
+    Picture1->setView(layout.zoom, layout.scrollOffset, layout.originalShown);
+    Picture2->setView(layout.zoom, layout.scrollOffset, layout.processedShown);
+    Label2->move(layout.processedLabel.topLeft());
+    Picture2->move(layout.processedBox.topLeft());
+    photosHorizontal->setVisible(layout.horizontal.shown);
+    photosVertical->setVisible(layout.vertical.shown);
+    if (layout.horizontal.shown)
+        photosHorizontal->setGeometry(layout.horizontal.geometry);
+    if (layout.vertical.shown)
+        photosVertical->setGeometry(layout.vertical.geometry);
     for (auto &[control, designPosition] : belowPhotos_)
-        control->move(designPosition.x(), designPosition.y() + down);
-
-    // The lesson panel beside the photos, down to the controls below them.
-    if (sidePanelShown_) {
-        // Where the processed photo ends at the largest it may take: the
-        // panel stays put whatever the picture's size.
-        const int right = std::max({Picture2->x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2,
-                                    Picture2->geometry().right(), Label2->geometry().right(),
-                                    photosVertical->isVisible() ? photosVertical->geometry().right() : 0});
-        const int top = Label2->y();
-        int height = controlsTop + down - px(120) - top;
-        // Right of every control the panel reaches down as far as they do.
-        int controlsRight = 0, controlsBottom = 0;
-        for (const auto &[control, designPosition] : belowPhotos_) {
-            controlsRight = std::max(controlsRight, control->geometry().right());
-            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
-        }
-        if (right + 1 + gap > controlsRight + gap)
-            height = std::max(height, controlsBottom - top);
-        sidePanel->setGeometry(right + 1 + gap, top, sidePanelWidth(), height);
-    }
-
-    QRect used;
-    for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(canvas_) && child != sidePanel)
-            used |= child->geometry();
-    int canvasWidth = used.right() + 1 + px(480);
+        control->move(designPosition.x(), designPosition.y() + layout.controlsDown);
     if (sidePanelShown_)
-        canvasWidth = std::max(canvasWidth, sidePanel->geometry().right() + 1 + px(120));
-    canvas_->resize(canvasWidth, used.bottom() + 1 + px(240));
+        sidePanel->setGeometry(layout.sidePanel);
+    canvas_->resize(layout.canvas);
     canvas_->update();
 
     // A zoom or a scroll moves the picture under a mouse that stands still.
@@ -505,14 +445,11 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
     pickedName_ = fileName;
     // A picture that does not fit the window at 1:1 is shown fitted to it,
     // so that every control stays in view; the next one that fits is 1:1 again.
-    const QSize room = photoRoom();
-    const bool fits = picture.width() + 4 <= room.width() && picture.height() + 4 <= room.height();
-    if (zoomChoice_ == 1 && !fits) {
-        setZoomChoice(kFitZoom);
-        fittedForRoom_ = true;
-    } else if (fittedForRoom_ && zoomChoice_ == kFitZoom && fits) {
-        setZoomChoice(1);
-        fittedForRoom_ = false;
+    const PhotoLayoutSizes sizes = layoutSizes();
+    const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
+    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture.size(), room)) {
+        setZoomChoice(*zoom);
+        fittedForRoom_ = *zoom == kFitZoom;
     }
     workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "ui/photolayout.h"
 #include "workspace/import.h"
 
 #include <QElapsedTimer>
@@ -90,8 +91,8 @@ public:
 
     // The photos' view, the same for both: a zoom (kFitZoom fits them to the
     // room the window has), a choice of the value written inside the pixels
-    // at large zooms, and scroll bars that move both photos together.
-    static constexpr double kFitZoom = 0.0;
+    // at large zooms, and scroll bars that move both photos together. Where
+    // they go is worked out by layOutPhotos.
     static constexpr double kZoomSteps[] = {kFitZoom, 1, 2, 4, 8, 16, 32, 64};
     double zoomChoice() const { return zoomChoice_; }
     // The zoom the photos are shown at: the choice, or the fit to the room.
@@ -114,8 +115,6 @@ public:
     // erosion of a large picture) runs at the normal speed, and says so.
     static constexpr std::size_t kSlowRunLimit = std::size_t(1) << 22;
     QToolButton *sidePanelButton;
-    // As wide as the window allows, beside photos of some size.
-    int sidePanelWidth() const;
     void showSidePanel(bool shown);
     // A click on a photo pins its pixel; Escape or "Bırak" releases it.
     void pinPixel(QPoint at);
@@ -135,9 +134,9 @@ private:
     void buildButtons();
     void setTabOrder();
     void buildPhotoView();
+    // What the layout is worked out from now.
+    PhotoLayoutSizes layoutSizes() const;
     void layOutAroundPhotos();
-    // The inner size each photo may take on the window, its controls all in view.
-    QSize photoRoom() const;
     void photoHovered(QPoint at, bool overProcessed);
     void buildSidePanel();
     void refreshLens();
@@ -163,6 +162,8 @@ private:
     // Everything below the photos, with its design position, moved down
     // together when a photo needs the room.
     std::vector<std::pair<QWidget *, QPoint>> belowPhotos_;
+    // The design places the layout starts from, as the window was built.
+    PhotoLayoutSizes design_;
     bool sidePanelShown_ = false;
     std::optional<QPoint> pinned_;
     // The last run's inputs, while the workspace holds the picture it ran on,

@@ -55,11 +55,6 @@ void MainWindow::buildSidePanel()
     connect(release, &QShortcut::activated, this, &MainWindow::releasePin);
 }
 
-int MainWindow::sidePanelWidth() const
-{
-    return scroll_->viewport()->width() >= 1200 ? 360 : 300;
-}
-
 void MainWindow::showSidePanel(bool shown)
 {
     if (shown == sidePanelShown_)

@@ -139,7 +139,7 @@ private slots:
             QFile f(program->path(QStringLiteral("~~deneme.bmp")));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        for (double zoom : {MainWindow::kFitZoom, 4.0, 16.0, 64.0}) {
+        for (double zoom : {kFitZoom, 4.0, 16.0, 64.0}) {
             form1->setZoomChoice(zoom);
             QVERIFY(form1->Picture1->surface().Image() == original);
             QVERIFY(form1->Picture2->surface().Image() == processed);
@@ -168,7 +168,7 @@ private slots:
         windowOnAScreenOf(form1, screen);
         importPicture(501, 501);
         // The photos took the fit: the window needs no scrolling.
-        QCOMPARE(form1->zoomChoice(), MainWindow::kFitZoom);
+        QCOMPARE(form1->zoomChoice(), kFitZoom);
         auto *scroll = form1->findChild<QScrollArea *>();
         QVERIFY(scroll);
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
@@ -202,7 +202,7 @@ private slots:
         windowOnAScreenOf(form1, QSize(1920, 1080));
         importPicture(501, 501);
         QCOMPARE(form1->zoomChoice(), 1.0); // it fits at 1:1 ...
-        form1->setZoomChoice(MainWindow::kFitZoom);
+        form1->setZoomChoice(kFitZoom);
         QVERIFY2(form1->shownZoom() > 1.0, qPrintable(QString::number(form1->shownZoom()))); // ... and fitted, grows
         const int used = form1->Picture2->geometry().right();
         QVERIFY2(used > 1920 * 2 / 3, qPrintable(QString::number(used)));
