@@ -2,13 +2,14 @@
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
-#include "effects/working.h"
+#include "ui/histogrampanel.h"
+#include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,7 +25,8 @@
 #include <QShortcut>
 #include <QFileInfo>
 #include <QStatusBar>
-#include <QTimer>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -149,7 +151,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
-        connect(photo, &PictureBox::clicked, this, &MainWindow::pinPixel);
+        connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
     }
     layOutAroundPhotos();
 
@@ -428,6 +430,51 @@ void MainWindow::layOutAroundPhotos()
                 photoHovered(*at, photo == Picture2);
 }
 
+void MainWindow::buildSidePanel()
+{
+    lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
+    sidePanel = new QTabWidget(canvas_);
+    sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
+    sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
+    sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
+    sidePanel->hide();
+    connect(lesson_, &Lesson::pinned, this, [this] {
+        showSidePanel(true);
+        sidePanel->setCurrentWidget(lesson_->lensPanel());
+    });
+    connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
+    connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
+
+    sidePanelButton = new QToolButton(this);
+    sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
+    sidePanelButton->setText(tr("Ders paneli"));
+    sidePanelButton->setToolTip(tr("Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), "
+                                   "histogramlar ve ağır çekim (F4)"));
+    sidePanelButton->setCheckable(true);
+    sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
+    statusBar()->addPermanentWidget(sidePanelButton);
+    connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
+
+    auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(release, &QShortcut::activated, lesson_, &Lesson::releasePin);
+}
+
+void MainWindow::showSidePanel(bool shown)
+{
+    if (shown == sidePanelShown_)
+        return;
+    sidePanelShown_ = shown;
+    {
+        const QSignalBlocker quiet(sidePanelButton);
+        sidePanelButton->setChecked(shown);
+    }
+    sidePanel->setVisible(shown);
+    // The photos give the panel its room: a fitted picture fits again.
+    layOutAroundPhotos();
+    lesson_->setShown(shown);
+}
+
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
@@ -451,11 +498,9 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
         setZoomChoice(*zoom);
         fittedForRoom_ = *zoom == kFitZoom;
     }
-    workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;
     notice(note);
-    refreshLens();
-    refreshHistograms();
+    lesson_->pictureLoaded();
 }
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -464,26 +509,25 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     // shown: it goes on.
     if (importingSlowly())
         return {};
-    // The workspace a slow run reads is about to change: the run ends here.
-    slowRun->stop();
-    Picture2->setBanner(QString());
-    Picture1->setBanner(QString());
-    if (slowMotionPanel->enabled->isChecked()) {
-        startSlowImport(progress, steps);
+    // With slow motion on, the lesson shows the import and hands it back at its end.
+    if (lesson_->importStarts(progress, steps))
         return {};
-    }
+    return importAtOnce(progress, steps);
+}
+
+bool MainWindow::importingSlowly() const
+{
+    return lesson_->importingSlowly();
+}
+
+ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps)
+{
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
-    workspaceHoldsOriginal_ = true;
     if (pictureWaiting_)
         importedName_ = pickedName_;
     pictureWaiting_ = false;
-    processed_ = false;
-    // The last run was on another picture: the lens has nothing to explain.
-    lastRun_.reset();
-    lastWorking_.reset();
-    refreshLens();
-    refreshHistograms();
+    lesson_->imported();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -491,8 +535,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
 
 void MainWindow::photoHovered(QPoint at, bool overProcessed)
 {
-    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
-                         processed_ || overProcessed);
+    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(),
+                         lesson_->workspaceHoldsOriginal(), lesson_->processed() || overProcessed);
 }
 
 QRadioButton *MainWindow::optionButton(Effect effect) const
@@ -537,31 +581,16 @@ QString MainWindow::proposedSaveName(const QString &what) const
 
 void MainWindow::command1Click()
 {
-    // A slow run still going ends where it is before the next one starts.
-    slowRun->stop();
-    Picture2->setBanner(QString());
     lastRunEffect_ = selectedEffect();
     const RunInputs inputs = runInputs();
-    processed_ = true;
-    lastRun_ = inputs;
-    lastWorking_.reset();
-    if (slowMotionPanel->enabled->isChecked())
-        startSlowRun(inputs);
-    else
+    // With slow motion on, the lesson draws the run itself.
+    if (!lesson_->runStarts(inputs))
         processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())
         windows_.form4().updateBoxes();
-    refreshLens();
-    refreshHistograms();
-    // With the lens open and nothing pinned yet, what the first pin needs
-    // is worked out once the window is idle, after the result is painted.
-    if (sidePanelShown_ && !pinned_)
-        QTimer::singleShot(0, this, [this] {
-            if (const RunWorking *working = lastRunWorking())
-                working->prepare();
-        });
+    lesson_->runDrawn();
 }
 
 void MainWindow::command2Click()

@@ -9,6 +9,7 @@
 #include "ui/fileselectionwindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 
@@ -70,7 +71,7 @@ private:
         QTest::mouseClick(photo, Qt::LeftButton, {}, where);
     }
 
-    QString workingText() const { return form1->lensPanel->working->toPlainText(); }
+    QString workingText() const { return form1->lesson().workingText(); }
 
 
 private slots:
@@ -90,13 +91,13 @@ private slots:
         clickPixel(form1->Picture2, QPoint(2, 2));
         QVERIFY(form1->sidePanel->isVisible());
         QVERIFY(form1->sidePanelButton->isChecked());
-        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(2, 2)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(2, 2)));
         for (PictureBox *photo : {form1->Picture1, form1->Picture2})
             QCOMPARE(photo->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(2, 2)));
-        QVERIFY(form1->lensPanel->title->text().contains(QStringLiteral("(2, 2)")));
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(2, 2)")));
 
         // Every cell: before as the workspace holds it, after as the box shows it.
-        const LensGrid &grid = *form1->lensPanel->grid;
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
         QCOMPARE(grid.radius(), 2);
         const ImageWorkspace &workspace = program->windows.workspace();
         int inReach = 0;
@@ -124,12 +125,12 @@ private slots:
 
         // A second click moves the pin, also from the other photo; Escape releases it.
         clickPixel(form1->Picture1, QPoint(0, 4));
-        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(0, 4)));
         QVERIFY2(workingText().contains(QStringLiteral("Çizilmez")), qPrintable(workingText()));
         QCOMPARE(grid.cell(-1, 0).before, LensCell::Before::Outside);
         QTest::keyClick(form1, Qt::Key_Escape);
-        QVERIFY(!form1->pinnedPixel());
+        QVERIFY(!form1->lesson().pinnedPixel());
         for (PictureBox *photo : {form1->Picture1, form1->Picture2})
             QVERIFY(!photo->mark(PictureBox::Mark::Pinned));
         QVERIFY(grid.cells().empty());
@@ -145,7 +146,7 @@ private slots:
         form1->Text4->setText(QStringLiteral("3"));
         run(form1->Option9);
         clickPixel(form1->Picture2, QPoint(8, 7));
-        const LensGrid &grid = *form1->lensPanel->grid;
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
         QCOMPARE(grid.radius(), 3);
         int inReach = 0;
         for (const LensCell &cell : grid.cells())
@@ -161,8 +162,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1").arg(QLocale().toString(drawn))), qPrintable(text));
 
         // The value choice writes the cells in hexadecimal.
-        form1->lensPanel->valueChoice->setCurrentIndex(3);
-        emit form1->lensPanel->valueChoice->activated(3);
+        form1->lesson().lensPanel()->valueChoice->setCurrentIndex(3);
+        emit form1->lesson().lensPanel()->valueChoice->activated(3);
         QCOMPARE(grid.valueText(0x00ABCDEF), QStringLiteral("ABCDEF"));
     }
 
@@ -171,7 +172,7 @@ private slots:
         pickPicture(makePicture(6, 5, spot), false);
         clickPixel(form1->Picture1, QPoint(3, 2));
         QVERIFY2(workingText().contains(QStringLiteral("henüz alınmadı")), qPrintable(workingText()));
-        QCOMPARE(form1->lensPanel->grid->cell(0, 0).beforeColour, spot(3, 2));
+        QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, 0).beforeColour, spot(3, 2));
 
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
         QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton); // Geri Dön: the import
@@ -189,7 +190,7 @@ private slots:
         pickPicture(makePicture(30, 20, variedColour), true);
         form1->HScroll1->setValue(50);
         for (QRadioButton *option : {form1->Option1, form1->Option5, form1->Option9}) {
-            form1->releasePin();
+            form1->lesson().releasePin();
             run(option);
             const QImage unpinned = form1->Picture2->surface().Image();
             clickPixel(form1->Picture2, QPoint(5, 5));
@@ -206,8 +207,8 @@ private slots:
         const auto colour = [](int x, int y) { return packColour(10 + x * 9 % 190, 20 + y * 7 % 170, 30 + (x + y) % 150); };
         pickPicture(makePicture(21, 17, colour), true);
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
-        form1->sidePanel->setCurrentWidget(form1->histogramPanel);
-        HistogramPanel &panel = *form1->histogramPanel;
+        form1->sidePanel->setCurrentWidget(form1->lesson().histogramPanel());
+        HistogramPanel &panel = *form1->lesson().histogramPanel();
         QVERIFY(!panel.original[0]->isEmpty());
         QVERIFY(panel.processed[0]->isEmpty()); // nothing run yet
 
@@ -258,7 +259,7 @@ private slots:
         pickPicture(makePicture(picture.width(), picture.height(), variedColour), true);
         run(form1->Option8);
         clickPixel(form1->Picture1, QPoint(picture.width() / 2, picture.height() / 2));
-        QVERIFY(form1->pinnedPixel());
+        QVERIFY(form1->lesson().pinnedPixel());
         QCoreApplication::processEvents();
         auto *scroll = form1->findChild<QScrollArea *>();
         QWidget *canvas = form1->Picture1->parentWidget();
@@ -270,8 +271,8 @@ private slots:
         QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QString("canvas %1, view %2, panel right %3").arg(canvas->width()).arg(scroll->viewport()->width()).arg(panel.right())));
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         // The grid and the working are in the panel, readable.
-        QVERIFY(form1->lensPanel->grid->isVisible());
-        QVERIFY2(form1->lensPanel->working->height() >= 80, qPrintable(QString::number(form1->lensPanel->working->height())));
+        QVERIFY(form1->lesson().lensPanel()->grid->isVisible());
+        QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80, qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
     }
 };
 
