@@ -34,24 +34,22 @@ PackedColour spot(int x, int y)
 
 } // namespace
 
-class Lens : public QObject
+class Lens : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
+    // A picture picked in the file selection window and, with `import`,
+    // imported; without, the file window is hidden, not closed: closing it
+    // would import the picture.
     void pickPicture(const QImage &picture, bool import)
     {
-        QVERIFY(picture.save(program->path(QStringLiteral("a.bmp")), "BMP"));
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
-        if (import)
-            QTest::mouseClick(form3.Command1, Qt::LeftButton);
-        else
-            form3.hide();
+        if (import) {
+            QVERIFY(program->importPicture(picture));
+            return;
+        }
+        QVERIFY(program->pickPicture(picture));
+        windows().form3().hide();
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1));
     }
@@ -73,16 +71,7 @@ private:
 
     QString workingText() const { return form1->lesson().workingText(); }
 
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void aClickPinsAPixelAndTheLensShowsItsNeighbourhood()
     {
         pickPicture(makePicture(7, 6, spot), true);
@@ -175,7 +164,7 @@ private slots:
         QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, 0).beforeColour, spot(3, 2));
 
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton); // Geri Dön: the import
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton); // Geri Dön: the import
         QVERIFY2(workingText().contains(QStringLiteral("henüz çalıştırılmadı")), qPrintable(workingText()));
         run(form1->Option2); // Negatif
         QVERIFY2(workingText().contains(QStringLiteral("Negatif:")), qPrintable(workingText()));

@@ -24,27 +24,22 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <memory>
 
-class SlowMotion : public QObject
+class SlowMotion : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
-    static MainWindow *openWithPicture(Program &p, QSize size)
+    // The main window with a picture of 13 x 9 imported: genislik 12, yukseklik 8.
+    static MainWindow *openWithPicture(Program &p)
     {
         MainWindow *window = p.openMainWindow();
-        if (!window || !makePicture(size.width(), size.height(), variedColour).save(p.path(QStringLiteral("a.bmp")), "BMP"))
-            return nullptr;
-        QTest::mouseClick(window->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = p.windows.form3();
-        if (!clickFileIn(form3, p.dir.path(), QStringLiteral("a.bmp")))
-            return nullptr;
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
-        return window;
+        return window && p.importPicture(makePicture(13, 9, variedColour)) ? window : nullptr;
+    }
+    void start() override
+    {
+        form1 = openWithPicture(*program);
+        QVERIFY(form1);
     }
 
     void slowMotionOn(int stepIndex, bool paused)
@@ -55,14 +50,6 @@ private:
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = openWithPicture(*program, QSize(13, 9)); // genislik 12, yukseklik 8
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void isOffByDefault()
     {
         QVERIFY(!form1->lesson().slowMotionPanel()->enabled->isChecked());
@@ -86,7 +73,7 @@ private slots:
         QFETCH(QString, depth);
         // The same picture and settings in a second program, run normally.
         Program normalProgram;
-        MainWindow *normal = openWithPicture(normalProgram, QSize(13, 9));
+        MainWindow *normal = openWithPicture(normalProgram);
         QVERIFY(normal);
         for (MainWindow *window : {form1, normal}) {
             window->optionButton(*effectOfOption(effect))->setChecked(true);
@@ -107,11 +94,11 @@ private slots:
         QVERIFY(!form1->Picture2->mark(PictureBox::Mark::Current));
         if (effect == 7)
             for (std::size_t k = 0; k < 5; ++k)
-                QCOMPARE(program->windows.form4().boxes()[k]->Image(), normalProgram.windows.form4().boxes()[k]->Image());
+                QCOMPARE(windows().form4().boxes()[k]->Image(), normalProgram.windows.form4().boxes()[k]->Image());
         // The workspace and the import's file are the import's, as in the normal run.
         for (int x = 0; x <= 12; ++x)
             for (int y = 0; y <= 8; ++y)
-                QCOMPARE(program->windows.workspace().renk(x, y), normalProgram.windows.workspace().renk(x, y));
+                QCOMPARE(windows().workspace().renk(x, y), normalProgram.windows.workspace().renk(x, y));
         QFile kept(program->path(QStringLiteral("rgbler.txt"))), normalKept(normalProgram.path(QStringLiteral("rgbler.txt")));
         QCOMPARE(kept.open(QIODevice::ReadOnly), normalKept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), normalKept.readAll());
@@ -165,7 +152,7 @@ private slots:
         QVERIFY(form1->lesson().slowMotionPanel()->status->text().contains(QStringLiteral("Durduruldu")));
         QVERIFY(!form1->lesson().slowMotionPanel()->stepButton->isEnabled());
         // Three pixels drawn and no more; the workspace is as imported.
-        const ImageWorkspace &workspace = program->windows.workspace();
+        const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(form1->Picture2->surface().Point(1, 3), 16777215 - workspace.renk(1, 3));
         QVERIFY(form1->Picture2->surface().Point(1, 4) != 16777215 - workspace.renk(1, 4));
         QCOMPARE(workspace.renk(1, 4), variedColour(1, 4));
@@ -193,7 +180,7 @@ private slots:
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
         // An import ends it where it is, and is itself shown slowly.
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton);
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
         QVERIFY(form1->importingSlowly());
         QVERIFY(form1->Picture2->banner().isEmpty());
     }
@@ -201,20 +188,17 @@ private slots:
     void aSlowImportFillsTheWorkspaceOnlyAtItsEnd()
     {
         const auto other = [](int x, int y) { return packColour(200 - x, 100 + y, 7 * x + y); };
-        QVERIFY(makePicture(13, 9, other).save(program->path(QStringLiteral("b.bmp")), "BMP"));
+        QVERIFY(program->savePicture(makePicture(13, 9, other), QStringLiteral("b.bmp")));
         QFile rgbler(program->path(QStringLiteral("rgbler.txt")));
         QVERIFY(rgbler.open(QIODevice::WriteOnly));
         rgbler.write("kept until an import empties it");
         rgbler.close();
         slowMotionOn(3, true); // a column a step, paused
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("b.bmp")));
-        QTest::mouseClick(form3.Command1, Qt::LeftButton); // Geri Dön
+        QVERIFY(program->importFile(QStringLiteral("b.bmp"))); // Geri Dön: shown slowly
         QVERIFY(form1->importingSlowly());
         QCOMPARE(form1->lesson().slowRun().total(), std::size_t(2 * 12 * 8)); // the capture, then the split
-        const ImageWorkspace &workspace = program->windows.workspace();
+        const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1)); // the earlier picture still
         QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 8)));
@@ -238,7 +222,7 @@ private slots:
         form1->lesson().slowMotionPanel()->pauseButton->setChecked(false);
         form1->lesson().slowRun().setInterval(1);
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form1->importingSlowly(), 10000);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Finished);
         QVERIFY(!form1->hasPictureWaitingForImport());

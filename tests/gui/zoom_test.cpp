@@ -20,35 +20,12 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <memory>
 
-class Zoom : public QObject
+class Zoom : public WindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
-    void importPicture(int width, int height)
-    {
-        QVERIFY(makePicture(width, height, variedColour).save(program->path(QStringLiteral("a.bmp")), "BMP"));
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
-    }
-
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void theMouseFindsThePicturesOwnPixelAtEveryZoom_data()
     {
         QTest::addColumn<double>("zoom");
@@ -87,7 +64,7 @@ private slots:
 
     void theKeysAndTheWheelZoomBothPhotosTogether()
     {
-        importPicture(40, 30);
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
         QCOMPARE(form1->shownZoom(), 1.0);
         const double steps[] = {2, 4, 8, 16, 32};
         for (double step : steps) {
@@ -129,7 +106,7 @@ private slots:
 
     void zoomIsAViewOnly()
     {
-        importPicture(30, 20);
+        QVERIFY(program->importPicture(makePicture(30, 20, variedColour)));
         form1->Option2->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         const QImage original = form1->Picture1->surface().Image();
@@ -166,7 +143,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         windowOnAScreenOf(form1, screen);
-        importPicture(501, 501);
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
         // The photos took the fit: the window needs no scrolling.
         QCOMPARE(form1->zoomChoice(), kFitZoom);
         auto *scroll = form1->findChild<QScrollArea *>();
@@ -200,7 +177,7 @@ private slots:
     void aProjectorsScreenIsUsed()
     {
         windowOnAScreenOf(form1, QSize(1920, 1080));
-        importPicture(501, 501);
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
         QCOMPARE(form1->zoomChoice(), 1.0); // it fits at 1:1 ...
         form1->setZoomChoice(kFitZoom);
         QVERIFY2(form1->shownZoom() > 1.0, qPrintable(QString::number(form1->shownZoom()))); // ... and fitted, grows
