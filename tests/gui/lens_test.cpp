@@ -96,8 +96,10 @@ private slots:
                 const LensCell &cell = grid.cell(dx, dy);
                 const bool captured = p.x() >= 1 && p.y() >= 1 && p.x() <= 6 && p.y() <= 5;
                 QCOMPARE(cell.before, captured ? LensCell::Before::Captured : LensCell::Before::NotCaptured);
-                if (captured)
+                if (captured) {
+                    QCOMPARE(cell.beforeColour, workspace.renk(p.x(), p.y()));
                     QCOMPARE(cell.beforeColour, spot(p.x(), p.y()));
+                }
                 QCOMPARE(cell.after, std::optional<PackedColour>(form1->Picture2->surface().Point(p.x(), p.y())));
                 inReach += cell.inReach;
                 QCOMPARE(cell.inReach, std::abs(dx) <= 1 && std::abs(dy) <= 1);
