@@ -156,10 +156,10 @@ private slots:
         form1->HScroll1->setValue(20);
         form1->HScroll3->setValue(-30);
         form1->Text4->setText(QStringLiteral("2"));
-        for (int option = 1; option <= 9; ++option) {
+        for (const EffectDescription &description : effectTable()) {
             QVERIFY(program->importFile(QStringLiteral("resim.bmp")));
             QCOMPARE(program->windows.workspace().genislik, 39.0f);
-            QTest::mouseClick(options[option - 1], Qt::LeftButton);
+            QTest::mouseClick(options[description.option - 1], Qt::LeftButton);
             QTest::mouseClick(form1->Command1, Qt::LeftButton);
 
             const PictureSurface &shown = form1->Picture2->surface();
@@ -167,8 +167,8 @@ private slots:
                                     shown.BackColor());
             QuietRunWindows core(program->windows.hasForm4() ? program->windows.form4().boxes()[0]->BackColor() : 0);
             processingRun(form1->runInputs(), program->windows.workspace(), expected, core);
-            QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(option)));
-            if (option == 7)
+            QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(description.option)));
+            if (description.drawsOnBlackWhiteWindow)
                 for (int box = 0; box < 5; ++box)
                     QVERIFY(program->windows.form4().boxes()[box]->Image() == core.boxes[box]->Image());
         }

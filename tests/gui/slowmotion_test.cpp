@@ -60,23 +60,23 @@ private slots:
 
     void runToTheEndItLeavesWhatANormalRunDoes_data()
     {
-        QTest::addColumn<int>("effect");
+        QTest::addColumn<Effect>("effect");
         QTest::addColumn<QString>("depth");
-        for (int n = 1; n <= 9; ++n)
-            QTest::newRow(qPrintable(QString::number(n))) << n << QStringLiteral("2");
-        QTest::newRow("9, 1.5") << 9 << QStringLiteral("1.5");
+        for (const EffectDescription &description : effectTable())
+            QTest::newRow(description.fileWord) << description.effect << QStringLiteral("2");
+        QTest::newRow("erozyon, 1.5") << Effect::Erosion << QStringLiteral("1.5");
     }
 
     void runToTheEndItLeavesWhatANormalRunDoes()
     {
-        QFETCH(int, effect);
+        QFETCH(Effect, effect);
         QFETCH(QString, depth);
         // The same picture and settings in a second program, run normally.
         Program normalProgram;
         MainWindow *normal = openWithPicture(normalProgram);
         QVERIFY(normal);
         for (MainWindow *window : {form1, normal}) {
-            window->optionButton(*effectOfOption(effect))->setChecked(true);
+            window->optionButton(effect)->setChecked(true);
             window->HScroll1->setValue(30);
             window->HScroll3->setValue(-60);
             window->Text4->setText(depth);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(form1->Picture2->surface().Image(), normal->Picture2->surface().Image());
         QVERIFY(form1->Picture2->banner().isEmpty());
         QVERIFY(!form1->Picture2->mark(PictureBox::Mark::Current));
-        if (effect == 7)
+        if (describe(effect).drawsOnBlackWhiteWindow)
             for (std::size_t k = 0; k < 5; ++k)
                 QCOMPARE(windows().form4().boxes()[k]->Image(), normalProgram.windows.form4().boxes()[k]->Image());
         // The workspace and the import's file are the import's, as in the normal run.
