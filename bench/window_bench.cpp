@@ -7,6 +7,7 @@
 #include "ui/errorwindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -82,14 +83,14 @@ void pinLens(benchmark::State &state, Effect effect, const char *depth)
     form1.command1Click();
     // Erosion keeps its passes at the first pin after a run; that one is
     // timed by pinLensFirstAfterErosion.
-    form1.pinPixel(QPoint(100, 100));
+    form1.lesson().pinPixel(QPoint(100, 100));
     int n = 0;
     for (auto _ : state) {
-        form1.pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
-        form1.lensPanel->repaint();
+        form1.lesson().pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
+        form1.lesson().lensPanel()->repaint();
         ++n;
     }
-    form1.releasePin();
+    form1.lesson().releasePin();
 }
 BENCHMARK_CAPTURE(pinLens, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
@@ -114,13 +115,13 @@ void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen)
     form1.Text4->setText(QStringLiteral("3"));
     for (auto _ : state) {
         state.PauseTiming();
-        form1.releasePin();
+        form1.lesson().releasePin();
         form1.showSidePanel(panelOpen);
         form1.command1Click();
         QApplication::processEvents();
         state.ResumeTiming();
-        form1.pinPixel(QPoint(250, 250));
-        form1.lensPanel->repaint();
+        form1.lesson().pinPixel(QPoint(250, 250));
+        form1.lesson().lensPanel()->repaint();
     }
 }
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen, true)->Unit(benchmark::kMillisecond);
@@ -138,13 +139,13 @@ void histograms(benchmark::State &state)
     form1.Option1->setChecked(true);
     form1.command1Click();
     form1.showSidePanel(true);
-    form1.sidePanel->setCurrentWidget(form1.histogramPanel);
+    form1.sidePanel->setCurrentWidget(form1.lesson().histogramPanel());
     const ImageWorkspace &workspace = program.windows.workspace();
     for (auto _ : state) {
         const ChannelHistograms original = workspaceHistograms(workspace);
         const ChannelHistograms processed = surfaceHistograms(form1.Picture2->surface(), 500, 500);
-        form1.histogramPanel->showHistograms(original, processed, HistogramPanel::Run{Effect::Positive, {50, 50, 50}, 50, 0, 0});
-        form1.histogramPanel->repaint();
+        form1.lesson().histogramPanel()->showHistograms(original, processed, HistogramPanel::Run{Effect::Positive, {50, 50, 50}, 50, 0, 0});
+        form1.lesson().histogramPanel()->repaint();
     }
     form1.showSidePanel(false);
 }

@@ -7,6 +7,8 @@
 #include "runwindows.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -30,10 +32,11 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
         SCOPED_TRACE(testing::Message() << describe(effect).fileWord << " depth " << depth << " mosaic " << mosaic);
         const RunInputs inputs = inputsFor(effect, depth, mosaic);
         // Boxes that show something before the run, as after an earlier one.
+        const auto shownBefore = [](int x, int y) { return PackedColour(0x00123456 + x * 7 + y); };
         PictureSurface before = fixture.picture2;
         for (int x = 0; x < before.ScaleWidth(); ++x)
             for (int y = 0; y < before.ScaleHeight(); ++y)
-                before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
+                before.PSet(x, y, shownBefore(x, y));
         QuietRunWindows run, kept, replayed;
 
         PictureSurface normal = before;
@@ -51,7 +54,17 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
         EXPECT_EQ(again.Image(), normal.Image());
         for (std::size_t k = 0; k < 5; ++k)
             EXPECT_EQ(replayed.boxes[k]->Image(), run.boxes[k]->Image()) << "box " << k;
-        EXPECT_EQ(before.Point(0, 0), PackedColour(0x00123456)); // the run drew on a copy
+        // The run drew on a copy: a pixel it drew on the processed photo, in
+        // a colour other than the box showed there, still shows the old one.
+        const auto drawnAnew = std::find_if(recorded.draws.begin(), recorded.draws.end(), [&](const PictureSurface::Draw &draw) {
+            return draw.box == 0 && !draw.refresh && draw.colour != shownBefore(draw.x, draw.y);
+        });
+        const bool drawsOnThePhoto = !describe(effect).drawsOnBlackWhiteWindow
+                                     && !(effect == Effect::Erosion && std::string_view(depth) == "0");
+        EXPECT_EQ(drawnAnew != recorded.draws.end(), drawsOnThePhoto);
+        if (drawnAnew != recorded.draws.end()) {
+            EXPECT_EQ(before.Point(drawnAnew->x, drawnAnew->y), shownBefore(drawnAnew->x, drawnAnew->y));
+        }
     }
 }
 

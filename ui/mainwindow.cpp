@@ -2,13 +2,14 @@
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
-#include "effects/working.h"
+#include "ui/histogrampanel.h"
+#include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
-#include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -24,9 +25,9 @@
 #include <QShortcut>
 #include <QFileInfo>
 #include <QStatusBar>
-#include <QTimer>
+#include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,6 +130,12 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2 && child != photosHorizontal
             && child != photosVertical && child != sidePanel)
             belowPhotos_.emplace_back(child, child->pos());
+    design_.originalLabel = Label1->geometry();
+    design_.processedLabel = Label2->geometry();
+    design_.originalPlace = Picture1->pos();
+    design_.processedPlace = Picture2->pos();
+    design_.originalBorder = Picture1->surface().borderWidth();
+    design_.processedBorder = Picture2->surface().borderWidth();
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     for (PictureBox *photo : {Picture1, Picture2})
@@ -143,7 +150,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
-        connect(photo, &PictureBox::clicked, this, &MainWindow::pinPixel);
+        connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
     }
     layOutAroundPhotos();
 
@@ -371,114 +378,48 @@ void MainWindow::zoomOut()
     setZoomChoice(lower);
 }
 
-QSize MainWindow::photoRoom() const
+PhotoLayoutSizes MainWindow::layoutSizes() const
 {
-    // The controls below the photos take the band from "Değiştir" to the
-    // bottom of the effects frame; the room is what is left of the window.
-    const QSize window = scroll_->viewport()->size();
-    const int band = px(8850) - px(6120);
-    const int bar = photosHorizontal->sizeHint().height();
-    const int height = window.height() - px(600) - px(120) - band - bar - px(240);
-    int width = (window.width() - px(600) - px(240) - bar - px(480)) / 2;
-    if (sidePanelShown_) {
-        // Beside the panel: the processed photo stands at its design place
-        // while the original leaves it room, further right once it is wider.
-        // Left to right: margin, photo and border, gap, photo and border, the
-        // photos' scroll bar, gap, panel, margin.
-        const int border = 2 * PictureSurface::kBorderWidth;
-        const int panel = px(240) + sidePanelWidth() + px(120);
-        const int widestBesideDesign = px(6600) - px(600) - px(240) - border;
-        const int besideDesign = std::min(widestBesideDesign, window.width() - px(6600) - border - bar - 3 - panel);
-        const int pushed = (window.width() - px(600) - 2 * border - px(240) - bar - 3 - panel) / 2;
-        width = pushed > widestBesideDesign ? pushed : besideDesign;
-    }
-    // Never less than a small design photo, however small the window.
-    return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
+    PhotoLayoutSizes sizes = design_;
+    sizes.viewport = scroll_->viewport()->size();
+    sizes.scrollBarExtent = photosHorizontal->sizeHint().height();
+    sizes.original = QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight()));
+    sizes.processed = QSize(int(Picture2->surface().ScaleWidth()), int(Picture2->surface().ScaleHeight()));
+    sizes.zoomChoice = zoomChoice_;
+    sizes.scrollOffset = QPoint(photosHorizontal->value(), photosVertical->value());
+    sizes.sidePanelShown = sidePanelShown_;
+    for (const auto &[control, designPosition] : belowPhotos_)
+        sizes.belowPhotos |= QRect(designPosition, control->size());
+    return sizes;
 }
 
 void MainWindow::layOutAroundPhotos()
 {
-    // Both photos at one zoom, each within the room; what does not fit is
-    // reached with the shared scroll bars.
-    const QSize room = photoRoom();
-    const QSize inner1(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight()));
-    const QSize inner2(int(Picture2->surface().ScaleWidth()), int(Picture2->surface().ScaleHeight()));
-    const QSize largest = inner1.expandedTo(inner2).expandedTo(QSize(1, 1));
-    double zoom = zoomChoice_;
-    if (zoom == kFitZoom)
-        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
-                          0.1, 64.0);
-    const QSize zoomed(int(std::lround(largest.width() * zoom)), int(std::lround(largest.height() * zoom)));
-    const QSize shown1 = QSize(int(std::lround(inner1.width() * zoom)), int(std::lround(inner1.height() * zoom))).boundedTo(room);
-    const QSize shown2 = QSize(int(std::lround(inner2.width() * zoom)), int(std::lround(inner2.height() * zoom))).boundedTo(room);
-    const QSize shown = shown1.expandedTo(shown2);
+    const PhotoLayout layout = layOutPhotos(layoutSizes());
     {
         const QSignalBlocker quietH(photosHorizontal), quietV(photosVertical);
-        photosHorizontal->setRange(0, std::max(0, zoomed.width() - shown.width()));
-        photosHorizontal->setPageStep(shown.width());
-        photosHorizontal->setSingleStep(std::max(1, int(zoom)));
-        photosVertical->setRange(0, std::max(0, zoomed.height() - shown.height()));
-        photosVertical->setPageStep(shown.height());
-        photosVertical->setSingleStep(std::max(1, int(zoom)));
+        photosHorizontal->setRange(0, layout.horizontal.maximum);
+        photosHorizontal->setPageStep(layout.horizontal.pageStep);
+        photosHorizontal->setSingleStep(layout.horizontal.singleStep);
+        photosVertical->setRange(0, layout.vertical.maximum);
+        photosVertical->setPageStep(layout.vertical.pageStep);
+        photosVertical->setSingleStep(layout.vertical.singleStep);
     }
-    const QPoint offset(photosHorizontal->value(), photosVertical->value());
-    Picture1->setView(zoom, offset, shown1);
-    Picture2->setView(zoom, offset, shown2);
-
-    // The design positions hold while the photos fit their room; a larger
-    // photo pushes the processed one to the right and the controls down.
-    const int gap = px(240);
-    const QRect original = Picture1->geometry();
-    const int processedLeft = std::max(px(6600), original.right() + 1 + gap);
-    Label2->move(processedLeft, Label2->y());
-    Picture2->move(processedLeft, Picture2->y());
-
-    int photosBottom = std::max(original.bottom(), Picture2->geometry().bottom()) + 1;
-    const int barSize = photosHorizontal->sizeHint().height();
-    photosHorizontal->setVisible(photosHorizontal->maximum() > 0);
-    photosVertical->setVisible(photosVertical->maximum() > 0);
-    if (photosHorizontal->isVisible()) {
-        photosHorizontal->setGeometry(original.left(), photosBottom + 2, Picture2->geometry().right() + 1 - original.left(),
-                                      barSize);
-        photosBottom += 2 + barSize;
-    }
-    if (photosVertical->isVisible())
-        photosVertical->setGeometry(Picture2->geometry().right() + 3, Picture2->y(), barSize,
-                                    std::max(original.height(), Picture2->height()));
-
-    const int controlsTop = px(6120);
-    const int down = std::max(0, photosBottom + px(120) - controlsTop);
+    Picture1->setView(layout.zoom, layout.scrollOffset, layout.originalShown);
+    Picture2->setView(layout.zoom, layout.scrollOffset, layout.processedShown);
+    Label2->move(layout.processedLabel.topLeft());
+    Picture2->move(layout.processedBox.topLeft());
+    photosHorizontal->setVisible(layout.horizontal.shown);
+    photosVertical->setVisible(layout.vertical.shown);
+    if (layout.horizontal.shown)
+        photosHorizontal->setGeometry(layout.horizontal.geometry);
+    if (layout.vertical.shown)
+        photosVertical->setGeometry(layout.vertical.geometry);
     for (auto &[control, designPosition] : belowPhotos_)
-        control->move(designPosition.x(), designPosition.y() + down);
-
-    // The lesson panel beside the photos, down to the controls below them.
-    if (sidePanelShown_) {
-        // Where the processed photo ends at the largest it may take: the
-        // panel stays put whatever the picture's size.
-        const int right = std::max({Picture2->x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2,
-                                    Picture2->geometry().right(), Label2->geometry().right(),
-                                    photosVertical->isVisible() ? photosVertical->geometry().right() : 0});
-        const int top = Label2->y();
-        int height = controlsTop + down - px(120) - top;
-        // Right of every control the panel reaches down as far as they do.
-        int controlsRight = 0, controlsBottom = 0;
-        for (const auto &[control, designPosition] : belowPhotos_) {
-            controlsRight = std::max(controlsRight, control->geometry().right());
-            controlsBottom = std::max(controlsBottom, control->geometry().bottom());
-        }
-        if (right + 1 + gap > controlsRight + gap)
-            height = std::max(height, controlsBottom - top);
-        sidePanel->setGeometry(right + 1 + gap, top, sidePanelWidth(), height);
-    }
-
-    QRect used;
-    for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisibleTo(canvas_) && child != sidePanel)
-            used |= child->geometry();
-    int canvasWidth = used.right() + 1 + px(480);
+        control->move(designPosition.x(), designPosition.y() + layout.controlsDown);
     if (sidePanelShown_)
-        canvasWidth = std::max(canvasWidth, sidePanel->geometry().right() + 1 + px(120));
-    canvas_->resize(canvasWidth, used.bottom() + 1 + px(240));
+        sidePanel->setGeometry(layout.sidePanel);
+    canvas_->resize(layout.canvas);
     canvas_->update();
 
     // A zoom or a scroll moves the picture under a mouse that stands still.
@@ -486,6 +427,51 @@ void MainWindow::layOutAroundPhotos()
         if (photo->underMouse())
             if (const std::optional<QPoint> at = photo->pixelAt(photo->mapFromGlobal(QCursor::pos())))
                 photoHovered(*at, photo == Picture2);
+}
+
+void MainWindow::buildSidePanel()
+{
+    lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
+    sidePanel = new QTabWidget(canvas_);
+    sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
+    sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
+    sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
+    sidePanel->hide();
+    connect(lesson_, &Lesson::pinned, this, [this] {
+        showSidePanel(true);
+        sidePanel->setCurrentWidget(lesson_->lensPanel());
+    });
+    connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
+    connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
+
+    sidePanelButton = new QToolButton(this);
+    sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
+    sidePanelButton->setText(tr("Ders paneli"));
+    sidePanelButton->setToolTip(tr("Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), "
+                                   "histogramlar ve ağır çekim (F4)"));
+    sidePanelButton->setCheckable(true);
+    sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
+    statusBar()->addPermanentWidget(sidePanelButton);
+    connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
+
+    auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(release, &QShortcut::activated, lesson_, &Lesson::releasePin);
+}
+
+void MainWindow::showSidePanel(bool shown)
+{
+    if (shown == sidePanelShown_)
+        return;
+    sidePanelShown_ = shown;
+    {
+        const QSignalBlocker quiet(sidePanelButton);
+        sidePanelButton->setChecked(shown);
+    }
+    sidePanel->setVisible(shown);
+    // The photos give the panel its room: a fitted picture fits again.
+    layOutAroundPhotos();
+    lesson_->setShown(shown);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -505,20 +491,15 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
     pickedName_ = fileName;
     // A picture that does not fit the window at 1:1 is shown fitted to it,
     // so that every control stays in view; the next one that fits is 1:1 again.
-    const QSize room = photoRoom();
-    const bool fits = picture.width() + 4 <= room.width() && picture.height() + 4 <= room.height();
-    if (zoomChoice_ == 1 && !fits) {
-        setZoomChoice(kFitZoom);
-        fittedForRoom_ = true;
-    } else if (fittedForRoom_ && zoomChoice_ == kFitZoom && fits) {
-        setZoomChoice(1);
-        fittedForRoom_ = false;
+    const PhotoLayoutSizes sizes = layoutSizes();
+    const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
+    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture.size(), room)) {
+        setZoomChoice(*zoom);
+        fittedForRoom_ = *zoom == kFitZoom;
     }
-    workspaceHoldsOriginal_ = false;
     pictureWaiting_ = true;
     notice(note);
-    refreshLens();
-    refreshHistograms();
+    lesson_->pictureLoaded();
 }
 
 ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -527,26 +508,25 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     // shown: it goes on.
     if (importingSlowly())
         return {};
-    // The workspace a slow run reads is about to change: the run ends here.
-    slowRun->stop();
-    Picture2->setBanner(QString());
-    Picture1->setBanner(QString());
-    if (slowMotionPanel->enabled->isChecked()) {
-        startSlowImport(progress, steps);
+    // With slow motion on, the lesson shows the import and hands it back at its end.
+    if (lesson_->importStarts(progress, steps))
         return {};
-    }
+    return importAtOnce(progress, steps);
+}
+
+bool MainWindow::importingSlowly() const
+{
+    return lesson_->importingSlowly();
+}
+
+ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps)
+{
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
                                                 windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
-    workspaceHoldsOriginal_ = true;
     if (pictureWaiting_)
         importedName_ = pickedName_;
     pictureWaiting_ = false;
-    processed_ = false;
-    // The last run was on another picture: the lens has nothing to explain.
-    lastRun_.reset();
-    lastWorking_.reset();
-    refreshLens();
-    refreshHistograms();
+    lesson_->imported();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -554,8 +534,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
 
 void MainWindow::photoHovered(QPoint at, bool overProcessed)
 {
-    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), workspaceHoldsOriginal_,
-                         processed_ || overProcessed);
+    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(),
+                         lesson_->workspaceHoldsOriginal(), lesson_->processed() || overProcessed);
 }
 
 QRadioButton *MainWindow::optionButton(Effect effect) const
@@ -600,31 +580,16 @@ QString MainWindow::proposedSaveName(const QString &what) const
 
 void MainWindow::command1Click()
 {
-    // A slow run still going ends where it is before the next one starts.
-    slowRun->stop();
-    Picture2->setBanner(QString());
     lastRunEffect_ = selectedEffect();
     const RunInputs inputs = runInputs();
-    processed_ = true;
-    lastRun_ = inputs;
-    lastWorking_.reset();
-    if (slowMotionPanel->enabled->isChecked())
-        startSlowRun(inputs);
-    else
+    // With slow motion on, the lesson draws the run itself.
+    if (!lesson_->runStarts(inputs))
         processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())
         windows_.form4().updateBoxes();
-    refreshLens();
-    refreshHistograms();
-    // With the lens open and nothing pinned yet, what the first pin needs
-    // is worked out once the window is idle, after the result is painted.
-    if (sidePanelShown_ && !pinned_)
-        QTimer::singleShot(0, this, [this] {
-            if (const RunWorking *working = lastRunWorking())
-                working->prepare();
-        });
+    lesson_->runDrawn();
 }
 
 void MainWindow::command2Click()

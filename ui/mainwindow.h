@@ -1,12 +1,11 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "ui/photolayout.h"
 #include "workspace/import.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <array>
-#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,11 +19,7 @@ class QScrollArea;
 class QScrollBar;
 class PictureBox;
 class PixelPanel;
-class LensPanel;
-class HistogramPanel;
-class SlowMotionPanel;
-class SlowRunPlayer;
-class RunWorking;
+class Lesson;
 class QTabWidget;
 class QToolButton;
 class Windows;
@@ -47,7 +42,7 @@ public:
     // `progress` and `steps` for the file selection window's part.
     ImportOutcome importOriginalPhoto(ProgressIndicator &progress, ImportWindowSteps &steps);
     // Whether "Geri Dön" is being shown step by step.
-    bool importingSlowly() const { return slowImportWorkspace_ != nullptr; }
+    bool importingSlowly() const;
     // A picture was picked since the last import: the workspace does not hold it yet.
     bool hasPictureWaitingForImport() const { return pictureWaiting_; }
     // The effect chosen by the nine option buttons.
@@ -90,8 +85,8 @@ public:
 
     // The photos' view, the same for both: a zoom (kFitZoom fits them to the
     // room the window has), a choice of the value written inside the pixels
-    // at large zooms, and scroll bars that move both photos together.
-    static constexpr double kFitZoom = 0.0;
+    // at large zooms, and scroll bars that move both photos together. Where
+    // they go is worked out by layOutPhotos.
     static constexpr double kZoomSteps[] = {kFitZoom, 1, 2, 4, 8, 16, 32, 64};
     double zoomChoice() const { return zoomChoice_; }
     // The zoom the photos are shown at: the choice, or the fit to the room.
@@ -102,27 +97,14 @@ public:
     QComboBox *zoomBox, *valueBox;
     QScrollBar *photosHorizontal, *photosVertical;
 
-    // The lesson panel beside the photos: the lens on a pinned pixel. It
-    // opens when a pixel is pinned, or from its button in the status bar.
+    // The lesson panel beside the photos: the lens on a pinned pixel, the
+    // histograms and slow motion, the lesson's three pages. It opens when a
+    // pixel is pinned, or from its button in the status bar.
     QTabWidget *sidePanel;
-    LensPanel *lensPanel;
-    HistogramPanel *histogramPanel;
-    // "Ağır çekim": with it on, "İŞLE" draws the run step by step.
-    SlowMotionPanel *slowMotionPanel;
-    SlowRunPlayer *slowRun;
-    // The most draws a slow run keeps: about 50 MB. A longer run (a deep
-    // erosion of a large picture) runs at the normal speed, and says so.
-    static constexpr std::size_t kSlowRunLimit = std::size_t(1) << 22;
     QToolButton *sidePanelButton;
-    // As wide as the window allows, beside photos of some size.
-    int sidePanelWidth() const;
     void showSidePanel(bool shown);
-    // A click on a photo pins its pixel; Escape or "Bırak" releases it.
-    void pinPixel(QPoint at);
-    void releasePin();
-    std::optional<QPoint> pinnedPixel() const { return pinned_; }
-    // The working of the last run on the imported picture, or null.
-    const RunWorking *lastRunWorking();
+    Lesson &lesson() { return *lesson_; }
+    const Lesson &lesson() const { return *lesson_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -135,44 +117,27 @@ private:
     void buildButtons();
     void setTabOrder();
     void buildPhotoView();
-    void layOutAroundPhotos();
-    // The inner size each photo may take on the window, its controls all in view.
-    QSize photoRoom() const;
-    void photoHovered(QPoint at, bool overProcessed);
     void buildSidePanel();
-    void refreshLens();
-    void refreshHistograms();
-    // The box the last run's result shows in: the processed photo, or for
-    // "Siyah / Beyaz" the mean box of its window.
-    const PictureSurface &lastRunsBox() const;
-    void startSlowRun(const RunInputs &inputs);
-    void startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps);
-    void slowRunAdvanced();
-    void slowRunEnded();
+    // What the layout is worked out from now.
+    PhotoLayoutSizes layoutSizes() const;
+    void layOutAroundPhotos();
+    void photoHovered(QPoint at, bool overProcessed);
+    // "Geri Dön" done at once, also at the end of one shown slowly.
+    ImportOutcome importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps);
 
     Windows &windows_;
     QScrollArea *scroll_;
-    bool workspaceHoldsOriginal_ = false;
     bool pictureWaiting_ = false;
     QString pickedName_, importedName_;
     std::optional<Effect> lastRunEffect_;
     double zoomChoice_ = 1.0;
     bool fittedForRoom_ = false; // the fit was chosen for a picture too large for 1:1
-    bool processed_ = false;
     QWidget *canvas_;
     // Everything below the photos, with its design position, moved down
     // together when a photo needs the room.
     std::vector<std::pair<QWidget *, QPoint>> belowPhotos_;
+    // The design places the layout starts from, as the window was built.
+    PhotoLayoutSizes design_;
     bool sidePanelShown_ = false;
-    std::optional<QPoint> pinned_;
-    // The last run's inputs, while the workspace holds the picture it ran on,
-    // and its working, made when the lens first asks for it.
-    std::optional<RunInputs> lastRun_;
-    std::unique_ptr<RunWorking> lastWorking_;
-    // A slow import: the workspace it fills, shown step by step, and the
-    // real import's bar and windows, for its end.
-    std::unique_ptr<ImageWorkspace> slowImportWorkspace_;
-    ProgressIndicator *slowImportProgress_ = nullptr;
-    ImportWindowSteps *slowImportSteps_ = nullptr;
-    QElapsedTimer lensFollowed_;
+    Lesson *lesson_;
 };

@@ -28,7 +28,6 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <memory>
 
 // Answers the next save dialog with `answer` (a path; empty cancels), and
 // remembers the folder and the name it proposed.
@@ -67,36 +66,14 @@ private:
     QTimer timer_;
 };
 
-class Classroom : public QObject
+class Classroom : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
-    Windows &windows() { return program->windows; }
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // A picture in the working directory, picked in the file selection window.
-    FileSelectionWindow &pick(const QString &name, int width, int height, PackedColour (*colour)(int, int))
-    {
-        [&] { QVERIFY(makePicture(width, height, colour).save(program->path(name), "BMP")); }();
-        click(form1->Command5);
-        FileSelectionWindow &form3 = windows().form3();
-        [&] { QVERIFY(clickFileIn(form3, program->dir.path(), name)); }();
-        return form3;
-    }
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void aRepeatedBlackAndWhiteRunBringsItsWindowToTheFront()
     {
         form1->Option7->setChecked(true);
@@ -121,7 +98,8 @@ private slots:
     void closingTheFileWindowImportsThePickedPicture()
     {
         QFETCH(bool, byEscape);
-        FileSelectionWindow &form3 = pick(QStringLiteral("a.bmp"), 12, 9, variedColour);
+        QVERIFY(program->pickPicture(makePicture(12, 9, variedColour)));
+        FileSelectionWindow &form3 = windows().form3();
         QCOMPARE(windows().workspace().genislik, 0.0f);
         if (byEscape) {
             QVERIFY(QTest::qWaitForWindowActive(&form3));
@@ -250,8 +228,7 @@ private slots:
 
     void ctrlSSavesUnderANameOfOnesOwn()
     {
-        FileSelectionWindow &form3 = pick(QStringLiteral("manzara.bmp"), 14, 10, variedColour);
-        click(form3.Command1);
+        QVERIFY(program->importPicture(makePicture(14, 10, variedColour), QStringLiteral("manzara.bmp")));
         form1->Option2->setChecked(true);
         click(form1->Command1);
         QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("sonuclar")));

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 // What a message box showed before the watcher pressed its button.
@@ -74,6 +75,18 @@ public:
     // Start, then "Ana Sayfaya Dön": the main window on the screen.
     MainWindow *openMainWindow();
 
+    // The road every window test takes to a picture, by the real widgets.
+    // `picture` saved in the working directory as `name`:
+    bool savePicture(const QImage &picture, const QString &name = QStringLiteral("a.bmp")) const;
+    // "Değiştir", then a click on `name` in the file list of the working
+    // directory: the original photo shows it, not yet imported.
+    bool pickFile(const QString &name = QStringLiteral("a.bmp"));
+    // ... then "Geri Dön": the import, and the main window in view again.
+    bool importFile(const QString &name = QStringLiteral("a.bmp"));
+    // Saved, picked and, with importPicture, imported.
+    bool pickPicture(const QImage &picture, const QString &name = QStringLiteral("a.bmp"));
+    bool importPicture(const QImage &picture, const QString &name = QStringLiteral("a.bmp"));
+
     QTemporaryDir dir;
     Windows windows;
     int endRequests = 0;
@@ -98,6 +111,70 @@ inline bool clickFileIn(FileSelectionWindow &form3, const QString &directory, co
     QTest::mouseClick(form3.File1->viewport(), Qt::LeftButton, {}, form3.File1->visualItemRect(found.first()).center());
     return true;
 }
+
+inline bool Program::savePicture(const QImage &picture, const QString &name) const
+{
+    return picture.save(path(name), "BMP");
+}
+
+inline bool Program::pickFile(const QString &name)
+{
+    QTest::mouseClick(windows.form1().Command5, Qt::LeftButton);
+    return clickFileIn(windows.form3(), dir.path(), name);
+}
+
+inline bool Program::importFile(const QString &name)
+{
+    if (!pickFile(name))
+        return false;
+    QTest::mouseClick(windows.form3().Command1, Qt::LeftButton);
+    return QTest::qWaitForWindowExposed(&windows.form1());
+}
+
+inline bool Program::pickPicture(const QImage &picture, const QString &name)
+{
+    return savePicture(picture, name) && pickFile(name);
+}
+
+inline bool Program::importPicture(const QImage &picture, const QString &name)
+{
+    return savePicture(picture, name) && importFile(name);
+}
+
+// What every window test shares: a fresh program for each test function,
+// started as start() says (by default with the main window on the screen),
+// and gone again after it. A test class derives from it and adds its slots.
+class WindowTest : public QObject
+{
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<Program> program;
+    // The main window, once start() or the test has opened it.
+    MainWindow *form1 = nullptr;
+    Windows &windows() { return program->windows; }
+
+    virtual void start()
+    {
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+    }
+    // What a test function leaves to be put back, besides the program.
+    virtual void finish() {}
+
+private slots:
+    void init()
+    {
+        program = std::make_unique<Program>();
+        start();
+    }
+    void cleanup()
+    {
+        form1 = nullptr;
+        program.reset();
+        finish();
+    }
+};
 
 // A window as large as a screen of `size` lets it be, title bar and all.
 inline void windowOnAScreenOf(QWidget *window, QSize size)

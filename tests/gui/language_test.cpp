@@ -17,7 +17,6 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -56,12 +55,17 @@ QStringList captionsThatDoNotFit(QWidget *window)
 
 } // namespace
 
-class Languages : public QObject
+class Languages : public WindowTest
 {
     Q_OBJECT
 
+private:
+    // Each test chooses its language before it opens the main window, and
+    // leaves Turkish behind.
+    void start() override {}
+    void finish() override { useLanguage(Language::Turkish); }
+
 private slots:
-    void cleanup() { useLanguage(Language::Turkish); }
 
     void theUsersLanguageDecides_data()
     {
@@ -99,20 +103,19 @@ private slots:
 
     void inEnglishEveryCaptionMessageAndButtonIsEnglish()
     {
-        Program program;
         QVERIFY(useLanguage(Language::English));
-        MainWindow *form1 = program.openMainWindow();
+        form1 = program->openMainWindow();
         QVERIFY(form1);
-        QCOMPARE(program.windows.form2().Command1->text(), QStringLiteral("Back to Main Page"));
+        QCOMPARE(windows().form2().Command1->text(), QStringLiteral("Back to Main Page"));
         QCOMPARE(form1->windowTitle(), QStringLiteral("  Image Processing    (Varnesk, July 2002)"));
         QCOMPARE(form1->Command1->text(), QStringLiteral("&RUN"));
         QCOMPARE(form1->Command7->text(), QStringLiteral("Save New Image"));
         QCOMPARE(form1->Frame2->title(), QStringLiteral("  Effects  "));
         QCOMPARE(form1->Option5->text(), QStringLiteral("Mosaic"));
         QCOMPARE(form1->Text1->toolTip(), QStringLiteral("Mosaic size (1–4)"));
-        QCOMPARE(program.windows.form3().windowTitle(), QStringLiteral("File Selection"));
-        QCOMPARE(program.windows.form3().Command1->text(), QStringLiteral("Go Back"));
-        QCOMPARE(program.windows.form4().windowTitle(), QStringLiteral("Black / White Images"));
+        QCOMPARE(windows().form3().windowTitle(), QStringLiteral("File Selection"));
+        QCOMPARE(windows().form3().Command1->text(), QStringLiteral("Go Back"));
+        QCOMPARE(windows().form4().windowTitle(), QStringLiteral("Black / White Images"));
 
         // The run's message and Qt's own button speak English too.
         MessageWatcher watcher;
@@ -134,14 +137,12 @@ private slots:
     void everyCaptionFitsItsControlInBothLanguages()
     {
         QFETCH(bool, english);
-        Program program;
         QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
-        MainWindow *form1 = program.openMainWindow();
+        form1 = program->openMainWindow();
         QVERIFY(form1);
-        program.windows.form3();
-        QWidget *windows[] = {form1, &program.windows.form2(), &program.windows.form3(), &program.windows.form4(),
-                              &program.windows.zuadres()};
-        for (QWidget *window : windows) {
+        windows().form3();
+        QWidget *const shown[] = {form1, &windows().form2(), &windows().form3(), &windows().form4(), &windows().zuadres()};
+        for (QWidget *window : shown) {
             const QStringList clipped = captionsThatDoNotFit(window);
             QVERIFY2(clipped.isEmpty(), qPrintable(window->objectName() + QStringLiteral(": ") + clipped.join(QStringLiteral("; "))));
         }

@@ -9,6 +9,7 @@
 #include "ui/fileselectionwindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 
@@ -33,24 +34,22 @@ PackedColour spot(int x, int y)
 
 } // namespace
 
-class Lens : public QObject
+class Lens : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
+    // A picture picked in the file selection window and, with `import`,
+    // imported; without, the file window is hidden, not closed: closing it
+    // would import the picture.
     void pickPicture(const QImage &picture, bool import)
     {
-        QVERIFY(picture.save(program->path(QStringLiteral("a.bmp")), "BMP"));
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
-        if (import)
-            QTest::mouseClick(form3.Command1, Qt::LeftButton);
-        else
-            form3.hide();
+        if (import) {
+            QVERIFY(program->importPicture(picture));
+            return;
+        }
+        QVERIFY(program->pickPicture(picture));
+        windows().form3().hide();
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1));
     }
@@ -70,18 +69,9 @@ private:
         QTest::mouseClick(photo, Qt::LeftButton, {}, where);
     }
 
-    QString workingText() const { return form1->lensPanel->working->toPlainText(); }
-
+    QString workingText() const { return form1->lesson().workingText(); }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void aClickPinsAPixelAndTheLensShowsItsNeighbourhood()
     {
         pickPicture(makePicture(7, 6, spot), true);
@@ -90,13 +80,13 @@ private slots:
         clickPixel(form1->Picture2, QPoint(2, 2));
         QVERIFY(form1->sidePanel->isVisible());
         QVERIFY(form1->sidePanelButton->isChecked());
-        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(2, 2)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(2, 2)));
         for (PictureBox *photo : {form1->Picture1, form1->Picture2})
             QCOMPARE(photo->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(2, 2)));
-        QVERIFY(form1->lensPanel->title->text().contains(QStringLiteral("(2, 2)")));
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(2, 2)")));
 
         // Every cell: before as the workspace holds it, after as the box shows it.
-        const LensGrid &grid = *form1->lensPanel->grid;
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
         QCOMPARE(grid.radius(), 2);
         const ImageWorkspace &workspace = program->windows.workspace();
         int inReach = 0;
@@ -106,8 +96,10 @@ private slots:
                 const LensCell &cell = grid.cell(dx, dy);
                 const bool captured = p.x() >= 1 && p.y() >= 1 && p.x() <= 6 && p.y() <= 5;
                 QCOMPARE(cell.before, captured ? LensCell::Before::Captured : LensCell::Before::NotCaptured);
-                if (captured)
+                if (captured) {
+                    QCOMPARE(cell.beforeColour, workspace.renk(p.x(), p.y()));
                     QCOMPARE(cell.beforeColour, spot(p.x(), p.y()));
+                }
                 QCOMPARE(cell.after, std::optional<PackedColour>(form1->Picture2->surface().Point(p.x(), p.y())));
                 inReach += cell.inReach;
                 QCOMPARE(cell.inReach, std::abs(dx) <= 1 && std::abs(dy) <= 1);
@@ -124,12 +116,12 @@ private slots:
 
         // A second click moves the pin, also from the other photo; Escape releases it.
         clickPixel(form1->Picture1, QPoint(0, 4));
-        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Pinned), std::optional<QPoint>(QPoint(0, 4)));
         QVERIFY2(workingText().contains(QStringLiteral("Çizilmez")), qPrintable(workingText()));
         QCOMPARE(grid.cell(-1, 0).before, LensCell::Before::Outside);
         QTest::keyClick(form1, Qt::Key_Escape);
-        QVERIFY(!form1->pinnedPixel());
+        QVERIFY(!form1->lesson().pinnedPixel());
         for (PictureBox *photo : {form1->Picture1, form1->Picture2})
             QVERIFY(!photo->mark(PictureBox::Mark::Pinned));
         QVERIFY(grid.cells().empty());
@@ -145,7 +137,7 @@ private slots:
         form1->Text4->setText(QStringLiteral("3"));
         run(form1->Option9);
         clickPixel(form1->Picture2, QPoint(8, 7));
-        const LensGrid &grid = *form1->lensPanel->grid;
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
         QCOMPARE(grid.radius(), 3);
         int inReach = 0;
         for (const LensCell &cell : grid.cells())
@@ -161,8 +153,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1").arg(QLocale().toString(drawn))), qPrintable(text));
 
         // The value choice writes the cells in hexadecimal.
-        form1->lensPanel->valueChoice->setCurrentIndex(3);
-        emit form1->lensPanel->valueChoice->activated(3);
+        form1->lesson().lensPanel()->valueChoice->setCurrentIndex(3);
+        emit form1->lesson().lensPanel()->valueChoice->activated(3);
         QCOMPARE(grid.valueText(0x00ABCDEF), QStringLiteral("ABCDEF"));
     }
 
@@ -171,10 +163,10 @@ private slots:
         pickPicture(makePicture(6, 5, spot), false);
         clickPixel(form1->Picture1, QPoint(3, 2));
         QVERIFY2(workingText().contains(QStringLiteral("henüz alınmadı")), qPrintable(workingText()));
-        QCOMPARE(form1->lensPanel->grid->cell(0, 0).beforeColour, spot(3, 2));
+        QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, 0).beforeColour, spot(3, 2));
 
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton); // Geri Dön: the import
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton); // Geri Dön: the import
         QVERIFY2(workingText().contains(QStringLiteral("henüz çalıştırılmadı")), qPrintable(workingText()));
         run(form1->Option2); // Negatif
         QVERIFY2(workingText().contains(QStringLiteral("Negatif:")), qPrintable(workingText()));
@@ -189,7 +181,7 @@ private slots:
         pickPicture(makePicture(30, 20, variedColour), true);
         form1->HScroll1->setValue(50);
         for (QRadioButton *option : {form1->Option1, form1->Option5, form1->Option9}) {
-            form1->releasePin();
+            form1->lesson().releasePin();
             run(option);
             const QImage unpinned = form1->Picture2->surface().Image();
             clickPixel(form1->Picture2, QPoint(5, 5));
@@ -206,8 +198,8 @@ private slots:
         const auto colour = [](int x, int y) { return packColour(10 + x * 9 % 190, 20 + y * 7 % 170, 30 + (x + y) % 150); };
         pickPicture(makePicture(21, 17, colour), true);
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
-        form1->sidePanel->setCurrentWidget(form1->histogramPanel);
-        HistogramPanel &panel = *form1->histogramPanel;
+        form1->sidePanel->setCurrentWidget(form1->lesson().histogramPanel());
+        HistogramPanel &panel = *form1->lesson().histogramPanel();
         QVERIFY(!panel.original[0]->isEmpty());
         QVERIFY(panel.processed[0]->isEmpty()); // nothing run yet
 
@@ -258,7 +250,7 @@ private slots:
         pickPicture(makePicture(picture.width(), picture.height(), variedColour), true);
         run(form1->Option8);
         clickPixel(form1->Picture1, QPoint(picture.width() / 2, picture.height() / 2));
-        QVERIFY(form1->pinnedPixel());
+        QVERIFY(form1->lesson().pinnedPixel());
         QCoreApplication::processEvents();
         auto *scroll = form1->findChild<QScrollArea *>();
         QWidget *canvas = form1->Picture1->parentWidget();
@@ -270,8 +262,8 @@ private slots:
         QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QString("canvas %1, view %2, panel right %3").arg(canvas->width()).arg(scroll->viewport()->width()).arg(panel.right())));
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         // The grid and the working are in the panel, readable.
-        QVERIFY(form1->lensPanel->grid->isVisible());
-        QVERIFY2(form1->lensPanel->working->height() >= 80, qPrintable(QString::number(form1->lensPanel->working->height())));
+        QVERIFY(form1->lesson().lensPanel()->grid->isVisible());
+        QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80, qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
     }
 };
 

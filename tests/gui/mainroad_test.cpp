@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <csignal>
-#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -64,44 +63,18 @@ QByteArray contentsOf(const QString &path)
 
 } // namespace
 
-class MainRoad : public QObject
+class MainRoad : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
     FileSelectionWindow &openFileSelection()
     {
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        return program->windows.form3();
-    }
-
-    // Clicks a file of the working directory in the file list.
-    bool clickFile(const QString &name) { return clickFileIn(openFileSelection(), program->dir.path(), name); }
-
-    void importFile(const QString &name)
-    {
-        QVERIFY(clickFile(name));
-        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton);
-    }
-
-    void savePictureFile(const QString &name, const QImage &image, const char *format = "BMP")
-    {
-        QVERIFY(image.save(program->path(name), format));
+        return windows().form3();
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-
-    void cleanup() { program.reset(); }
-
     void windowHasItsDesignControls()
     {
         QCOMPARE(form1->windowTitle(), QStringLiteral("  Görüntü İşleme    (Varnesk, Temmuz 2002)"));
@@ -177,16 +150,16 @@ private slots:
 
     void everyEffectDrawsWhatTheCoreDraws()
     {
-        savePictureFile(QStringLiteral("resim.bmp"), makePicture(40, 30, variedColour));
+        QVERIFY(program->savePicture(makePicture(40, 30, variedColour), QStringLiteral("resim.bmp")));
         QRadioButton *options[] = {form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5,
                                    form1->Option6, form1->Option7, form1->Option8, form1->Option9};
         form1->HScroll1->setValue(20);
         form1->HScroll3->setValue(-30);
         form1->Text4->setText(QStringLiteral("2"));
-        for (int option = 1; option <= 9; ++option) {
-            importFile(QStringLiteral("resim.bmp"));
+        for (const EffectDescription &description : effectTable()) {
+            QVERIFY(program->importFile(QStringLiteral("resim.bmp")));
             QCOMPARE(program->windows.workspace().genislik, 39.0f);
-            QTest::mouseClick(options[option - 1], Qt::LeftButton);
+            QTest::mouseClick(options[description.option - 1], Qt::LeftButton);
             QTest::mouseClick(form1->Command1, Qt::LeftButton);
 
             const PictureSurface &shown = form1->Picture2->surface();
@@ -194,8 +167,8 @@ private slots:
                                     shown.BackColor());
             QuietRunWindows core(program->windows.hasForm4() ? program->windows.form4().boxes()[0]->BackColor() : 0);
             processingRun(form1->runInputs(), program->windows.workspace(), expected, core);
-            QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(option)));
-            if (option == 7)
+            QVERIFY2(shown.Image() == expected.Image(), qPrintable(QStringLiteral("option %1").arg(description.option)));
+            if (description.drawsOnBlackWhiteWindow)
                 for (int box = 0; box < 5; ++box)
                     QVERIFY(program->windows.form4().boxes()[box]->Image() == core.boxes[box]->Image());
         }
@@ -256,8 +229,7 @@ private slots:
 
     void mnemonicsPressTheirButtons()
     {
-        savePictureFile(QStringLiteral("a.bmp"), makePicture(12, 9, variedColour));
-        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(program->importPicture(makePicture(12, 9, variedColour)));
         // The import brings the main window to the front; its shortcuts work there.
         QVERIFY(QTest::qWaitForWindowActive(form1));
         // A mnemonic presses its button as a click would, a moment later.
@@ -277,8 +249,7 @@ private slots:
 
     void savingWritesWhatTheProcessedPhotoShows()
     {
-        savePictureFile(QStringLiteral("a.bmp"), makePicture(20, 15, variedColour));
-        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(program->importPicture(makePicture(20, 15, variedColour)));
         form1->Option2->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QTest::mouseClick(form1->Command7, Qt::LeftButton);
@@ -317,8 +288,7 @@ private slots:
         QFETCH(bool, blackWhite);
         QFETCH(QString, obstacle);
         QFETCH(QString, reason);
-        savePictureFile(QStringLiteral("a.bmp"), makePicture(4, 3, variedColour));
-        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(program->importPicture(makePicture(4, 3, variedColour)));
         form1->Option7->setChecked(blackWhite);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
 
@@ -326,7 +296,7 @@ private slots:
         const QString target = program->path(name);
         const QString elsewhere = program->path(QStringLiteral("hedef.bmp"));
         if (obstacle != u"pipe")
-            savePictureFile(obstacle == u"link" ? QStringLiteral("hedef.bmp") : name, makePicture(2, 2, variedColour));
+            QVERIFY(program->savePicture(makePicture(2, 2, variedColour), obstacle == u"link" ? QStringLiteral("hedef.bmp") : name));
         if (obstacle == u"link")
             QVERIFY(QFile::link(elsewhere, target));
         if (obstacle == u"pipe")
@@ -422,14 +392,14 @@ private slots:
 
     void aDamagedPictureIsRefusedAndTheOldOneKept()
     {
-        savePictureFile(QStringLiteral("iyi.bmp"), makePicture(10, 10, variedColour));
+        QVERIFY(program->savePicture(makePicture(10, 10, variedColour), QStringLiteral("iyi.bmp")));
         QFile damaged(program->path(QStringLiteral("bozuk.bmp")));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("BM bu dosya bozuk");
         damaged.close();
-        QVERIFY(clickFile(QStringLiteral("iyi.bmp")));
+        QVERIFY(program->pickFile(QStringLiteral("iyi.bmp")));
         MessageWatcher watcher;
-        QVERIFY(clickFile(QStringLiteral("bozuk.bmp")));
+        QVERIFY(program->pickFile(QStringLiteral("bozuk.bmp")));
         QCOMPARE(watcher.seen.size(), std::size_t(1));
         QVERIFY(watcher.seen[0].text.contains(QStringLiteral("bozuk.bmp")));
         QCOMPARE(form1->Picture1->surface().ScaleWidth(), 10.0f);
@@ -453,8 +423,8 @@ private slots:
 
     void anOversizedPictureIsScaledAndAnnounced()
     {
-        savePictureFile(QStringLiteral("genis.bmp"), makePicture(800, 300, variedColour));
-        QVERIFY(clickFile(QStringLiteral("genis.bmp")));
+        QVERIFY(program->savePicture(makePicture(800, 300, variedColour), QStringLiteral("genis.bmp")));
+        QVERIFY(program->pickFile(QStringLiteral("genis.bmp")));
         QCOMPARE(form1->Picture1->surface().ScaleWidth(), 501.0f);
         QCOMPARE(form1->Picture1->surface().ScaleHeight(), 187.0f);
         const QString notice = form1->statusBar()->currentMessage();
@@ -468,8 +438,7 @@ private slots:
         form1->setWindowState(Qt::WindowNoState);
         form1->resize(1500, 1300);
         QCOMPARE(form1->zoomChoice(), 1.0);
-        savePictureFile(QStringLiteral("buyuk.bmp"), makePicture(501, 501, variedColour));
-        importFile(QStringLiteral("buyuk.bmp"));
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp")));
         const QRect original = form1->Picture1->geometry();
         const QRect processed = form1->Picture2->geometry();
         QCOMPARE(processed.size(), original.size());
@@ -535,8 +504,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
         const QString turkish = QStringLiteral("Çiçekli ağaç ışığı ÖĞÜŞ.bmp");
-        savePictureFile(turkish, makePicture(9, 7, variedColour));
-        importFile(turkish);
+        QVERIFY(program->importPicture(makePicture(9, 7, variedColour), turkish));
         QCOMPARE(program->windows.form3().File1->count(), 3001);
         QCOMPARE(program->windows.workspace().genislik, 8.0f);
         QCOMPARE(program->windows.workspace().renk(3, 3), variedColour(3, 3));
@@ -546,9 +514,9 @@ private slots:
     {
         // A folder of that name cannot be emptied, whoever runs the test.
         QVERIFY(QDir(program->dir.path()).mkdir(QStringLiteral("rgbler.txt")));
-        savePictureFile(QStringLiteral("a.bmp"), makePicture(8, 6, variedColour));
+        QVERIFY(program->savePicture(makePicture(8, 6, variedColour)));
         MessageWatcher watcher;
-        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(program->importFile());
         QVERIFY(watcher.seen.empty());
         QVERIFY2(form1->statusBar()->currentMessage().contains(QStringLiteral("rgbler.txt")),
                  qPrintable(form1->statusBar()->currentMessage()));
@@ -557,8 +525,7 @@ private slots:
 
     void theProgressBarIsHiddenOnceTheImportEnds()
     {
-        savePictureFile(QStringLiteral("a.bmp"), makePicture(60, 20, variedColour));
-        importFile(QStringLiteral("a.bmp"));
+        QVERIFY(program->importPicture(makePicture(60, 20, variedColour)));
         FileSelectionWindow &form3 = program->windows.form3();
         QVERIFY(!form3.ProgressBar1->isVisible());
         QCOMPARE(form3.ProgressBar1->Min(), 1.0f);

@@ -18,16 +18,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextEdit>
-#include <memory>
 
-class Navigation : public QObject
+class Navigation : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-
-    Windows &windows() { return program->windows; }
+    // Each test starts where the program does: the error window alone.
+    void start() override { windows().start(); }
 
     // Which of the five windows are on the screen, in the order Form1, Form2, Form3, Form4, zuadres.
     QString shown()
@@ -43,18 +41,7 @@ private:
 
     void click(QAbstractButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    void pictureInWorkingDirectory(const QString &name, int width, int height)
-    {
-        QVERIFY(makePicture(width, height, variedColour).save(program->path(name), "BMP"));
-    }
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        windows().start();
-    }
-    void cleanup() { program.reset(); }
 
     void theProgramStartsWithTheErrorWindowAlone()
     {
@@ -74,47 +61,47 @@ private slots:
 
     void everyActionShowsAndHidesTheWindowsItNames()
     {
-        pictureInWorkingDirectory(QStringLiteral("resim.bmp"), 30, 20);
+        QVERIFY(program->savePicture(makePicture(30, 20, variedColour), QStringLiteral("resim.bmp")));
 
         click(windows().form2().Command1); // Ana Sayfaya Dön
         QCOMPARE(shown(), QStringLiteral("1----"));
 
-        MainWindow &form1 = windows().form1();
-        click(form1.Command5); // Değiştir: the file selection window, its load shows Form1 first
+        form1 = &windows().form1();
+        click(form1->Command5); // Değiştir: the file selection window, its load shows Form1 first
         QCOMPARE(shown(), QStringLiteral("1-3--"));
         FileSelectionWindow &form3 = windows().form3();
 
         QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("resim.bmp")));
         QCOMPARE(shown(), QStringLiteral("1-3--")); // a file click changes the picture only
-        QCOMPARE(form1.Picture1->surface().ScaleWidth(), 30.0f);
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 30.0f);
 
-        form1.Option7->setChecked(true);
-        click(form1.Command1); // İŞL&E with "Siyah / Beyaz"
+        form1->Option7->setChecked(true);
+        click(form1->Command1); // İŞL&E with "Siyah / Beyaz"
         QCOMPARE(shown(), QStringLiteral("1-34-"));
 
         click(form3.Command1); // Geri Dön: Form3 stays open behind Form1, Form4 goes
         QCOMPARE(shown(), QStringLiteral("1-3--"));
 
-        click(form1.Command1);
+        click(form1->Command1);
         QCOMPARE(shown(), QStringLiteral("1-34-"));
         click(windows().form4().Command1); // Bu Pencereyi Kapat
         QCOMPARE(shown(), QStringLiteral("1-3--"));
 
-        click(form1.Command3); // &Adres
+        click(form1->Command3); // &Adres
         QCOMPARE(shown(), QStringLiteral("1-3-z"));
         AddressWindow *first = &windows().zuadres();
-        click(form1.Command3);
+        click(form1->Command3);
         QCOMPARE(&windows().zuadres(), first);
         QCOMPARE(shown(), QStringLiteral("1-3-z"));
         click(windows().zuadres().Command1); // &Kapat
         QCOMPARE(shown(), QStringLiteral("1-3--"));
 
-        click(form1.Command5); // Değiştir again: the lists as the user left them
+        click(form1->Command5); // Değiştir again: the lists as the user left them
         QCOMPARE(form3.Dir1->Path(), QDir(program->dir.path()).absolutePath());
         QCOMPARE(form3.File1->FileName(), QStringLiteral("resim.bmp"));
 
         QCOMPARE(program->endRequests, 0);
-        click(form1.Command2); // Çı&kış
+        click(form1->Command2); // Çı&kış
         QCOMPARE(program->endRequests, 1);
     }
 
@@ -135,33 +122,33 @@ private slots:
         QCOMPARE(program->endRequests, 1);
 
         click(windows().form2().Command1);
-        MainWindow &form1 = windows().form1();
-        click(form1.Command5);
+        form1 = &windows().form1();
+        click(form1->Command5);
         windows().form3().close();
         QCOMPARE(shown(), QStringLiteral("1----"));
         QVERIFY(windows().hasForm3());
 
-        form1.Option7->setChecked(true);
-        click(form1.Command1);
+        form1->Option7->setChecked(true);
+        click(form1->Command1);
         windows().form4().close();
         QCOMPARE(shown(), QStringLiteral("1----"));
 
-        click(form1.Command3);
+        click(form1->Command3);
         windows().zuadres().close();
         QCOMPARE(shown(), QStringLiteral("1----"));
 
         QCOMPARE(program->endRequests, 1);
-        form1.close();
+        form1->close();
         QCOMPARE(program->endRequests, 2);
     }
 
     void aBlackAndWhiteRunBeforeAnyImportOpensTheWindowEmpty()
     {
         click(windows().form2().Command1);
-        MainWindow &form1 = windows().form1();
-        form1.Option7->setChecked(true);
-        form1.HScroll1->setValue(100);
-        click(form1.Command1);
+        form1 = &windows().form1();
+        form1->Option7->setChecked(true);
+        form1->HScroll1->setValue(100);
+        click(form1->Command1);
         BlackWhiteWindow &form4 = windows().form4();
         QVERIFY(form4.isVisible());
         QCOMPARE(form4.windowTitle(), QStringLiteral("Siyah / Beyaz Görüntüler"));
@@ -176,14 +163,14 @@ private slots:
 
     void kaydetWritesTheMeanGreyBoxAndSaysNothing()
     {
-        pictureInWorkingDirectory(QStringLiteral("resim.bmp"), 40, 30);
+        QVERIFY(program->savePicture(makePicture(40, 30, variedColour), QStringLiteral("resim.bmp")));
         click(windows().form2().Command1);
-        MainWindow &form1 = windows().form1();
-        click(form1.Command5);
-        form1.Picture1->surface().setPicture(loadPicture(program->path(QStringLiteral("resim.bmp")), QSize(501, 501)).picture);
+        form1 = &windows().form1();
+        click(form1->Command5);
+        form1->Picture1->surface().setPicture(loadPicture(program->path(QStringLiteral("resim.bmp")), QSize(501, 501)).picture);
         click(windows().form3().Command1);
-        form1.Option7->setChecked(true);
-        click(form1.Command1);
+        form1->Option7->setChecked(true);
+        click(form1->Command1);
 
         MessageWatcher watcher;
         BlackWhiteWindow &form4 = windows().form4();

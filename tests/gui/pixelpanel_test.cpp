@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextDocumentFragment>
-#include <memory>
 
 namespace {
 
@@ -42,14 +41,11 @@ const Expected kPixels[] = {
 
 } // namespace
 
-class PixelPanelTest : public QObject
+class PixelPanelTest : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
     // The panel's text, as the learner reads it.
     QString shownFor(PictureBox *photo, QPoint at)
     {
@@ -67,24 +63,16 @@ private:
         const QImage picture = makePicture(int(std::size(kPixels)) + 2, 3, [](int x, int y) {
             return y == 1 && x >= 1 && x <= int(std::size(kPixels)) ? kPixels[x - 1].colour : 0x00808080;
         });
-        QVERIFY(picture.save(program->path(QStringLiteral("bilinen.bmp")), "BMP"));
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("bilinen.bmp")));
-        if (import)
-            QTest::mouseClick(form3.Command1, Qt::LeftButton);
+        if (import) {
+            QVERIFY(program->importPicture(picture, QStringLiteral("bilinen.bmp")));
+            return;
+        }
+        QVERIFY(program->pickPicture(picture, QStringLiteral("bilinen.bmp")));
         form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(form1));
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
 
     void showsTheSplitOfEveryKnownPixel()
     {

@@ -10,6 +10,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/lenspanel.h"
+#include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
@@ -23,72 +24,59 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <memory>
 
-class SlowMotion : public QObject
+class SlowMotion : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
-    static MainWindow *openWithPicture(Program &p, QSize size)
+    // The main window with a picture of 13 x 9 imported: genislik 12, yukseklik 8.
+    static MainWindow *openWithPicture(Program &p)
     {
         MainWindow *window = p.openMainWindow();
-        if (!window || !makePicture(size.width(), size.height(), variedColour).save(p.path(QStringLiteral("a.bmp")), "BMP"))
-            return nullptr;
-        QTest::mouseClick(window->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = p.windows.form3();
-        if (!clickFileIn(form3, p.dir.path(), QStringLiteral("a.bmp")))
-            return nullptr;
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
-        return window;
+        return window && p.importPicture(makePicture(13, 9, variedColour)) ? window : nullptr;
+    }
+    void start() override
+    {
+        form1 = openWithPicture(*program);
+        QVERIFY(form1);
     }
 
     void slowMotionOn(int stepIndex, bool paused)
     {
-        form1->slowMotionPanel->enabled->setChecked(true);
-        form1->slowMotionPanel->stepSize->setCurrentIndex(stepIndex);
-        form1->slowMotionPanel->pauseButton->setChecked(paused);
+        form1->lesson().slowMotionPanel()->enabled->setChecked(true);
+        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(stepIndex);
+        form1->lesson().slowMotionPanel()->pauseButton->setChecked(paused);
     }
 
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = openWithPicture(*program, QSize(13, 9)); // genislik 12, yukseklik 8
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void isOffByDefault()
     {
-        QVERIFY(!form1->slowMotionPanel->enabled->isChecked());
+        QVERIFY(!form1->lesson().slowMotionPanel()->enabled->isChecked());
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Idle);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Idle);
         QCOMPARE(form1->Picture2->surface().Point(3, 3), form1->Picture1->surface().Point(3, 3)); // drawn at once
     }
 
     void runToTheEndItLeavesWhatANormalRunDoes_data()
     {
-        QTest::addColumn<int>("effect");
+        QTest::addColumn<Effect>("effect");
         QTest::addColumn<QString>("depth");
-        for (int n = 1; n <= 9; ++n)
-            QTest::newRow(qPrintable(QString::number(n))) << n << QStringLiteral("2");
-        QTest::newRow("9, 1.5") << 9 << QStringLiteral("1.5");
+        for (const EffectDescription &description : effectTable())
+            QTest::newRow(description.fileWord) << description.effect << QStringLiteral("2");
+        QTest::newRow("erozyon, 1.5") << Effect::Erosion << QStringLiteral("1.5");
     }
 
     void runToTheEndItLeavesWhatANormalRunDoes()
     {
-        QFETCH(int, effect);
+        QFETCH(Effect, effect);
         QFETCH(QString, depth);
         // The same picture and settings in a second program, run normally.
         Program normalProgram;
-        MainWindow *normal = openWithPicture(normalProgram, QSize(13, 9));
+        MainWindow *normal = openWithPicture(normalProgram);
         QVERIFY(normal);
         for (MainWindow *window : {form1, normal}) {
-            window->optionButton(*effectOfOption(effect))->setChecked(true);
+            window->optionButton(effect)->setChecked(true);
             window->HScroll1->setValue(30);
             window->HScroll3->setValue(-60);
             window->Text4->setText(depth);
@@ -96,21 +84,21 @@ private slots:
         QTest::mouseClick(normal->Command1, Qt::LeftButton);
 
         slowMotionOn(3, false); // a column a step
-        form1->slowMotionPanel->pace->setCurrentIndex(2);
-        form1->slowRun->setInterval(1); // faster than the panel offers: the test waits for the end
+        form1->lesson().slowMotionPanel()->pace->setCurrentIndex(2);
+        form1->lesson().slowRun().setInterval(1); // faster than the panel offers: the test waits for the end
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QVERIFY(form1->slowRun->active() || form1->slowRun->state() == SlowRunPlayer::State::Finished);
-        QTRY_COMPARE_WITH_TIMEOUT(form1->slowRun->state(), SlowRunPlayer::State::Finished, 10000);
+        QVERIFY(form1->lesson().slowRun().active() || form1->lesson().slowRun().state() == SlowRunPlayer::State::Finished);
+        QTRY_COMPARE_WITH_TIMEOUT(form1->lesson().slowRun().state(), SlowRunPlayer::State::Finished, 10000);
         QCOMPARE(form1->Picture2->surface().Image(), normal->Picture2->surface().Image());
         QVERIFY(form1->Picture2->banner().isEmpty());
         QVERIFY(!form1->Picture2->mark(PictureBox::Mark::Current));
-        if (effect == 7)
+        if (describe(effect).drawsOnBlackWhiteWindow)
             for (std::size_t k = 0; k < 5; ++k)
-                QCOMPARE(program->windows.form4().boxes()[k]->Image(), normalProgram.windows.form4().boxes()[k]->Image());
+                QCOMPARE(windows().form4().boxes()[k]->Image(), normalProgram.windows.form4().boxes()[k]->Image());
         // The workspace and the import's file are the import's, as in the normal run.
         for (int x = 0; x <= 12; ++x)
             for (int y = 0; y <= 8; ++y)
-                QCOMPARE(program->windows.workspace().renk(x, y), normalProgram.windows.workspace().renk(x, y));
+                QCOMPARE(windows().workspace().renk(x, y), normalProgram.windows.workspace().renk(x, y));
         QFile kept(program->path(QStringLiteral("rgbler.txt"))), normalKept(normalProgram.path(QStringLiteral("rgbler.txt")));
         QCOMPARE(kept.open(QIODevice::ReadOnly), normalKept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), normalKept.readAll());
@@ -121,32 +109,32 @@ private slots:
         slowMotionOn(1, true); // 10 pixels a step, paused from the start
         const QImage before = form1->Picture2->surface().Image();
         QTest::mouseClick(form1->Command1, Qt::LeftButton); // Pozitif
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Paused);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
         QCOMPARE(form1->Picture2->surface().Image(), before); // nothing drawn yet
         const PackedColour untouched = form1->Picture2->surface().Point(2, 3);
 
         // Each column has 8 rows: ten pixels are column 1 and rows 1, 2 of column 2.
-        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->drawn(), std::size_t(10));
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(10));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(2, 2)));
         QCOMPARE(form1->Picture2->surface().Point(2, 2), form1->Picture1->surface().Point(2, 2));
         QCOMPARE(form1->Picture2->surface().Point(2, 3), untouched);
-        QVERIFY(form1->slowMotionPanel->status->text().contains(QStringLiteral("10 / 96")));
+        QVERIFY(form1->lesson().slowMotionPanel()->status->text().contains(QStringLiteral("10 / 96")));
 
         // A column a step: the rest of column 2 ends the step.
-        form1->slowMotionPanel->stepSize->setCurrentIndex(3);
-        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->drawn(), std::size_t(16));
+        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(3);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(16));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(2, 8)));
-        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->drawn(), std::size_t(24));
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Paused);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(24));
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
 
         // Upside down marks the row it reads on the original photo.
-        form1->slowMotionPanel->stepSize->setCurrentIndex(0);
+        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(0);
         form1->Option3->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 7)));
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 1)));
     }
@@ -157,19 +145,19 @@ private slots:
         form1->Option2->setChecked(true); // Negatif
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         for (int n = 0; n < 3; ++n)
-            QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
-        QTest::mouseClick(form1->slowMotionPanel->stopButton, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Stopped);
+            QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
         QVERIFY(!form1->Picture2->banner().isEmpty());
-        QVERIFY(form1->slowMotionPanel->status->text().contains(QStringLiteral("Durduruldu")));
-        QVERIFY(!form1->slowMotionPanel->stepButton->isEnabled());
+        QVERIFY(form1->lesson().slowMotionPanel()->status->text().contains(QStringLiteral("Durduruldu")));
+        QVERIFY(!form1->lesson().slowMotionPanel()->stepButton->isEnabled());
         // Three pixels drawn and no more; the workspace is as imported.
-        const ImageWorkspace &workspace = program->windows.workspace();
+        const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(form1->Picture2->surface().Point(1, 3), 16777215 - workspace.renk(1, 3));
         QVERIFY(form1->Picture2->surface().Point(1, 4) != 16777215 - workspace.renk(1, 4));
         QCOMPARE(workspace.renk(1, 4), variedColour(1, 4));
         // The next run starts afresh and clears the mark.
-        form1->slowMotionPanel->enabled->setChecked(false);
+        form1->lesson().slowMotionPanel()->enabled->setChecked(false);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY(form1->Picture2->banner().isEmpty());
         QCOMPARE(form1->Picture2->surface().Point(1, 4), 16777215 - workspace.renk(1, 4));
@@ -179,20 +167,20 @@ private slots:
     {
         slowMotionOn(0, false); // a pixel a step, ten steps a second: the run lasts
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Running);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
         QTest::mouseClick(form1->Option5, Qt::LeftButton);
         QVERIFY(form1->Option5->isChecked());
         form1->Text1->setFocus();
         QTest::keyClicks(form1->Text1, QStringLiteral("3"));
         QCOMPARE(form1->Text1->text(), QStringLiteral("23"));
         QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, form1->Picture1->innerOrigin() + QPoint(5, 5));
-        QCOMPARE(form1->pinnedPixel(), std::optional<QPoint>(QPoint(5, 5)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(5, 5)));
         // The run goes on by itself meanwhile.
-        QTRY_VERIFY_WITH_TIMEOUT(form1->slowRun->drawn() >= 2, 5000);
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(form1->lesson().slowRun().drawn() >= 2, 5000);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
         // An import ends it where it is, and is itself shown slowly.
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(program->windows.form3().Command1, Qt::LeftButton);
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
         QVERIFY(form1->importingSlowly());
         QVERIFY(form1->Picture2->banner().isEmpty());
     }
@@ -200,30 +188,27 @@ private slots:
     void aSlowImportFillsTheWorkspaceOnlyAtItsEnd()
     {
         const auto other = [](int x, int y) { return packColour(200 - x, 100 + y, 7 * x + y); };
-        QVERIFY(makePicture(13, 9, other).save(program->path(QStringLiteral("b.bmp")), "BMP"));
+        QVERIFY(program->savePicture(makePicture(13, 9, other), QStringLiteral("b.bmp")));
         QFile rgbler(program->path(QStringLiteral("rgbler.txt")));
         QVERIFY(rgbler.open(QIODevice::WriteOnly));
         rgbler.write("kept until an import empties it");
         rgbler.close();
         slowMotionOn(3, true); // a column a step, paused
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("b.bmp")));
-        QTest::mouseClick(form3.Command1, Qt::LeftButton); // Geri Dön
+        QVERIFY(program->importFile(QStringLiteral("b.bmp"))); // Geri Dön: shown slowly
         QVERIFY(form1->importingSlowly());
-        QCOMPARE(form1->slowRun->total(), std::size_t(2 * 12 * 8)); // the capture, then the split
-        const ImageWorkspace &workspace = program->windows.workspace();
+        QCOMPARE(form1->lesson().slowRun().total(), std::size_t(2 * 12 * 8)); // the capture, then the split
+        const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1)); // the earlier picture still
-        QTest::mouseClick(form1->slowMotionPanel->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 8)));
-        QVERIFY2(form1->lensPanel->working->toPlainText().contains(QStringLiteral("1. geçiş")),
-                 qPrintable(form1->lensPanel->working->toPlainText()));
-        QCOMPARE(form1->lensPanel->grid->cell(1, 0).before, LensCell::Before::NotCaptured); // (2, 8): not yet
-        QCOMPARE(form1->lensPanel->grid->cell(0, -1).before, LensCell::Before::Captured);   // (1, 7)
+        QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("1. geçiş")),
+                 qPrintable(form1->lesson().workingText()));
+        QCOMPARE(form1->lesson().lensPanel()->grid->cell(1, 0).before, LensCell::Before::NotCaptured); // (2, 8): not yet
+        QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, -1).before, LensCell::Before::Captured);   // (1, 7)
 
         // Stopped: nothing of it is in the workspace or the file, and it says so.
-        QTest::mouseClick(form1->slowMotionPanel->stopButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
         QVERIFY(!form1->importingSlowly());
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1));
         QCOMPARE(workspace.kanal(5, 5, kRed), redOf(variedColour(5, 5)));
@@ -234,12 +219,12 @@ private slots:
         rgbler.close();
 
         // Let run to its end, it is the import itself.
-        form1->slowMotionPanel->pauseButton->setChecked(false);
-        form1->slowRun->setInterval(1);
+        form1->lesson().slowMotionPanel()->pauseButton->setChecked(false);
+        form1->lesson().slowRun().setInterval(1);
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!form1->importingSlowly(), 10000);
-        QCOMPARE(form1->slowRun->state(), SlowRunPlayer::State::Finished);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Finished);
         QVERIFY(!form1->hasPictureWaitingForImport());
         QVERIFY(form1->Picture1->banner().isEmpty());
         for (int x = 1; x <= 12; ++x)

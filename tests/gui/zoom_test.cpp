@@ -1,7 +1,8 @@
 // The photos' zoom and the window on small and large screens: the mouse
 // finds the picture's own pixel at every zoom, both photos move together,
-// the surfaces and the saved files are as at 1:1, and every control stays in
-// view on the screens classrooms have.
+// the surfaces and the saved files are as at 1:1, every control stays in
+// view on the screens classrooms have, and the window stands where its
+// layout (ui/photolayout.h) says.
 
 #include "guitest.h"
 
@@ -11,6 +12,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/photolayout.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
 
@@ -20,35 +22,13 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <memory>
+#include <QToolButton>
 
-class Zoom : public QObject
+class Zoom : public WindowTest
 {
     Q_OBJECT
 
-private:
-    std::unique_ptr<Program> program;
-    MainWindow *form1 = nullptr;
-
-    void importPicture(int width, int height)
-    {
-        QVERIFY(makePicture(width, height, variedColour).save(program->path(QStringLiteral("a.bmp")), "BMP"));
-        QTest::mouseClick(form1->Command5, Qt::LeftButton);
-        FileSelectionWindow &form3 = program->windows.form3();
-        QVERIFY(clickFileIn(form3, program->dir.path(), QStringLiteral("a.bmp")));
-        QTest::mouseClick(form3.Command1, Qt::LeftButton);
-    }
-
-
 private slots:
-    void init()
-    {
-        program = std::make_unique<Program>();
-        form1 = program->openMainWindow();
-        QVERIFY(form1);
-    }
-    void cleanup() { program.reset(); }
-
     void theMouseFindsThePicturesOwnPixelAtEveryZoom_data()
     {
         QTest::addColumn<double>("zoom");
@@ -87,7 +67,7 @@ private slots:
 
     void theKeysAndTheWheelZoomBothPhotosTogether()
     {
-        importPicture(40, 30);
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
         QCOMPARE(form1->shownZoom(), 1.0);
         const double steps[] = {2, 4, 8, 16, 32};
         for (double step : steps) {
@@ -129,7 +109,7 @@ private slots:
 
     void zoomIsAViewOnly()
     {
-        importPicture(30, 20);
+        QVERIFY(program->importPicture(makePicture(30, 20, variedColour)));
         form1->Option2->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         const QImage original = form1->Picture1->surface().Image();
@@ -139,7 +119,7 @@ private slots:
             QFile f(program->path(QStringLiteral("~~deneme.bmp")));
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
-        for (double zoom : {MainWindow::kFitZoom, 4.0, 16.0, 64.0}) {
+        for (double zoom : {kFitZoom, 4.0, 16.0, 64.0}) {
             form1->setZoomChoice(zoom);
             QVERIFY(form1->Picture1->surface().Image() == original);
             QVERIFY(form1->Picture2->surface().Image() == processed);
@@ -166,9 +146,9 @@ private slots:
     {
         QFETCH(QSize, screen);
         windowOnAScreenOf(form1, screen);
-        importPicture(501, 501);
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
         // The photos took the fit: the window needs no scrolling.
-        QCOMPARE(form1->zoomChoice(), MainWindow::kFitZoom);
+        QCOMPARE(form1->zoomChoice(), kFitZoom);
         auto *scroll = form1->findChild<QScrollArea *>();
         QVERIFY(scroll);
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
@@ -197,12 +177,80 @@ private slots:
                      qPrintable(window->objectName()));
     }
 
+    void theWindowStandsWhereItsLayoutSays_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<int>("panel"); // 0 closed, 1 open at the pick, 2 opened after it
+        const std::pair<const char *, QSize> screens[] = {{"1024 x 768", {1024, 768}}, {"1280 x 720", {1280, 720}},
+                                                          {"1366 x 768", {1366, 768}}, {"1920 x 1080", {1920, 1080}}};
+        const std::pair<const char *, QSize> pictures[] = {
+            {"tiny", {3, 2}}, {"300 x 200", {300, 200}}, {"tall", {100, 500}}, {"wide", {500, 100}}, {"largest", {501, 501}}};
+        const char *panels[] = {"panel closed", "panel open", "panel opened after"};
+        for (const auto &[screenName, screen] : screens)
+            for (const auto &[pictureName, picture] : pictures)
+                for (int panel = 0; panel < 3; ++panel)
+                    QTest::addRow("%s, %s, %s", screenName, pictureName, panels[panel]) << screen << picture << panel;
+    }
+
+    void theWindowStandsWhereItsLayoutSays()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        QFETCH(int, panel);
+        windowOnAScreenOf(form1, screen);
+        if (panel == 1)
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(program->importPicture(makePicture(picture.width(), picture.height(), variedColour)));
+        if (panel == 2)
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QCoreApplication::processEvents();
+
+        // What the layout makes of the window's sizes now.
+        auto *scroll = form1->findChild<QScrollArea *>();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible() && !scroll->verticalScrollBar()->isVisible());
+        PhotoLayoutSizes sizes = PhotoLayoutSizes::design();
+        sizes.viewport = scroll->viewport()->size();
+        sizes.scrollBarExtent = form1->photosHorizontal->sizeHint().height();
+        sizes.original = picture;
+        // The import gives the processed photo the original's outer size.
+        sizes.processed = QSize(int(form1->Picture2->surface().ScaleWidth()), int(form1->Picture2->surface().ScaleHeight()));
+        QCOMPARE(sizes.processed, picture + QSize(4, 4));
+        sizes.zoomChoice = form1->zoomChoice();
+        sizes.sidePanelShown = panel != 0;
+        const PhotoLayout layout = layOutPhotos(sizes);
+
+        QCOMPARE(form1->shownZoom(), layout.zoom);
+        QCOMPARE(form1->Picture2->zoom(), layout.zoom);
+        QCOMPARE(form1->Label1->geometry(), sizes.originalLabel);
+        QCOMPARE(form1->Picture1->geometry(), layout.originalBox);
+        QCOMPARE(form1->Label2->geometry(), layout.processedLabel);
+        QCOMPARE(form1->Picture2->geometry(), layout.processedBox);
+        QWidget *canvas = form1->Picture1->parentWidget();
+        QCOMPARE(form1->photosHorizontal->isVisibleTo(canvas), layout.horizontal.shown);
+        QCOMPARE(form1->photosVertical->isVisibleTo(canvas), layout.vertical.shown);
+        if (layout.horizontal.shown)
+            QCOMPARE(form1->photosHorizontal->geometry(), layout.horizontal.geometry);
+        if (layout.vertical.shown)
+            QCOMPARE(form1->photosVertical->geometry(), layout.vertical.geometry);
+        QCOMPARE(form1->photosHorizontal->maximum(), layout.horizontal.maximum);
+        QCOMPARE(form1->photosVertical->maximum(), layout.vertical.maximum);
+        // The controls below at their design places, moved down together.
+        QCOMPARE(form1->Command5->pos(), QPoint(152, 408 + layout.controlsDown));
+        QCOMPARE(form1->Command1->pos(), QPoint(608, 478 + layout.controlsDown));
+        QCOMPARE(form1->Frame2->pos(), QPoint(56, 453 + layout.controlsDown));
+        QCOMPARE(form1->sidePanel->isVisibleTo(canvas), sizes.sidePanelShown);
+        if (sizes.sidePanelShown)
+            QCOMPARE(form1->sidePanel->geometry(), layout.sidePanel);
+        QCOMPARE(canvas->size(), layout.canvas);
+    }
+
     void aProjectorsScreenIsUsed()
     {
         windowOnAScreenOf(form1, QSize(1920, 1080));
-        importPicture(501, 501);
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
         QCOMPARE(form1->zoomChoice(), 1.0); // it fits at 1:1 ...
-        form1->setZoomChoice(MainWindow::kFitZoom);
+        form1->setZoomChoice(kFitZoom);
         QVERIFY2(form1->shownZoom() > 1.0, qPrintable(QString::number(form1->shownZoom()))); // ... and fitted, grows
         const int used = form1->Picture2->geometry().right();
         QVERIFY2(used > 1920 * 2 / 3, qPrintable(QString::number(used)));

@@ -1,0 +1,293 @@
+#include "ui/lesson.h"
+
+#include "effects/histogram.h"
+#include "effects/pointeffects.h"
+#include "effects/slowmotion.h"
+#include "effects/working.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/histogrampanel.h"
+#include "ui/lenspanel.h"
+#include "ui/picturebox.h"
+#include "ui/slowmotion.h"
+#include "ui/windows.h"
+
+#include <QCheckBox>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+
+Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, RunWindowSteps &runWindows,
+               std::function<RunInputs()> currentInputs, QObject *parent)
+    : QObject(parent), windows_(windows), original_(original), processedPhoto_(processed), runWindows_(runWindows),
+      currentInputs_(std::move(currentInputs))
+{
+    // The pages have no parent until the window puts them in its panel, which then owns them.
+    lensPanel_ = new LensPanel;
+    histogramPanel_ = new HistogramPanel;
+    slowRun_ = new SlowRunPlayer(this);
+    slowMotionPanel_ = new SlowMotionPanel(*slowRun_);
+    connect(slowRun_, &SlowRunPlayer::advanced, this, &Lesson::slowRunAdvanced);
+    connect(slowRun_, &SlowRunPlayer::ended, this, &Lesson::slowRunEnded);
+    connect(lensPanel_, &LensPanel::releaseAsked, this, &Lesson::releasePin);
+}
+
+Lesson::~Lesson() = default;
+
+void Lesson::setShown(bool shown)
+{
+    shown_ = shown;
+    if (shown) {
+        refreshLens();
+        refreshHistograms();
+    }
+}
+
+void Lesson::pinPixel(QPoint at)
+{
+    pinned_ = at;
+    for (PictureBox *photo : {&original_, &processedPhoto_})
+        photo->setMark(PictureBox::Mark::Pinned, at);
+    emit pinned();
+    refreshLens();
+}
+
+void Lesson::releasePin()
+{
+    if (!pinned_)
+        return;
+    pinned_.reset();
+    for (PictureBox *photo : {&original_, &processedPhoto_})
+        photo->setMark(PictureBox::Mark::Pinned, std::nullopt);
+    refreshLens();
+}
+
+const PictureSurface &Lesson::lastRunsBox() const
+{
+    if (lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow && windows_.hasForm4())
+        return *windows_.form4().boxes()[1];
+    return processedPhoto_.surface();
+}
+
+const RunWorking *Lesson::lastRunWorking()
+{
+    if (!lastRun_ || !workspaceHoldsOriginal_)
+        return nullptr;
+    if (!lastWorking_)
+        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace());
+    return lastWorking_.get();
+}
+
+QString Lesson::workingText() const
+{
+    return lensPanel_->working->toPlainText();
+}
+
+void Lesson::pictureLoaded()
+{
+    workspaceHoldsOriginal_ = false;
+    refreshLens();
+    refreshHistograms();
+}
+
+bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
+{
+    // The workspace a slow run reads is about to change: the run ends here.
+    slowRun_->stop();
+    processedPhoto_.setBanner(QString());
+    original_.setBanner(QString());
+    if (!slowMotionPanel_->enabled->isChecked())
+        return false;
+    startSlowImport(progress, steps);
+    return true;
+}
+
+void Lesson::imported()
+{
+    workspaceHoldsOriginal_ = true;
+    processed_ = false;
+    // The last run was on another picture: the lens has nothing to explain.
+    lastRun_.reset();
+    lastWorking_.reset();
+    refreshLens();
+    refreshHistograms();
+}
+
+bool Lesson::runStarts(const RunInputs &inputs)
+{
+    // A slow run still going ends where it is before the next one starts.
+    slowRun_->stop();
+    processedPhoto_.setBanner(QString());
+    processed_ = true;
+    lastRun_ = inputs;
+    lastWorking_.reset();
+    if (!slowMotionPanel_->enabled->isChecked())
+        return false;
+    startSlowRun(inputs);
+    return true;
+}
+
+void Lesson::runDrawn()
+{
+    refreshLens();
+    refreshHistograms();
+    // With the lens open and nothing pinned yet, what the first pin needs
+    // is worked out once the window is idle, after the result is painted.
+    if (shown_ && !pinned_)
+        QTimer::singleShot(0, this, [this] {
+            if (const RunWorking *working = lastRunWorking())
+                working->prepare();
+        });
+}
+
+void Lesson::refreshLens()
+{
+    if (!shown_)
+        return;
+    // A slow run's lens follows the pixel being drawn.
+    std::optional<QPoint> shown = pinned_;
+    const std::optional<PictureSurface::Draw> current = slowRun_->active() ? slowRun_->current() : std::nullopt;
+    if (current && (current->box == 0 || current->box >= SlowRunPlayer::kCapturePass))
+        shown = QPoint(current->x, current->y);
+    if (!shown) {
+        lensPanel_->clearPixel();
+        return;
+    }
+    LensSources sources;
+    sources.original = &original_.surface();
+    sources.processed = &lastRunsBox();
+    sources.workspace = &windows_.workspace();
+    sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
+    sources.working = lastRunWorking();
+    if (slowImportWorkspace_ && current && current->box >= SlowRunPlayer::kCapturePass) {
+        sources.workspace = slowImportWorkspace_.get();
+        sources.workspaceHoldsOriginal = true;
+        sources.working = nullptr;
+        sources.importPass = current->box == SlowRunPlayer::kCapturePass ? 1 : 2;
+    }
+    if (lastRun_)
+        sources.effectName = effectCaption(lastRun_->effect);
+    lensPanel_->showPixel(*shown, sources);
+}
+
+void Lesson::startSlowRun(const RunInputs &inputs)
+{
+    RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
+                                               kSlowRunLimit);
+    if (recorded.overflowed) {
+        // The messages of the run were shown already; the inputs now hold what they set.
+        processingRun(currentInputs_(), windows_.workspace(), processedPhoto_.surface(), runWindows_);
+        emit notice(tr("Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.")
+                        .arg(QLocale().toString(qulonglong(kSlowRunLimit))));
+        return;
+    }
+    SlowRunPlayer::Targets targets{&processedPhoto_.surface()};
+    if (describe(inputs.effect).drawsOnBlackWhiteWindow) {
+        const BlackWhiteBoxes boxes = windows_.form4().boxes();
+        std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
+    }
+    slowRun_->start(std::move(recorded.draws), targets, slowMotionPanel_->pauseButton->isChecked());
+}
+
+void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
+{
+    // The import done at once into a workspace of its own, then shown pixel
+    // by pixel in its order; the real import runs only at the end, so that
+    // a stopped one leaves the workspace and "rgbler.txt" as they were.
+    slowImportWorkspace_ = std::make_unique<ImageWorkspace>();
+    PictureSurface processed(processedPhoto_.surface());
+    NoProgress noBar;
+    NoImportWindows noWindows;
+    importPicture(original_.surface(), processed, noBar, *slowImportWorkspace_, noWindows, QString());
+    slowImportProgress_ = &progress;
+    slowImportSteps_ = &steps;
+    const int lastX = std::max(0, int(slowImportWorkspace_->genislik));
+    const int lastY = std::max(0, int(slowImportWorkspace_->yukseklik));
+    std::vector<PictureSurface::Draw> draws;
+    draws.reserve(std::size_t(2) * lastX * lastY);
+    for (const std::uint8_t pass : {SlowRunPlayer::kCapturePass, SlowRunPlayer::kSplitPass})
+        for (int x = 1; x <= lastX; ++x)
+            for (int y = 1; y <= lastY; ++y) {
+                PictureSurface::Draw draw;
+                draw.x = std::int16_t(x);
+                draw.y = std::int16_t(y);
+                draw.box = pass;
+                draws.push_back(draw);
+            }
+    // The main window in front, where the import is shown.
+    Windows::bringToFront(*original_.window());
+    slowRun_->start(std::move(draws), {}, slowMotionPanel_->pauseButton->isChecked());
+}
+
+void Lesson::slowRunAdvanced()
+{
+    processedPhoto_.update();
+    if (windows_.hasForm4() && lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow)
+        windows_.form4().updateBoxes();
+    // The pixel being drawn, on both photos: on the original where its
+    // colour comes from (upside down and mirror read another row or column).
+    std::optional<QPoint> drawn, source;
+    if (const std::optional<PictureSurface::Draw> at = slowRun_->current(); at && slowRun_->active()) {
+        drawn = QPoint(at->x, at->y);
+        source = drawn;
+        // An import marks the same pixel on both photos.
+        if (at->box < SlowRunPlayer::kCapturePass && lastRun_)
+            source = pointEffectSource(lastRun_->effect, windows_.workspace(), *drawn);
+    }
+    original_.setMark(PictureBox::Mark::Current, source);
+    processedPhoto_.setMark(PictureBox::Mark::Current, drawn);
+    // The lens follows at most ten times a second while the run goes on:
+    // a working that takes long (a fractional erosion depth) must not slow
+    // the steps, and no eye reads faster.
+    if (slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid() || lensFollowed_.elapsed() >= 100) {
+        refreshLens();
+        lensFollowed_.restart();
+    }
+}
+
+void Lesson::slowRunEnded()
+{
+    slowRunAdvanced();
+    if (slowImportWorkspace_) {
+        slowImportWorkspace_.reset();
+        if (slowRun_->state() == SlowRunPlayer::State::Finished) {
+            // Shown to its end: now the import itself, as "Geri Dön" does it.
+            emit importShown(*slowImportProgress_, *slowImportSteps_);
+        } else {
+            original_.setBanner(tr("Alım durduruldu: resim çalışma alanına alınmadı"));
+            emit notice(tr("Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için \"Geri Dön\"e yeniden basın."));
+        }
+        return;
+    }
+    if (slowRun_->state() == SlowRunPlayer::State::Stopped) {
+        processedPhoto_.setBanner(tr("Durduruldu: resim yarım kaldı"));
+        emit notice(tr("Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı."));
+    }
+    // The lens was brought up to date with the last step; the histograms
+    // now take what the run left.
+    refreshHistograms();
+}
+
+void Lesson::refreshHistograms()
+{
+    if (!shown_)
+        return;
+    if (!workspaceHoldsOriginal_) {
+        histogramPanel_->clear();
+        return;
+    }
+    const ImageWorkspace &workspace = windows_.workspace();
+    std::optional<ChannelHistograms> processed;
+    std::optional<HistogramPanel::Run> run;
+    if (lastRun_ && processed_) {
+        processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
+        const RunSettings settings = runSettings(*lastRun_);
+        run = HistogramPanel::Run{lastRun_->effect,
+                                  {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},
+                                  settings.brightness,
+                                  settings.lowerBound,
+                                  settings.upperBound};
+    }
+    histogramPanel_->showHistograms(workspaceHistograms(workspace), processed, run);
+}

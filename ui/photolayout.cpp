@@ -1,0 +1,156 @@
+#include "ui/photolayout.h"
+
+#include "surface/picturesurface.h"
+#include "ui/classic.h"
+
+#include <algorithm>
+#include <cmath>
+
+int sidePanelWidth(int viewportWidth)
+{
+    return viewportWidth >= 1200 ? 360 : 300;
+}
+
+QSize photoRoom(QSize viewport, int scrollBarExtent, bool sidePanelShown)
+{
+    // The controls below the photos take the band from "Değiştir" to the
+    // bottom of the effects frame; the room is what is left of the window.
+    const int band = px(8850) - px(6120);
+    const int bar = scrollBarExtent;
+    const int height = viewport.height() - px(600) - px(120) - band - bar - px(240);
+    int width = (viewport.width() - px(600) - px(240) - bar - px(480)) / 2;
+    if (sidePanelShown) {
+        // Beside the panel: the processed photo stands at its design place
+        // while the original leaves it room, further right once it is wider.
+        // Left to right: margin, photo and border, gap, photo and border, the
+        // photos' scroll bar, gap, panel, margin.
+        const int border = 2 * PictureSurface::kBorderWidth;
+        const int panel = px(240) + sidePanelWidth(viewport.width()) + px(120);
+        const int widestBesideDesign = px(6600) - px(600) - px(240) - border;
+        const int besideDesign = std::min(widestBesideDesign, viewport.width() - px(6600) - border - bar - 3 - panel);
+        const int pushed = (viewport.width() - px(600) - 2 * border - px(240) - bar - 3 - panel) / 2;
+        width = pushed > widestBesideDesign ? pushed : besideDesign;
+    }
+    // Never less than a small design photo, however small the window.
+    return QSize(std::max(width, px(3375)), std::max(height, px(2295)));
+}
+
+std::optional<double> zoomForPicture(double zoomChoice, bool fittedForRoom, QSize picture, QSize room)
+{
+    // The original photo's box adds its border on each side.
+    const int border = 2 * PictureSurface::kBorderWidth;
+    const bool fits = picture.width() + border <= room.width() && picture.height() + border <= room.height();
+    if (zoomChoice == 1 && !fits)
+        return kFitZoom;
+    if (fittedForRoom && zoomChoice == kFitZoom && fits)
+        return 1.0;
+    return std::nullopt;
+}
+
+PhotoLayoutSizes PhotoLayoutSizes::design()
+{
+    PhotoLayoutSizes sizes;
+    sizes.originalLabel = twipRect(600, 240, 1815, 255);
+    sizes.processedLabel = twipRect(6600, 240, 1935, 255);
+    sizes.originalPlace = QPoint(px(600), px(600));
+    sizes.processedPlace = QPoint(px(6600), px(600));
+    sizes.originalBorder = PictureSurface::kBorderWidth;
+    sizes.processedBorder = 0;
+    // The line from 480 to 13080 twips across, "Değiştir" at the top, the
+    // effects frame's bottom at 8850.
+    sizes.belowPhotos = QRect(QPoint(px(480), px(6120)), QPoint(px(13080), px(8850) - 1));
+    return sizes;
+}
+
+namespace {
+
+QSize atZoom(QSize size, double zoom)
+{
+    return QSize(int(std::lround(size.width() * zoom)), int(std::lround(size.height() * zoom)));
+}
+
+} // namespace
+
+PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
+{
+    PhotoLayout layout;
+    // Both photos at one zoom, each within the room; what does not fit is
+    // reached with the shared scroll bars.
+    const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
+    layout.room = room;
+    const QSize largest = sizes.original.expandedTo(sizes.processed).expandedTo(QSize(1, 1));
+    double zoom = sizes.zoomChoice;
+    if (zoom == kFitZoom)
+        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
+                          0.1, 64.0);
+    layout.zoom = zoom;
+    const QSize zoomed = atZoom(largest, zoom);
+    layout.originalShown = atZoom(sizes.original, zoom).boundedTo(room);
+    layout.processedShown = atZoom(sizes.processed, zoom).boundedTo(room);
+    const QSize shown = layout.originalShown.expandedTo(layout.processedShown);
+    PhotoLayout::ScrollBar &horizontal = layout.horizontal, &vertical = layout.vertical;
+    horizontal.maximum = std::max(0, zoomed.width() - shown.width());
+    horizontal.pageStep = shown.width();
+    horizontal.singleStep = std::max(1, int(zoom));
+    vertical.maximum = std::max(0, zoomed.height() - shown.height());
+    vertical.pageStep = shown.height();
+    vertical.singleStep = std::max(1, int(zoom));
+    layout.scrollOffset = QPoint(std::clamp(sizes.scrollOffset.x(), 0, horizontal.maximum),
+                                 std::clamp(sizes.scrollOffset.y(), 0, vertical.maximum));
+
+    // The design places hold while the photos fit their room; a larger
+    // photo pushes the processed one to the right and the controls down.
+    const int gap = px(240);
+    const QRect original(sizes.originalPlace,
+                         layout.originalShown + QSize(2 * sizes.originalBorder, 2 * sizes.originalBorder));
+    const int processedLeft = std::max(px(6600), original.right() + 1 + gap);
+    const QRect processed(QPoint(processedLeft, sizes.processedPlace.y()),
+                          layout.processedShown + QSize(2 * sizes.processedBorder, 2 * sizes.processedBorder));
+    layout.originalBox = original;
+    layout.processedBox = processed;
+    layout.processedLabel = QRect(QPoint(processedLeft, sizes.processedLabel.y()), sizes.processedLabel.size());
+
+    int photosBottom = std::max(original.bottom(), processed.bottom()) + 1;
+    const int barSize = sizes.scrollBarExtent;
+    horizontal.shown = horizontal.maximum > 0;
+    vertical.shown = vertical.maximum > 0;
+    if (horizontal.shown) {
+        horizontal.geometry = QRect(original.left(), photosBottom + 2, processed.right() + 1 - original.left(), barSize);
+        photosBottom += 2 + barSize;
+    }
+    if (vertical.shown)
+        vertical.geometry = QRect(processed.right() + 3, processed.y(), barSize, std::max(original.height(), processed.height()));
+
+    const int controlsTop = px(6120);
+    const int down = std::max(0, photosBottom + px(120) - controlsTop);
+    layout.controlsDown = down;
+    const QRect below = sizes.belowPhotos.translated(0, down);
+
+    // The lesson panel beside the photos, down to the controls below them.
+    if (sizes.sidePanelShown) {
+        // Where the processed photo ends at the largest it may take: the
+        // panel stays put whatever the picture's size.
+        const int right = std::max({processed.x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2,
+                                    processed.right(), layout.processedLabel.right(),
+                                    vertical.shown ? vertical.geometry.right() : 0});
+        const int top = layout.processedLabel.y();
+        int height = controlsTop + down - px(120) - top;
+        // Right of every control the panel reaches down as far as they do.
+        const int controlsRight = std::max(0, below.right()), controlsBottom = std::max(0, below.bottom());
+        if (right + 1 + gap > controlsRight + gap)
+            height = std::max(height, controlsBottom - top);
+        layout.sidePanel = QRect(right + 1 + gap, top, sidePanelWidth(sizes.viewport.width()), height);
+    }
+
+    // The canvas takes all that is shown, with a margin right and below.
+    QRect used = sizes.originalLabel | layout.processedLabel | original | processed | below;
+    if (horizontal.shown)
+        used |= horizontal.geometry;
+    if (vertical.shown)
+        used |= vertical.geometry;
+    int canvasWidth = used.right() + 1 + px(480);
+    if (sizes.sidePanelShown)
+        canvasWidth = std::max(canvasWidth, layout.sidePanel.right() + 1 + px(120));
+    layout.canvas = QSize(canvasWidth, used.bottom() + 1 + px(240));
+    return layout;
+}
