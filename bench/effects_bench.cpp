@@ -66,8 +66,8 @@ RunSettings shiftedSettings()
     return settings;
 }
 
-using PictureRule = void (*)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
-using PictureFast = bool (*)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+using PictureRule = void (*)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+using PictureFast = bool (*)(const RunSettings &, const ImageWorkspace &, DrawTarget);
 
 void byTheRule(benchmark::State &state, PictureRule rule)
 {
@@ -95,19 +95,19 @@ void byTheFastPath(benchmark::State &state, PictureFast fast)
 }
 
 // Negative and edge lines read no settings.
-void negativeRuleOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+void negativeRuleOf(const RunSettings &, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     negativeRule(workspace, picture2);
 }
-bool negativeFastOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool negativeFastOf(const RunSettings &, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     return negativeFast(workspace, picture2);
 }
-void edgeLinesRuleOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+void edgeLinesRuleOf(const RunSettings &, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     edgeLinesRule(workspace, picture2);
 }
-bool edgeLinesFastOf(const RunSettings &, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool edgeLinesFastOf(const RunSettings &, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     return edgeLinesFast(workspace, picture2);
 }
@@ -127,7 +127,7 @@ void blackWhiteByTheRule(benchmark::State &state)
 {
     PictureOf500 picture;
     const RunSettings settings = shiftedSettings();
-    const BlackWhiteBoxes boxes = picture.windows.showBlackWhiteWindow();
+    const BlackWhiteTargets boxes = drawTargets(picture.windows.showBlackWhiteWindow());
     for (auto _ : state) {
         blackWhiteRule(settings, picture.workspace, boxes);
         benchmark::ClobberMemory();
@@ -138,7 +138,7 @@ void blackWhiteByTheFastPath(benchmark::State &state)
 {
     PictureOf500 picture;
     const RunSettings settings = shiftedSettings();
-    const BlackWhiteBoxes boxes = picture.windows.showBlackWhiteWindow();
+    const BlackWhiteTargets boxes = drawTargets(picture.windows.showBlackWhiteWindow());
     for (auto _ : state) {
         if (!blackWhiteFast(settings, picture.workspace, boxes)) {
             state.SkipWithError("the fast path declined the picture");

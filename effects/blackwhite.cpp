@@ -2,10 +2,11 @@
 
 namespace {
 
-void draw(PictureSurface *box, int x, int y, PackedColour colour)
+// A box that is not there is not drawn on.
+void draw(const DrawTarget &box, int x, int y, PackedColour colour)
 {
     if (box)
-        box->PSet(x, y, colour);
+        box.PSet(x, y, colour);
 }
 
 } // namespace
@@ -13,7 +14,7 @@ void draw(PictureSurface *box, int x, int y, PackedColour colour)
 // "Siyah / Beyaz" by its rule: the stored picture, grey by the mean of the
 // adjusted channels and grey by each adjusted channel, drawn pixel by pixel
 // into the five boxes in step.
-void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
+void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -26,7 +27,7 @@ void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace
     }
 }
 
-void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
+void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)
 {
     if (!blackWhiteFast(settings, workspace, boxes))
         blackWhiteRule(settings, workspace, boxes);

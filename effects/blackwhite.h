@@ -27,11 +27,11 @@ inline BlackWhitePixel blackWhitePixel(std::int32_t renk, const AdjustedChannels
 
 // "Siyah / Beyaz" by its rule (blackwhite.cpp): pixel by pixel, each drawn
 // into the five boxes in step; a missing box is passed over.
-void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes);
+void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
 
 // Its fast path (blackwhite_fast.cpp), where fastExtent lets it and all five
 // boxes are there: each column's stored planes reached once, each box's
 // column written straight as far down as the box reaches, and nothing where
 // the box ends, as PSet draws nothing there. False, having drawn nothing,
 // otherwise.
-bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes);
+bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes)
+bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)
 {
     const std::optional<WholeExtent> extent =
         fastExtent(workspace, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}, BoxReach::ClippedToEachBox);
@@ -21,9 +21,10 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
         int lastRows[5];
         qsizetype strides[5];
         for (int b = 0; b < 5; ++b) {
-            lastRows[b] = std::min(lastY, int(boxes[b]->ScaleHeight()) - 1);
-            columns[b] = lastRows[b] >= 1 ? boxes[b]->columnForDrawing(x, lastRows[b]) : nullptr;
-            strides[b] = boxes[b]->pixelStride();
+            PictureSurface &box = *boxes[b].columns();
+            lastRows[b] = std::min(lastY, int(box.ScaleHeight()) - 1);
+            columns[b] = lastRows[b] >= 1 ? box.columnForDrawing(x, lastRows[b]) : nullptr;
+            strides[b] = box.pixelStride();
         }
         const std::int32_t *planes = workspace.kanalColumn(x);
         const std::int32_t *renk = workspace.renkColumn(x);

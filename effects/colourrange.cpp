@@ -2,7 +2,7 @@
 
 // "Renk aralığı": a pixel keeps its adjusted colour when any adjusted channel
 // lies within the bounds (both included), and turns white otherwise.
-void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     picture2.Refresh();
     const float lastX = workspace.genislik;

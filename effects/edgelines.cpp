@@ -37,7 +37,7 @@ EdgeLinesWorking edgeLinesWorking(const ImageWorkspace &workspace, int x, int y)
 // "Kenar çizgileri" by its rule: black where a pixel stands out brighter than
 // its eight neighbours (mean response of the three channels 75 or more),
 // near-white (250, 250, 250) everywhere else. The sliders have no effect.
-void edgeLinesRule(const ImageWorkspace &workspace, PictureSurface &picture2)
+void edgeLinesRule(const ImageWorkspace &workspace, DrawTarget picture2)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -47,7 +47,7 @@ void edgeLinesRule(const ImageWorkspace &workspace, PictureSurface &picture2)
     }
 }
 
-void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2)
+void edgeLinesStep(const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!edgeLinesFast(workspace, picture2))
         edgeLinesRule(workspace, picture2);

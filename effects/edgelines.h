@@ -40,9 +40,9 @@ constexpr int nearestOfANinth(int value, int sum)
 
 // "Kenar çizgileri" by its rule (edgelines.cpp): edgeLinesColour of every
 // pixel, column after column, each from the top down.
-void edgeLinesRule(const ImageWorkspace &workspace, PictureSurface &picture2);
+void edgeLinesRule(const ImageWorkspace &workspace, DrawTarget picture2);
 
 // Its fast path (edgelines_fast.cpp), where fastExtent lets it: the same
 // colours, the neighbours read straight from the stored columns, the three
 // channels at once. False, having drawn nothing, otherwise.
-bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2);
+bool edgeLinesFast(const ImageWorkspace &workspace, DrawTarget picture2);

@@ -62,9 +62,9 @@ void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std:
 
 } // namespace
 
-bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2)
+bool edgeLinesFast(const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent)
         return false;
     const int lastX = extent->lastX, lastY = extent->lastY;
@@ -78,7 +78,7 @@ bool edgeLinesFast(const ImageWorkspace &workspace, PictureSurface &picture2)
             continue;
         }
         edgeColumn(workspace.kanalColumn(x - 1), workspace.kanalColumn(x), workspace.kanalColumn(x + 1), x,
-                   std::min(lastY, kLastInside), picture2);
+                   std::min(lastY, kLastInside), *picture2.columns());
         if (lastY > kLastInside)
             picture2.PSet(x, lastY, edgeLinesColour(workspace, x, lastY));
     }

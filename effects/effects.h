@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/effect.h"
+#include "surface/drawtarget.h"
 #include "surface/picturesurface.h"
 #include "workspace/workspace.h"
 
@@ -40,6 +41,12 @@ struct RunSettings
 // The five boxes of the black and white window: the picture, grey by the
 // mean, grey by red, by green, by blue.
 using BlackWhiteBoxes = std::array<PictureSurface *, 5>;
+// The same boxes as a run draws on them.
+using BlackWhiteTargets = std::array<DrawTarget, 5>;
+inline BlackWhiteTargets drawTargets(const BlackWhiteBoxes &boxes)
+{
+    return {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]};
+}
 
 // What a run does to windows; the main window fills it in, tests record it.
 class RunWindowSteps
@@ -101,13 +108,13 @@ struct EffectRun
     const RunSettings &settings;
     const RunInputs &inputs;
     const ImageWorkspace &workspace;
-    PictureSurface &picture2;
+    DrawTarget picture2;
     RunWindowSteps &windows;
 };
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
 // read the settings, draw the selected effect.
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
                    RunWindowSteps &windows);
 
 // The settings a run takes from its inputs, a mosaic size outside 1..4
@@ -188,13 +195,13 @@ inline DotLine frostedGlassRows(const RunSettings &settings, const ImageWorkspac
 inline constexpr int kFrostedGlassDotWidth = 3;
 
 // The nine effect steps.
-void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2);
-void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteBoxes &boxes);
-void edgeLinesStep(const ImageWorkspace &workspace, PictureSurface &picture2);
+void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void negativeStep(const ImageWorkspace &workspace, DrawTarget picture2);
+void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
+void edgeLinesStep(const ImageWorkspace &workspace, DrawTarget picture2);
 void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 const QString &erosionText, PictureSurface &picture2);
+                 const QString &erosionText, DrawTarget picture2);

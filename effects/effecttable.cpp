@@ -17,7 +17,15 @@ void upsideDown(const EffectRun &run) { upsideDownStep(run.settings, run.workspa
 void mirror(const EffectRun &run) { mirrorStep(run.settings, run.workspace, run.picture2); }
 void frostedGlass(const EffectRun &run) { frostedGlassStep(run.settings, run.workspace, run.picture2); }
 void colourRange(const EffectRun &run) { colourRangeStep(run.settings, run.workspace, run.picture2); }
-void blackWhite(const EffectRun &run) { blackWhiteStep(run.settings, run.workspace, run.windows.showBlackWhiteWindow()); }
+void blackWhite(const EffectRun &run)
+{
+    // The window's boxes, kept step by step when the processed photo is.
+    const BlackWhiteBoxes boxes = run.windows.showBlackWhiteWindow();
+    BlackWhiteTargets targets;
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        targets[k] = run.picture2.alongside(boxes[k], std::uint8_t(k + 1));
+    blackWhiteStep(run.settings, run.workspace, targets);
+}
 void edgeLines(const EffectRun &run) { edgeLinesStep(run.workspace, run.picture2); }
 void erosion(const EffectRun &run)
 {

@@ -60,9 +60,13 @@ ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, 
 }
 
 void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 PictureSurface &picture2, const ErosionWatch *watch)
+                 DrawTarget picture2, const ErosionWatch *watch)
 {
     for (double k = 1; k <= n; k += 1) {
+        // A run kept for slow motion that has outgrown its record is given
+        // up: it would be worked out to its end for nothing.
+        if (picture2.full())
+            return;
         const double lastX = workspace.genislik - n;
         for (double x = n + 1; x <= lastX; x += 1) {
             const double lastY = workspace.yukseklik - n;
@@ -83,7 +87,7 @@ void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, E
 // every inner pixel to the adjusted mean of its neighbours at distance k. The
 // sliders are added again in every pass.
 void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 const QString &erosionText, PictureSurface &picture2)
+                 const QString &erosionText, DrawTarget picture2)
 {
     copyIntoGrids(workspace, grids);
     const double n = leadingNumber(erosionText);

@@ -34,7 +34,7 @@ struct ErosionWatch
 // n + 1 .. genislik - n and within them rows n + 1 .. yukseklik - n, in
 // place, every pixel drawn. Any depth, any extent.
 void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 PictureSurface &picture2, const ErosionWatch *watch = nullptr);
+                 DrawTarget picture2, const ErosionWatch *watch = nullptr);
 
 // The stored channel values of the picture, unadjusted, into the grids: the
 // step's first part.
@@ -48,7 +48,7 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
 // Returns false, having done nothing, where these conditions do not hold.
 // The inner region must not be empty.
 bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 PictureSurface &picture2);
+                 DrawTarget picture2);
 
 // The passes of erosionFast on the grids alone, nothing drawn; `afterPass`
 // (if any) is called after each pass k with the grids as that pass leaves

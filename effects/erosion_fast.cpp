@@ -122,15 +122,15 @@ bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &wo
 }
 
 bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 PictureSurface &picture2)
+                 DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent || !wholeDepth(n))
         return false;
     const int depth = int(n);
     gridPasses(settings, *extent, grids, depth, {});
     // Every pass draws the same points and the box is not shown before the
     // step ends, so what it keeps is the last pass: that one alone is drawn.
-    drawInnerRegion(grids, depth + 1, extent->lastX - depth, depth + 1, extent->lastY - depth, picture2);
+    drawInnerRegion(grids, depth + 1, extent->lastX - depth, depth + 1, extent->lastY - depth, *picture2.columns());
     return true;
 }

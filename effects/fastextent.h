@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface/picturesurface.h"
+#include "surface/drawtarget.h"
 #include "workspace/workspace.h"
 
 #include <cmath>
@@ -36,21 +36,22 @@ enum class BoxReach {
 
 // Whether a fast path may take a step, and the extent it then works on: the
 // workspace's extent whole and within the workspace, and every box it draws
-// into there, set to single pixels (DrawWidth 1) and not recording. A
-// recorded run is slow motion's, which keeps every draw in the rule's order:
+// into there, set to single pixels (DrawWidth 1) and not kept step by step.
+// A kept run is slow motion's, which shows every draw in the rule's order:
 // it is drawn by the rule, pixel by pixel. With BoxReach::WholeExtent each
 // box also holds the whole extent. Without boxes (erosion's passes on the
 // grids alone) the workspace decides. What a fast path needs beyond this it
 // tests itself.
 inline std::optional<WholeExtent> fastExtent(const ImageWorkspace &workspace,
-                                             std::initializer_list<const PictureSurface *> boxes,
+                                             std::initializer_list<DrawTarget> targets,
                                              BoxReach reach = BoxReach::WholeExtent)
 {
     const std::optional<WholeExtent> extent = wholeExtent(workspace);
     if (!extent)
         return std::nullopt;
-    for (const PictureSurface *box : boxes) {
-        if (!box || box->DrawWidth() != 1 || box->recording())
+    for (const DrawTarget &target : targets) {
+        const PictureSurface *box = target.columns();
+        if (!box || box->DrawWidth() != 1)
             return std::nullopt;
         if (reach == BoxReach::WholeExtent && !(extent->lastX < box->ScaleWidth() && extent->lastY < box->ScaleHeight()))
             return std::nullopt;

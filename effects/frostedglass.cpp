@@ -19,7 +19,7 @@ std::optional<int> lastCentreOver(const DotLine &line, int p)
 // "Buzlu cam": every a-th pixel in both directions, from a + 1 and as far as
 // a pixels before the picture's last column and row, drawn as a dot three
 // pixels wide in its adjusted colour. Nothing between the dots is drawn.
-void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     picture2.Refresh();
     const DotLine columns = frostedGlassColumns(settings, workspace);

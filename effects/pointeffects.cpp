@@ -1,7 +1,7 @@
 #include "effects/pointeffects.h"
 
 // "Pozitif" by its rule: the adjusted colour of each pixel, in place.
-void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -12,7 +12,7 @@ void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, 
 }
 
 // "Negatif" by its rule: the complement of each stored colour, in place.
-void negativeRule(const ImageWorkspace &workspace, PictureSurface &picture2)
+void negativeRule(const ImageWorkspace &workspace, DrawTarget picture2)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -24,7 +24,7 @@ void negativeRule(const ImageWorkspace &workspace, PictureSurface &picture2)
 
 // "Alt üst" by its rule: the adjusted colours, row y drawn at row
 // yukseklik - y. Since y starts at 1, the picture's bottom row is left undrawn.
-void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -37,7 +37,7 @@ void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace
 // "Ayna görüntüsü" by its rule: the adjusted colours, column x drawn at
 // column genislik - x. Since x starts at 1, the picture's right-hand column
 // is left undrawn.
-void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
@@ -47,25 +47,25 @@ void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, Pi
     }
 }
 
-void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void positiveStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!positiveFast(settings, workspace, picture2))
         positiveRule(settings, workspace, picture2);
 }
 
-void negativeStep(const ImageWorkspace &workspace, PictureSurface &picture2)
+void negativeStep(const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!negativeFast(workspace, picture2))
         negativeRule(workspace, picture2);
 }
 
-void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void upsideDownStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!upsideDownFast(settings, workspace, picture2))
         upsideDownRule(settings, workspace, picture2);
 }
 
-void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+void mirrorStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!mirrorFast(settings, workspace, picture2))
         mirrorRule(settings, workspace, picture2);

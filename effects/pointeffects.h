@@ -11,15 +11,15 @@
 // tested write per pixel. A fast path draws where fastExtent lets it and
 // returns true; otherwise it returns false, having drawn nothing. The steps
 // of effects.h try the fast path and fall back to the rule.
-void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void negativeRule(const ImageWorkspace &workspace, PictureSurface &picture2);
-void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void negativeRule(const ImageWorkspace &workspace, DrawTarget picture2);
+void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+void mirrorRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 
-bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-bool negativeFast(const ImageWorkspace &workspace, PictureSurface &picture2);
-bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
-bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2);
+bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+bool negativeFast(const ImageWorkspace &workspace, DrawTarget picture2);
+bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 
 // "Negatif" of a stored colour: 16777215 less `renk`, which for a colour
 // 0x00BBGGRR takes each channel from 255. The sliders play no part.

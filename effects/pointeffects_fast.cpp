@@ -45,49 +45,52 @@ constexpr int kStep = ImageWorkspace::kPlanes;
 
 } // namespace
 
-bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent)
         return false;
     const AdjustedParts parts = adjustedParts(settings);
-    const qsizetype stride = picture2.pixelStride();
+    PictureSurface &box = *picture2.columns();
+    const qsizetype stride = box.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        QRgb *column = picture2.columnForDrawing(x, extent->lastY);
+        QRgb *column = box.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
             column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }
     return true;
 }
 
-bool negativeFast(const ImageWorkspace &workspace, PictureSurface &picture2)
+bool negativeFast(const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent)
         return false;
-    const qsizetype stride = picture2.pixelStride();
+    PictureSurface &box = *picture2.columns();
+    const qsizetype stride = box.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         // The stored colours, renk as the import left it.
         const std::int32_t *renk = workspace.renkColumn(x);
-        QRgb *column = picture2.columnForDrawing(x, extent->lastY);
+        QRgb *column = box.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
             column[y * stride] = toQRgb(negativeColour(renk[y]));
     }
     return true;
 }
 
-bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent)
         return false;
     const AdjustedParts parts = adjustedParts(settings);
-    const qsizetype stride = picture2.pixelStride();
+    PictureSurface &box = *picture2.columns();
+    const qsizetype stride = box.pixelStride();
     const int lastY = extent->lastY;
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        QRgb *column = picture2.columnForDrawing(x, lastY);
+        QRgb *column = box.columnForDrawing(x, lastY);
         // Row y at row yukseklik - y.
         for (int y = 1; y <= lastY; ++y)
             column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, parts);
@@ -95,18 +98,19 @@ bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace
     return true;
 }
 
-bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, PictureSurface &picture2)
+bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {&picture2});
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent)
         return false;
     const AdjustedParts parts = adjustedParts(settings);
-    const qsizetype stride = picture2.pixelStride();
+    PictureSurface &box = *picture2.columns();
+    const qsizetype stride = box.pixelStride();
     const int lastX = extent->lastX;
     for (int x = 1; x <= lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
         // Column x at column genislik - x.
-        QRgb *column = picture2.columnForDrawing(lastX - x, extent->lastY);
+        QRgb *column = box.columnForDrawing(lastX - x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
             column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }

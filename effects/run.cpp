@@ -42,7 +42,7 @@ RunSettings runSettings(const RunInputs &inputs)
     return settings;
 }
 
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, PictureSurface &picture2,
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
                    RunWindowSteps &windows)
 {
     if (!validMosaicSize(inputs.mosaicText)) {

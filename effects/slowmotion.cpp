@@ -5,11 +5,11 @@
 namespace {
 
 // The run's windows as they are, but for the black and white boxes, which
-// are copies that keep what is drawn on them.
-class RecordingWindows : public RunWindowSteps
+// are copies for the run to draw on.
+class CopiedBlackWhiteWindow : public RunWindowSteps
 {
 public:
-    RecordingWindows(RunWindowSteps &windows, PictureSurface::Recorder &recorder) : windows_(windows), recorder_(recorder) {}
+    explicit CopiedBlackWhiteWindow(RunWindowSteps &windows) : windows_(windows) {}
 
     void showMessage(const QString &text, const QString &title) override { windows_.showMessage(text, title); }
     void setMosaicText(const QString &text) override { windows_.setMosaicText(text); }
@@ -22,7 +22,6 @@ public:
             if (!shown[k])
                 continue;
             boxes_[k].emplace(*shown[k]);
-            boxes_[k]->setRecorder(&recorder_, std::uint8_t(k + 1));
             copies[k] = &*boxes_[k];
         }
         return copies;
@@ -30,25 +29,50 @@ public:
 
 private:
     RunWindowSteps &windows_;
-    PictureSurface::Recorder &recorder_;
     std::optional<PictureSurface> boxes_[5];
+};
+
+// Each column an import finishes, kept pixel by pixel.
+class ImportSteps : public ImportWatch
+{
+public:
+    void captured(int x, int lastRow) override { keep(RecordedStep::Kind::Capture, x, lastRow); }
+    void split(int x, int lastRow) override { keep(RecordedStep::Kind::Split, x, lastRow); }
+
+    std::vector<RecordedStep> steps;
+
+private:
+    void keep(RecordedStep::Kind kind, int x, int lastRow)
+    {
+        for (int y = 1; y <= lastRow; ++y)
+            steps.push_back({kind, 0, 1, std::int16_t(x), std::int16_t(y), 0});
+    }
 };
 
 } // namespace
 
+std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace)
+{
+    PictureSurface processed(picture2);
+    NoProgress noBar;
+    NoImportWindows noWindows;
+    ImportSteps watch;
+    importPicture(picture1, processed, noBar, workspace, noWindows, QString(), &watch);
+    return std::move(watch.steps);
+}
+
 RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &workspace, const PictureSurface &picture2,
                                 RunWindowSteps &windows, std::size_t limit)
 {
-    PictureSurface::Recorder recorder;
-    recorder.limit = limit;
+    StepRecord record;
+    record.limit = limit;
     PictureSurface copy(picture2);
-    copy.setRecorder(&recorder, 0);
-    RecordingWindows recording(windows, recorder);
-    try {
-        processingRun(inputs, workspace, copy, recording);
-    } catch (const PictureSurface::RecorderFull &) {
-        // Too long to keep: what was kept is of no use, and is let go.
+    CopiedBlackWhiteWindow copied(windows);
+    // The run draws on the copy and keeps each step; its black and white
+    // boxes go into the same record.
+    processingRun(inputs, workspace, DrawTarget(copy, record, 0), copied);
+    // Too long to keep: what was kept is of no use, and is let go.
+    if (record.full)
         return RecordedRun{{}, true};
-    }
-    return RecordedRun{std::move(recorder.draws), recorder.overflowed};
+    return RecordedRun{std::move(record.steps), false};
 }

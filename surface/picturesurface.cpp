@@ -43,43 +43,6 @@ PictureSurface &PictureSurface::operator=(const PictureSurface &other)
     return *this;
 }
 
-void PictureSurface::setRecorder(Recorder *recorder, std::uint8_t box)
-{
-    recorder_ = recorder;
-    recorderBox_ = box;
-}
-
-void PictureSurface::record(int px, int py, PackedColour colour)
-{
-    // Only what reaches the box: a draw outside it changes nothing.
-    const DotSpan across = dotSpan(px, drawWidth_), down = dotSpan(py, drawWidth_);
-    if (across.last < 0 || down.last < 0 || across.first >= width_ || down.first >= height_)
-        return;
-    if (recorder_->draws.size() >= recorder_->limit) {
-        recorder_->overflowed = true;
-        throw RecorderFull();
-    }
-    Draw draw;
-    draw.x = std::int16_t(px);
-    draw.y = std::int16_t(py);
-    draw.box = recorderBox_;
-    draw.width = std::uint8_t(std::min(drawWidth_, 255));
-    draw.colour = colour;
-    recorder_->draws.push_back(draw);
-}
-
-void PictureSurface::replay(const Draw &draw)
-{
-    if (draw.refresh) {
-        Refresh();
-        return;
-    }
-    const int width = drawWidth_;
-    drawWidth_ = draw.width;
-    PSet(int(draw.x), int(draw.y), draw.colour);
-    drawWidth_ = width;
-}
-
 void PictureSurface::drawDot(int px, int py, PackedColour colour)
 {
     const QRgb rgb = toQRgb(colour);
@@ -109,15 +72,6 @@ void PictureSurface::Cls()
 
 void PictureSurface::Refresh()
 {
-    if (recorder_ && recorder_->draws.size() < recorder_->limit) {
-        Draw draw;
-        draw.box = recorderBox_;
-        draw.refresh = true;
-        recorder_->draws.push_back(draw);
-    } else if (recorder_) {
-        recorder_->overflowed = true;
-        throw RecorderFull();
-    }
     if (!settings_.autoRedraw)
         paintBackground(image_);
     notify(Change::Repaint);

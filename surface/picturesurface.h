@@ -38,14 +38,14 @@ public:
 
     PictureSurface(int outerWidth, int outerHeight, Settings settings,
                    PackedColour backColour = kDefaultBackColour);
-    // A copy has pixels of its own and no widget following it, nor a recorder.
+    // A copy has pixels of its own and no widget following it.
     PictureSurface(const PictureSurface &other);
     PictureSurface &operator=(const PictureSurface &other);
     PictureSurface(PictureSurface &&) noexcept = default;
     PictureSurface &operator=(PictureSurface &&) noexcept = default;
 
     // Colour shown at (x, y), or -1 outside the inner area.
-    PackedColour Point(float x, float y) const { return Point(wholeIndex(x), wholeIndex(y)); }
+    PackedColour Point(float x, float y) const { return Point(indexOf(x), indexOf(y)); }
     PackedColour Point(int x, int y) const
     {
         if (!inside(x, y))
@@ -55,12 +55,10 @@ public:
 
     // Sets (x, y); with DrawWidth w > 1 a w x w square centred on it, clipped.
     // Called for every pixel an effect draws, so the single pixel is inline.
-    void PSet(float x, float y, PackedColour colour) { PSet(wholeIndex(x), wholeIndex(y), colour); }
+    void PSet(float x, float y, PackedColour colour) { PSet(indexOf(x), indexOf(y), colour); }
     // The same for whole coordinates, which need no rounding.
     void PSet(int x, int y, PackedColour colour)
     {
-        if (recorder_)
-            record(x, y, colour);
         if (drawWidth_ != 1)
             drawDot(x, y, colour);
         else if (inside(x, y))
@@ -92,35 +90,6 @@ public:
     {
         return {centre - (width - 1) / 2, centre - (width - 1) / 2 + width - 1};
     }
-
-    // What a run draws, in order, to be shown again step by step: a pixel,
-    // a dot of `width` centred on (x, y), or a refresh of the box.
-    struct Draw
-    {
-        std::int16_t x = 0, y = 0;
-        std::uint8_t box = 0, width = 1;
-        bool refresh = false;
-        PackedColour colour = 0;
-    };
-    // Draws kept while a recorder is set, up to `limit`. The draw past it
-    // sets `overflowed` and throws RecorderFull, which ends the drawing
-    // there: a run too long to keep is not worked out to its end for nothing.
-    struct Recorder
-    {
-        std::vector<Draw> draws;
-        std::size_t limit = 0;
-        bool overflowed = false;
-    };
-    struct RecorderFull
-    {
-    };
-    // While a recorder is set, every draw that reaches the box and every
-    // refresh is also kept in it, marked with `box`; the effects then draw
-    // by their rules, pixel by pixel, in their own order.
-    void setRecorder(Recorder *recorder, std::uint8_t box = 0);
-    bool recording() const { return recorder_ != nullptr; }
-    // Draws a kept draw again, as it was drawn.
-    void replay(const Draw &draw);
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
@@ -160,11 +129,10 @@ public:
 
     void setChangeListener(std::function<void(Change)> listener) { listener_ = std::move(listener); }
 
-private:
     // The index of a coordinate: as it is when whole, as every coordinate of
     // a whole extent is, otherwise rounded (ties to even). The same as
     // toIndex, without its work for the common case.
-    static int wholeIndex(float v)
+    static int indexOf(float v)
     {
         // Compared before it is converted: a float far outside int has no int value.
         if (v > -1.0e9f && v < 1.0e9f) {
@@ -175,11 +143,11 @@ private:
         return toIndex(v);
     }
 
+private:
 
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
-    void record(int px, int py, PackedColour colour);
     void setInnerSize(int width, int height, QImage image);
     void takePixels();
     void resizeInner(int width, int height);
@@ -200,6 +168,4 @@ private:
     QRgb *pixels_ = nullptr;
     qsizetype stride_ = 0; // pixels per line
     std::function<void(Change)> listener_;
-    Recorder *recorder_ = nullptr;
-    std::uint8_t recorderBox_ = 0;
 };

@@ -202,7 +202,7 @@ TEST_F(PointEffects, ThreeByTwoPictureDrawsExactlyTheDocumentedPixels)
 {
     // Extent (2, 1): the loops visit (1, 1) and (2, 1) only.
     fillWorkspace(workspace, 3, 2, [](int x, int) { return x == 1 ? 0x00000011 : 0x00000022; });
-    const struct { const char *name; void (*step)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+    const struct { const char *name; void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
                    std::map<std::pair<int, int>, PackedColour> drawn; } cases[] = {
         {"positive", positiveStep, {{{1, 1}, 0x11}, {{2, 1}, 0x22}}},
         {"upside down", upsideDownStep, {{{1, 0}, 0x11}, {{2, 0}, 0x22}}},
@@ -277,7 +277,7 @@ TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
     for (const QSize size : {QSize(2, 2), QSize(2, 9), QSize(9, 2), QSize(40, 30), QSize(501, 501)}) {
         ImageWorkspace leftovers;
         fillWithLeftovers(leftovers, size.width(), size.height());
-        const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, PictureSurface &); } rules[] = {
+        const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget); } rules[] = {
             {Effect::Positive, positiveRule}, {Effect::UpsideDown, upsideDownRule}, {Effect::Mirror, mirrorRule}};
         for (const auto &r : rules) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(r.effect).fileWord);
@@ -385,7 +385,7 @@ TEST(BlackWhite, DrawsThePictureAndFourGreyRenderingsInStep)
         settings.brightness = c.brightness;
         settings.redFilter = c.redFilter;
         RecordingRunWindows windows;
-        blackWhiteStep(settings, workspace, windows.showBlackWhiteWindow());
+        blackWhiteStep(settings, workspace, drawTargets(windows.showBlackWhiteWindow()));
         const PackedColour expected[] = {c.stored, packColour(c.mean, c.mean, c.mean), packColour(c.r, c.r, c.r),
                                          packColour(c.g, c.g, c.g), packColour(c.b, c.b, c.b)};
         for (int box = 0; box < 5; ++box) {
@@ -402,7 +402,7 @@ TEST(BlackWhite, APictureLargerThanTheBoxesShowsItsTopLeftPart)
     ImageWorkspace workspace;
     fillWorkspace(workspace, 400, 300, variedColour);
     RecordingRunWindows windows;
-    blackWhiteStep(noAdjustments(), workspace, windows.showBlackWhiteWindow());
+    blackWhiteStep(noAdjustments(), workspace, drawTargets(windows.showBlackWhiteWindow()));
     const PictureSurface &box = *windows.boxes[0];
     EXPECT_EQ(box.ScaleWidth(), 229.0f);
     EXPECT_EQ(box.Point(228, 156), variedColour(228, 156));
@@ -767,20 +767,20 @@ PictureSurface processedPhotoFor(const FastPathCase &c)
 struct PictureFastPath
 {
     const char *name;
-    void (*rule)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
-    bool (*fast)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
-    void (*step)(const RunSettings &, const ImageWorkspace &, PictureSurface &);
+    void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+    bool (*fast)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+    void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
 };
 const PictureFastPath kPictureFastPaths[] = {
     {"positive", positiveRule, positiveFast, positiveStep},
-    {"negative", [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { negativeRule(w, p); },
-     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { return negativeFast(w, p); },
-     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { negativeStep(w, p); }},
+    {"negative", [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { negativeRule(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { return negativeFast(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { negativeStep(w, p); }},
     {"upside down", upsideDownRule, upsideDownFast, upsideDownStep},
     {"mirror", mirrorRule, mirrorFast, mirrorStep},
-    {"edge lines", [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { edgeLinesRule(w, p); },
-     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { return edgeLinesFast(w, p); },
-     [](const RunSettings &, const ImageWorkspace &w, PictureSurface &p) { edgeLinesStep(w, p); }},
+    {"edge lines", [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesRule(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { return edgeLinesFast(w, p); },
+     [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesStep(w, p); }},
 };
 
 RunSettings shiftedSettings()
@@ -826,12 +826,11 @@ TEST(FastPaths, OneGuardSaysWhatTheFastPathsMayTake)
         workspace.yukseklik = c.yukseklik;
         PictureSurface box(c.boxWidth, c.boxHeight, {false, false, PictureSurface::Border::None});
         box.setDrawWidth(c.drawWidth);
-        PictureSurface::Recorder recorder;
-        recorder.limit = 10;
-        if (c.recorded)
-            box.setRecorder(&recorder);
-        const std::optional<WholeExtent> whole = fastExtent(workspace, {&box});
-        const std::optional<WholeExtent> clipped = fastExtent(workspace, {&box}, BoxReach::ClippedToEachBox);
+        StepRecord record;
+        record.limit = 10;
+        const DrawTarget target = c.recorded ? DrawTarget(box, record, 0) : DrawTarget(box);
+        const std::optional<WholeExtent> whole = fastExtent(workspace, {target});
+        const std::optional<WholeExtent> clipped = fastExtent(workspace, {target}, BoxReach::ClippedToEachBox);
         EXPECT_EQ(whole.has_value(), c.whole);
         EXPECT_EQ(clipped.has_value(), c.clipped);
         if (clipped) {
@@ -880,17 +879,17 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
         // A dot of three pixels, a run being recorded, a box a column or a row short.
         PictureSurface dots = plain(44, 34);
         dots.setDrawWidth(3);
-        PictureSurface::Recorder recorder;
-        recorder.limit = 100;
+        StepRecord record;
+        record.limit = 100;
         PictureSurface recorded = plain(44, 34);
-        recorded.setRecorder(&recorder);
         PictureSurface narrow = plain(39, 34), low = plain(44, 29);
-        for (PictureSurface *box : {&dots, &recorded, &narrow, &low}) {
-            const QImage before = box->Image();
-            EXPECT_FALSE(effect.fast(settings, workspace, *box));
-            EXPECT_TRUE(box->Image() == before);
+        for (const DrawTarget &box : {DrawTarget(dots), DrawTarget(recorded, record, 0), DrawTarget(narrow), DrawTarget(low)}) {
+            const PictureSurface &surface = box.recording() ? recorded : *box.columns();
+            const QImage before = surface.Image();
+            EXPECT_FALSE(effect.fast(settings, workspace, box));
+            EXPECT_TRUE(surface.Image() == before);
         }
-        EXPECT_TRUE(recorder.draws.empty());
+        EXPECT_TRUE(record.steps.empty());
     }
 }
 
@@ -986,21 +985,21 @@ TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
 {
     ImageWorkspace workspace;
     fillWithLeftovers(workspace, 40, 30);
-    PictureSurface::Recorder recorder;
-    recorder.limit = 100;
+    StepRecord record;
+    record.limit = 100;
     PictureSurface dots = processedPhotoFor(40, 30), recorded = processedPhotoFor(40, 30), narrow = processedPhotoFor(35, 30);
     dots.setDrawWidth(3);
-    recorded.setRecorder(&recorder);
-    for (PictureSurface *box : {&dots, &recorded, &narrow}) {
+    for (const DrawTarget &box : {DrawTarget(dots), DrawTarget(recorded, record, 0), DrawTarget(narrow)}) {
+        const PictureSurface &surface = box.recording() ? recorded : *box.columns();
         ErosionGrids grids, copied;
         copyIntoGrids(workspace, grids);
         copyIntoGrids(workspace, copied);
-        const QImage before = box->Image();
-        EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, *box));
-        EXPECT_TRUE(box->Image() == before);
+        const QImage before = surface.Image();
+        EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, box));
+        EXPECT_TRUE(surface.Image() == before);
         EXPECT_EQ(firstDifference(grids, copied), std::nullopt);
     }
-    EXPECT_TRUE(recorder.draws.empty());
+    EXPECT_TRUE(record.steps.empty());
 }
 
 TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
@@ -1019,9 +1018,9 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
             const QSize outer(size.width, size.height);
             QuietRunWindows fast(kBack, outer, size.border), rule(kBack, outer, size.border), step(kBack, outer, size.border);
             const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
-            EXPECT_EQ(blackWhiteFast(settings, workspace, fastBoxes), c.taken);
-            blackWhiteRule(settings, workspace, ruleBoxes);
-            blackWhiteStep(settings, workspace, step.showBlackWhiteWindow());
+            EXPECT_EQ(blackWhiteFast(settings, workspace, drawTargets(fastBoxes)), c.taken);
+            blackWhiteRule(settings, workspace, drawTargets(ruleBoxes));
+            blackWhiteStep(settings, workspace, drawTargets(step.showBlackWhiteWindow()));
             const PictureSurface untouched(size.width, size.height, {false, false, size.border}, kBack);
             for (int k = 0; k < 5; ++k) {
                 SCOPED_TRACE(k + 1);
@@ -1038,26 +1037,26 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDeclinesBoxesItCannotDrawStraight)
     ImageWorkspace workspace;
     fillWithLeftovers(workspace, 60, 40);
     const RunSettings settings = shiftedSettings();
-    BlackWhiteBoxes none{};
+    BlackWhiteTargets none{};
     EXPECT_FALSE(blackWhiteFast(settings, workspace, none));
     // One box missing, drawing dots or being recorded: none of the five is drawn.
-    PictureSurface::Recorder recorder;
-    recorder.limit = 100;
+    StepRecord record;
+    record.limit = 100;
     for (int change = 0; change < 3; ++change) {
         SCOPED_TRACE(change);
         QuietRunWindows windows(kBack);
-        BlackWhiteBoxes boxes = windows.showBlackWhiteWindow();
+        BlackWhiteTargets boxes = drawTargets(windows.showBlackWhiteWindow());
         if (change == 0)
-            boxes[2] = nullptr;
+            boxes[2] = DrawTarget();
         else if (change == 1)
-            boxes[4]->setDrawWidth(3);
+            boxes[4].setDrawWidth(3);
         else
-            boxes[1]->setRecorder(&recorder);
+            boxes[1] = DrawTarget(*windows.boxes[1], record, 2);
         EXPECT_FALSE(blackWhiteFast(settings, workspace, boxes));
         for (const auto &box : windows.boxes)
             expectSurface(*box, [](int, int) { return kBack; });
     }
-    EXPECT_TRUE(recorder.draws.empty());
+    EXPECT_TRUE(record.steps.empty());
 }
 
 } // namespace

@@ -38,31 +38,34 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, shownBefore(x, y));
         QuietRunWindows run, kept, replayed;
+        const QImage beforeRun = before.Image();
 
         PictureSurface normal = before;
         processingRun(inputs, fixture.workspace, normal, run);
         const RecordedRun recorded = recordProcessingRun(inputs, fixture.workspace, before, kept, 1u << 20);
         ASSERT_FALSE(recorded.overflowed);
-        // The kept boxes were copies: the window's own boxes are untouched.
-        EXPECT_EQ(kept.boxes[1]->Image(), replayed.boxes[1]->Image());
+        // The run drew on copies: the boxes it was handed are untouched.
+        EXPECT_EQ(before.Image(), beforeRun);
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(kept.boxes[k]->Image(), replayed.boxes[k]->Image()) << "box " << k;
 
         PictureSurface again = before;
         PictureSurface *targets[6] = {&again, replayed.boxes[0].get(), replayed.boxes[1].get(), replayed.boxes[2].get(),
                                       replayed.boxes[3].get(), replayed.boxes[4].get()};
-        for (const PictureSurface::Draw &draw : recorded.draws)
-            targets[draw.box]->replay(draw);
+        for (const RecordedStep &step : recorded.steps)
+            redraw(*targets[step.box], step);
         EXPECT_EQ(again.Image(), normal.Image());
         for (std::size_t k = 0; k < 5; ++k)
             EXPECT_EQ(replayed.boxes[k]->Image(), run.boxes[k]->Image()) << "box " << k;
         // The run drew on a copy: a pixel it drew on the processed photo, in
         // a colour other than the box showed there, still shows the old one.
-        const auto drawnAnew = std::find_if(recorded.draws.begin(), recorded.draws.end(), [&](const PictureSurface::Draw &draw) {
-            return draw.box == 0 && !draw.refresh && draw.colour != shownBefore(draw.x, draw.y);
+        const auto drawnAnew = std::find_if(recorded.steps.begin(), recorded.steps.end(), [&](const RecordedStep &draw) {
+            return draw.box == 0 && draw.kind == RecordedStep::Kind::Draw && draw.colour != shownBefore(draw.x, draw.y);
         });
         const bool drawsOnThePhoto = !describe(effect).drawsOnBlackWhiteWindow
                                      && !(effect == Effect::Erosion && std::string_view(depth) == "0");
-        EXPECT_EQ(drawnAnew != recorded.draws.end(), drawsOnThePhoto);
-        if (drawnAnew != recorded.draws.end()) {
+        EXPECT_EQ(drawnAnew != recorded.steps.end(), drawsOnThePhoto);
+        if (drawnAnew != recorded.steps.end()) {
             EXPECT_EQ(before.Point(drawnAnew->x, drawnAnew->y), shownBefore(drawnAnew->x, drawnAnew->y));
         }
     }
@@ -74,33 +77,62 @@ TEST(SlowMotion, TheDrawsComeInTheRulesOrder)
     QuietRunWindows windows;
     // Pozitif: column 1 top to bottom, then column 2 ...
     const RecordedRun positive = recordProcessingRun(inputsFor(Effect::Positive), fixture.workspace, fixture.picture2, windows, 1000);
-    ASSERT_EQ(positive.draws.size(), 48u);
-    for (std::size_t n = 0; n < positive.draws.size(); ++n) {
-        EXPECT_EQ(positive.draws[n].x, int(n / 6) + 1);
-        EXPECT_EQ(positive.draws[n].y, int(n % 6) + 1);
+    ASSERT_EQ(positive.steps.size(), 48u);
+    for (std::size_t n = 0; n < positive.steps.size(); ++n) {
+        EXPECT_EQ(positive.steps[n].x, int(n / 6) + 1);
+        EXPECT_EQ(positive.steps[n].y, int(n % 6) + 1);
     }
     // Alt üst: the loop's row y lands at yukseklik - y, so row 0 at the last step.
     const RecordedRun flipped = recordProcessingRun(inputsFor(Effect::UpsideDown), fixture.workspace, fixture.picture2, windows, 1000);
-    EXPECT_EQ(flipped.draws[0].y, 5);
-    EXPECT_EQ(flipped.draws[5].y, 0);
+    EXPECT_EQ(flipped.steps[0].y, 5);
+    EXPECT_EQ(flipped.steps[5].y, 0);
     // Erosion at depth 2: two passes over the inner region 3..6 x 3..4.
     const RecordedRun eroded = recordProcessingRun(inputsFor(Effect::Erosion, "2"), fixture.workspace, fixture.picture2, windows, 1000);
-    ASSERT_EQ(eroded.draws.size(), 2u * 4 * 2);
-    EXPECT_EQ(eroded.draws[0].x, 3);
-    EXPECT_EQ(eroded.draws[7].x, 6);
-    EXPECT_EQ(eroded.draws[8].x, 3); // the second pass starts again
+    ASSERT_EQ(eroded.steps.size(), 2u * 4 * 2);
+    EXPECT_EQ(eroded.steps[0].x, 3);
+    EXPECT_EQ(eroded.steps[7].x, 6);
+    EXPECT_EQ(eroded.steps[8].x, 3); // the second pass starts again
     // Buzlu cam refreshes the box before its first dot, and its dots are 3 wide.
     const RecordedRun glass = recordProcessingRun(inputsFor(Effect::FrostedGlass), fixture.workspace, fixture.picture2, windows, 1000);
-    ASSERT_FALSE(glass.draws.empty());
-    EXPECT_TRUE(glass.draws[0].refresh);
-    EXPECT_EQ(glass.draws[1].width, 3);
+    ASSERT_FALSE(glass.steps.empty());
+    EXPECT_EQ(glass.steps[0].kind, RecordedStep::Kind::Refresh);
+    EXPECT_EQ(glass.steps[1].width, 3);
     // Past the limit the run is said to be too long.
     const RecordedRun cut = recordProcessingRun(inputsFor(Effect::Positive), fixture.workspace, fixture.picture2, windows, 10);
     EXPECT_TRUE(cut.overflowed);
-    EXPECT_TRUE(cut.draws.empty());
+    EXPECT_TRUE(cut.steps.empty());
     // An erosion too long to keep is given up from inside its passes.
     const RecordedRun deep = recordProcessingRun(inputsFor(Effect::Erosion, "2"), fixture.workspace, fixture.picture2, windows, 15);
     EXPECT_TRUE(deep.overflowed);
+}
+
+TEST(SlowMotion, AnImportTellsItsPixelsInTheOrderOfItsTwoPasses)
+{
+    // A picture that fits the workspace (captured by whole columns) and one
+    // whose box reaches past it (captured pixel by pixel).
+    for (const QSize size : {QSize(6, 4), QSize(3, 505)}) {
+        SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
+        const ImportedPicture normal(makePicture(size.width(), size.height(), variedColour));
+        ImageWorkspace workspace;
+        const std::vector<RecordedStep> steps = recordImport(normal.picture1, normal.picture2, workspace);
+        // The capture, x outside and y inside from 1, then the split the same way.
+        const int lastX = int(normal.workspace.genislik), lastY = int(normal.workspace.yukseklik);
+        ASSERT_EQ(steps.size(), std::size_t(2 * lastX * lastY));
+        std::size_t n = 0;
+        for (const RecordedStep::Kind kind : {RecordedStep::Kind::Capture, RecordedStep::Kind::Split})
+            for (int x = 1; x <= lastX; ++x)
+                for (int y = 1; y <= lastY; ++y, ++n) {
+                    EXPECT_EQ(steps[n].kind, kind);
+                    EXPECT_EQ(QPoint(steps[n].x, steps[n].y), QPoint(x, y)) << n;
+                }
+        // And it is the import itself: the same workspace as without the watch.
+        for (int x = 0; x <= lastX + 1; ++x)
+            for (int y = 0; y <= lastY; ++y) {
+                EXPECT_EQ(workspace.renk(x, y), normal.workspace.renk(x, y));
+                for (int c = kRed; c <= kBlue; ++c)
+                    EXPECT_EQ(workspace.kanal(x, y, c), normal.workspace.kanal(x, y, c));
+            }
+    }
 }
 
 TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)

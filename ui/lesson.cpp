@@ -147,8 +147,8 @@ void Lesson::refreshLens()
         return;
     // A slow run's lens follows the pixel being drawn.
     std::optional<QPoint> shown = pinned_;
-    const std::optional<PictureSurface::Draw> current = slowRun_->active() ? slowRun_->current() : std::nullopt;
-    if (current && (current->box == 0 || current->box >= SlowRunPlayer::kCapturePass))
+    const std::optional<RecordedStep> current = slowRun_->active() ? slowRun_->current() : std::nullopt;
+    if (current && (current->box == 0 || current->isImport()))
         shown = QPoint(current->x, current->y);
     if (!shown) {
         lensPanel_->clearPixel();
@@ -160,11 +160,11 @@ void Lesson::refreshLens()
     sources.workspace = &windows_.workspace();
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
-    if (slowImportWorkspace_ && current && current->box >= SlowRunPlayer::kCapturePass) {
+    if (slowImportWorkspace_ && current && current->isImport()) {
         sources.workspace = slowImportWorkspace_.get();
         sources.workspaceHoldsOriginal = true;
         sources.working = nullptr;
-        sources.importPass = current->box == SlowRunPlayer::kCapturePass ? 1 : 2;
+        sources.importPass = current->kind == RecordedStep::Kind::Capture ? 1 : 2;
     }
     if (lastRun_)
         sources.effectName = effectCaption(lastRun_->effect);
@@ -187,7 +187,7 @@ void Lesson::startSlowRun(const RunInputs &inputs)
         const BlackWhiteBoxes boxes = windows_.form4().boxes();
         std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
     }
-    slowRun_->start(std::move(recorded.draws), targets, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(std::move(recorded.steps), targets, slowMotionPanel_->pauseButton->isChecked());
 }
 
 void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -196,28 +196,12 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     // by pixel in its order; the real import runs only at the end, so that
     // a stopped one leaves the workspace and "rgbler.txt" as they were.
     slowImportWorkspace_ = std::make_unique<ImageWorkspace>();
-    PictureSurface processed(processedPhoto_.surface());
-    NoProgress noBar;
-    NoImportWindows noWindows;
-    importPicture(original_.surface(), processed, noBar, *slowImportWorkspace_, noWindows, QString());
+    std::vector<RecordedStep> importSteps = recordImport(original_.surface(), processedPhoto_.surface(), *slowImportWorkspace_);
     slowImportProgress_ = &progress;
     slowImportSteps_ = &steps;
-    const int lastX = std::max(0, int(slowImportWorkspace_->genislik));
-    const int lastY = std::max(0, int(slowImportWorkspace_->yukseklik));
-    std::vector<PictureSurface::Draw> draws;
-    draws.reserve(std::size_t(2) * lastX * lastY);
-    for (const std::uint8_t pass : {SlowRunPlayer::kCapturePass, SlowRunPlayer::kSplitPass})
-        for (int x = 1; x <= lastX; ++x)
-            for (int y = 1; y <= lastY; ++y) {
-                PictureSurface::Draw draw;
-                draw.x = std::int16_t(x);
-                draw.y = std::int16_t(y);
-                draw.box = pass;
-                draws.push_back(draw);
-            }
     // The main window in front, where the import is shown.
     Windows::bringToFront(*original_.window());
-    slowRun_->start(std::move(draws), {}, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(std::move(importSteps), {}, slowMotionPanel_->pauseButton->isChecked());
 }
 
 void Lesson::slowRunAdvanced()
@@ -228,11 +212,11 @@ void Lesson::slowRunAdvanced()
     // The pixel being drawn, on both photos: on the original where its
     // colour comes from (upside down and mirror read another row or column).
     std::optional<QPoint> drawn, source;
-    if (const std::optional<PictureSurface::Draw> at = slowRun_->current(); at && slowRun_->active()) {
+    if (const std::optional<RecordedStep> at = slowRun_->current(); at && slowRun_->active()) {
         drawn = QPoint(at->x, at->y);
         source = drawn;
         // An import marks the same pixel on both photos.
-        if (at->box < SlowRunPlayer::kCapturePass && lastRun_)
+        if (!at->isImport() && lastRun_)
             source = pointEffectSource(lastRun_->effect, windows_.workspace(), *drawn);
     }
     original_.setMark(PictureBox::Mark::Current, source);

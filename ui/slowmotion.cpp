@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
 {
@@ -15,22 +16,22 @@ SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
     connect(&timer_, &QTimer::timeout, this, &SlowRunPlayer::takeStep);
 }
 
-void SlowRunPlayer::start(std::vector<PictureSurface::Draw> draws, Targets targets, bool paused)
+void SlowRunPlayer::start(std::vector<RecordedStep> steps, Targets targets, bool paused)
 {
-    draws_ = std::move(draws);
+    steps_ = std::move(steps);
     targets_ = targets;
     next_ = 0;
     drawn_ = 0;
     pixels_ = 0;
-    for (const PictureSurface::Draw &draw : draws_)
-        pixels_ += !draw.refresh;
+    for (const RecordedStep &step : steps_)
+        pixels_ += step.kind != RecordedStep::Kind::Refresh;
     current_.reset();
-    import_ = !draws_.empty() && draws_.front().box >= kCapturePass;
+    import_ = !steps_.empty() && steps_.front().isImport();
     state_ = paused ? State::Paused : State::Running;
     if (!paused)
         timer_.start();
     emit advanced();
-    if (draws_.empty())
+    if (steps_.empty())
         end(State::Finished);
 }
 
@@ -69,25 +70,27 @@ void SlowRunPlayer::takeStep()
     // A step: `stepSize_` pixels, or every pixel of the column the step
     // starts in; the refreshes before a pixel go with it.
     std::size_t taken = 0;
-    std::optional<std::pair<int, int>> column;
-    while (next_ < draws_.size()) {
-        const PictureSurface::Draw &draw = draws_[next_];
-        if (!draw.refresh) {
+    std::optional<std::tuple<RecordedStep::Kind, int, int>> column;
+    while (next_ < steps_.size()) {
+        const RecordedStep &step = steps_[next_];
+        if (step.kind != RecordedStep::Kind::Refresh) {
             if (stepSize_ > 0 && taken == std::size_t(stepSize_))
                 break;
-            if (stepSize_ == 0 && column && *column != std::pair(int(draw.box), int(draw.x)))
+            const auto stepColumn = std::tuple(step.kind, int(step.box), int(step.x));
+            if (stepSize_ == 0 && column && *column != stepColumn)
                 break;
-            column = std::pair(int(draw.box), int(draw.x));
+            column = stepColumn;
             ++taken;
             ++drawn_;
-            current_ = draw;
+            current_ = step;
         }
-        if (PictureSurface *target = targets_[draw.box])
-            target->replay(draw);
+        if (!step.isImport())
+            if (PictureSurface *target = targets_[step.box])
+                redraw(*target, step);
         ++next_;
     }
     emit advanced();
-    if (next_ == draws_.size())
+    if (next_ == steps_.size())
         end(State::Finished);
 }
 
@@ -95,8 +98,8 @@ void SlowRunPlayer::end(State state)
 {
     timer_.stop();
     state_ = state;
-    draws_.clear();
-    draws_.shrink_to_fit();
+    steps_.clear();
+    steps_.shrink_to_fit();
     emit ended(state);
 }
 
@@ -177,9 +180,9 @@ void SlowMotionPanel::showState()
     const QLocale locale;
     const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
     QString where;
-    const std::optional<PictureSurface::Draw> at = player_.current();
+    const std::optional<RecordedStep> at = player_.current();
     if (at && player_.showsImport())
-        where = (at->box == SlowRunPlayer::kCapturePass ? tr(", 1. geçiş (yakalama), piksel (%1, %2)")
+        where = (at->kind == RecordedStep::Kind::Capture ? tr(", 1. geçiş (yakalama), piksel (%1, %2)")
                                                         : tr(", 2. geçiş (ayırma), piksel (%1, %2)"))
                     .arg(at->x)
                     .arg(at->y);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "surface/picturesurface.h"
+#include "surface/drawtarget.h"
 
 #include <QObject>
 #include <QTimer>
@@ -16,8 +16,9 @@ class QPushButton;
 
 // Draws a kept run onto its boxes again, a step at a time: a step is a
 // number of pixels, or a whole column. Refreshes go with the step after
-// them. Each step is taken from the event loop, so the window answers
-// meanwhile.
+// them; an import's steps draw nothing, they say which pixel its capture
+// or split has reached. Each step is taken from the event loop, so the
+// window answers meanwhile.
 class SlowRunPlayer : public QObject
 {
     Q_OBJECT
@@ -25,11 +26,9 @@ public:
     explicit SlowRunPlayer(QObject *parent = nullptr);
 
     enum class State { Idle, Running, Paused, Finished, Stopped };
-    // Box 0 is the processed photo, 1 to 5 the black and white window's; 6
-    // and 7 draw nothing: they mark the pixels of an import's two passes.
-    using Targets = std::array<PictureSurface *, 8>;
-    static constexpr std::uint8_t kCapturePass = 6, kSplitPass = 7;
-    void start(std::vector<PictureSurface::Draw> draws, Targets targets, bool paused);
+    // Box 0 is the processed photo, 1 to 5 the black and white window's.
+    using Targets = std::array<PictureSurface *, 6>;
+    void start(std::vector<RecordedStep> steps, Targets targets, bool paused);
     // Pixels a step, or 0 for a column a step.
     void setStepSize(int pixels) { stepSize_ = pixels; }
     int stepSize() const { return stepSize_; }
@@ -44,10 +43,10 @@ public:
     // Pixels drawn so far, of how many.
     std::size_t drawn() const { return drawn_; }
     std::size_t total() const { return pixels_; }
-    // Whether the draws mark an import's passes rather than a run's pixels.
+    // Whether the steps are an import's rather than a run's.
     bool showsImport() const { return import_; }
-    // The last pixel drawn, and the box it was drawn on.
-    std::optional<PictureSurface::Draw> current() const { return current_; }
+    // The last pixel drawn (and the box it was drawn on) or reached by an import.
+    std::optional<RecordedStep> current() const { return current_; }
 
 signals:
     void advanced();
@@ -57,10 +56,10 @@ private:
     void takeStep();
     void end(State state);
 
-    std::vector<PictureSurface::Draw> draws_;
+    std::vector<RecordedStep> steps_;
     Targets targets_{};
     std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
-    std::optional<PictureSurface::Draw> current_;
+    std::optional<RecordedStep> current_;
     int stepSize_ = 1;
     bool import_ = false;
     State state_ = State::Idle;

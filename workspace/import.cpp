@@ -29,7 +29,7 @@ bool inWorkspace(int lastColumn, int lastRow)
 // The capture of a picture whose pixels all lie in the workspace, column by
 // column through the surface's and the workspace's cells; false, with nothing
 // captured, for any other.
-bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace)
+bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace, ImportWatch *watch)
 {
     const int lastColumn = int(workspace.genislik), lastRow = int(workspace.yukseklik);
     if (float(lastColumn) != workspace.genislik || float(lastRow) != workspace.yukseklik
@@ -42,29 +42,45 @@ bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace)
         std::int32_t *renk = workspace.renkColumn(i);
         for (int j = 1; j <= lastRow; ++j)
             renk[j] = fromQRgb(pixels[j * stride]);
+        if (watch)
+            watch->captured(i, lastRow);
     }
     return true;
 }
 
 // First pass: the colour of every pixel, columns outside, rows inside, from 1.
-void capture(const PictureSurface &picture1, ImageWorkspace &workspace)
+void capture(const PictureSurface &picture1, ImageWorkspace &workspace, ImportWatch *watch)
 {
-    if (captureByColumns(picture1, workspace))
+    if (captureByColumns(picture1, workspace, watch))
         return;
     const float lastColumn = workspace.genislik;
     for (int i = 1; i <= lastColumn; ++i) {
         const float lastRow = workspace.yukseklik;
-        for (int j = 1; j <= lastRow; ++j)
+        int reached = 0;
+        for (int j = 1; j <= lastRow; ++j) {
             workspace.setRenk(i, j, picture1.Point(float(i), float(j)));
+            reached = j;
+        }
+        if (watch)
+            watch->captured(i, reached);
     }
 }
 
 // A colour's red, green and blue values; none for what is not a pixel colour.
 using Channels = std::optional<std::array<std::int32_t, 3>>;
 
+// A colour that is not a pixel's at (x, y) stops the split: the rows above
+// it in its column were split.
+bool stoppedAt(ImportWatch *watch, int x, int y)
+{
+    if (watch && y > 1)
+        watch->split(x, y - 1);
+    return false;
+}
+
 // The split, column by column, every colour through `channelsOf`.
 template <class ChannelsOf>
-bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, ChannelsOf channelsOf)
+bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, ImportWatch *watch, ChannelsOf channelsOf)
 {
     const int lastColumn = toInt16(workspace.genislik).value_or(0);
     for (int x = 1; x <= lastColumn; ++x) {
@@ -76,7 +92,7 @@ bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, Channe
             for (int y = 1; y <= lastRow; ++y) {
                 const Channels channels = channelsOf(renk[y]);
                 if (!channels)
-                    return false;
+                    return stoppedAt(watch, x, y);
                 kanal[ImageWorkspace::kPlanes * y + kRed] = (*channels)[0];
                 kanal[ImageWorkspace::kPlanes * y + kGreen] = (*channels)[1];
                 kanal[ImageWorkspace::kPlanes * y + kBlue] = (*channels)[2];
@@ -85,23 +101,25 @@ bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, Channe
             for (int y = 1; y <= lastRow; ++y) {
                 const Channels channels = channelsOf(workspace.renk(x, y));
                 if (!channels)
-                    return false;
+                    return stoppedAt(watch, x, y);
                 workspace.setKanal(x, y, kRed, (*channels)[0]);
                 workspace.setKanal(x, y, kGreen, (*channels)[1]);
                 workspace.setKanal(x, y, kBlue, (*channels)[2]);
             }
         }
         progress.setValue(float(x));
+        if (watch)
+            watch->split(x, lastRow);
     }
     return true;
 }
 
 } // namespace
 
-bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, DigitFunctions functions)
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, DigitFunctions functions, ImportWatch *watch)
 {
     if (functions == DigitFunctions::Rule)
-        return splitColumns(workspace, progress, [](std::int32_t colour) -> Channels {
+        return splitColumns(workspace, progress, watch, [](std::int32_t colour) -> Channels {
             const std::optional<ColourSplit> split = splitColour(colour);
             if (!split)
                 return std::nullopt;
@@ -109,7 +127,7 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
         });
     // One split, its strings written over for every pixel.
     FastColourSplit split;
-    return splitColumns(workspace, progress, [&split](std::int32_t colour) -> Channels {
+    return splitColumns(workspace, progress, watch, [&split](std::int32_t colour) -> Channels {
         if (!splitColourFast(colour, split))
             return std::nullopt;
         return std::array{split.redValue, split.greenValue, split.blueValue};
@@ -118,7 +136,7 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
 
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, const QString &rgblerPath)
+                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch)
 {
     ImportOutcome outcome;
 
@@ -131,7 +149,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
     workspace.genislik = picture1.ScaleWidth() - 1.0f;
     workspace.yukseklik = picture1.ScaleHeight() - 1.0f;
 
-    capture(picture1, workspace);
+    capture(picture1, workspace, watch);
 
     // The bar shows the split only. With no column to split it stays hidden,
     // rather than being given a maximum below its minimum.
@@ -142,7 +160,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
         progress.setMax(workspace.genislik);
     }
 
-    outcome.stoppedEarly = !splitChannels(workspace, progress);
+    outcome.stoppedEarly = !splitChannels(workspace, progress, DigitFunctions::Tabled, watch);
 
     rgbler.close();
 

@@ -38,6 +38,17 @@ struct ImportOutcome
     QString rgblerError;
 };
 
+// Told of the import's steps as it takes them, a column at a time, as the
+// progress bar is: rows 1..lastRow of column x captured, or split. For
+// showing an import pixel by pixel in its own order.
+class ImportWatch
+{
+public:
+    virtual ~ImportWatch() = default;
+    virtual void captured(int x, int lastRow) = 0;
+    virtual void split(int x, int lastRow) = 0;
+};
+
 // Name of the file that every import creates or empties in the working directory.
 inline constexpr char kRgblerFileName[] = "rgbler.txt";
 
@@ -46,9 +57,10 @@ inline constexpr char kRgblerFileName[] = "rgbler.txt";
 // advanced column by column. `picture2` is made visible, given picture1's size
 // and left blank. `rgblerPath` is the "rgbler.txt" to empty; empty for an
 // import that has no working folder (the batch renderer), which touches no file.
+// `watch`, if any, is told of each column either pass finishes.
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, const QString &rgblerPath);
+                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch = nullptr);
 
 // The digit-string functions a split goes through: the rule itself
 // (workspace/digits.h) or its tabled version (workspace/digits_fast.h),
@@ -60,4 +72,4 @@ enum class DigitFunctions { Rule, Tabled };
 // the progress value set after each column. Returns false when a colour of -1
 // stopped it; that pixel and all after it keep their earlier channels.
 bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress,
-                   DigitFunctions functions = DigitFunctions::Tabled);
+                   DigitFunctions functions = DigitFunctions::Tabled, ImportWatch *watch = nullptr);
