@@ -3,6 +3,7 @@
 // larger than the workspace.
 
 #include "fixtures.h"
+#include "jpegfixtures.h"
 #include "surface/picturefile.h"
 
 #include <QBuffer>
@@ -216,24 +217,6 @@ TEST_F(DamagedPictures, AJpegClaimingAHugeSizeStaysBounded)
     ASSERT_GT(sof, 0);
     bytes[sof + 5] = bytes[sof + 6] = bytes[sof + 7] = bytes[sof + 8] = char(0xFF);
     expectRefusedOrDefined(write("dev.jpg", bytes));
-}
-
-// A small JPEG (progressive when asked) whose frame header claims width x height.
-QByteArray jpegClaiming(int width, int height, bool progressive)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setProgressiveScanWrite(progressive);
-    EXPECT_TRUE(writer.write(makePicture(32, 32, variedColour)));
-    const qsizetype sof = bytes.indexOf(progressive ? "\xFF\xC2" : "\xFF\xC0");
-    EXPECT_GT(sof, 0);
-    bytes[sof + 5] = char(height >> 8);
-    bytes[sof + 6] = char(height & 255);
-    bytes[sof + 7] = char(width >> 8);
-    bytes[sof + 8] = char(width & 255);
-    return bytes;
 }
 
 // A progressive JPEG whose last scan is repeated until there are `scans` of them.

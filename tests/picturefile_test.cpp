@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "jpegfixtures.h"
 #include "surface/picturefile.h"
 
 #include <QBuffer>
@@ -98,23 +99,6 @@ TEST_F(PictureFiles, AnOversizedPictureIsScaledToFitKeepingItsShape)
         EXPECT_LE(got.height(), 501);
         EXPECT_NEAR(double(got.width()) / got.height(), double(c.size.width()) / c.size.height(), 0.02);
     }
-}
-
-// A small JPEG whose frame header claims width x height; what the file
-// lacks the reader fills with grey.
-QByteArray jpegClaiming(int width, int height)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(QImageWriter(&buffer, "jpeg").write(makePicture(16, 16, variedColour)));
-    const qsizetype sof = bytes.indexOf("\xFF\xC0");
-    EXPECT_GT(sof, 0);
-    bytes[sof + 5] = char(height >> 8);
-    bytes[sof + 6] = char(height & 255);
-    bytes[sof + 7] = char(width >> 8);
-    bytes[sof + 8] = char(width & 255);
-    return bytes;
 }
 
 TEST_F(PictureFiles, ALongNarrowJpegIsDecodedReducedWhicheverWayItLies)
