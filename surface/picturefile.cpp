@@ -1,6 +1,7 @@
 #include "surface/picturefile.h"
 
 #include "platform/systemreason.h"
+#include "surface/workingfiles.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -487,6 +488,25 @@ QString writeCompletely(QSaveFile &file, const QImage &picture, const char *form
 
 } // namespace
 
+// Why a file cannot take the name `path` in its folder, the name being
+// longer than the folder's file system allows; empty when it can. Asked
+// before anything is written: the rename at the end would fail otherwise,
+// after the parts of a set before it had taken their names.
+QString nameTooLong(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    const QFileInfo info(path);
+    errno = 0;
+    const long most = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    const qsizetype length = QFile::encodeName(info.fileName()).size();
+    if (most > 0 && length > most)
+        return QCoreApplication::translate("PictureFiles", "Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).").arg(length).arg(most);
+#else
+    Q_UNUSED(path);
+#endif
+    return QString();
+}
+
 QString savePicture(const QImage &image, const QString &path, const char *format)
 {
     return savePictures({{image, path}}, format);
@@ -494,12 +514,21 @@ QString savePicture(const QImage &image, const QString &path, const char *format
 
 QString savePictures(const std::vector<PictureToSave> &pictures, const char *format)
 {
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    // Every name is judged before any file is written: a set is written
+    // whole or not at all. A link is never written through, as it would
+    // replace a file elsewhere, wherever it points.
     for (const PictureToSave &picture : pictures) {
+        if (const QString special = notAPlainFile(picture.path); !special.isEmpty())
+            return special;
         if (QFileInfo(picture.path).isDir())
             return QCoreApplication::translate("PictureFiles", "Bu adda bir klasör var; dosya yazılamaz.");
         if (picture.image.isNull())
             return QCoreApplication::translate("PictureFiles", "Kaydedilecek resim boş.");
+        if (const QString tooLong = nameTooLong(picture.path); !tooLong.isEmpty())
+            return tooLong;
+    }
+    std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const PictureToSave &picture : pictures) {
         // A file that is not whole is never put in the place of the old one.
         auto file = std::make_unique<QSaveFile>(picture.path);
         file->setDirectWriteFallback(false);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -256,6 +257,68 @@ TEST(PictureFilesOnAFullDisk, AGroupIsWrittenWholeOrNotAtAll)
     ASSERT_EQ(savePictures(group), QString());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
     EXPECT_EQ(loadPicture(group[4].path, kLargest).picture.size(), QSize(40, 40));
+}
+
+TEST(PictureSets, ASetWhoseThirdNameCannotTakeAFileLeavesEveryOldFileAsItWas)
+{
+    // Five files over old ones, as a black and white set or a worksheet is
+    // written, the third of them a name no file may take.
+    const struct
+    {
+        const char *name;
+        std::function<QString(const QDir &)> third; // makes the third name, returns it
+        const char *reason;
+    } cases[] = {
+        {"a link to a file elsewhere",
+         [](const QDir &d) {
+             QFile::link(d.filePath("../kurban.bmp"), d.filePath("c.bmp"));
+             return d.filePath("c.bmp");
+         },
+         "sembolik bağlantı"},
+        {"a dangling link",
+         [](const QDir &d) {
+             QFile::link(d.filePath("../yok/x.bmp"), d.filePath("c.bmp"));
+             return d.filePath("c.bmp");
+         },
+         "sembolik bağlantı"},
+        {"a link to the folder itself",
+         [](const QDir &d) {
+             QFile::link(d.absolutePath(), d.filePath("c.bmp"));
+             return d.filePath("c.bmp");
+         },
+         "sembolik bağlantı"},
+        {"a name too long for the file system", [](const QDir &d) { return d.filePath(QString(300, u'c') + ".bmp"); },
+         "çok uzun"},
+        {"a folder", [](const QDir &d) {
+             d.mkdir("c.bmp");
+             return d.filePath("c.bmp");
+         },
+         "klasör var"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir top;
+        QDir(top.path()).mkdir("cikti");
+        const QDir out(QDir(top.path()).filePath("cikti"));
+        writeFile(QDir(top.path()).filePath("kurban.bmp"), "kurban");
+        std::vector<PictureToSave> set;
+        for (const char *name : {"a.bmp", "b.bmp", "", "d.bmp", "e.bmp"}) {
+            const QString path = *name ? out.filePath(name) : c.third(out);
+            if (*name)
+                writeFile(path, QByteArray("eski ") + name);
+            set.push_back({makePicture(3, 2, variedColour), path});
+        }
+        const QStringList before = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+
+        const QString error = savePictures(set);
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << error.toStdString();
+        for (const char *name : {"a.bmp", "b.bmp", "d.bmp", "e.bmp"})
+            EXPECT_EQ(readAll(out.filePath(name)), QByteArray("eski ") + name);
+        EXPECT_EQ(readAll(QDir(top.path()).filePath("kurban.bmp")), QByteArray("kurban"));
+        EXPECT_FALSE(QFileInfo::exists(QDir(top.path()).filePath("yok")));
+        // No temporary file left behind.
+        EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System), before);
+    }
 }
 
 } // namespace

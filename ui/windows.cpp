@@ -5,6 +5,7 @@
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
+#include "ui/savename.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -97,17 +98,37 @@ void Windows::savePictureAs(QWidget *parent, const QImage &picture, const QStrin
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
 
-    QString path = dialog.selectedFiles().constFirst();
-    QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix != u"bmp" && suffix != u"png") {
-        suffix = dialog.selectedNameFilter() == png ? QStringLiteral("png") : QStringLiteral("bmp");
-        path += u'.' + suffix;
+    const QString typed = dialog.selectedFiles().constFirst();
+    const SaveName name = settledSaveName(typed, dialog.selectedNameFilter() == png ? QStringLiteral("png") : QStringLiteral("bmp"));
+    if (!name.refusal.isEmpty()) {
+        reportSaveFailure(parent, QFileInfo(typed).fileName(), name.refusal, false);
+        return;
     }
-    saveFolder_ = QFileInfo(path).absolutePath();
-    const bool earlierFile = QFileInfo(path).isFile();
-    const QString error = savePicture(picture, path, suffix.toLatin1().constData());
+    const QString shownName = QFileInfo(name.path).fileName();
+    saveFolder_ = QFileInfo(name.path).absolutePath();
+    // Never through a link or into a special file: that would write elsewhere.
+    const bool earlierFile = QFileInfo(name.path).isFile();
+    if (const QString special = notAPlainFile(name.path); !special.isEmpty()) {
+        reportSaveFailure(parent, shownName, special, earlierFile);
+        return;
+    }
+    // The dialog asked about the name as typed; the file really written is
+    // asked about here when it is another one.
+    QStringList question;
+    if (!name.typedAs.isEmpty())
+        question << tr("Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.").arg(name.typedAs.toUpper());
+    if (earlierFile && QFileInfo(name.path) != QFileInfo(typed))
+        question << tr("“%1” zaten var; yenisi onun yerine yazılır.").arg(shownName);
+    if (!question.isEmpty()) {
+        question << tr("“%1” olarak kaydedilsin mi?").arg(shownName);
+        if (QMessageBox::question(parent, tr("Resmi farklı kaydet"), question.join(u'\n'), QMessageBox::Yes | QMessageBox::No,
+                                  QMessageBox::No)
+            != QMessageBox::Yes)
+            return;
+    }
+    const QString error = savePicture(picture, name.path, name.format.toLatin1().constData());
     if (!error.isEmpty())
-        reportSaveFailure(parent, QFileInfo(path).fileName(), error, earlierFile);
+        reportSaveFailure(parent, shownName, error, earlierFile);
 }
 
 void Windows::endProgram()

@@ -29,43 +29,6 @@
 #include <QScrollBar>
 #include <QStyle>
 
-// Answers the next save dialog with `answer` (a path; empty cancels), and
-// remembers the folder and the name it proposed.
-class SaveDialogAnswer : public QObject
-{
-public:
-    explicit SaveDialogAnswer(QString answer) : answer_(std::move(answer))
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            timer_.stop();
-            folder = dialog->directory().absolutePath();
-            // The name the dialog offers stands in its name box.
-            if (const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                proposed = name->text();
-            if (answer_.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            // As a user would: the folder, then the name typed into the name box.
-            dialog->setDirectory(QFileInfo(answer_).absolutePath());
-            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-                name->setText(QFileInfo(answer_).fileName());
-            else
-                dialog->selectFile(answer_);
-            static_cast<QDialog *>(dialog)->accept(); // public in QDialog, and virtual
-        });
-        timer_.start(10);
-    }
-    QString folder, proposed;
-
-private:
-    QString answer_;
-    QTimer timer_;
-};
-
 class Classroom : public WindowTest
 {
     Q_OBJECT

@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +57,43 @@ private:
         seen.push_back(message);
         box->buttons().first()->click();
     }
+    QTimer timer_;
+};
+
+// Answers the next save dialog with `answer` (a path; empty cancels), and
+// remembers the folder and the name it proposed.
+class SaveDialogAnswer : public QObject
+{
+public:
+    explicit SaveDialogAnswer(QString answer) : answer_(std::move(answer))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            timer_.stop();
+            folder = dialog->directory().absolutePath();
+            // The name the dialog offers stands in its name box.
+            if (const auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                proposed = name->text();
+            if (answer_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // As a user would: the folder, then the name typed into the name box.
+            dialog->setDirectory(QFileInfo(answer_).absolutePath());
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(QFileInfo(answer_).fileName());
+            else
+                dialog->selectFile(answer_);
+            static_cast<QDialog *>(dialog)->accept(); // public in QDialog, and virtual
+        });
+        timer_.start(10);
+    }
+    QString folder, proposed;
+
+private:
+    QString answer_;
     QTimer timer_;
 };
 
