@@ -9,12 +9,16 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <future>
+#include <system_error>
+#include <thread>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -383,6 +387,81 @@ LoadedPicture loadPicture(const QString &path, QSize largest)
     return loadPicture(nativePath(path), largest);
 }
 
+namespace {
+
+// How many threads could run at once now, up to `most`, each as a thread of
+// Qt's pool would: with an allocation of its own (which gives a thread a
+// memory arena of its own). Each is kept waiting until all have started, so
+// that every one counts against the limits on processes and memory.
+int threadsThatCanStart(int most)
+{
+    std::promise<void> letGo;
+    const std::shared_future<void> released = letGo.get_future().share();
+    std::vector<std::thread> started;
+    try {
+        while (int(started.size()) < most)
+            started.emplace_back([released] {
+                void *volatile held = std::malloc(1024);
+                released.wait();
+                std::free(held);
+            });
+    } catch (const std::system_error &) {
+        // No room for one more: the count so far is the answer.
+    }
+    letGo.set_value();
+    for (std::thread &thread : started)
+        thread.join();
+    return int(started.size());
+}
+
+// The picture scaled down to `target` on the calling thread alone: each
+// pixel the mean of the source pixels it covers (premultiplied where the
+// picture has transparency). For when the thread pool cannot run.
+QImage averagedDown(const QImage &source, QSize target)
+{
+    const bool alpha = source.hasAlphaChannel();
+    QImage scaled(target, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const qint64 sw = source.width(), sh = source.height(), tw = target.width(), th = target.height();
+    for (qint64 ty = 0; ty < th; ++ty) {
+        const int y0 = int(ty * sh / th), y1 = std::max(int((ty + 1) * sh / th), y0 + 1);
+        QRgb *line = reinterpret_cast<QRgb *>(scaled.scanLine(int(ty)));
+        for (qint64 tx = 0; tx < tw; ++tx) {
+            const int x0 = int(tx * sw / tw), x1 = std::max(int((tx + 1) * sw / tw), x0 + 1);
+            qint64 r = 0, g = 0, b = 0, a = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) {
+                    const QRgb p = qPremultiply(source.pixel(x, y));
+                    r += qRed(p), g += qGreen(p), b += qBlue(p), a += qAlpha(p);
+                }
+            const qint64 n = qint64(y1 - y0) * (x1 - x0);
+            line[tx] = qRgba(int((r + n / 2) / n), int((g + n / 2) / n), int((b + n / 2) / n), alpha ? int((a + n / 2) / n) : 255);
+        }
+    }
+    return scaled;
+}
+
+// The picture scaled down smoothly. Qt's smooth scaling hands slices of a
+// large picture to its shared thread pool and waits for every one; a slice
+// given to a thread that could not be started is never done, and the wait
+// never ends. Where a user's processes or memory are limited (as on school
+// computers), the pool is kept to the threads that can start, and where
+// hardly any can, the picture is averaged down here, on this thread alone.
+QImage scaledDown(const QImage &image, QSize target)
+{
+    // The pool is kept to the threads that can start, two spared for what
+    // the scaling itself allocates meanwhile; how many threads share the
+    // work changes nothing in the picture.
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int room = threadsThatCanStart(pool->maxThreadCount() + 2) - 2;
+    if (room < 1)
+        return averagedDown(image, target);
+    if (room < pool->maxThreadCount())
+        pool->setMaxThreadCount(room);
+    return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 LoadedPicture loadPicture(const NativePath &path, QSize largest)
 {
     QFile file;
@@ -442,13 +521,15 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     // The checks moved through the file; the reader starts again at its beginning.
     file.seek(0);
     QImageReader decoder(&file, format);
-    if (target != declared)
+    // A reader that decodes at a smaller size (JPEG) is given the size; for
+    // the others the picture is scaled here, as the reader would scale it.
+    if (target != declared && decoder.supportsOption(QImageIOHandler::ScaledSize))
         decoder.setScaledSize(target);
     QImage image;
     if (!decoder.read(&image) || image.isNull())
         return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
     if (image.size() != target)
-        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = scaledDown(image, target);
 
     LoadedPicture result;
     result.originalSize = declared;

@@ -238,6 +238,39 @@ TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
     }
 }
 
+TEST(PictureFilesWithoutThreads, ALargePictureIsScaledWhereNoThreadCanStart)
+{
+    // As a school lab that caps a user's processes: in a child process that
+    // may start no thread, a picture too large for the workspace is still
+    // read and scaled, within seconds, not waited on for ever.
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("buyuk.bmp");
+    QImage large(2000, 1500, QImage::Format_RGB32);
+    large.fill(qRgb(40, 120, 200));
+    ASSERT_TRUE(large.save(path, "BMP"));
+    // Readable by the user the child becomes when the tests run as root.
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        alarm(20); // a wait for ever ends the child by its signal
+        if (geteuid() == 0 && setuid(65534) != 0) // root's processes are not counted
+            _exit(97);
+        const rlimit none{0, 0};
+        if (setrlimit(RLIMIT_NPROC, &none) != 0)
+            _exit(99);
+        const LoadedPicture loaded = loadPicture(path, QSize(501, 501));
+        if (!loaded.ok() || loaded.picture.size() != QSize(2000, 1500).scaled(QSize(501, 501), Qt::KeepAspectRatio))
+            _exit(1);
+        _exit(loaded.picture.pixel(250, 180) == qRgb(40, 120, 200) && loaded.picture.pixel(0, 0) == qRgb(40, 120, 200) ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(PictureFilesOnAFullDisk, AGroupIsWrittenWholeOrNotAtAll)
 {
     // Four small pictures fit, the fifth does not: none may take its name.
