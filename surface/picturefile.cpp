@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <new>
 #include <optional>
 #include <future>
 #include <system_error>
@@ -243,6 +244,12 @@ std::optional<JpegFrame> jpegFrame(QIODevice &file)
     }
 }
 
+QString outOfMemory(qint64 bytes)
+{
+    return QCoreApplication::translate("PictureFiles", "Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.")
+        .arg((bytes + (1 << 20) - 1) >> 20);
+}
+
 QString tooLarge(QSize declared)
 {
     return QCoreApplication::translate("PictureFiles", "Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.")
@@ -421,6 +428,8 @@ QImage averagedDown(const QImage &source, QSize target)
 {
     const bool alpha = source.hasAlphaChannel();
     QImage scaled(target, alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    if (scaled.isNull())
+        return scaled; // no memory for it
     const qint64 sw = source.width(), sh = source.height(), tw = target.width(), th = target.height();
     for (qint64 ty = 0; ty < th; ++ty) {
         const int y0 = int(ty * sh / th), y1 = std::max(int((ty + 1) * sh / th), y0 + 1);
@@ -526,10 +535,17 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     if (target != declared && decoder.supportsOption(QImageIOHandler::ScaledSize))
         decoder.setScaledSize(target);
     QImage image;
-    if (!decoder.read(&image) || image.isNull())
+    if (!decoder.read(&image) || image.isNull()) {
+        // A reader that ran out of memory fails as it does on a damaged
+        // file: whether the memory the decoding needs can be had tells them apart.
+        if (!std::unique_ptr<char[]>(new (std::nothrow) char[std::size_t(std::max<qint64>(bytes, 1))]))
+            return refused(outOfMemory(bytes));
         return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
+    }
     if (image.size() != target)
         image = scaledDown(image, target);
+    if (image.isNull())
+        return refused(outOfMemory(bytes));
 
     LoadedPicture result;
     result.originalSize = declared;

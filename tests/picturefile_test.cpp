@@ -271,6 +271,49 @@ TEST(PictureFilesWithoutThreads, ALargePictureIsScaledWhereNoThreadCanStart)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST(PictureFilesWithoutMemory, RunningOutOfMemoryIsSaidSoNotCalledDamage)
+{
+#ifdef GORUNTU_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's shadow memory does not live under a limit on address space";
+#endif
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath("buyuk.bmp");
+    QImage large(4000, 3000, QImage::Format_RGB32); // 46 MB to decode
+    large.fill(qRgb(40, 120, 200));
+    ASSERT_TRUE(large.save(path, "BMP"));
+
+    const pid_t pid = fork();
+    if (pid == 0) {
+        // The address space the child has now, and 24 MB more: too little
+        // for the decoding, enough for the rest.
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            _exit(99);
+        const QByteArray text = status.readAll();
+        const qsizetype at = text.indexOf("VmSize:");
+        if (at < 0)
+            _exit(99);
+        const rlim_t size = rlim_t(text.mid(at + 7, text.indexOf("kB", at) - at - 7).trimmed().toLongLong()) * 1024;
+        const rlimit limit{size + (24 << 20), size + (24 << 20)};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(99);
+        const LoadedPicture loaded = loadPicture(path, QSize(501, 501));
+        _exit(!loaded.ok() && loaded.error.contains(QStringLiteral("bellek yetmedi")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST(PictureFilesOnAFullDisk, AGroupIsWrittenWholeOrNotAtAll)
 {
     // Four small pictures fit, the fifth does not: none may take its name.

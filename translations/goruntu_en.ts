@@ -608,117 +608,122 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="36" />
+        <location filename="../surface/picturefile.cpp" line="41" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="169" />
+        <location filename="../surface/picturefile.cpp" line="174" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="244" />
+        <location filename="../surface/picturefile.cpp" line="249" />
+        <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
+        <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
+    </message>
+    <message>
+        <location filename="../surface/picturefile.cpp" line="255" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="266" />
+        <location filename="../surface/picturefile.cpp" line="277" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="330" />
-        <location filename="../surface/picturefile.cpp" line="351" />
+        <location filename="../surface/picturefile.cpp" line="341" />
+        <location filename="../surface/picturefile.cpp" line="362" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="332" />
-        <location filename="../surface/picturefile.cpp" line="356" />
+        <location filename="../surface/picturefile.cpp" line="343" />
+        <location filename="../surface/picturefile.cpp" line="367" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="333" />
+        <location filename="../surface/picturefile.cpp" line="344" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="339" />
-        <location filename="../surface/picturefile.cpp" line="353" />
+        <location filename="../surface/picturefile.cpp" line="350" />
+        <location filename="../surface/picturefile.cpp" line="364" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="340" />
+        <location filename="../surface/picturefile.cpp" line="351" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="344" />
-        <location filename="../surface/picturefile.cpp" line="356" />
+        <location filename="../surface/picturefile.cpp" line="355" />
+        <location filename="../surface/picturefile.cpp" line="367" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="393" />
+        <location filename="../surface/picturefile.cpp" line="481" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="395" />
+        <location filename="../surface/picturefile.cpp" line="483" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="417" />
+        <location filename="../surface/picturefile.cpp" line="505" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="440" />
+        <location filename="../surface/picturefile.cpp" line="528" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="449" />
+        <location filename="../surface/picturefile.cpp" line="543" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="469" />
+        <location filename="../surface/picturefile.cpp" line="566" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="476" />
-        <location filename="../surface/picturefile.cpp" line="480" />
+        <location filename="../surface/picturefile.cpp" line="573" />
+        <location filename="../surface/picturefile.cpp" line="577" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="484" />
+        <location filename="../surface/picturefile.cpp" line="581" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="503" />
+        <location filename="../surface/picturefile.cpp" line="600" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="524" />
+        <location filename="../surface/picturefile.cpp" line="621" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="526" />
+        <location filename="../surface/picturefile.cpp" line="623" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="543" />
+        <location filename="../surface/picturefile.cpp" line="640" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
