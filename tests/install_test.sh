@@ -115,7 +115,7 @@ grep -q 'GPL-3.0+' "$prefix/share/doc/goruntu-isleme/copyright" || fail "copyrig
 listed=$(wc -l < "$scratch/test_manifest")
 [ "$listed" -gt 20 ] || fail "the manifest lists only $listed files"
 grep -q ' ' "$scratch/test_manifest" || fail "the manifest's paths have no blank"
-xargs -d '\n' rm -- < "$scratch/test_manifest"
+xargs -d '\n' rm -v -- < "$scratch/test_manifest" > /dev/null
 while IFS= read -r file; do
   [ ! -e "$file" ] || fail "uninstall left $file"
 done < "$scratch/test_manifest"
