@@ -6,7 +6,7 @@
 # scaled-down picture would blur the digits into grey): the picture with its
 # sun and hill, its three channel bars, and a base-2 digit string. Only the
 # standard library; the same bytes on every run.
-# Usage: python3 kucuk-simgeler.py [FOLDER]   (default: this script's folder)
+# Usage: python3 smallicons.py [FOLDER]   (default: this script's folder)
 import os
 import struct
 import sys

@@ -9,7 +9,7 @@
 //
 // Every picture is made from numbers alone (a fixed seed, no clock, no
 // randomness of the library), so that two runs write the same bytes.
-// Usage: goruntu-ornekler FOLDER
+// Usage: sample-pictures FOLDER
 
 #include <QByteArray>
 #include <QColor>
@@ -409,14 +409,14 @@ bool write(const QDir &folder, const char *name, const QImage &picture)
         written = picture.convertToFormat(QImage::Format_RGB888).save(path, format.constData(), format == "JPG" ? 88 : -1);
     }
     if (!written) {
-        std::fprintf(stderr, "goruntu-ornekler: %s could not be written\n", qPrintable(path));
+        std::fprintf(stderr, "sample-pictures: %s could not be written\n", qPrintable(path));
         return false;
     }
     // The lossless ones read back pixel for pixel.
     if (format != "JPG") {
         const QImage back = QImage(path).convertToFormat(QImage::Format_RGB32);
         if (back != picture.convertToFormat(QImage::Format_RGB32)) {
-            std::fprintf(stderr, "goruntu-ornekler: %s does not read back as drawn\n", qPrintable(path));
+            std::fprintf(stderr, "sample-pictures: %s does not read back as drawn\n", qPrintable(path));
             return false;
         }
     }
@@ -429,12 +429,12 @@ int main(int argc, char *argv[])
 {
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: goruntu-ornekler FOLDER\n");
+        std::fprintf(stderr, "usage: sample-pictures FOLDER\n");
         return 2;
     }
     QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) {
-        std::fprintf(stderr, "goruntu-ornekler: %s could not be made\n", argv[1]);
+        std::fprintf(stderr, "sample-pictures: %s could not be made\n", argv[1]);
         return 1;
     }
     const bool ok = write(folder, "sekiller.bmp", shapes(160, 120))
