@@ -11,7 +11,6 @@
 // randomness of the library), so that two runs write the same bytes.
 // Usage: sample-pictures FOLDER
 
-#include <QByteArray>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -19,9 +18,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygon>
 #include <cmath>
 #include <cstdint>

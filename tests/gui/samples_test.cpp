@@ -9,9 +9,7 @@
 
 #include "ui/picturebox.h"
 
-#include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QImageReader>
 #include <QStorageInfo>
 #include <QTemporaryDir>
