@@ -85,6 +85,7 @@ ENGLISH = {
     "Ana Sayfaya Dön": "Back to Main Page",
     "Dosya Seçimi": "File Selection",
     "Geri Dön": "Go Back",
+    "Örnek resimler": "Sample pictures",
     "Sürücü hazır değil": "Drive not ready",
     "“%1” sürücüsü hazır değil ya da okunamıyor.": "The drive “%1” is not ready or cannot be read.",
     "Klasör açılamadı": "Folder could not be opened",

@@ -58,6 +58,14 @@
     </message>
 </context>
 <context>
+    <name>DriveList</name>
+    <message>
+        <location filename="../ui/filelists.cpp" line="46" />
+        <source>Örnek resimler</source>
+        <translation>Sample pictures</translation>
+    </message>
+</context>
+<context>
     <name>Effect</name>
     <message>
         <location filename="../effects/effecttable.cpp" line="38" />

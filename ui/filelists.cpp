@@ -1,12 +1,27 @@
 #include "ui/filelists.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <filesystem>
 #include <algorithm>
+
+QString samplePicturesFolder(const QString &programFolder)
+{
+    const QString folder = QStringLiteral("goruntu-isleme/ornek-resimler");
+    const QDir program(programFolder);
+    for (const QString &candidate : {program.filePath(QStringLiteral(GORUNTU_DATADIR_FROM_BINDIR "/") + folder),
+                                     program.filePath(QStringLiteral("../data/ornek-resimler"))}) {
+        if (QFileInfo(candidate).isDir())
+            return QDir::cleanPath(QFileInfo(candidate).absoluteFilePath());
+    }
+    const QString system = QStandardPaths::locate(QStandardPaths::GenericDataLocation, folder, QStandardPaths::LocateDirectory);
+    return system.isEmpty() ? QString() : QDir::cleanPath(system);
+}
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
@@ -24,6 +39,12 @@ DriveList::DriveList(QWidget *parent) : QComboBox(parent)
         }
         addItem(name, root);
         setItemData(count() - 1, QDir::toNativeSeparators(root), Qt::ToolTipRole);
+    }
+    // Last, the pictures a first lesson can start with.
+    const QString samples = samplePicturesFolder(QCoreApplication::applicationDirPath());
+    if (!samples.isEmpty()) {
+        addItem(tr("Örnek resimler"), samples);
+        setItemData(count() - 1, QDir::toNativeSeparators(samples), Qt::ToolTipRole);
     }
     connect(this, &QComboBox::activated, this, &DriveList::Change);
 }

@@ -6,8 +6,15 @@
 #include <QListWidget>
 #include <QStringList>
 
+// The folder of the sample pictures ("Örnek resimler") that come with a
+// program in `programFolder`: installed, the program's data folder beside its
+// bin/; in a build tree, the build's data/ornek-resimler; else the first the
+// system's data folders hold. Empty when none of them is there.
+QString samplePicturesFolder(const QString &programFolder);
+
 // The drive list: the machine's file-system roots (on Linux "/" and the
-// mounted volumes). Change is raised when the user picks one.
+// mounted volumes), then, when the program finds them, its sample pictures,
+// "Örnek resimler". Change is raised when the user picks one.
 class DriveList : public QComboBox
 {
     Q_OBJECT
