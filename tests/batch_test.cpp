@@ -213,6 +213,9 @@ TEST_F(Batch, HelpSpeaksTheUsersLanguage)
         {"tr_TR", {"LANG=tr_TR.UTF-8"}, false},
         {"en_US", {"LANG=en_US.UTF-8"}, true},
         {"LANGUAGE first", {"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"}, true},
+        {"de_DE", {"LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=tr:en", {"LANGUAGE=tr:en", "LANG=en_US.UTF-8"}, false},
         {"forced Turkish", {"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"}, false},
         {"forced English", {"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"}, true},
     };
