@@ -1,5 +1,7 @@
 #include "batch/options.h"
 
+#include "batch/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -148,6 +150,24 @@ const struct
 
 constexpr char16_t kRawWord = u'\uFDD0';
 
+// An option as the user typed it, "--brightness" or "--parlaklik", the last
+// time it was given (its value is that one's); given by its letter or not at
+// all, its name in the language the program speaks.
+QString typedName(const QStringList &words, const char *turkish)
+{
+    const auto spelling = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&](const OptionSpelling &o) { return qstrcmp(o.turkish, turkish) == 0; });
+    QString name = QString::fromLatin1(batchSpeaksEnglish() ? spelling->english : spelling->turkish);
+    for (qsizetype n = 1; n < words.size() && words[n] != u"--"; ++n) {
+        if (!words[n].startsWith(u"--"))
+            continue;
+        const QString word = words[n].mid(2).section(u'=', 0, 0);
+        if (word == QLatin1String(spelling->turkish) || word == QLatin1String(spelling->english))
+            name = word;
+    }
+    return QStringLiteral("--") + name;
+}
+
 // The parser's complaints, in the program's language.
 QString parserError(const QCommandLineParser &parser)
 {
@@ -195,8 +215,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int jobs = parser.value("is-sayisi").toInt(&ok);
         if (!ok || jobs < 1 || jobs > 1024)
-            return UsageError{QCoreApplication::translate("Batch", "--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
-                                  .arg(parser.value("is-sayisi"))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
+                                  .arg(typedName(words, "is-sayisi"), parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
     options.verbose = parser.isSet("ayrintili") && !options.quiet;
@@ -205,8 +225,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     if (parser.isSet("efekt")) {
         const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
         if (!effect)
-            return UsageError{QCoreApplication::translate("Batch", "--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                  .arg(parser.value("efekt"))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
+                                  .arg(typedName(words, "efekt"), parser.value("efekt"))};
         run.effect = *effect;
     }
     for (const auto &slider : kSliders) {
@@ -216,8 +236,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int value = parser.value(name).toInt(&ok);
         if (!ok || value < -255 || value > 255)
-            return UsageError{QCoreApplication::translate("Batch", "--%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
-                                  .arg(name, parser.value(name))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
+                                  .arg(typedName(words, slider.option), parser.value(name))};
         run.*slider.value = value;
     }
     for (const auto &text : kTexts)
@@ -227,6 +247,10 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     options.inputs = parser.positionalArguments();
     if (parser.isSet("cikti"))
         options.output = parser.value("cikti");
+    // "-" is no file: neither standard input nor standard output is read or written.
+    if (options.inputs.contains(QStringLiteral("-")) || options.output == QStringLiteral("-"))
+        return UsageError{QCoreApplication::translate("Batch", "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı "
+                                                               "kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI")};
     options.format = parser.value("bicim");
     options.sheetFolder = parser.value("sayfa");
     return options;
@@ -246,8 +270,10 @@ std::optional<Effect> effectNamed(const QString &text)
     if (isNumber)
         return effectOfOption(number);
     const QString name = folded(text);
+    // The Turkish caption, the English name, and the windows' English caption ("Mosaic", "Range").
     for (const EffectDescription &effect : effectTable())
-        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName)))
+        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName))
+            || (!name.isEmpty() && name == folded(windowsEnglish("Effect", effect.caption))))
             return effect.effect;
     for (const auto &other : kOtherEnglishWords)
         for (const char *english : other.words)

@@ -159,7 +159,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     const QString page = plan.pages[n].targets.first();
     const QString base = page.left(page.size() - 5); // without ".html"
     const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
-    const QString title = QStringLiteral("%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
+    const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
     QStringList names;
     for (std::size_t k = 0; k < sheet.size(); ++k) {

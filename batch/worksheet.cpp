@@ -1,16 +1,19 @@
 #include "batch/worksheet.h"
 
+#include "batch/language.h"
 #include "batch/render.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
+#include <QUrl>
 #include <algorithm>
 
 namespace {
 
 QString sliders(const RunInputs &inputs)
 {
-    return QStringLiteral("parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
+    return QCoreApplication::translate("Batch", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
         .arg(inputs.brightness)
         .arg(inputs.redFilter)
         .arg(inputs.greenFilter)
@@ -21,15 +24,15 @@ QString sliders(const RunInputs &inputs)
 QString settingsOf(const EffectDescription &effect, const RunInputs &inputs)
 {
     if (!effect.uses(EffectSetting::Sliders))
-        return QStringLiteral("kaydırma çubukları etkisiz");
+        return QCoreApplication::translate("Batch", "kaydırma çubukları etkisiz");
     QString own;
     if (effect.uses(EffectSetting::MosaicSize))
-        own = validMosaicSize(inputs.mosaicText) ? QStringLiteral("mozaik %1").arg(inputs.mosaicText)
-                                                 : QStringLiteral("mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
+        own = validMosaicSize(inputs.mosaicText) ? QCoreApplication::translate("Batch", "mozaik %1").arg(inputs.mosaicText)
+                                                 : QCoreApplication::translate("Batch", "mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
     else if (effect.uses(EffectSetting::RangeBounds))
-        own = QStringLiteral("alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        own = QCoreApplication::translate("Batch", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
     else if (effect.uses(EffectSetting::ErosionDepth))
-        own = QStringLiteral("derinlik %1").arg(inputs.erosionText);
+        own = QCoreApplication::translate("Batch", "derinlik %1").arg(inputs.erosionText);
     return own.isEmpty() ? sliders(inputs) : own + QStringLiteral("; ") + sliders(inputs);
 }
 
@@ -56,8 +59,9 @@ QString escaped(const QString &text)
 std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &inputs)
 {
     std::vector<SheetPicture> pictures;
-    pictures.push_back({QStringLiteral("Orijinal"), QStringLiteral("orijinal"), QStringLiteral("seçilen resim"),
-                        QStringLiteral("Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır."),
+    pictures.push_back({QCoreApplication::translate("Batch", "Orijinal"), QStringLiteral("orijinal"),
+                        QCoreApplication::translate("Batch", "seçilen resim"),
+                        QCoreApplication::translate("Batch", "Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır."),
                         picture.convertToFormat(QImage::Format_RGB32)});
     FreshWorkspace workspace;
     for (const EffectDescription &effect : effectTable()) {
@@ -67,8 +71,9 @@ std::vector<SheetPicture> sheetPictures(const QImage &picture, const RunInputs &
 
         // "Siyah / Beyaz" draws five renderings; the sheet shows the mean-based one.
         const QImage &drawn = effect.drawsOnBlackWhiteWindow ? rendering.images[1] : rendering.images[0];
-        pictures.push_back({QString::fromUtf8(effect.caption), QString::fromLatin1(effect.fileWord), settingsOf(effect, inputs),
-                            QString::fromUtf8(effect.rule), drawn});
+        // The captions and rules as the windows show them, in their language.
+        pictures.push_back({QCoreApplication::translate("Effect", effect.caption), QString::fromLatin1(effect.fileWord),
+                            settingsOf(effect, inputs), QCoreApplication::translate("Effect", effect.rule), drawn});
     }
     return pictures;
 }
@@ -111,17 +116,25 @@ QImage contactSheet(const std::vector<SheetPicture> &pictures, const QString &ti
 
 QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files)
 {
-    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"tr\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+    // On paper: A4, two figures a row, each picture scaled to its half of the
+    // page, the captions at 9 pt and over.
+    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                                   "<style>body{font-family:sans-serif;margin:1.5em}"
                                   "figure{display:inline-block;vertical-align:top;margin:0 1em 1.5em 0;max-width:520px}"
                                   "img{image-rendering:pixelated;border:1px solid #888}"
                                   "figcaption{font-size:0.9em}h1{font-size:1.4em}"
-                                  "@media print{figure{break-inside:avoid}}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
-                       .arg(escaped(title));
+                                  "@page{size:A4;margin:12mm}"
+                                  "@media print{body{margin:0}h1{font-size:14pt;margin:0 0 4mm}"
+                                  "figure{break-inside:avoid;width:calc(50% - 4mm);max-width:none;margin:0 0 5mm 0}"
+                                  "figure:nth-of-type(odd){margin-right:6mm}"
+                                  "img{width:100%;height:auto;max-height:105mm;object-fit:contain}"
+                                  "figcaption{font-size:9.5pt}}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
+                       .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
     for (std::size_t n = 0; n < pictures.size() && n < std::size_t(files.size()); ++n)
         page += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
                                "<figcaption><b>%4</b><br>%5<br><i>%6</i></figcaption></figure>\n")
-                    .arg(escaped(files[qsizetype(n)]))
+                    // A file name is a relative address: "foto#1" and "soru?" percent-encoded.
+                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(files[qsizetype(n)])))
                     .arg(pictures[n].picture.width())
                     .arg(pictures[n].picture.height())
                     .arg(escaped(pictures[n].name), escaped(pictures[n].settings), escaped(pictures[n].rule));

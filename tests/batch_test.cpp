@@ -40,6 +40,10 @@ BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+    // The program's own language, whatever the machine's: the messages looked for are its Turkish.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -227,6 +231,66 @@ TEST_F(Batch, HelpSpeaksTheUsersLanguage)
         EXPECT_EQ(run.out.contains("Kullanım: goruntu-toplu"), !c.english);
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
     }
+}
+
+TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *english;
+        const char *turkish;
+    } cases[] = {
+        {"a missing file", {path("yok.jpg"), "-o", path("x")}, 1, "File not found", "Dosya bulunamadı"},
+        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 pictures: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
+        {"a slider by its English name", {"--brightness", "300", path("a.bmp"), "-o", path("x")}, 2,
+         "--brightness: “300” is not valid; it must be a whole number from -255 to 255.",
+         "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"-j by its letter", {"-j", "0", path("a.bmp"), "-o", path("x")}, 2, "--jobs: “0” is not valid",
+         "--is-sayisi: “0” geçersiz"},
+        {"an unknown effect", {"-e", "sepia", path("a.bmp"), "-o", path("x")}, 2, "--effect: “sepia” is unknown",
+         "--efekt: “sepia” bilinmiyor"},
+        {"an unknown option", {"--nope"}, 2, "Unknown option: nope; “goruntu-toplu --help” gives help.",
+         "Bilinmeyen seçenek: nope; “goruntu-toplu --yardim” yardım verir."},
+        {"- for the output", {path("a.bmp"), "-o", "-"}, 2, "“-” is not a file or folder name", "“-” bir dosya ya da klasör adı değil"},
+        {"the window's label \"Mosaic\"", {"-e", "Mosaic", "--mosaic", "7", path("a.bmp"), "-o", path("m.bmp")}, 0,
+         "Attention! The mosaic size can be 1...4.", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir."},
+    };
+    const struct
+    {
+        const char *name;
+        QStringList environment;
+        bool english;
+    } languages[] = {
+        {"en_US", {"LANG=en_US.UTF-8"}, true},
+        {"German", {"LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=tr:en", {"LANGUAGE=tr:en", "LANG=en_US.UTF-8"}, false},
+        {"C", {"LANG=C.UTF-8"}, false},
+    };
+    for (const auto &language : languages)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language.name) + ", " + c.name);
+            const Output run = runWith(c.arguments, language.environment);
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(QString::fromUtf8(language.english ? c.english : c.turkish))) << run.errors.toStdString();
+            EXPECT_FALSE(run.errors.contains(QString::fromUtf8(language.english ? c.turkish : c.english))) << run.errors.toStdString();
+        }
+
+    // The worksheet: the window's English captions and rules, and the settings in English.
+    const Output sheet = runWith({path("a.bmp"), "--sheet", path("sheet"), "--brightness", "5"}, {"LANG=en_GB.UTF-8"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.errors.toStdString();
+    QFile html(path("sheet/a.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    for (const char *english : {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>",
+                                "<b>Mirror image</b>", "<b>Black / White</b>", "brightness 5, red 0, green 0, blue 0",
+                                "the sliders have no effect", "16,777,215 − colour"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
+    for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})
+        EXPECT_FALSE(page.contains(QString::fromUtf8(turkish))) << turkish;
 }
 
 TEST_F(Batch, TheUsualOptionsOfACommandLineTool)

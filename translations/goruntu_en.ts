@@ -15,6 +15,211 @@
     </message>
 </context>
 <context>
+    <name>Batch</name>
+    <message>
+        <location filename="../batch/options.cpp" line="176" />
+        <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="182" />
+        <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
+        <translation>The option “%1” needs a value after it.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="184" />
+        <source>“%1” seçeneği değer almaz.</source>
+        <translation>The option “%1” takes no value.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="218" />
+        <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="228" />
+        <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
+        <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="239" />
+        <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="252" />
+        <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
+        <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="117" />
+        <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="120" />
+        <source>--cikti: çıktının adı geçerli UTF-8 olmalı.</source>
+        <translation>--output: the output's name must be valid UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="128" />
+        <source>--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.</source>
+        <translation>--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="131" />
+        <source>--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.</source>
+        <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="140" />
+        <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
+        <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="154" />
+        <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="156" />
+        <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
+        <translation>--sheet: the folder's name must be valid UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../batch/report.cpp" line="51" />
+        <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
+        <translation>%1 pictures: %2 written, %3 not written.</translation>
+    </message>
+    <message>
+        <location filename="../batch/report.cpp" line="59" />
+        <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
+        <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="84" />
+        <location filename="../batch/run.cpp" line="153" />
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="95" />
+        <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
+        <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="104" />
+        <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
+        <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="110" />
+        <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
+        <translation>the output “%1” is an input itself; it is not written over.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="116" />
+        <location filename="../batch/run.cpp" line="176" />
+        <source>“%1” klasörü oluşturulamadı.</source>
+        <translation>The folder “%1” could not be made.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="125" />
+        <source>“%1” yazılamadı: %2</source>
+        <translation>“%1” could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="129" />
+        <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
+        <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="132" />
+        <source>küçültüldü, asıl boyut %1 × %2</source>
+        <translation>scaled down, original size %1 × %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="135" />
+        <source>tam boyut</source>
+        <translation>full size</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="137" />
+        <source>, mozaik 2 ile</source>
+        <translation>, mosaic with 2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="138" />
+        <source>%1 -&gt; %2, %3 × %4, %5</source>
+        <translation>%1 -&gt; %2, %3 × %4, %5</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="162" />
+        <source>%1 — Görüntü İşleme çalışma sayfası</source>
+        <translation>%1 — Image Processing worksheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="174" />
+        <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
+        <translation>an output is an input itself; it is not written over.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="181" />
+        <source>“%1” yazılamadı (%2).</source>
+        <translation>“%1” could not be written (%2).</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="186" />
+        <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
+        <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="16" />
+        <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
+        <translation>brightness %1, red %2, green %3, blue %4</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="27" />
+        <source>kaydırma çubukları etkisiz</source>
+        <translation>the sliders have no effect</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="30" />
+        <source>mozaik %1</source>
+        <translation>mosaic %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="31" />
+        <source>mozaik 2 (“%1” 1…4 dışında)</source>
+        <translation>mosaic 2 (“%1” outside 1…4)</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="33" />
+        <source>alt sınır %1, üst sınır %2</source>
+        <translation>lower bound %1, upper bound %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="35" />
+        <source>derinlik %1</source>
+        <translation>depth %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="62" />
+        <source>Orijinal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="63" />
+        <source>seçilen resim</source>
+        <translation>the chosen picture</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="64" />
+        <source>Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.</source>
+        <translation>Each pixel is split into the red, green and blue channels through base-2 digit strings.</translation>
+    </message>
+</context>
+<context>
     <name>BlackWhiteWindow</name>
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="53" />
@@ -60,92 +265,92 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="30" />
+        <location filename="../effects/effecttable.cpp" line="38" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="31" />
+        <location filename="../effects/effecttable.cpp" line="39" />
         <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
         <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="33" />
+        <location filename="../effects/effecttable.cpp" line="41" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="34" />
+        <location filename="../effects/effecttable.cpp" line="42" />
         <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="35" />
+        <location filename="../effects/effecttable.cpp" line="43" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="36" />
+        <location filename="../effects/effecttable.cpp" line="44" />
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="38" />
+        <location filename="../effects/effecttable.cpp" line="46" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="39" />
+        <location filename="../effects/effecttable.cpp" line="47" />
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="41" />
+        <location filename="../effects/effecttable.cpp" line="49" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="42" />
+        <location filename="../effects/effecttable.cpp" line="50" />
         <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="44" />
+        <location filename="../effects/effecttable.cpp" line="52" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="45" />
+        <location filename="../effects/effecttable.cpp" line="53" />
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="47" />
+        <location filename="../effects/effecttable.cpp" line="55" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="48" />
+        <location filename="../effects/effecttable.cpp" line="56" />
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="50" />
+        <location filename="../effects/effecttable.cpp" line="58" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="51" />
+        <location filename="../effects/effecttable.cpp" line="59" />
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
         <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="54" />
+        <location filename="../effects/effecttable.cpp" line="62" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="55" />
+        <location filename="../effects/effecttable.cpp" line="63" />
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -396,22 +601,22 @@
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="258" />
+        <location filename="../ui/lesson.cpp" line="242" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="259" />
+        <location filename="../ui/lesson.cpp" line="243" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="264" />
+        <location filename="../ui/lesson.cpp" line="248" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="265" />
+        <location filename="../ui/lesson.cpp" line="249" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -419,93 +624,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="105" />
+        <location filename="../ui/mainwindow.cpp" line="104" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="177" />
+        <location filename="../ui/mainwindow.cpp" line="176" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="182" />
+        <location filename="../ui/mainwindow.cpp" line="181" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="192" />
+        <location filename="../ui/mainwindow.cpp" line="191" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="209" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="219" />
+        <location filename="../ui/mainwindow.cpp" line="218" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
+        <location filename="../ui/mainwindow.cpp" line="219" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
+        <location filename="../ui/mainwindow.cpp" line="220" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="222" />
+        <location filename="../ui/mainwindow.cpp" line="221" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="227" />
+        <location filename="../ui/mainwindow.cpp" line="226" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="227" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="234" />
+        <location filename="../ui/mainwindow.cpp" line="233" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="236" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
-        <location filename="../ui/mainwindow.cpp" line="316" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="315" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="261" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="264" />
+        <location filename="../ui/mainwindow.cpp" line="263" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="268" />
+        <location filename="../ui/mainwindow.cpp" line="267" />
         <source>S
 ı
 f
@@ -520,87 +725,87 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="270" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271" />
+        <location filename="../ui/mainwindow.cpp" line="270" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="273" />
+        <location filename="../ui/mainwindow.cpp" line="272" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="275" />
+        <location filename="../ui/mainwindow.cpp" line="274" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="277" />
+        <location filename="../ui/mainwindow.cpp" line="276" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="303" />
+        <location filename="../ui/mainwindow.cpp" line="302" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="305" />
+        <location filename="../ui/mainwindow.cpp" line="304" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="313" />
+        <location filename="../ui/mainwindow.cpp" line="312" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="314" />
+        <location filename="../ui/mainwindow.cpp" line="313" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="315" />
+        <location filename="../ui/mainwindow.cpp" line="314" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="317" />
+        <location filename="../ui/mainwindow.cpp" line="316" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="322" />
+        <location filename="../ui/mainwindow.cpp" line="321" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="438" />
+        <location filename="../ui/mainwindow.cpp" line="437" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="439" />
+        <location filename="../ui/mainwindow.cpp" line="438" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="440" />
+        <location filename="../ui/mainwindow.cpp" line="439" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="451" />
+        <location filename="../ui/mainwindow.cpp" line="450" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="452" />
+        <location filename="../ui/mainwindow.cpp" line="451" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
@@ -1023,12 +1228,12 @@ t</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="59" />
+        <location filename="../effects/effects.h" line="66" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="60" />
+        <location filename="../effects/effects.h" line="67" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
@@ -1036,147 +1241,147 @@ t</translation>
 <context>
     <name>SlowMotionPanel</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="108" />
+        <location filename="../ui/slowmotion.cpp" line="111" />
         <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
         <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="109" />
+        <location filename="../ui/slowmotion.cpp" line="112" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="115" />
+        <location filename="../ui/slowmotion.cpp" line="118" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="116" />
+        <location filename="../ui/slowmotion.cpp" line="119" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="117" />
+        <location filename="../ui/slowmotion.cpp" line="120" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="118" />
+        <location filename="../ui/slowmotion.cpp" line="121" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="120" />
+        <location filename="../ui/slowmotion.cpp" line="123" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="123" />
+        <location filename="../ui/slowmotion.cpp" line="126" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="124" />
+        <location filename="../ui/slowmotion.cpp" line="127" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="125" />
+        <location filename="../ui/slowmotion.cpp" line="128" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="127" />
+        <location filename="../ui/slowmotion.cpp" line="130" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="130" />
+        <location filename="../ui/slowmotion.cpp" line="133" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="133" />
+        <location filename="../ui/slowmotion.cpp" line="136" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="134" />
+        <location filename="../ui/slowmotion.cpp" line="137" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="136" />
+        <location filename="../ui/slowmotion.cpp" line="139" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="147" />
+        <location filename="../ui/slowmotion.cpp" line="150" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="190" />
+        <location filename="../ui/slowmotion.cpp" line="193" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="191" />
+        <location filename="../ui/slowmotion.cpp" line="194" />
         <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
         <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="181" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="182" />
+        <location filename="../ui/slowmotion.cpp" line="185" />
         <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
         <translation>, pass 1 (capture), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="183" />
+        <location filename="../ui/slowmotion.cpp" line="186" />
         <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
         <translation>, pass 2 (split), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="187" />
+        <location filename="../ui/slowmotion.cpp" line="190" />
         <source>, son çizilen (%1, %2)</source>
         <translation>, last drawn (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="197" />
         <source>Çiziliyor: %1%2.</source>
         <translation>Drawing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="197" />
         <source>Alınıyor: %1%2.</source>
         <translation>Importing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="196" />
+        <location filename="../ui/slowmotion.cpp" line="199" />
         <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
         <translation>Paused: %1%2. "Step" goes one step on.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="201" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="201" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="204" />
         <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
         <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="202" />
+        <location filename="../ui/slowmotion.cpp" line="205" />
         <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
         <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>
