@@ -12,14 +12,15 @@ namespace {
 
 const char *const kHelp = R"(Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
 
-Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün BMP, JPG ve GIF
-dosyaları, büyük-küçük harf fark etmeden). Her resim, pencereli programdaki
-gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle çalışma alanına alınır,
-seçilen efektle bir kez işlenir ve yazılır.
+Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün okunabilen bütün
+resimleri: BMP, JPEG, GIF, PNG..., büyük-küçük harf fark etmeden). Her resim,
+pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
+çalışma alanına alınır, seçilen efektle bir kez işlenir ve yazılır.
 
-  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst", "Ayna görüntüsü",
-                             "Buzlu cam", "Renk aralığı", "Siyah / Beyaz",
-                             "Kenar çizgileri", Erozyon (varsayılan Pozitif)
+  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst",
+                             "Ayna görüntüsü", "Buzlu cam", "Renk aralığı",
+                             "Siyah / Beyaz", "Kenar çizgileri", Erozyon
+                             (varsayılan Pozitif)
       --parlaklik N          parlaklık, -255..255 (0)
       --kirmizi N, --yesil N, --mavi N
                              kanal filtreleri, -255..255 (0)
@@ -27,30 +28,42 @@ seçilen efektle bir kez işlenir ve yazılır.
       --alt-sinir METİN      renk aralığının alt sınırı (64)
       --ust-sinir METİN      renk aralığının üst sınırı (128)
       --erozyon METİN        erozyon derinliği (3)
-  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
+  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa
+                             klasör ("-" değil)
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
-  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan: çekirdek sayısı)
-      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve dokuz efekti
-                             (ayarları ve kuralıyla) bir HTML sayfası ve bir PNG'de
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı
+                             (varsayılan: çekirdek sayısı)
+      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
+                             dokuz efekti (ayarları ve kuralıyla) bir HTML
+                             sayfası ve bir PNG'de
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
   -h, --yardim               bu yardım
 
-"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi;
-beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile a.gif,
-ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2, AD-3 ...
+"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil,
+-mavi; beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile
+a.gif, ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2,
+AD-3 ...
 Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
 Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
+Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+
+Örnekler:
+  goruntu-toplu -e negatif resimler/ -o negatifler/
+  goruntu-toplu -e "Buzlu cam" --mozaik 3 --parlaklik 20 kedi.jpg -o kedi.png
+  goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
+  goruntu-toplu --sayfa sayfalar/ ornekler/
 )";
 
 const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
 
-Each INPUT is a picture file or a folder (its BMP, JPG and GIF files, in any
-case). Each picture is fitted to 501 x 501 as in the windowed program,
-imported into the workspace through base-2 digit strings, processed once with
-the chosen effect and written. The processed photo equals, pixel for pixel,
-the same area of the windowed program's processed photo.
+Each INPUT is a picture file or a folder (every picture in it that can be
+read: BMP, JPEG, GIF, PNG..., in any case). Each picture is fitted to
+501 x 501 as in the windowed program, imported into the workspace through
+base-2 digit strings, processed once with the chosen effect and written. The
+processed photo equals, pixel for pixel, the same area of the windowed
+program's processed photo.
 
   -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
                              mirror, frosted-glass, colour-range, black-white,
@@ -63,11 +76,14 @@ the same area of the windowed program's processed photo.
       --lower TEXT           lower bound of the colour range (64)
       --upper TEXT           upper bound of the colour range (128)
       --erosion TEXT         erosion depth (3)
-  -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
+  -o, --output PATH          a .bmp or .png file for one input; otherwise a
+                             folder (not "-")
       --format bmp|png       file format when writing into a folder (bmp)
-  -j, --jobs N               files processed at once (default: the number of cores)
-      --sheet FOLDER         worksheets: for each picture the original and the nine
-                             effects (with settings and rule) as HTML and one PNG
+  -j, --jobs N               files processed at once
+                             (default: the number of cores)
+      --sheet FOLDER         worksheets: for each picture the original and the
+                             nine effects (with settings and rule) as HTML
+                             and one PNG
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -78,6 +94,14 @@ the same area of the windowed program's processed photo.
 two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
 order. An input itself (even through a link) is never an output.
 Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
+Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG.
+
+Examples:
+  goruntu-toplu -e negative pictures/ -o negatives/
+  goruntu-toplu -e Mosaic --mosaic 3 --brightness 20 cat.jpg -o cat.png
+  goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
+  goruntu-toplu --sheet sheets/ samples/
 )";
 
 const std::vector<OptionSpelling> kOptions = {

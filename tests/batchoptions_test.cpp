@@ -225,6 +225,18 @@ TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
     EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
 }
 
+TEST(BatchOptions, TheHelpFitsSeventyNineColumnsAndGivesExamples)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Turkish");
+        const QString help = QString::fromUtf8(helpText(english));
+        for (const QString &line : help.split(u'\n'))
+            EXPECT_LE(line.size(), 79) << text(line);
+        EXPECT_TRUE(help.contains(english ? QStringLiteral("\nExamples:\n  goruntu-toplu ") : QStringLiteral("\nÖrnekler:\n  goruntu-toplu ")));
+        EXPECT_TRUE(help.contains(QStringLiteral("GORUNTU_DIL")));
+    }
+}
+
 TEST(BatchOptions, TheHelpNamesEveryOptionInItsLanguage)
 {
     const QString turkish = QString::fromUtf8(helpText(false));
