@@ -11,7 +11,7 @@ BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine)
 BatchReport BatchReport::onStandardError(const BatchOptions &options)
 {
     const bool terminal = isatty(fileno(stderr)) && !options.quiet && !options.verbose;
-    return BatchReport(stderr, options.quiet, terminal && options.request == Request::Pictures);
+    return BatchReport(stderr, options.quiet, terminal);
 }
 
 void BatchReport::say(const QString &text, Message kind) const

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
@@ -618,6 +620,103 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
     EXPECT_TRUE(page.contains("derinlik 2"));
     EXPECT_TRUE(page.contains("src=\"resim-00-orijinal.png\""));
     EXPECT_TRUE(readBack(path("sayfa/resim-00-orijinal.png")) == picture);
+}
+
+// Every address a page gives in src="..." or href="...", as the browser reads it.
+QStringList addressesIn(const QString &page)
+{
+    QStringList addresses;
+    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
+    for (auto match = attribute.globalMatch(page); match.hasNext();)
+        addresses << match.next().captured(1);
+    return addresses;
+}
+
+TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
+{
+    const QStringList names{"iki kelime.bmp", "foto#1.bmp", "yüzde%50.bmp", "soru?.bmp", "a&b.bmp"};
+    QStringList inputs;
+    for (const QString &name : names) {
+        ASSERT_TRUE(makePicture(6, 5, variedColour).save(path(name), "BMP")) << name.toStdString();
+        inputs << path(name);
+    }
+    for (const char *jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const QString folder = path(QStringLiteral("sayfalar%1").arg(QLatin1String(jobs)));
+        const BatchRun run = runBatch(inputs + QStringList{"--sayfa", folder, "-j", jobs});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("5 resim: 5 sayfa yazıldı, 0 yazılamadı.")) << run.errors.toStdString();
+        QStringList pages;
+        for (const QString &name : names)
+            pages << QString(name).replace(QStringLiteral(".bmp"), QStringLiteral(".html"));
+        pages << QStringLiteral("index.html");
+        for (const QString &page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            QFile html(QDir(folder).filePath(page));
+            ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(html.readAll());
+            EXPECT_TRUE(text.contains("@page{size:A4"));
+            const QStringList addresses = addressesIn(text);
+            EXPECT_EQ(addresses.size(), 10) << text.toStdString(); // ten pictures a page; five pages and their originals in the index
+            for (const QString &address : addresses) {
+                // A relative address, each awkward character escaped, that names a file written beside the page.
+                EXPECT_FALSE(address.contains(QRegularExpression(QStringLiteral("[ #?&]"))))
+                    << address.toStdString();
+                const QUrl url = QUrl(QStringLiteral("file:///sayfa/")).resolved(QUrl(address, QUrl::StrictMode));
+                ASSERT_TRUE(url.isValid()) << address.toStdString();
+                EXPECT_TRUE(url.query().isEmpty() && url.fragment().isEmpty()) << address.toStdString();
+                const QString file = QDir(folder).filePath(url.fileName(QUrl::FullyDecoded));
+                if (address.endsWith(u".png"))
+                    EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+                else
+                    EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+            }
+        }
+    }
+    // The worker pool writes the same pages as one worker.
+    for (const QString &name : names) {
+        const QString page = QString(name).replace(QStringLiteral(".bmp"), QStringLiteral(".html"));
+        QFile one(path("sayfalar1/" + page)), three(path("sayfalar3/" + page));
+        ASSERT_TRUE(one.open(QIODevice::ReadOnly) && three.open(QIODevice::ReadOnly));
+        EXPECT_EQ(one.readAll(), three.readAll()) << page.toStdString();
+    }
+    // One picture has no index.
+    const BatchRun single = runBatch({inputs.first(), "--sayfa", path("tek")});
+    ASSERT_EQ(single.exitCode, 0) << single.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("tek/index.html")));
+}
+
+TEST_F(Batch, TheContactSheetPrintsOnAnA4PageWithCaptionsOfNinePointsAndMore)
+{
+    for (const QSize size : {QSize(501, 400), QSize(30, 22)}) {
+        SCOPED_TRACE(size.width());
+        const std::vector<SheetPicture> pictures = sheetPictures(makePicture(size.width(), size.height(), variedColour), RunInputs{});
+        const QImage sheet = contactSheet(pictures, QStringLiteral("resim.bmp"));
+        ASSERT_GT(sheet.dotsPerMeterX(), 0);
+        const double pixelsPerMm = sheet.dotsPerMeterX() / 1000.0;
+        // 190 mm across, between A4's margins, and no taller than its 277 mm.
+        EXPECT_NEAR(sheet.width() / pixelsPerMm, 190, 0.5);
+        EXPECT_LE(sheet.height() / pixelsPerMm, 277);
+        EXPECT_EQ(sheet.dotsPerMeterY(), sheet.dotsPerMeterX());
+        // The first caption's ink, from its letters' tops to the "j"'s foot:
+        // at 9 pt and over, at least 0.9 of 9 pt.
+        const QPoint at = sheetPlace(pictures, 0);
+        const int top = at.y() + pictures[0].picture.height() + 1;
+        int first = -1, last = -1;
+        for (int y = top; y < top + int(12 * pixelsPerMm) && y < sheet.height(); ++y) {
+            bool ink = false;
+            for (int x = at.x(); x < at.x() + int(40 * pixelsPerMm) && !ink; ++x)
+                ink = qGray(sheet.pixel(x, y)) < 128;
+            if (ink) {
+                first = first < 0 ? y : first;
+                last = y;
+            } else if (first >= 0) {
+                break; // the caption's line ends where a blank row comes
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_GE((last - first + 1) / pixelsPerMm, 0.9 * 9 * 25.4 / 72) << (last - first + 1) << " pixels";
+    }
 }
 
 } // namespace

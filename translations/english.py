@@ -336,6 +336,8 @@ ENGLISH = {
     "alt sınır %1, üst sınır %2": "lower bound %1, upper bound %2",
     "derinlik %1": "depth %1",
     "seçilen resim": "the chosen picture",
+    "“%1”: bir girdinin kendisi; üzerine yazılmaz.": "“%1”: an input itself; it is not written over.",
+    "Görüntü İşleme çalışma sayfaları": "Image Processing worksheets",
     "Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.": "Each pixel is split into the red, green and blue channels through base-2 digit strings.",
 }
 
