@@ -20,6 +20,7 @@
 #include <memory>
 #include <sys/resource.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -717,6 +718,88 @@ TEST_F(Batch, TheContactSheetPrintsOnAnA4PageWithCaptionsOfNinePointsAndMore)
         ASSERT_GE(first, 0);
         EXPECT_GE((last - first + 1) / pixelsPerMm, 0.9 * 9 * 25.4 / 72) << (last - first + 1) << " pixels";
     }
+}
+
+// What the program writes on a terminal: its standard error on a
+// pseudo-terminal of the test's own, read to its end.
+QString onATerminal(const QStringList &arguments)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    EXPECT_EQ(grantpt(master), 0);
+    EXPECT_EQ(unlockpt(master), 0);
+    const QByteArray terminal(ptsname(master));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([terminal] {
+        const int slave = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+        if (slave >= 0)
+            ::dup2(slave, STDERR_FILENO);
+    });
+    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QByteArray told;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (::poll(&ready, 1, 200) <= 0 || !(ready.revents & POLLIN))
+            break;
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        told.append(buffer, got);
+    }
+    ::close(master);
+    return QString::fromLocal8Bit(told);
+}
+
+TEST_F(Batch, OnATerminalEveryNoteHasALineOfItsOwnAndTheCounterEndsAtAHundred)
+{
+    ASSERT_TRUE(makePicture(600, 20, variedColour).save(path("genis.bmp"), "BMP")); // scaled: a note
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(path("kare.bmp"), "BMP"));
+    for (const QStringList &work : {QStringList{path("genis.bmp"), path("kare.bmp"), path("yok.bmp"), "-o", path("cikti")},
+                                    QStringList{path("genis.bmp"), path("kare.bmp"), "--sayfa", path("sayfalar")}}) {
+        SCOPED_TRACE(work.last().toStdString());
+        const QString told = onATerminal(work);
+        ASSERT_TRUE(told.contains("[1/")) << told.toStdString();
+        // Every message starts a line: after a newline, or after the progress line is cleared.
+        for (qsizetype at = told.indexOf("goruntu-toplu: "); at >= 0; at = told.indexOf("goruntu-toplu: ", at + 1)) {
+            const bool ownLine = at == 0 || told[at - 1] == u'\n' || told.mid(at - 4, 4) == QStringLiteral("\r\033[K");
+            EXPECT_TRUE(ownLine) << told.mid(std::max<qsizetype>(0, at - 40), 80).toStdString();
+        }
+        const bool sheets = work.contains(QStringLiteral("--sayfa"));
+        // A note (a picture scaled) and a failure among the pictures' messages; the worksheets' summary.
+        EXPECT_TRUE(told.contains(sheets ? QStringLiteral("2 sayfa yazıldı") : QStringLiteral("küçültüldü"))) << told.toStdString();
+        EXPECT_EQ(told.contains("Dosya bulunamadı"), !sheets) << told.toStdString();
+        // The counter's last state is every file done, above the summary.
+        const qsizetype hundred = told.lastIndexOf(QRegularExpression(QStringLiteral("\\[(\\d+)/\\1\\] 100%")));
+        const qsizetype summary = told.lastIndexOf(" resim: ");
+        EXPECT_GE(hundred, 0) << told.toStdString();
+        EXPECT_LT(hundred, summary) << told.toStdString();
+    }
+}
+
+TEST_F(Batch, QtsOwnLogLinesComeAfterTheProgramsNameAndNotAtAllWhenQuiet)
+{
+    // A JPEG cut short: Qt's reader warns of it and still gives a picture.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(makePicture(64, 48, variedColour).save(&buffer, "JPG"));
+    QFile cut(path("kesik.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(jpeg.left(jpeg.size() * 2 / 3));
+    cut.close();
+
+    const BatchRun told = runBatch({path("kesik.jpg"), "-o", path("a.bmp")});
+    ASSERT_TRUE(told.errors.contains("qt.gui.imageio")) << told.errors.toStdString();
+    for (const QString &line : told.errors.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("goruntu-toplu: ")) << line.toStdString();
+    const BatchRun quiet = runBatch({path("kesik.jpg"), "-q", "-o", path("b.bmp")});
+    EXPECT_EQ(quiet.exitCode, told.exitCode);
+    EXPECT_FALSE(quiet.errors.contains("qt.gui.imageio")) << quiet.errors.toStdString();
 }
 
 } // namespace
