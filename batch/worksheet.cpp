@@ -188,7 +188,7 @@ QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &titl
                                   "@media print{body{margin:0}h1{font-size:14pt;margin:0 0 4mm}"
                                   "figure{break-inside:avoid;width:calc(50% - 4mm);max-width:none;margin:0 0 5mm 0}"
                                   "figure:nth-of-type(odd){margin-right:6mm}"
-                                  "img{width:100%;height:auto;max-height:105mm;object-fit:contain}"
+                                  "img{width:auto;height:auto;max-width:100%;max-height:60mm}"
                                   "figcaption{font-size:9.5pt}}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
                        .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
     for (std::size_t n = 0; n < pictures.size() && n < std::size_t(files.size()); ++n)
