@@ -1,5 +1,6 @@
 // goruntu-toplu: applies one effect of the windowed program to many pictures.
 
+#include "batch/language.h"
 #include "batch/options.h"
 #include "batch/report.h"
 #include "batch/run.h"
@@ -10,9 +11,27 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace {
+
+// Qt's own log lines (an image reader's "Corrupt JPEG data", a font's
+// warning) as the program's other lines: after its name, and not at all
+// with --sessiz, which leaves the errors only.
+bool qtLinesSilenced = false;
+
+void tellQtLine(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (qtLinesSilenced && type != QtFatalMsg && type != QtCriticalMsg)
+        return;
+    QString line = text;
+    if (context.category && qstrcmp(context.category, "default") != 0)
+        line = QString::fromLatin1(context.category) + QStringLiteral(": ") + line;
+    std::fprintf(stderr, "goruntu-toplu: %s\n", line.toLocal8Bit().constData());
+    if (type == QtFatalMsg)
+        std::abort();
+}
 
 // Image reading and writing need no display, fonts or platform plugin: a
 // core application is all the job starts. A worksheet writes texts on its
@@ -49,14 +68,20 @@ private:
 
 int main(int argc, char *argv[])
 {
+    qInstallMessageHandler(tellQtLine);
     const QStringList words = wordsOf(argc, argv);
+    qtLinesSilenced = words.contains(QStringLiteral("-q")) || words.contains(QStringLiteral("--sessiz"))
+                      || words.contains(QStringLiteral("--quiet"));
     const BatchApplication application(argc, argv, asksForWorksheets(words));
+    // The messages in the user's language, by the windows' rule and from their translation.
+    if (!useBatchLanguage(userLanguageIsEnglish()))
+        std::fputs("goruntu-toplu: the English translation could not be loaded; the messages stay Turkish.\n", stderr);
     const std::variant<BatchOptions, UsageError> commandLine = parseCommandLine(words);
     if (const UsageError *error = std::get_if<UsageError>(&commandLine))
         return BatchReport(stderr).refuse(*error);
     const BatchOptions &options = std::get<BatchOptions>(commandLine);
     if (options.request == Request::Help) {
-        std::fputs(helpText(userLanguageIsEnglish()), stdout);
+        std::fputs(helpText(batchSpeaksEnglish()), stdout);
         return 0;
     }
     if (options.request == Request::Version) {

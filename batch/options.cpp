@@ -1,5 +1,7 @@
 #include "batch/options.h"
 
+#include "batch/language.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,14 +12,15 @@ namespace {
 
 const char *const kHelp = R"(Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
 
-Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün BMP, JPG ve GIF
-dosyaları, büyük-küçük harf fark etmeden). Her resim, pencereli programdaki
-gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle çalışma alanına alınır,
-seçilen efektle bir kez işlenir ve yazılır.
+Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün okunabilen bütün
+resimleri: BMP, JPEG, GIF, PNG..., büyük-küçük harf fark etmeden). Her resim,
+pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
+çalışma alanına alınır, seçilen efektle bir kez işlenir ve yazılır.
 
-  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst", "Ayna görüntüsü",
-                             "Buzlu cam", "Renk aralığı", "Siyah / Beyaz",
-                             "Kenar çizgileri", Erozyon (varsayılan Pozitif)
+  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst",
+                             "Ayna görüntüsü", "Buzlu cam", "Renk aralığı",
+                             "Siyah / Beyaz", "Kenar çizgileri", Erozyon
+                             (varsayılan Pozitif)
       --parlaklik N          parlaklık, -255..255 (0)
       --kirmizi N, --yesil N, --mavi N
                              kanal filtreleri, -255..255 (0)
@@ -25,30 +28,42 @@ seçilen efektle bir kez işlenir ve yazılır.
       --alt-sinir METİN      renk aralığının alt sınırı (64)
       --ust-sinir METİN      renk aralığının üst sınırı (128)
       --erozyon METİN        erozyon derinliği (3)
-  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa klasör
+  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa
+                             klasör ("-" değil)
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
-  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan: çekirdek sayısı)
-      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve dokuz efekti
-                             (ayarları ve kuralıyla) bir HTML sayfası ve bir PNG'de
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı
+                             (varsayılan: çekirdek sayısı)
+      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
+                             dokuz efekti (ayarları ve kuralıyla) bir HTML
+                             sayfası ve bir PNG'de
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
   -h, --yardim               bu yardım
 
-"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil, -mavi;
-beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile a.gif,
-ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2, AD-3 ...
+"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil,
+-mavi; beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile
+a.gif, ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2,
+AD-3 ...
 Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
 Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
+Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+
+Örnekler:
+  goruntu-toplu -e negatif resimler/ -o negatifler/
+  goruntu-toplu -e "Buzlu cam" --mozaik 3 --parlaklik 20 kedi.jpg -o kedi.png
+  goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
+  goruntu-toplu --sayfa sayfalar/ ornekler/
 )";
 
 const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
 
-Each INPUT is a picture file or a folder (its BMP, JPG and GIF files, in any
-case). Each picture is fitted to 501 x 501 as in the windowed program,
-imported into the workspace through base-2 digit strings, processed once with
-the chosen effect and written. The processed photo equals, pixel for pixel,
-the same area of the windowed program's processed photo.
+Each INPUT is a picture file or a folder (every picture in it that can be
+read: BMP, JPEG, GIF, PNG..., in any case). Each picture is fitted to
+501 x 501 as in the windowed program, imported into the workspace through
+base-2 digit strings, processed once with the chosen effect and written. The
+processed photo equals, pixel for pixel, the same area of the windowed
+program's processed photo.
 
   -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
                              mirror, frosted-glass, colour-range, black-white,
@@ -61,11 +76,14 @@ the same area of the windowed program's processed photo.
       --lower TEXT           lower bound of the colour range (64)
       --upper TEXT           upper bound of the colour range (128)
       --erosion TEXT         erosion depth (3)
-  -o, --output PATH          a .bmp or .png file for one input; otherwise a folder
+  -o, --output PATH          a .bmp or .png file for one input; otherwise a
+                             folder (not "-")
       --format bmp|png       file format when writing into a folder (bmp)
-  -j, --jobs N               files processed at once (default: the number of cores)
-      --sheet FOLDER         worksheets: for each picture the original and the nine
-                             effects (with settings and rule) as HTML and one PNG
+  -j, --jobs N               files processed at once
+                             (default: the number of cores)
+      --sheet FOLDER         worksheets: for each picture the original and the
+                             nine effects (with settings and rule) as HTML
+                             and one PNG
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -76,6 +94,14 @@ the same area of the windowed program's processed photo.
 two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
 order. An input itself (even through a link) is never an output.
 Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
+Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG.
+
+Examples:
+  goruntu-toplu -e negative pictures/ -o negatives/
+  goruntu-toplu -e Mosaic --mosaic 3 --brightness 20 cat.jpg -o cat.png
+  goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
+  goruntu-toplu --sheet sheets/ samples/
 )";
 
 const std::vector<OptionSpelling> kOptions = {
@@ -148,6 +174,24 @@ const struct
 
 constexpr char16_t kRawWord = u'\uFDD0';
 
+// An option as the user typed it, "--brightness" or "--parlaklik", the last
+// time it was given (its value is that one's); given by its letter or not at
+// all, its name in the language the program speaks.
+QString typedName(const QStringList &words, const char *turkish)
+{
+    const auto spelling = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&](const OptionSpelling &o) { return qstrcmp(o.turkish, turkish) == 0; });
+    QString name = QString::fromLatin1(batchSpeaksEnglish() ? spelling->english : spelling->turkish);
+    for (qsizetype n = 1; n < words.size() && words[n] != u"--"; ++n) {
+        if (!words[n].startsWith(u"--"))
+            continue;
+        const QString word = words[n].mid(2).section(u'=', 0, 0);
+        if (word == QLatin1String(spelling->turkish) || word == QLatin1String(spelling->english))
+            name = word;
+    }
+    return QStringLiteral("--") + name;
+}
+
 // The parser's complaints, in the program's language.
 QString parserError(const QCommandLineParser &parser)
 {
@@ -195,8 +239,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int jobs = parser.value("is-sayisi").toInt(&ok);
         if (!ok || jobs < 1 || jobs > 1024)
-            return UsageError{QCoreApplication::translate("Batch", "--is-sayisi: “%1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
-                                  .arg(parser.value("is-sayisi"))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
+                                  .arg(typedName(words, "is-sayisi"), parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
     options.verbose = parser.isSet("ayrintili") && !options.quiet;
@@ -205,8 +249,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     if (parser.isSet("efekt")) {
         const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
         if (!effect)
-            return UsageError{QCoreApplication::translate("Batch", "--efekt: “%1” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                  .arg(parser.value("efekt"))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
+                                  .arg(typedName(words, "efekt"), parser.value("efekt"))};
         run.effect = *effect;
     }
     for (const auto &slider : kSliders) {
@@ -216,8 +260,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         bool ok = false;
         const int value = parser.value(name).toInt(&ok);
         if (!ok || value < -255 || value > 255)
-            return UsageError{QCoreApplication::translate("Batch", "--%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
-                                  .arg(name, parser.value(name))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.")
+                                  .arg(typedName(words, slider.option), parser.value(name))};
         run.*slider.value = value;
     }
     for (const auto &text : kTexts)
@@ -227,6 +271,10 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     options.inputs = parser.positionalArguments();
     if (parser.isSet("cikti"))
         options.output = parser.value("cikti");
+    // "-" is no file: neither standard input nor standard output is read or written.
+    if (options.inputs.contains(QStringLiteral("-")) || options.output == QStringLiteral("-"))
+        return UsageError{QCoreApplication::translate("Batch", "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı "
+                                                               "kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI")};
     options.format = parser.value("bicim");
     options.sheetFolder = parser.value("sayfa");
     return options;
@@ -246,8 +294,10 @@ std::optional<Effect> effectNamed(const QString &text)
     if (isNumber)
         return effectOfOption(number);
     const QString name = folded(text);
+    // The Turkish caption, the English name, and the windows' English caption ("Mosaic", "Range").
     for (const EffectDescription &effect : effectTable())
-        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName)))
+        if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName))
+            || (!name.isEmpty() && name == folded(windowsEnglish("Effect", effect.caption))))
             return effect.effect;
     for (const auto &other : kOtherEnglishWords)
         for (const char *english : other.words)

@@ -3,6 +3,7 @@
 #include "batch/render.h"
 
 #include <QCoreApplication>
+#include <QImageReader>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -16,10 +17,19 @@
 
 namespace {
 
+// A folder's file is taken when its extension is one of a format Qt's image
+// readers read here (BMP, JPEG, GIF, PNG and the others of the machine's
+// plugins), the same readers that a file named on the command line goes to.
 bool isPictureName(const NativePath &name)
 {
+    static const QSet<QString> readable = [] {
+        QSet<QString> extensions;
+        for (const QByteArray &format : QImageReader::supportedImageFormats())
+            extensions.insert(QStringLiteral(".") + QString::fromLatin1(format).toLower());
+        return extensions;
+    }();
     const QString extension = QString::fromStdString(name.extension().string()).toLower();
-    return extension == u".bmp" || extension == u".jpg" || extension == u".gif";
+    return readable.contains(extension);
 }
 
 std::optional<InputFiles::Identity> identityOf(const NativePath &path)

@@ -11,7 +11,7 @@ BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine)
 BatchReport BatchReport::onStandardError(const BatchOptions &options)
 {
     const bool terminal = isatty(fileno(stderr)) && !options.quiet && !options.verbose;
-    return BatchReport(stderr, options.quiet, terminal && options.request == Request::Pictures);
+    return BatchReport(stderr, options.quiet, terminal);
 }
 
 void BatchReport::say(const QString &text, Message kind) const
@@ -37,9 +37,10 @@ void BatchReport::fileStarts(std::size_t n, std::size_t count, const NativePath 
 void BatchReport::fileTold(const FileOutcome &outcome)
 {
     for (const auto &[kind, line] : outcome.lines) {
-        // A failure on a line of its own, below the progress line.
-        if (progressLine_ && kind == Message::Failure)
-            std::fputs("\n", stream_);
+        // Every line told on a line of its own: the progress line is cleared
+        // for it, and drawn again below it by the next file.
+        if (progressLine_ && !(quiet_ && kind == Message::Note))
+            std::fputs("\r\033[K", stream_);
         say(line, kind);
     }
     outcome.written ? ++written_ : ++failed_;
@@ -63,8 +64,9 @@ int BatchReport::worksheetsSummary(std::size_t count) const
 
 int BatchReport::summary(const QString &text) const
 {
+    // The counter's last state, every file done, stays above the summary.
     if (progressLine_)
-        std::fputs("\r\033[K", stream_);
+        std::fprintf(stream_, "\r[%d/%d] 100%%\033[K\n", written_ + failed_, written_ + failed_);
     say(text, failed_ ? Message::Failure : Message::Note);
     return failed_ == 0 ? 0 : 1;
 }

@@ -16,7 +16,8 @@
 #include <malloc.h>
 #endif
 
-int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report)
+int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
+             Summary summary)
 {
     std::vector<std::optional<FileOutcome>> outcomes(pictures.size());
     std::mutex outcomesLock;
@@ -67,7 +68,7 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     }
     for (std::thread &worker : workers)
         worker.join();
-    return report.picturesSummary(pictures.size());
+    return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 
 PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose)
@@ -159,7 +160,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     const QString page = plan.pages[n].targets.first();
     const QString base = page.left(page.size() - 5); // without ".html"
     const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
-    const QString title = QStringLiteral("%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
+    const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
     QStringList names;
     for (std::size_t k = 0; k < sheet.size(); ++k) {
@@ -189,6 +190,27 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     return outcome;
 }
 
+QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &written)
+{
+    std::vector<WorksheetEntry> entries;
+    for (std::size_t n = 0; n < plan.pictures.size(); ++n)
+        if (written[n]) {
+            const QString page = QFileInfo(plan.pages[n].targets.first()).fileName();
+            const QString base = page.left(page.size() - 5); // without ".html"
+            entries.push_back({shown(plan.pictures[n].filename()), page, base + QStringLiteral("-00-orijinal.png")});
+        }
+    // "index.html", unless a picture named "index" has that page: then the next free "index-2.html" ...
+    QString path = QDir(plan.folder).filePath(QStringLiteral("index.html"));
+    for (int k = 2; std::any_of(plan.pages.begin(), plan.pages.end(), [&](const PlannedOutput &p) { return p.targets.contains(path); }); ++k)
+        path = QDir(plan.folder).filePath(QStringLiteral("index-%1.html").arg(k));
+    if (plan.inputFiles.contains(path))
+        return QCoreApplication::translate("Batch", "“%1”: bir girdinin kendisi; üzerine yazılmaz.").arg(path);
+    QSaveFile html(path);
+    if (!html.open(QIODevice::WriteOnly) || html.write(sheetIndex(entries).toUtf8()) < 0 || !html.commit())
+        return QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(path, html.errorString());
+    return {};
+}
+
 int carryOut(const BatchOptions &options, BatchReport &report)
 {
     if (options.request == Request::Worksheets) {
@@ -196,9 +218,26 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         if (const UsageError *error = std::get_if<UsageError>(&planned))
             return report.refuse(*error);
         const WorksheetPlan &plan = std::get<WorksheetPlan>(planned);
-        for (std::size_t n = 0; n < plan.pictures.size(); ++n)
-            report.fileTold(writeWorksheet(plan, n, options.run));
-        return report.worksheetsSummary(plan.pictures.size());
+        // The pages on the worker pool too, each written by whichever worker takes it.
+        const int jobs = options.jobs.value_or(std::max(1, QThread::idealThreadCount()));
+        std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
+        std::vector<bool> written(plan.pictures.size(), false);
+        const FileWork work = [&](std::size_t n, FreshWorkspace &) {
+            FileOutcome outcome = writeWorksheet(plan, n, options.run);
+            done[n] = outcome.written;
+            return outcome;
+        };
+        int status = runFiles(plan.pictures, std::size_t(jobs), work, report, Summary::Worksheets);
+        for (std::size_t n = 0; n < done.size(); ++n)
+            written[n] = done[n] != 0;
+        if (plan.pictures.size() > 1 && std::find(written.begin(), written.end(), true) != written.end()) {
+            const QString error = writeWorksheetIndex(plan, written);
+            if (!error.isEmpty()) {
+                report.say(error);
+                status = 1;
+            }
+        }
+        return status;
     }
     const auto planned = planPictures(options);
     if (const UsageError *error = std::get_if<UsageError>(&planned))

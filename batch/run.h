@@ -15,9 +15,11 @@ using FileWork = std::function<FileOutcome(std::size_t n, FreshWorkspace &worksp
 // Every picture on a worker of its own, as many at once as `jobs`; each
 // outcome is told to `report` in input order as soon as its turn comes,
 // whatever order the pictures finish in. One at a time, the pictures are
-// processed on the calling thread. The summary is told at the end; the
-// exit status is returned.
-int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report);
+// processed on the calling thread. The summary (of pictures, or of
+// worksheets) is told at the end; the exit status is returned.
+enum class Summary { Pictures, Worksheets };
+int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
+             Summary summary = Summary::Pictures);
 
 // One picture's whole road: read, import, one run, write. Its messages are
 // kept, to be told in input order whatever order the pictures finish in.
@@ -39,7 +41,12 @@ private:
 
 // "--sayfa": picture n's printable page of the original and the nine
 // effects, as pictures beside an HTML page and as one contact sheet.
+// Callable from several workers at once.
 FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs);
+
+// With several pictures, the folder's "index.html": a link to each page
+// written (`written[n]`), with its original. The error, or empty.
+QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &written);
 
 // The options carried out: planned, then each picture rendered (or its
 // worksheet written) and told. The exit status: 0 all written, 1 some not,

@@ -29,5 +29,15 @@ QPoint sheetPlace(const std::vector<SheetPicture> &pictures, int n);
 // (drawing its texts needs a GUI application for the fonts).
 QImage contactSheet(const std::vector<SheetPicture> &pictures, const QString &title);
 
+// One picture's page in the index of a class's worksheets.
+struct WorksheetEntry
+{
+    QString picture;  // the input's file name
+    QString page;     // its page's file name, beside the index
+    QString original; // the page's original picture, beside it
+};
+// The index of the pages, in their order.
+QString sheetIndex(const std::vector<WorksheetEntry> &entries);
+
 // The sheet as an HTML page that shows `files` (the pictures' file names, in order).
 QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files);

@@ -12,12 +12,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QUrl>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
 #include <sys/resource.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -40,6 +43,10 @@ BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
+    // The program's own language, whatever the machine's: the messages looked for are its Turkish.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -213,6 +220,9 @@ TEST_F(Batch, HelpSpeaksTheUsersLanguage)
         {"tr_TR", {"LANG=tr_TR.UTF-8"}, false},
         {"en_US", {"LANG=en_US.UTF-8"}, true},
         {"LANGUAGE first", {"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"}, true},
+        {"de_DE", {"LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=tr:en", {"LANGUAGE=tr:en", "LANG=en_US.UTF-8"}, false},
         {"forced Turkish", {"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"}, false},
         {"forced English", {"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"}, true},
     };
@@ -224,6 +234,66 @@ TEST_F(Batch, HelpSpeaksTheUsersLanguage)
         EXPECT_EQ(run.out.contains("Kullanım: goruntu-toplu"), !c.english);
         EXPECT_TRUE(run.errors.isEmpty()) << run.errors.toStdString();
     }
+}
+
+TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *english;
+        const char *turkish;
+    } cases[] = {
+        {"a missing file", {path("yok.jpg"), "-o", path("x")}, 1, "File not found", "Dosya bulunamadı"},
+        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 pictures: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
+        {"a slider by its English name", {"--brightness", "300", path("a.bmp"), "-o", path("x")}, 2,
+         "--brightness: “300” is not valid; it must be a whole number from -255 to 255.",
+         "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"-j by its letter", {"-j", "0", path("a.bmp"), "-o", path("x")}, 2, "--jobs: “0” is not valid",
+         "--is-sayisi: “0” geçersiz"},
+        {"an unknown effect", {"-e", "sepia", path("a.bmp"), "-o", path("x")}, 2, "--effect: “sepia” is unknown",
+         "--efekt: “sepia” bilinmiyor"},
+        {"an unknown option", {"--nope"}, 2, "Unknown option: nope; “goruntu-toplu --help” gives help.",
+         "Bilinmeyen seçenek: nope; “goruntu-toplu --yardim” yardım verir."},
+        {"- for the output", {path("a.bmp"), "-o", "-"}, 2, "“-” is not a file or folder name", "“-” bir dosya ya da klasör adı değil"},
+        {"the window's label \"Mosaic\"", {"-e", "Mosaic", "--mosaic", "7", path("a.bmp"), "-o", path("m.bmp")}, 0,
+         "Attention! The mosaic size can be 1...4.", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir."},
+    };
+    const struct
+    {
+        const char *name;
+        QStringList environment;
+        bool english;
+    } languages[] = {
+        {"en_US", {"LANG=en_US.UTF-8"}, true},
+        {"German", {"LANG=de_DE.UTF-8"}, true},
+        {"LANGUAGE=tr:en", {"LANGUAGE=tr:en", "LANG=en_US.UTF-8"}, false},
+        {"C", {"LANG=C.UTF-8"}, false},
+    };
+    for (const auto &language : languages)
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(language.name) + ", " + c.name);
+            const Output run = runWith(c.arguments, language.environment);
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(QString::fromUtf8(language.english ? c.english : c.turkish))) << run.errors.toStdString();
+            EXPECT_FALSE(run.errors.contains(QString::fromUtf8(language.english ? c.turkish : c.english))) << run.errors.toStdString();
+        }
+
+    // The worksheet: the window's English captions and rules, and the settings in English.
+    const Output sheet = runWith({path("a.bmp"), "--sheet", path("sheet"), "--brightness", "5"}, {"LANG=en_GB.UTF-8"});
+    ASSERT_EQ(sheet.exitCode, 0) << sheet.errors.toStdString();
+    QFile html(path("sheet/a.html"));
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(html.readAll());
+    for (const char *english : {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>",
+                                "<b>Mirror image</b>", "<b>Black / White</b>", "brightness 5, red 0, green 0, blue 0",
+                                "the sliders have no effect", "16,777,215 − colour"})
+        EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
+    for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})
+        EXPECT_FALSE(page.contains(QString::fromUtf8(turkish))) << turkish;
 }
 
 TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
@@ -551,6 +621,185 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
     EXPECT_TRUE(page.contains("derinlik 2"));
     EXPECT_TRUE(page.contains("src=\"resim-00-orijinal.png\""));
     EXPECT_TRUE(readBack(path("sayfa/resim-00-orijinal.png")) == picture);
+}
+
+// Every address a page gives in src="..." or href="...", as the browser reads it.
+QStringList addressesIn(const QString &page)
+{
+    QStringList addresses;
+    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
+    for (auto match = attribute.globalMatch(page); match.hasNext();)
+        addresses << match.next().captured(1);
+    return addresses;
+}
+
+TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
+{
+    const QStringList names{"iki kelime.bmp", "foto#1.bmp", "yüzde%50.bmp", "soru?.bmp", "a&b.bmp"};
+    QStringList inputs;
+    for (const QString &name : names) {
+        ASSERT_TRUE(makePicture(6, 5, variedColour).save(path(name), "BMP")) << name.toStdString();
+        inputs << path(name);
+    }
+    for (const char *jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const QString folder = path(QStringLiteral("sayfalar%1").arg(QLatin1String(jobs)));
+        const BatchRun run = runBatch(inputs + QStringList{"--sayfa", folder, "-j", jobs});
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("5 resim: 5 sayfa yazıldı, 0 yazılamadı.")) << run.errors.toStdString();
+        QStringList pages;
+        for (const QString &name : names)
+            pages << QString(name).replace(QStringLiteral(".bmp"), QStringLiteral(".html"));
+        pages << QStringLiteral("index.html");
+        for (const QString &page : pages) {
+            SCOPED_TRACE(page.toStdString());
+            QFile html(QDir(folder).filePath(page));
+            ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+            const QString text = QString::fromUtf8(html.readAll());
+            EXPECT_TRUE(text.contains("@page{size:A4"));
+            const QStringList addresses = addressesIn(text);
+            EXPECT_EQ(addresses.size(), 10) << text.toStdString(); // ten pictures a page; five pages and their originals in the index
+            for (const QString &address : addresses) {
+                // A relative address, each awkward character escaped, that names a file written beside the page.
+                EXPECT_FALSE(address.contains(QRegularExpression(QStringLiteral("[ #?&]"))))
+                    << address.toStdString();
+                const QUrl url = QUrl(QStringLiteral("file:///sayfa/")).resolved(QUrl(address, QUrl::StrictMode));
+                ASSERT_TRUE(url.isValid()) << address.toStdString();
+                EXPECT_TRUE(url.query().isEmpty() && url.fragment().isEmpty()) << address.toStdString();
+                const QString file = QDir(folder).filePath(url.fileName(QUrl::FullyDecoded));
+                if (address.endsWith(u".png"))
+                    EXPECT_FALSE(QImage(file).isNull()) << file.toStdString();
+                else
+                    EXPECT_TRUE(QFileInfo(file).isFile()) << file.toStdString();
+            }
+        }
+    }
+    // The worker pool writes the same pages as one worker.
+    for (const QString &name : names) {
+        const QString page = QString(name).replace(QStringLiteral(".bmp"), QStringLiteral(".html"));
+        QFile one(path("sayfalar1/" + page)), three(path("sayfalar3/" + page));
+        ASSERT_TRUE(one.open(QIODevice::ReadOnly) && three.open(QIODevice::ReadOnly));
+        EXPECT_EQ(one.readAll(), three.readAll()) << page.toStdString();
+    }
+    // One picture has no index.
+    const BatchRun single = runBatch({inputs.first(), "--sayfa", path("tek")});
+    ASSERT_EQ(single.exitCode, 0) << single.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("tek/index.html")));
+}
+
+TEST_F(Batch, TheContactSheetPrintsOnAnA4PageWithCaptionsOfNinePointsAndMore)
+{
+    for (const QSize size : {QSize(501, 400), QSize(30, 22)}) {
+        SCOPED_TRACE(size.width());
+        const std::vector<SheetPicture> pictures = sheetPictures(makePicture(size.width(), size.height(), variedColour), RunInputs{});
+        const QImage sheet = contactSheet(pictures, QStringLiteral("resim.bmp"));
+        ASSERT_GT(sheet.dotsPerMeterX(), 0);
+        const double pixelsPerMm = sheet.dotsPerMeterX() / 1000.0;
+        // 190 mm across, between A4's margins, and no taller than its 277 mm.
+        EXPECT_NEAR(sheet.width() / pixelsPerMm, 190, 0.5);
+        EXPECT_LE(sheet.height() / pixelsPerMm, 277);
+        EXPECT_EQ(sheet.dotsPerMeterY(), sheet.dotsPerMeterX());
+        // The first caption's ink, from its letters' tops to the "j"'s foot:
+        // at 9 pt and over, at least 0.9 of 9 pt.
+        const QPoint at = sheetPlace(pictures, 0);
+        const int top = at.y() + pictures[0].picture.height() + 1;
+        int first = -1, last = -1;
+        for (int y = top; y < top + int(12 * pixelsPerMm) && y < sheet.height(); ++y) {
+            bool ink = false;
+            for (int x = at.x(); x < at.x() + int(40 * pixelsPerMm) && !ink; ++x)
+                ink = qGray(sheet.pixel(x, y)) < 128;
+            if (ink) {
+                first = first < 0 ? y : first;
+                last = y;
+            } else if (first >= 0) {
+                break; // the caption's line ends where a blank row comes
+            }
+        }
+        ASSERT_GE(first, 0);
+        EXPECT_GE((last - first + 1) / pixelsPerMm, 0.9 * 9 * 25.4 / 72) << (last - first + 1) << " pixels";
+    }
+}
+
+// What the program writes on a terminal: its standard error on a
+// pseudo-terminal of the test's own, read to its end.
+QString onATerminal(const QStringList &arguments)
+{
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    EXPECT_GE(master, 0);
+    EXPECT_EQ(grantpt(master), 0);
+    EXPECT_EQ(unlockpt(master), 0);
+    const QByteArray terminal(ptsname(master));
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([terminal] {
+        const int slave = ::open(terminal.constData(), O_RDWR | O_NOCTTY);
+        if (slave >= 0)
+            ::dup2(slave, STDERR_FILENO);
+    });
+    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    QByteArray told;
+    char buffer[4096];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        if (::poll(&ready, 1, 200) <= 0 || !(ready.revents & POLLIN))
+            break;
+        const ssize_t got = ::read(master, buffer, sizeof buffer);
+        if (got <= 0)
+            break;
+        told.append(buffer, got);
+    }
+    ::close(master);
+    return QString::fromLocal8Bit(told);
+}
+
+TEST_F(Batch, OnATerminalEveryNoteHasALineOfItsOwnAndTheCounterEndsAtAHundred)
+{
+    ASSERT_TRUE(makePicture(600, 20, variedColour).save(path("genis.bmp"), "BMP")); // scaled: a note
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(path("kare.bmp"), "BMP"));
+    for (const QStringList &work : {QStringList{path("genis.bmp"), path("kare.bmp"), path("yok.bmp"), "-o", path("cikti")},
+                                    QStringList{path("genis.bmp"), path("kare.bmp"), "--sayfa", path("sayfalar")}}) {
+        SCOPED_TRACE(work.last().toStdString());
+        const QString told = onATerminal(work);
+        ASSERT_TRUE(told.contains("[1/")) << told.toStdString();
+        // Every message starts a line: after a newline, or after the progress line is cleared.
+        for (qsizetype at = told.indexOf("goruntu-toplu: "); at >= 0; at = told.indexOf("goruntu-toplu: ", at + 1)) {
+            const bool ownLine = at == 0 || told[at - 1] == u'\n' || told.mid(at - 4, 4) == QStringLiteral("\r\033[K");
+            EXPECT_TRUE(ownLine) << told.mid(std::max<qsizetype>(0, at - 40), 80).toStdString();
+        }
+        const bool sheets = work.contains(QStringLiteral("--sayfa"));
+        // A note (a picture scaled) and a failure among the pictures' messages; the worksheets' summary.
+        EXPECT_TRUE(told.contains(sheets ? QStringLiteral("2 sayfa yazıldı") : QStringLiteral("küçültüldü"))) << told.toStdString();
+        EXPECT_EQ(told.contains("Dosya bulunamadı"), !sheets) << told.toStdString();
+        // The counter's last state is every file done, above the summary.
+        const qsizetype hundred = told.lastIndexOf(QRegularExpression(QStringLiteral("\\[(\\d+)/\\1\\] 100%")));
+        const qsizetype summary = told.lastIndexOf(" resim: ");
+        EXPECT_GE(hundred, 0) << told.toStdString();
+        EXPECT_LT(hundred, summary) << told.toStdString();
+    }
+}
+
+TEST_F(Batch, QtsOwnLogLinesComeAfterTheProgramsNameAndNotAtAllWhenQuiet)
+{
+    // A JPEG cut short: Qt's reader warns of it and still gives a picture.
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(makePicture(64, 48, variedColour).save(&buffer, "JPG"));
+    QFile cut(path("kesik.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(jpeg.left(jpeg.size() * 2 / 3));
+    cut.close();
+
+    const BatchRun told = runBatch({path("kesik.jpg"), "-o", path("a.bmp")});
+    ASSERT_TRUE(told.errors.contains("qt.gui.imageio")) << told.errors.toStdString();
+    for (const QString &line : told.errors.split(u'\n', Qt::SkipEmptyParts))
+        EXPECT_TRUE(line.startsWith("goruntu-toplu: ")) << line.toStdString();
+    const BatchRun quiet = runBatch({path("kesik.jpg"), "-q", "-o", path("b.bmp")});
+    EXPECT_EQ(quiet.exitCode, told.exitCode);
+    EXPECT_FALSE(quiet.errors.contains("qt.gui.imageio")) << quiet.errors.toStdString();
 }
 
 } // namespace

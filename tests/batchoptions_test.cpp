@@ -2,7 +2,10 @@
 
 #include "batch/options.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
+#include <map>
 #include <functional>
 #include <sstream>
 
@@ -118,19 +121,25 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         {"--effect without its value", {"--effect"}, "“--effect” seçeneğinin ardından bir değer gerekli."},
         {"a value for a switch", {"--quiet=1"}, "“--quiet” seçeneği değer almaz."},
         {"-j 0", {"-j", "0"}, "--is-sayisi: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
-        {"-j 1025", {"--jobs", "1025"}, "--is-sayisi: “1025” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
+        {"-j 1025", {"--jobs", "1025"}, "--jobs: “1025” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"-j -1", {"--is-sayisi", "-1"}, "--is-sayisi: “-1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"-j not a number", {"-j", "dört"}, "--is-sayisi: “dört” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"effect 0", {"-e", "0"}, "--efekt: “0” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
-        {"effect 10", {"--effect", "10"}, "--efekt: “10” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"effect 10", {"--effect", "10"}, "--effect: “10” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
         {"an unknown effect", {"--efekt", "sepya"}, "--efekt: “sepya” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
         {"an empty effect", {"--efekt", ""}, "--efekt: “” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
         {"brightness 256", {"--parlaklik", "256"}, "--parlaklik: “256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
-        {"brightness -256", {"--brightness", "-256"}, "--parlaklik: “-256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"brightness -256", {"--brightness", "-256"}, "--brightness: “-256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"brightness 1.5", {"--parlaklik", "1.5"}, "--parlaklik: “1.5” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
-        {"red -300 under its Turkish name", {"--red", "-300"}, "--kirmizi: “-300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
-        {"green abc", {"--green", "abc"}, "--yesil: “abc” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        // An option named in errors as it was typed; given by its letter, in the
+        // language spoken (here the program's own).
+        {"red -300 under the name typed", {"--red", "-300"}, "--red: “-300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"green abc", {"--green", "abc"}, "--green: “abc” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"blue empty", {"--mavi", ""}, "--mavi: “” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"the last spelling given", {"--blue", "1", "--mavi=300"}, "--mavi: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"after --, no option", {"--blue", "300", "--", "--mavi"}, "--blue: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        {"- as an input", {"-", "-o", "x"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
+        {"- as the output", {"a.bmp", "--output", "-"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
         // The first complaint in the order of the checks, not of the words.
         {"the parser before help", {"--help", "--bilinmeyen"}, "Bilinmeyen seçenek: bilinmeyen; “goruntu-toplu --yardim” yardım verir."},
         {"-j before -e", {"-e", "99", "-j", "0"}, "--is-sayisi: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
@@ -173,6 +182,59 @@ TEST(BatchOptions, EveryEffectByItsNumberCaptionFileWordAndEnglishName)
     };
     for (const auto &other : others)
         EXPECT_EQ(effectNamed(QString::fromUtf8(other.name)), other.effect) << other.name;
+}
+
+// The windows' English captions, as the translation file has them: the
+// translations of the effects' captions in context "Effect".
+std::map<QString, QString> windowsEnglishCaptions()
+{
+    QFile file(QStringLiteral(GORUNTU_TS));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << GORUNTU_TS;
+    QXmlStreamReader xml(&file);
+    std::map<QString, QString> captions;
+    QString context, source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"source")
+            source = xml.readElementText();
+        else if (xml.name() == u"translation" && context == u"Effect")
+            captions[source] = xml.readElementText();
+    }
+    return captions;
+}
+
+TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
+{
+    const std::map<QString, QString> english = windowsEnglishCaptions();
+    for (const EffectDescription &effect : effectTable()) {
+        const QString caption = QString::fromUtf8(effect.caption);
+        SCOPED_TRACE(text(caption));
+        ASSERT_TRUE(english.count(caption));
+        const QString label = english.at(caption);
+        EXPECT_FALSE(label.isEmpty());
+        EXPECT_EQ(effectNamed(label), std::optional<Effect>(effect.effect)) << text(label);
+        EXPECT_EQ(effectNamed(label.toLower()), std::optional<Effect>(effect.effect)) << text(label);
+    }
+    // The ones the window words differently from the effects' English names.
+    EXPECT_EQ(effectNamed("Mosaic"), Effect::FrostedGlass);
+    EXPECT_EQ(effectNamed("Mirror image"), Effect::Mirror);
+    EXPECT_EQ(effectNamed("Range"), Effect::ColourRange);
+    EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
+}
+
+TEST(BatchOptions, TheHelpFitsSeventyNineColumnsAndGivesExamples)
+{
+    for (const bool english : {false, true}) {
+        SCOPED_TRACE(english ? "English" : "Turkish");
+        const QString help = QString::fromUtf8(helpText(english));
+        for (const QString &line : help.split(u'\n'))
+            EXPECT_LE(line.size(), 79) << text(line);
+        EXPECT_TRUE(help.contains(english ? QStringLiteral("\nExamples:\n  goruntu-toplu ") : QStringLiteral("\nÖrnekler:\n  goruntu-toplu ")));
+        EXPECT_TRUE(help.contains(QStringLiteral("GORUNTU_DIL")));
+    }
 }
 
 TEST(BatchOptions, TheHelpNamesEveryOptionInItsLanguage)

@@ -60,17 +60,19 @@ protected:
 TEST_F(BatchPlan, AFolderGivesItsPictureFilesByNameWhateverTheirCase)
 {
     folder("girdi/f.bmp"); // a folder, though it is named like a picture
-    for (const char *name : {"girdi/c.JPG", "girdi/B.bmp", "girdi/a.Gif", "girdi/d.png", "girdi/e.txt", "tek.png"})
+    for (const char *name : {"girdi/c.JPG", "girdi/B.bmp", "girdi/a.Gif", "girdi/d.png", "girdi/E.jpeg", "girdi/e.txt", "tek.png"})
         touch(name);
     const std::vector<NativePath> pictures =
         picturesOf({path("girdi"), path("tek.png"), path("yok.bmp"), path("girdi")});
     QStringList names;
     for (const NativePath &picture : pictures)
         names << shown(picture);
-    // A file named as an input is taken whatever its name, or even if it is
-    // not there: reading it tells what is wrong with it.
-    EXPECT_EQ(names, (QStringList{path("girdi/a.Gif"), path("girdi/B.bmp"), path("girdi/c.JPG"), path("tek.png"), path("yok.bmp"),
-                                  path("girdi/a.Gif"), path("girdi/B.bmp"), path("girdi/c.JPG")}));
+    // Every extension the readers read, .png and .jpeg too; a file named as
+    // an input is taken whatever its name, or even if it is not there:
+    // reading it tells what is wrong with it.
+    EXPECT_EQ(names, (QStringList{path("girdi/a.Gif"), path("girdi/B.bmp"), path("girdi/c.JPG"), path("girdi/d.png"), path("girdi/E.jpeg"),
+                                  path("tek.png"), path("yok.bmp"), path("girdi/a.Gif"), path("girdi/B.bmp"), path("girdi/c.JPG"),
+                                  path("girdi/d.png"), path("girdi/E.jpeg")}));
 }
 
 TEST_F(BatchPlan, InputsOfOneStemTakeTheNextFreeNameInInputOrder)

@@ -120,7 +120,7 @@ TEST(BatchRun, EachWorkerKeepsOneWorkspaceAndOneAtATimeNeedsNoWorker)
     }
 }
 
-TEST(BatchReport, AProgressLineOnATerminalLeavesEveryFailureALineOfItsOwn)
+TEST(BatchReport, AProgressLineOnATerminalLeavesEveryMessageALineOfItsOwnAndEndsAtAHundred)
 {
     Stream stream;
     BatchReport report(stream.file(), false, true);
@@ -129,13 +129,16 @@ TEST(BatchReport, AProgressLineOnATerminalLeavesEveryFailureALineOfItsOwn)
     report.fileStarts(1, 3, nativePath("/girdi/çiçek.bmp"));
     report.fileTold(failure("“/girdi/çiçek.bmp”: Dosya bulunamadı."));
     report.fileStarts(2, 3, "/girdi/c.bmp");
-    report.fileTold(written());
+    report.fileTold(written("“/girdi/c.bmp”: küçültüldü."));
     EXPECT_EQ(report.picturesSummary(3), 1);
+    // The progress line is cleared for each message and drawn again below
+    // it; the last count, every file done, stays above the summary.
     EXPECT_EQ(stream.text(), "\r[1/3]   0% a.bmp\033[K"
                              "\r[2/3]  33% çiçek.bmp\033[K"
-                             "\ngoruntu-toplu: “/girdi/çiçek.bmp”: Dosya bulunamadı.\n"
+                             "\r\033[Kgoruntu-toplu: “/girdi/çiçek.bmp”: Dosya bulunamadı.\n"
                              "\r[3/3]  66% c.bmp\033[K"
-                             "\r\033[K"
+                             "\r\033[Kgoruntu-toplu: “/girdi/c.bmp”: küçültüldü.\n"
+                             "\r[3/3] 100%\033[K\n"
                              "goruntu-toplu: 3 resim: 2 yazıldı, 1 yazılamadı.\n");
 }
 

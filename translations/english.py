@@ -1,6 +1,7 @@
-# The English of every text the windows show, by its Turkish source. Fills
-# translations/goruntu_en.ts after lupdate has brought it up to date:
-#   /usr/lib/qt6/bin/lupdate ui platform surface workspace effects -ts translations/goruntu_en.ts
+# The English of every text the windows and the batch renderer show, by its
+# Turkish source. Fills translations/goruntu_en.ts after lupdate has brought
+# it up to date:
+#   /usr/lib/qt6/bin/lupdate ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
 import sys
 import xml.etree.ElementTree as ET
@@ -301,6 +302,50 @@ ENGLISH = {
     "Alındı: %1; resim çalışma alanında.": "Imported: %1; the picture is in the workspace.",
     "Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.": "Import stopped: %1%2. The picture was not imported into the workspace.",
     "Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.": "Stopped: %1%2. The processed photo is only half drawn.",
+    # goruntu-toplu, the batch renderer (its option names in English)
+    "Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.": "Unknown option: %1; “goruntu-toplu --help” gives help.",
+    "“%1” seçeneğinin ardından bir değer gerekli.": "The option “%1” needs a value after it.",
+    "“%1” seçeneği değer almaz.": "The option “%1” takes no value.",
+    "%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.": "%1: “%2” is not valid; it must be a whole number from 1 to 1024.",
+    "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.": "%1: “%2” is unknown; it must be an effect's name or 1..9.",
+    "%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.": "%1: “%2” is not valid; it must be a whole number from -255 to 255.",
+    "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI":
+        "“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT",
+    "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.": "An input and an output are needed; “goruntu-toplu --help” gives help.",
+    "--cikti: çıktının adı geçerli UTF-8 olmalı.": "--output: the output's name must be valid UTF-8.",
+    "--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.":
+        "--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.",
+    "--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.": "--output: “%1” is a single file, but there are %2 pictures; give a folder.",
+    "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.": "--format: “%1” is unknown; it must be bmp or png.",
+    "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.": "An input is needed; “goruntu-toplu --help” gives help.",
+    "--sayfa: klasörün adı geçerli UTF-8 olmalı.": "--sheet: the folder's name must be valid UTF-8.",
+    "%1 resim: %2 yazıldı, %3 yazılamadı.": "%1 pictures: %2 written, %3 not written.",
+    "%1 resim: %2 sayfa yazıldı, %3 yazılamadı.": "%1 pictures: %2 sheets written, %3 not written.",
+    "“%1”: %2": "“%1”: %2",
+    "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.":
+        "“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.",
+    "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)": "Attention! The mosaic size can be 1...4. (“%1”: going on with 2)",
+    "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.": "the output “%1” is an input itself; it is not written over.",
+    "“%1” klasörü oluşturulamadı.": "The folder “%1” could not be made.",
+    "“%1” yazılamadı: %2": "“%1” could not be written: %2",
+    "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.": "“%1”: its name belongs to another input's output; written as “%2”.",
+    "küçültüldü, asıl boyut %1 × %2": "scaled down, original size %1 × %2",
+    "tam boyut": "full size",
+    ", mozaik 2 ile": ", mosaic with 2",
+    "%1 -> %2, %3 × %4, %5": "%1 -> %2, %3 × %4, %5",
+    "%1 — Görüntü İşleme çalışma sayfası": "%1 — Image Processing worksheet",
+    "bir çıktı bir girdinin kendisi; üzerine yazılmaz.": "an output is an input itself; it is not written over.",
+    "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.": "“%1”: its name belongs to another input's sheet; written as “%2”.",
+    "parlaklık %1, kırmızı %2, yeşil %3, mavi %4": "brightness %1, red %2, green %3, blue %4",
+    "kaydırma çubukları etkisiz": "the sliders have no effect",
+    "mozaik %1": "mosaic %1",
+    "mozaik 2 (“%1” 1…4 dışında)": "mosaic 2 (“%1” outside 1…4)",
+    "alt sınır %1, üst sınır %2": "lower bound %1, upper bound %2",
+    "derinlik %1": "depth %1",
+    "seçilen resim": "the chosen picture",
+    "“%1”: bir girdinin kendisi; üzerine yazılmaz.": "“%1”: an input itself; it is not written over.",
+    "Görüntü İşleme çalışma sayfaları": "Image Processing worksheets",
+    "Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.": "Each pixel is split into the red, green and blue channels through base-2 digit strings.",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -15,6 +15,222 @@
     </message>
 </context>
 <context>
+    <name>Batch</name>
+    <message>
+        <location filename="../batch/options.cpp" line="200" />
+        <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="206" />
+        <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
+        <translation>The option “%1” needs a value after it.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="208" />
+        <source>“%1” seçeneği değer almaz.</source>
+        <translation>The option “%1” takes no value.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="242" />
+        <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="252" />
+        <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
+        <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="263" />
+        <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="276" />
+        <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
+        <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="127" />
+        <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="130" />
+        <source>--cikti: çıktının adı geçerli UTF-8 olmalı.</source>
+        <translation>--output: the output's name must be valid UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="138" />
+        <source>--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.</source>
+        <translation>--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="141" />
+        <source>--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.</source>
+        <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="150" />
+        <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
+        <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="164" />
+        <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
+        <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="166" />
+        <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
+        <translation>--sheet: the folder's name must be valid UTF-8.</translation>
+    </message>
+    <message>
+        <location filename="../batch/report.cpp" line="51" />
+        <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
+        <translation>%1 pictures: %2 written, %3 not written.</translation>
+    </message>
+    <message>
+        <location filename="../batch/report.cpp" line="59" />
+        <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
+        <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="85" />
+        <location filename="../batch/run.cpp" line="154" />
+        <source>“%1”: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="96" />
+        <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
+        <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="105" />
+        <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
+        <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="111" />
+        <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
+        <translation>the output “%1” is an input itself; it is not written over.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="117" />
+        <location filename="../batch/run.cpp" line="177" />
+        <source>“%1” klasörü oluşturulamadı.</source>
+        <translation>The folder “%1” could not be made.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="126" />
+        <source>“%1” yazılamadı: %2</source>
+        <translation>“%1” could not be written: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="130" />
+        <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
+        <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="133" />
+        <source>küçültüldü, asıl boyut %1 × %2</source>
+        <translation>scaled down, original size %1 × %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="136" />
+        <source>tam boyut</source>
+        <translation>full size</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="138" />
+        <source>, mozaik 2 ile</source>
+        <translation>, mosaic with 2</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="139" />
+        <source>%1 -&gt; %2, %3 × %4, %5</source>
+        <translation>%1 -&gt; %2, %3 × %4, %5</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="163" />
+        <source>%1 — Görüntü İşleme çalışma sayfası</source>
+        <translation>%1 — Image Processing worksheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="175" />
+        <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
+        <translation>an output is an input itself; it is not written over.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="182" />
+        <location filename="../batch/run.cpp" line="210" />
+        <source>“%1” yazılamadı (%2).</source>
+        <translation>“%1” could not be written (%2).</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="187" />
+        <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
+        <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="207" />
+        <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
+        <translation>“%1”: an input itself; it is not written over.</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="18" />
+        <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
+        <translation>brightness %1, red %2, green %3, blue %4</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="29" />
+        <source>kaydırma çubukları etkisiz</source>
+        <translation>the sliders have no effect</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="32" />
+        <source>mozaik %1</source>
+        <translation>mosaic %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="33" />
+        <source>mozaik 2 (“%1” 1…4 dışında)</source>
+        <translation>mosaic 2 (“%1” outside 1…4)</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="35" />
+        <source>alt sınır %1, üst sınır %2</source>
+        <translation>lower bound %1, upper bound %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="37" />
+        <source>derinlik %1</source>
+        <translation>depth %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="109" />
+        <source>Orijinal</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="110" />
+        <source>seçilen resim</source>
+        <translation>the chosen picture</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="111" />
+        <source>Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.</source>
+        <translation>Each pixel is split into the red, green and blue channels through base-2 digit strings.</translation>
+    </message>
+    <message>
+        <location filename="../batch/worksheet.cpp" line="162" />
+        <source>Görüntü İşleme çalışma sayfaları</source>
+        <translation>Image Processing worksheets</translation>
+    </message>
+</context>
+<context>
     <name>BlackWhiteWindow</name>
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="53" />

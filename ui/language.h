@@ -1,14 +1,14 @@
 #pragma once
 
-// The language the windows speak: Turkish, the program's own, unless the
-// user's is English. Qt's own texts (the message boxes' buttons, the file
+// The language the windows speak: Turkish, the program's own, or English, its
+// one translation, for users of English and of every other language. Qt's own texts (the message boxes' buttons, the file
 // dialogs) follow: Qt's Turkish translation, which Debian ships in
 // qt6-translations-l10n, or Qt's English.
 enum class Language { Turkish, English };
 
-// English when GORUNTU_DIL is "en" or, without it, when the first of
-// LANGUAGE, LC_ALL, LC_MESSAGES and LANG that is set starts with "en";
-// Turkish in every other case, the C and POSIX locales too.
+// By userLanguageIsEnglish(): GORUNTU_DIL, or the user's list of languages
+// (LANGUAGE, then the locale); Turkish where Turkish comes before English,
+// and for the C and POSIX locales; English otherwise.
 Language usersLanguage();
 
 // Puts the translations of `language` in place of any earlier ones. False

@@ -1,5 +1,6 @@
-// The windows in both languages: Turkish, the program's own, for every user
-// but one whose language is English; every caption fits its control in both.
+// The windows in both languages: Turkish, the program's own, for a user
+// whose list of languages has Turkish before English and for the C locale;
+// English for every other; every caption fits its control in both.
 
 #include "guitest.h"
 
@@ -75,9 +76,20 @@ private slots:
         QTest::newRow("C") << QStringList{"LANG=C"} << false;
         QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << false;
         QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << false;
-        QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << false;
+        QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << false;
+        QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << false;
         QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << true;
+        // Any other language: the program's English, not its Turkish.
+        QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << true;
+        QTest::newRow("fr_FR in LC_MESSAGES") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=C"} << true;
+        // The list: whichever of Turkish and English comes first.
         QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"} << true;
+        QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << true;
+        QTest::newRow("LANGUAGE=de:tr") << QStringList{"LANGUAGE=de:tr", "LANG=de_DE.UTF-8"} << false;
+        QTest::newRow("LANGUAGE=tr:en") << QStringList{"LANGUAGE=tr:en", "LANG=en_US.UTF-8"} << false;
+        QTest::newRow("LANGUAGE=de, locale Turkish") << QStringList{"LANGUAGE=de", "LANG=tr_TR.UTF-8"} << false;
+        QTest::newRow("LANGUAGE=de, locale C") << QStringList{"LANGUAGE=de", "LANG=C"} << true;
+        QTest::newRow("LANGUAGE empty entries") << QStringList{"LANGUAGE=:", "LANG=C"} << false;
         QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=tr_TR.UTF-8", "LANG=en_US.UTF-8"} << false;
         QTest::newRow("forced Turkish") << QStringList{"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"} << false;
         QTest::newRow("forced English") << QStringList{"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"} << true;

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# A browser loads the worksheets of pictures named with a blank, #, %, ? and
+# &, and no picture on them is broken: a copy of each page, beside it, asks
+# the browser for every image's size once the page has loaded.
+# Usage: worksheet_browser_test.sh GORUNTU_TOPLU CHROMIUM
+set -euo pipefail
+toplu=$1
+browser=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A 4 x 3 BMP, made here byte by byte.
+bmp() {
+  printf 'BM\x66\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x04\x00\x00\x00\x03\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x30\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$1"
+  for _ in 1 2 3; do printf '\x20\x60\xa0\xa0\x60\x20\xff\x00\x00\x00\xff\x00'; done >> "$1"
+}
+names=("iki kelime" "foto#1" "yüzde%50" "soru?" "a&b")
+inputs=()
+for name in "${names[@]}"; do
+  bmp "$work/$name.bmp"
+  inputs+=("$work/$name.bmp")
+done
+GORUNTU_DIL=tr "$toplu" -q "${inputs[@]}" --sayfa "$work/sayfalar"
+check='<script>window.onload=function(){var i=document.images,b=0;for(var n=0;n<i.length;n++)if(!i[n].complete||i[n].naturalWidth==0)b++;document.body.setAttribute("data-result",i.length+" images, "+b+" broken");};</script>'
+failed=0
+for page in "${names[@]}" index; do
+  copy="$work/sayfalar/.denetim-$RANDOM.html"
+  { cat "$work/sayfalar/$page.html"; echo "$check"; } > "$copy"
+  result=$("$browser" --headless --no-sandbox --disable-gpu --allow-file-access-from-files --virtual-time-budget=10000 \
+             --dump-dom "file://$copy" 2>/dev/null | grep -o 'data-result="[^"]*"' || true)
+  echo "$page.html: ${result:-no result}"
+  images=10                     # the original and the nine effects
+  [ "$page" = index ] && images=5 # each page's original
+  [ "$result" = "data-result=\"$images images, 0 broken\"" ] || failed=1
+  rm -f "$copy"
+done
+exit "$failed"
