@@ -43,8 +43,8 @@ build() { # name, then the environment for scripts/kur.sh as NAME=value words
   fi
 }
 
-# The install test validates the desktop file and the man pages.
-extra="desktop-file-utils groff-base"
+# The install test validates the desktop file, the man pages and the AppStream entry.
+extra="desktop-file-utils groff-base appstream"
 $quick || extra="$extra clang libclang-rt-14-dev"
 if build "normal (g++)" GORUNTU_EXTRA_PACKAGES="$extra"; then
   # The benchmarks are not part of `all`; building them here keeps them compiling.

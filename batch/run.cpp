@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QThread>
 #include <algorithm>
 #include <atomic>
@@ -175,12 +174,8 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
         return problem(QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
     if (!QDir().mkpath(plan.folder))
         return problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan.folder));
-    QString error = savePictures(files, "png");
-    if (error.isEmpty()) {
-        QSaveFile html(page);
-        if (!html.open(QIODevice::WriteOnly) || html.write(sheetPage(sheet, title, names).toUtf8()) < 0 || !html.commit())
-            error = QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(page, html.errorString());
-    }
+    // The page and its pictures as one set: all of them or none.
+    const QString error = savePictures(files, "png", {{sheetPage(sheet, title, names).toUtf8(), page}});
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)
@@ -205,9 +200,8 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
         path = QDir(plan.folder).filePath(QStringLiteral("index-%1.html").arg(k));
     if (plan.inputFiles.contains(path))
         return QCoreApplication::translate("Batch", "“%1”: bir girdinin kendisi; üzerine yazılmaz.").arg(path);
-    QSaveFile html(path);
-    if (!html.open(QIODevice::WriteOnly) || html.write(sheetIndex(entries).toUtf8()) < 0 || !html.commit())
-        return QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(path, html.errorString());
+    if (const QString error = savePictures({}, "png", {{sheetIndex(entries).toUtf8(), path}}); !error.isEmpty())
+        return QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(path, error);
     return {};
 }
 

@@ -609,22 +609,37 @@ QString savePicture(const QImage &image, const QString &path, const char *format
     return savePictures({{image, path}}, format);
 }
 
-QString savePictures(const std::vector<PictureToSave> &pictures, const char *format)
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
 {
     // Every name is judged before any file is written: a set is written
     // whole or not at all. A link is never written through, as it would
     // replace a file elsewhere, wherever it points.
+    QStringList paths;
     for (const PictureToSave &picture : pictures) {
-        if (const QString special = notAPlainFile(picture.path); !special.isEmpty())
-            return special;
-        if (QFileInfo(picture.path).isDir())
-            return QCoreApplication::translate("PictureFiles", "Bu adda bir klasör var; dosya yazılamaz.");
         if (picture.image.isNull())
             return QCoreApplication::translate("PictureFiles", "Kaydedilecek resim boş.");
-        if (const QString tooLong = nameTooLong(picture.path); !tooLong.isEmpty())
+        paths << picture.path;
+    }
+    for (const TextToSave &text : texts)
+        paths << text.path;
+    for (const QString &path : paths) {
+        if (const QString special = notAPlainFile(path); !special.isEmpty())
+            return special;
+        if (QFileInfo(path).isDir())
+            return QCoreApplication::translate("PictureFiles", "Bu adda bir klasör var; dosya yazılamaz.");
+        if (const QString tooLong = nameTooLong(path); !tooLong.isEmpty())
             return tooLong;
     }
     std::vector<std::unique_ptr<QSaveFile>> files;
+    for (const TextToSave &text : texts) {
+        auto file = std::make_unique<QSaveFile>(text.path);
+        file->setDirectWriteFallback(false);
+        errno = 0;
+        if (!file->open(QIODevice::WriteOnly) || file->write(text.text) != text.text.size() || !file->flush())
+            return QCoreApplication::translate("PictureFiles", "“%1” yazılamadı (%2).")
+                .arg(QFileInfo(text.path).fileName(), systemReason(errno, file->errorString()));
+        files.push_back(std::move(file));
+    }
     for (const PictureToSave &picture : pictures) {
         // A file that is not whole is never put in the place of the old one.
         auto file = std::make_unique<QSaveFile>(picture.path);

@@ -57,6 +57,16 @@ struct PictureToSave
     QString path;
 };
 
-// Writes every picture or none: each goes to a temporary file first, and the
-// files take their names only once all of them are complete on the disk.
-QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp");
+// A text written with pictures as one set, as a page beside its pictures.
+struct TextToSave
+{
+    QByteArray text;
+    QString path;
+};
+
+// Writes every picture (and every text) or none: each goes to a temporary
+// file first, and the files take their names only once all of them are
+// complete on the disk. Names that are links, special files or folders, or
+// too long for their folder, are refused before anything is written.
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
+                     const std::vector<TextToSave> &texts = {});

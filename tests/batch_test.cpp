@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
@@ -685,6 +686,39 @@ TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
     const BatchRun single = runBatch({inputs.first(), "--sayfa", path("tek")});
     ASSERT_EQ(single.exitCode, 0) << single.errors.toStdString();
     EXPECT_FALSE(QFileInfo::exists(path("tek/index.html")));
+}
+
+TEST_F(Batch, AWorksheetIsWrittenWholeOrNotAtAllAndNeverThroughALink)
+{
+    ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("a.bmp"), "BMP"));
+    QFile victim(path("kurban.html"));
+    ASSERT_TRUE(victim.open(QIODevice::WriteOnly) && victim.write("kurban") == 6);
+    victim.close();
+    // The page's name taken by a folder, by a link to a file elsewhere, by a dangling link.
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &page)> plant;
+    } cases[] = {
+        {"a folder", [](const QString &page) { QDir().mkpath(page); }},
+        {"a link to a file elsewhere", [this](const QString &page) { QFile::link(path("kurban.html"), page); }},
+        {"a dangling link", [this](const QString &page) { QFile::link(path("yok/x.html"), page); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = path(QString::fromUtf8(c.name).replace(u' ', u'-'));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.plant(QDir(folder).filePath("a.html"));
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+        const BatchRun run = runBatch({path("a.bmp"), "--sayfa", folder});
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        // None of the page's pictures, no temporary file: the folder as it was.
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System), before);
+    }
+    QFile kept(path("kurban.html"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("kurban"));
+    EXPECT_FALSE(QFileInfo::exists(path("yok")));
 }
 
 TEST_F(Batch, TheContactSheetPrintsOnAnA4PageWithCaptionsOfNinePointsAndMore)

@@ -97,85 +97,84 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="85" />
-        <location filename="../batch/run.cpp" line="154" />
+        <location filename="../batch/run.cpp" line="84" />
+        <location filename="../batch/run.cpp" line="153" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="96" />
+        <location filename="../batch/run.cpp" line="95" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="105" />
+        <location filename="../batch/run.cpp" line="104" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="111" />
+        <location filename="../batch/run.cpp" line="110" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="117" />
-        <location filename="../batch/run.cpp" line="177" />
+        <location filename="../batch/run.cpp" line="116" />
+        <location filename="../batch/run.cpp" line="176" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="126" />
+        <location filename="../batch/run.cpp" line="125" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="130" />
+        <location filename="../batch/run.cpp" line="129" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="133" />
+        <location filename="../batch/run.cpp" line="132" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="136" />
+        <location filename="../batch/run.cpp" line="135" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="138" />
+        <location filename="../batch/run.cpp" line="137" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="139" />
+        <location filename="../batch/run.cpp" line="138" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="163" />
+        <location filename="../batch/run.cpp" line="162" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="175" />
+        <location filename="../batch/run.cpp" line="174" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="182" />
-        <location filename="../batch/run.cpp" line="210" />
+        <location filename="../batch/run.cpp" line="204" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="187" />
+        <location filename="../batch/run.cpp" line="182" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="207" />
+        <location filename="../batch/run.cpp" line="202" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -937,17 +936,22 @@ t</translation>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="621" />
+        <location filename="../surface/picturefile.cpp" line="629" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="623" />
+        <location filename="../surface/picturefile.cpp" line="620" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="640" />
+        <location filename="../surface/picturefile.cpp" line="639" />
+        <source>“%1” yazılamadı (%2).</source>
+        <translation>“%1” could not be written (%2).</translation>
+    </message>
+    <message>
+        <location filename="../surface/picturefile.cpp" line="655" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
