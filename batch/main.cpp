@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace {
 
@@ -89,5 +90,11 @@ int main(int argc, char *argv[])
         return 0;
     }
     BatchReport report = BatchReport::onStandardError(options);
-    return carryOut(options, report);
+    try {
+        return carryOut(options, report);
+    } catch (const std::bad_alloc &) {
+        // Not even one workspace could be had: said, not aborted.
+        report.say(QCoreApplication::translate("Batch", "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı."));
+        return 1;
+    }
 }

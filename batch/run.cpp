@@ -10,6 +10,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <optional>
+#include <system_error>
 #include <thread>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -24,12 +25,21 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     std::atomic<std::size_t> nextFile{0};
     // One at a time, the files are processed here, without a worker: a
     // thread would bring a memory arena of its own, fresh pages to fault in.
-    const std::size_t workerCount = std::min<std::size_t>(jobs, pictures.size());
-    const bool oneAtATime = workerCount <= 1;
-    // One workspace a worker (or one here), fresh for every file. Made before
-    // the allocator is told to keep memory below: each comes as pages that
-    // are zero already and are touched only where pictures reach.
-    std::vector<FreshWorkspace> workspaces(std::max<std::size_t>(workerCount, 1));
+    std::size_t workerCount = std::min<std::size_t>(jobs, pictures.size());
+    // One workspace a worker (or one here), fresh for every file, as many
+    // as memory allows: fewer workers then share the files. Made before the
+    // allocator is told to keep memory below: each comes as pages that are
+    // zero already and are touched only where pictures reach.
+    std::vector<FreshWorkspace> workspaces;
+    workspaces.reserve(std::max<std::size_t>(workerCount, 1));
+    try {
+        while (workspaces.size() < std::max<std::size_t>(workerCount, 1))
+            workspaces.emplace_back();
+    } catch (const std::bad_alloc &) {
+        if (workspaces.empty())
+            throw;
+    }
+    workerCount = std::min(workerCount, workspaces.size());
 #if defined(__GLIBC__)
     // Every picture takes boxes of some megabytes and frees them when it is
     // written; the next one wants as much again. Kept in the process, that
@@ -41,16 +51,24 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
         mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
     }
 #endif
+    // As many workers as can be started (a user's processes may be limited):
+    // those that start share the files; with none, they are done here.
     std::vector<std::thread> workers;
-    for (std::size_t w = 0; w < workerCount && !oneAtATime; ++w)
-        workers.emplace_back([&, w] {
-            for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
-                FileOutcome outcome = work(n, workspaces[w]);
-                const std::lock_guard<std::mutex> hold(outcomesLock);
-                outcomes[n] = std::move(outcome);
-                outcomeReady.notify_one();
-            }
-        });
+    for (std::size_t w = 0; w < workerCount && workerCount > 1; ++w) {
+        try {
+            workers.emplace_back([&, w] {
+                for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
+                    FileOutcome outcome = work(n, workspaces[w]);
+                    const std::lock_guard<std::mutex> hold(outcomesLock);
+                    outcomes[n] = std::move(outcome);
+                    outcomeReady.notify_one();
+                }
+            });
+        } catch (const std::system_error &) {
+            break;
+        }
+    }
+    const bool oneAtATime = workers.empty();
 
     for (std::size_t n = 0; n < pictures.size(); ++n) {
         report.fileStarts(n, pictures.size(), pictures[n]);

@@ -688,6 +688,34 @@ TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
     EXPECT_FALSE(QFileInfo::exists(path("tek/index.html")));
 }
 
+TEST_F(Batch, WorkersThatCannotStartLeaveTheFilesToThoseThatCan)
+{
+    // As a school lab that caps a user's processes: no thread may start.
+    QDir().mkpath(path("girdi"));
+    for (int k = 1; k <= 4; ++k)
+        ASSERT_TRUE(makePicture(6, 5, variedColour).save(path(QStringLiteral("girdi/p%1.bmp").arg(k)), "BMP"));
+    // Open to the user the program runs as when the tests run as root.
+    for (const QString &name : {QString(), QStringLiteral("girdi")})
+        ASSERT_EQ(::chmod(QFile::encodeName(path(name)).constData(), 0777), 0);
+    QProcess process;
+    process.setChildProcessModifier([] {
+        if (geteuid() == 0 && setuid(65534) != 0) // root's processes are not counted
+            _exit(97);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_NPROC, &none);
+    });
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(GORUNTU_TOPLU), {path("girdi"), "-j", "4", "-o", path("cikti")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(process.exitCode(), 0) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("4 resim: 4 yazıldı, 0 yazılamadı.")) << errors.toStdString();
+    EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files).size(), 4);
+}
+
 TEST_F(Batch, AWorksheetIsWrittenWholeOrNotAtAllAndNeverThroughALink)
 {
     ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("a.bmp"), "BMP"));

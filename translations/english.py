@@ -98,6 +98,7 @@ ENGLISH = {
     "“%1” kaydedilemedi.\n%2": "“%1” could not be saved.\n%2",
     "\nÖnceki dosya olduğu gibi duruyor.": "\nThe earlier file is kept as it was.",
     "Kaydedilemedi": "Could not save",
+    "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.": "Out of memory: the workspace needed to process the pictures could not be set aside.",
     "Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.": "There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.",
     "Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).": "The file name is too long for this folder (%1 bytes; at most %2).",
     "Dosyanın bir adı olmalı; yalnızca bir uzantı ya da nokta yetmez.": "The file needs a name; an extension or a dot alone is not enough.",

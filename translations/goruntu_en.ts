@@ -97,84 +97,84 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="84" />
-        <location filename="../batch/run.cpp" line="153" />
+        <location filename="../batch/run.cpp" line="102" />
+        <location filename="../batch/run.cpp" line="171" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="95" />
+        <location filename="../batch/run.cpp" line="113" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="104" />
+        <location filename="../batch/run.cpp" line="122" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="110" />
+        <location filename="../batch/run.cpp" line="128" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="116" />
-        <location filename="../batch/run.cpp" line="176" />
+        <location filename="../batch/run.cpp" line="134" />
+        <location filename="../batch/run.cpp" line="194" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="125" />
+        <location filename="../batch/run.cpp" line="143" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="129" />
+        <location filename="../batch/run.cpp" line="147" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="132" />
+        <location filename="../batch/run.cpp" line="150" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="135" />
+        <location filename="../batch/run.cpp" line="153" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="137" />
+        <location filename="../batch/run.cpp" line="155" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="138" />
+        <location filename="../batch/run.cpp" line="156" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="162" />
+        <location filename="../batch/run.cpp" line="180" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="174" />
+        <location filename="../batch/run.cpp" line="192" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="204" />
+        <location filename="../batch/run.cpp" line="222" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="182" />
+        <location filename="../batch/run.cpp" line="200" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="202" />
+        <location filename="../batch/run.cpp" line="220" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -227,6 +227,11 @@
         <location filename="../batch/worksheet.cpp" line="162" />
         <source>Görüntü İşleme çalışma sayfaları</source>
         <translation>Image Processing worksheets</translation>
+    </message>
+    <message>
+        <location filename="../batch/main.cpp" line="97" />
+        <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
+        <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
 </context>
 <context>
