@@ -120,6 +120,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     column->setSpacing(0);
     column->addWidget(scroll_, 1);
     pixelPanel = new PixelPanel(central);
+    // Its line is as long as the language makes it (the English one is
+    // longer than a 1024 px screen): the window keeps its width and the
+    // line is cut at the right, never the window widened past the screen.
+    pixelPanel->setSizePolicy(QSizePolicy::Ignored, pixelPanel->sizePolicy().verticalPolicy());
     column->addWidget(pixelPanel);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));

@@ -13,8 +13,11 @@
 #include "ui/errorwindow.h"
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/language.h"
+#include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/pixelpanel.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -282,6 +285,54 @@ private slots:
             const QImage drawn = QImage(QStringLiteral(":/icons/goruntu-isleme-32.png")).convertToFormat(QImage::Format_ARGB32);
             QVERIFY(!drawn.isNull());
             QVERIFY(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32) == drawn);
+        }
+    }
+
+    void theWindowStaysWithinClassroomScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("english");
+        const std::pair<const char *, QSize> screens[] = {
+            {"1024 x 768", {1024, 768}}, {"1366 x 768", {1366, 768}}, {"1920 x 1080", {1920, 1080}}};
+        for (const auto &[name, screen] : screens) {
+            QTest::addRow("%s, Turkish", name) << screen << false;
+            QTest::addRow("%s, English", name) << screen << true;
+        }
+    }
+
+    void theWindowStaysWithinClassroomScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        // The language is chosen before the window opens; Turkish is put back whatever happens.
+        struct BackToTurkish
+        {
+            ~BackToTurkish() { useLanguage(Language::Turkish); }
+        } backToTurkish;
+        program = std::make_unique<Program>();
+        QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        windowOnAScreenOf(form1, screen);
+        const int width = form1->width();
+        QVERIFY(width <= screen.width());
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
+        // "Kenar çizgileri", "İŞLE", a pixel pinned, then the mouse over each photo in turn.
+        form1->Option8->setChecked(true);
+        click(form1->Command1);
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        PictureBox *const photos[] = {form1->Picture1, form1->Picture2};
+        const QPoint middle(form1->Picture1->width() / 2, form1->Picture1->height() / 2);
+        QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, middle);
+        QVERIFY(form1->lesson().pinnedPixel());
+        for (PictureBox *photo : photos) {
+            QTest::mouseMove(photo, middle);
+            QTest::mouseMove(photo, middle + QPoint(1, 1));
+            QCoreApplication::processEvents();
+            QVERIFY2(!form1->pixelPanel->text().isEmpty(), qPrintable(photo->objectName()));
+            QVERIFY2(form1->width() <= screen.width() && form1->width() == width,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(photo->objectName()).arg(form1->width())));
+            QVERIFY2(form1->minimumSizeHint().width() <= screen.width(), qPrintable(photo->objectName()));
         }
     }
 
