@@ -473,8 +473,11 @@ void MainWindow::showSidePanel(bool shown)
         sidePanelButton->setChecked(shown);
     }
     sidePanel->setVisible(shown);
-    // The photos give the panel its room: a fitted picture fits again.
+    // The photos give the panel its room: a fitted picture fits again, and
+    // the picture takes the zoom it would take if picked now, 1:1 where
+    // that fits the room, unless the user chose one.
     layOutAroundPhotos();
+    fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
     lesson_->setShown(shown);
 }
 
@@ -489,18 +492,23 @@ void MainWindow::notice(const QString &text)
     statusBar()->showMessage(text);
 }
 
-void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
+void MainWindow::fitToRoom(QSize picture)
 {
-    Picture1->surface().setPicture(picture);
-    pickedName_ = fileName;
     // A picture that does not fit the window at 1:1 is shown fitted to it,
     // so that every control stays in view; the next one that fits is 1:1 again.
     const PhotoLayoutSizes sizes = layoutSizes();
     const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
-    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture.size(), room)) {
+    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture, room)) {
         setZoomChoice(*zoom);
         fittedForRoom_ = *zoom == kFitZoom;
     }
+}
+
+void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
+{
+    Picture1->surface().setPicture(picture);
+    pickedName_ = fileName;
+    fitToRoom(picture.size());
     pictureWaiting_ = true;
     notice(note);
     lesson_->pictureLoaded();

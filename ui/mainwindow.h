@@ -121,6 +121,9 @@ private:
     // What the layout is worked out from now.
     PhotoLayoutSizes layoutSizes() const;
     void layOutAroundPhotos();
+    // The zoom `picture` takes in the room the photos have now: fitted when
+    // it does not fit at 1:1, 1:1 again when a fit chosen for it is no longer needed.
+    void fitToRoom(QSize picture);
     void photoHovered(QPoint at, bool overProcessed);
     // "Geri Dön" done at once, also at the end of one shown slowly.
     ImportOutcome importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps);

@@ -245,6 +245,48 @@ private slots:
         QCOMPARE(canvas->size(), layout.canvas);
     }
 
+    void thePanelOpenedOrClosedGivesTheZoomAPickWouldTake_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        const std::pair<const char *, QSize> screens[] = {
+            {"1024 x 768", {1024, 768}}, {"1366 x 768", {1366, 768}}, {"1280 x 1024", {1280, 1024}},
+            {"1600 x 900", {1600, 900}}, {"1920 x 1080", {1920, 1080}}};
+        const std::pair<const char *, QSize> pictures[] = {{"300 x 200", {300, 200}}, {"largest", {501, 501}}};
+        for (const auto &[screenName, screen] : screens)
+            for (const auto &[pictureName, picture] : pictures)
+                QTest::addRow("%s, %s", screenName, pictureName) << screen << picture;
+    }
+
+    void thePanelOpenedOrClosedGivesTheZoomAPickWouldTake()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        windowOnAScreenOf(form1, screen);
+        auto *scroll = form1->findChild<QScrollArea *>();
+        // The zoom a picture picked with the panel open or closed is shown at.
+        const auto pickedZoom = [&](bool panel) {
+            const QSize room = photoRoom(scroll->viewport()->size(), form1->photosHorizontal->sizeHint().height(), panel);
+            return zoomForPicture(1.0, false, picture, room).value_or(1.0);
+        };
+        // Imported with the panel open, then the panel closed, opened and closed again.
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(program->importPicture(makePicture(picture.width(), picture.height(), variedColour)));
+        QCOMPARE(form1->zoomChoice(), pickedZoom(true));
+        for (const bool panel : {false, true, false}) {
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+            QCOMPARE(form1->sidePanel->isVisible(), panel);
+            QCOMPARE(form1->zoomChoice(), pickedZoom(panel));
+        }
+        // A zoom the user chose stays, the panel opened or closed.
+        form1->setZoomChoice(kFitZoom);
+        for (const bool panel : {true, false}) {
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+            QCOMPARE(form1->sidePanel->isVisible(), panel);
+            QCOMPARE(form1->zoomChoice(), kFitZoom);
+        }
+    }
+
     void aProjectorsScreenIsUsed()
     {
         windowOnAScreenOf(form1, QSize(1920, 1080));
