@@ -116,9 +116,11 @@ void Lesson::imported()
 
 bool Lesson::runStarts(const RunInputs &inputs)
 {
-    // A slow run still going ends where it is before the next one starts.
+    // A slow run still going ends where it is before the next one starts;
+    // the word that an earlier one stopped no longer holds.
     slowRun_->stop();
     processedPhoto_.setBanner(QString());
+    emit notice(QString());
     processed_ = true;
     lastRun_ = inputs;
     lastWorking_.reset();

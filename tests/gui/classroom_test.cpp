@@ -18,6 +18,7 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
+#include "ui/slowmotion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -30,7 +31,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QCheckBox>
 
 // Answers the next save dialog with `answer` (a path; empty cancels), and
 // remembers the folder and the name it proposed.
@@ -334,6 +337,37 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 px").arg(photo->objectName()).arg(form1->width())));
             QVERIFY2(form1->minimumSizeHint().width() <= screen.width(), qPrintable(photo->objectName()));
         }
+    }
+
+    void aNewSlowRunClearsTheWordThatTheLastOneStopped_data()
+    {
+        QTest::addColumn<bool>("stoppedByTheNextRun");
+        QTest::newRow("stopped with its button") << false;
+        QTest::newRow("stopped by the next İŞLE") << true;
+    }
+
+    void aNewSlowRunClearsTheWordThatTheLastOneStopped()
+    {
+        QFETCH(bool, stoppedByTheNextRun);
+        QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
+        SlowMotionPanel &slow = *form1->lesson().slowMotionPanel();
+        slow.enabled->setChecked(true);
+        slow.pauseButton->setChecked(true);
+        click(form1->Command1);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        if (!stoppedByTheNextRun) {
+            click(slow.stopButton);
+            QVERIFY2(form1->statusBar()->currentMessage().contains(QStringLiteral("Ağır çekim durduruldu")),
+                     qPrintable(form1->statusBar()->currentMessage()));
+        }
+        click(form1->Command1);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        QVERIFY2(!form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")),
+                 qPrintable(form1->statusBar()->currentMessage()));
+        QCOMPARE(form1->Picture2->banner(), QString());
+        // Stopped now, it says so again.
+        click(slow.stopButton);
+        QVERIFY(form1->statusBar()->currentMessage().contains(QStringLiteral("Ağır çekim durduruldu")));
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()
