@@ -3,7 +3,24 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+
+int valuePixelSize(double zoom)
+{
+    return std::max(11, int(zoom * 0.3));
+}
+
+std::optional<double> valueNarrowing(double zoom, double advance)
+{
+    const double room = zoom - 2;
+    if (advance <= room)
+        return 1.0;
+    const double narrowing = room / advance;
+    if (narrowing < 0.6)
+        return std::nullopt;
+    return narrowing;
+}
 
 PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent,
                        PackedColour backColour)
@@ -190,22 +207,29 @@ void PictureBox::paintGridAndValues(QPainter &painter, const QRect &pixels)
     if (zoom_ < kValueZoom)
         return;
     QFont font = painter.font();
-    font.setPixelSize(std::max(6, int(zoom_ * 0.3)));
+    font.setPixelSize(valuePixelSize(zoom_));
     painter.setFont(font);
-    const QFontMetrics metrics(font);
+    const QFontMetricsF metrics(font);
     for (int x = pixels.left(); x <= pixels.right(); ++x)
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             const PackedColour colour = surface_.Point(x, y);
             const QString text = shownValue_ == ShownValue::Packed
                                      ? QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0')
                                      : QString::number((colour >> (8 * (int(shownValue_) - 1))) & 255);
-            const QRectF cell(edge(x, origin.x()), edge(y, origin.y()), zoom_, zoom_);
-            if (metrics.horizontalAdvance(text) > cell.width() - 2)
+            const std::optional<double> narrowing = valueNarrowing(zoom_, metrics.horizontalAdvance(text));
+            if (!narrowing)
                 continue;
             // Dark text on a light pixel, light on a dark one.
             const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
             painter.setPen(light > 140 ? Qt::black : Qt::white);
-            painter.drawText(cell, Qt::AlignCenter, text);
+            // Narrowed about the pixel's centre, as tall as the size says.
+            const QPointF centre(edge(x, origin.x()) + zoom_ / 2, edge(y, origin.y()) + zoom_ / 2);
+            painter.save();
+            painter.translate(centre);
+            painter.scale(*narrowing, 1.0);
+            const double wide = zoom_ / *narrowing;
+            painter.drawText(QRectF(-wide / 2, -zoom_ / 2, wide, zoom_), Qt::AlignCenter, text);
+            painter.restore();
         }
 }
 

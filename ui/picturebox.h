@@ -5,6 +5,16 @@
 #include <QWidget>
 #include <optional>
 
+// How a value is lettered inside a pixel shown `zoom` screen pixels wide:
+// from 16x on at least 11 px tall, growing with the zoom, so that it reads
+// from the back of a classroom.
+int valuePixelSize(double zoom);
+// How much narrower than its own shape a value whose advance at that size
+// is `advance` is drawn to fit inside the pixel with a pixel to spare each
+// side: 1 when it fits, down to 0.6; nothing when even that does not fit
+// (the packed colour at 16x).
+std::optional<double> valueNarrowing(double zoom, double advance);
+
 // A picture box: a widget showing a picture surface, with a sunken border
 // when the surface has one. It follows the surface's visibility; drawing on
 // the surface shows at the next repaint.

@@ -65,6 +65,73 @@ private slots:
             QCOMPARE(found.value_or(QPoint(-1, -1)), pixel);
     }
 
+    void valuesInsideZoomedPixelsReadFromTheBackOfTheRoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("advance"); // of the value at its size
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<double>("narrowing"); // 0: not written
+        QTest::newRow("16x, one digit") << 16.0 << 7.0 << 11 << 1.0;
+        QTest::newRow("16x, three digits") << 16.0 << 21.0 << 11 << 14.0 / 21.0;
+        QTest::newRow("16x, the packed colour") << 16.0 << 45.0 << 11 << 0.0;
+        QTest::newRow("32x, the packed colour") << 32.0 << 45.0 << 11 << 30.0 / 45.0;
+        QTest::newRow("32x, three digits") << 32.0 << 21.0 << 11 << 1.0;
+        QTest::newRow("64x, the packed colour") << 64.0 << 80.0 << 19 << 62.0 / 80.0;
+        QTest::newRow("64x, just fitting") << 64.0 << 62.0 << 19 << 1.0;
+    }
+
+    void valuesInsideZoomedPixelsReadFromTheBackOfTheRoom()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, advance);
+        QFETCH(int, pixelSize);
+        QFETCH(double, narrowing);
+        QCOMPARE(valuePixelSize(zoom), pixelSize);
+        const std::optional<double> found = valueNarrowing(zoom, advance);
+        if (narrowing == 0)
+            QVERIFY(!found);
+        else
+            QCOMPARE(found.value_or(-1), narrowing);
+    }
+
+    void valuesAreDrawnAtLeastElevenPixelsTallFromSixteenTimes_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("red"); // the value written, red channel
+        QTest::newRow("16x, 0") << 16.0 << 0;
+        QTest::newRow("16x, 255") << 16.0 << 255;
+        QTest::newRow("32x, 188") << 32.0 << 188;
+    }
+
+    void valuesAreDrawnAtLeastElevenPixelsTallFromSixteenTimes()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, red);
+        // A dark picture whose value is written in white: the ink of one
+        // pixel's digits, measured on the drawn box.
+        PictureBox box(QRect(0, 0, 10, 10), {true, true, PictureSurface::Border::None}, nullptr);
+        QImage picture(3, 3, QImage::Format_RGB32);
+        picture.fill(qRgb(red, 0, 0));
+        box.surface().setPicture(picture);
+        const int side = int(3 * zoom);
+        box.setView(zoom, QPoint(), QSize(side, side));
+        const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int top = side, bottom = -1, left = side, right = -1;
+        const int from = int(zoom), to = int(2 * zoom); // pixel (1, 1)
+        for (int y = from; y < to; ++y)
+            for (int x = from; x < to; ++x)
+                if (qGreen(drawn.pixel(x, y)) > 160) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(bottom >= 0, "no value written");
+        // The digits of an 11 px face are 8 px tall; they stay inside the pixel.
+        QVERIFY2(bottom - top + 1 >= 8, qPrintable(QString::number(bottom - top + 1)));
+        QVERIFY(left > from && right < to - 1);
+    }
+
     void theKeysAndTheWheelZoomBothPhotosTogether()
     {
         QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
