@@ -60,92 +60,92 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="30" />
+        <location filename="../effects/effecttable.cpp" line="38" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="31" />
+        <location filename="../effects/effecttable.cpp" line="39" />
         <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
         <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="33" />
+        <location filename="../effects/effecttable.cpp" line="41" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="34" />
+        <location filename="../effects/effecttable.cpp" line="42" />
         <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="35" />
+        <location filename="../effects/effecttable.cpp" line="43" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="36" />
+        <location filename="../effects/effecttable.cpp" line="44" />
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="38" />
+        <location filename="../effects/effecttable.cpp" line="46" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="39" />
+        <location filename="../effects/effecttable.cpp" line="47" />
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="41" />
+        <location filename="../effects/effecttable.cpp" line="49" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="42" />
+        <location filename="../effects/effecttable.cpp" line="50" />
         <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="44" />
+        <location filename="../effects/effecttable.cpp" line="52" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="45" />
+        <location filename="../effects/effecttable.cpp" line="53" />
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="47" />
+        <location filename="../effects/effecttable.cpp" line="55" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="48" />
+        <location filename="../effects/effecttable.cpp" line="56" />
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="50" />
+        <location filename="../effects/effecttable.cpp" line="58" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="51" />
+        <location filename="../effects/effecttable.cpp" line="59" />
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
         <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="54" />
+        <location filename="../effects/effecttable.cpp" line="62" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="55" />
+        <location filename="../effects/effecttable.cpp" line="63" />
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -216,67 +216,112 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="107" />
+        <location filename="../ui/histogrampanel.cpp" line="232" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="107" />
+        <location filename="../ui/histogrampanel.cpp" line="232" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="114" />
+        <location filename="../ui/histogrampanel.cpp" line="239" />
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="114" />
+        <location filename="../ui/histogrampanel.cpp" line="239" />
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="114" />
+        <location filename="../ui/histogrampanel.cpp" line="239" />
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="115" />
+        <location filename="../ui/histogrampanel.cpp" line="240" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="115" />
+        <location filename="../ui/histogrampanel.cpp" line="240" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="115" />
+        <location filename="../ui/histogrampanel.cpp" line="240" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="146" />
+        <location filename="../ui/histogrampanel.cpp" line="252" />
+        <source>%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.</source>
+        <translation>%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="320" />
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="172" />
+        <location filename="../ui/histogrampanel.cpp" line="357" />
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="175" />
-        <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.</source>
-        <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean, values cut at 0 and 255 gather at the ends.</translation>
+        <location filename="../ui/histogrampanel.cpp" line="360" />
+        <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.</source>
+        <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="180" />
-        <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.</source>
-        <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour.</translation>
+        <location filename="../ui/histogrampanel.cpp" line="364" />
+        <source>kırmızı</source>
+        <translation>red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="183" />
+        <location filename="../ui/histogrampanel.cpp" line="364" />
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="364" />
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="368" />
+        <source>%1: %2 piksel 255'te kesildi</source>
+        <translation>%1: %2 pixels cut at 255</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="370" />
+        <source>%1: %2 piksel 0'da kesildi</source>
+        <translation>%1: %2 pixels cut at 0</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="375" />
+        <source>Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.</source>
+        <translation>The hatched end bars show these cut values with their counts.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="379" />
+        <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
+        <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="383" />
+        <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
+        <translation>Processed: the grey the mean box draws for the whole picture.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="386" />
+        <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
+        <translation>Click a bar: the pixels of that value light up in the photo.</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="385" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
@@ -284,7 +329,12 @@
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="86" />
+        <location filename="../ui/histogrampanel.cpp" line="70" />
+        <source>%1: %2 piksel</source>
+        <translation>%1: %2 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/histogrampanel.cpp" line="200" />
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>
@@ -391,27 +441,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="181" />
+        <location filename="../ui/lesson.cpp" line="183" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="258" />
+        <location filename="../ui/lesson.cpp" line="244" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="259" />
+        <location filename="../ui/lesson.cpp" line="245" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="264" />
+        <location filename="../ui/lesson.cpp" line="250" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="265" />
+        <location filename="../ui/lesson.cpp" line="251" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -419,93 +469,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="105" />
+        <location filename="../ui/mainwindow.cpp" line="104" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="177" />
+        <location filename="../ui/mainwindow.cpp" line="180" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="182" />
+        <location filename="../ui/mainwindow.cpp" line="185" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="192" />
+        <location filename="../ui/mainwindow.cpp" line="195" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="213" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="219" />
+        <location filename="../ui/mainwindow.cpp" line="222" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
+        <location filename="../ui/mainwindow.cpp" line="223" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
+        <location filename="../ui/mainwindow.cpp" line="224" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="222" />
+        <location filename="../ui/mainwindow.cpp" line="225" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="227" />
+        <location filename="../ui/mainwindow.cpp" line="230" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="231" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="234" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="239" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
-        <location filename="../ui/mainwindow.cpp" line="316" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="319" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="265" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="264" />
+        <location filename="../ui/mainwindow.cpp" line="267" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="268" />
+        <location filename="../ui/mainwindow.cpp" line="271" />
         <source>S
 ı
 f
@@ -520,87 +570,87 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="270" />
+        <location filename="../ui/mainwindow.cpp" line="273" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271" />
+        <location filename="../ui/mainwindow.cpp" line="274" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="273" />
+        <location filename="../ui/mainwindow.cpp" line="276" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="275" />
+        <location filename="../ui/mainwindow.cpp" line="278" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="277" />
+        <location filename="../ui/mainwindow.cpp" line="280" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="303" />
+        <location filename="../ui/mainwindow.cpp" line="306" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="305" />
+        <location filename="../ui/mainwindow.cpp" line="308" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="313" />
+        <location filename="../ui/mainwindow.cpp" line="316" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="314" />
+        <location filename="../ui/mainwindow.cpp" line="317" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="315" />
+        <location filename="../ui/mainwindow.cpp" line="318" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="317" />
+        <location filename="../ui/mainwindow.cpp" line="320" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="322" />
+        <location filename="../ui/mainwindow.cpp" line="325" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="438" />
+        <location filename="../ui/mainwindow.cpp" line="441" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="439" />
+        <location filename="../ui/mainwindow.cpp" line="442" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="440" />
+        <location filename="../ui/mainwindow.cpp" line="443" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="451" />
+        <location filename="../ui/mainwindow.cpp" line="467" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="452" />
+        <location filename="../ui/mainwindow.cpp" line="468" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
@@ -1023,12 +1073,12 @@ t</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="59" />
+        <location filename="../effects/effects.h" line="66" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="60" />
+        <location filename="../effects/effects.h" line="67" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
@@ -1036,147 +1086,147 @@ t</translation>
 <context>
     <name>SlowMotionPanel</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="108" />
+        <location filename="../ui/slowmotion.cpp" line="111" />
         <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
         <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="109" />
+        <location filename="../ui/slowmotion.cpp" line="112" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="115" />
+        <location filename="../ui/slowmotion.cpp" line="118" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="116" />
+        <location filename="../ui/slowmotion.cpp" line="119" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="117" />
+        <location filename="../ui/slowmotion.cpp" line="120" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="118" />
+        <location filename="../ui/slowmotion.cpp" line="121" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="120" />
+        <location filename="../ui/slowmotion.cpp" line="123" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="123" />
+        <location filename="../ui/slowmotion.cpp" line="126" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="124" />
+        <location filename="../ui/slowmotion.cpp" line="127" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="125" />
+        <location filename="../ui/slowmotion.cpp" line="128" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="127" />
+        <location filename="../ui/slowmotion.cpp" line="130" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="130" />
+        <location filename="../ui/slowmotion.cpp" line="133" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="133" />
+        <location filename="../ui/slowmotion.cpp" line="136" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="134" />
+        <location filename="../ui/slowmotion.cpp" line="137" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="136" />
+        <location filename="../ui/slowmotion.cpp" line="139" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="147" />
+        <location filename="../ui/slowmotion.cpp" line="150" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="190" />
+        <location filename="../ui/slowmotion.cpp" line="193" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="191" />
+        <location filename="../ui/slowmotion.cpp" line="194" />
         <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
         <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="181" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="182" />
+        <location filename="../ui/slowmotion.cpp" line="185" />
         <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
         <translation>, pass 1 (capture), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="183" />
+        <location filename="../ui/slowmotion.cpp" line="186" />
         <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
         <translation>, pass 2 (split), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="187" />
+        <location filename="../ui/slowmotion.cpp" line="190" />
         <source>, son çizilen (%1, %2)</source>
         <translation>, last drawn (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="197" />
         <source>Çiziliyor: %1%2.</source>
         <translation>Drawing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="197" />
         <source>Alınıyor: %1%2.</source>
         <translation>Importing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="196" />
+        <location filename="../ui/slowmotion.cpp" line="199" />
         <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
         <translation>Paused: %1%2. "Step" goes one step on.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="201" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="201" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="204" />
         <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
         <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="202" />
+        <location filename="../ui/slowmotion.cpp" line="205" />
         <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
         <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>

@@ -264,16 +264,17 @@ void Lesson::refreshHistograms()
         return;
     }
     const ImageWorkspace &workspace = windows_.workspace();
+    const ChannelHistograms original = workspaceHistograms(workspace);
     std::optional<ChannelHistograms> processed;
     std::optional<HistogramPanel::Run> run;
     if (lastRun_ && processed_) {
-        processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
         const RunSettings settings = runSettings(*lastRun_);
-        run = HistogramPanel::Run{lastRun_->effect,
-                                  {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},
-                                  settings.brightness,
-                                  settings.lowerBound,
-                                  settings.upperBound};
+        // Black and white over the whole picture, not the corner its window's box shows.
+        if (describe(lastRun_->effect).drawsOnBlackWhiteWindow)
+            processed = blackWhiteHistograms(settings, workspace);
+        else
+            processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
+        run = HistogramPanel::runOf(lastRun_->effect, settings, original);
     }
-    histogramPanel_->showHistograms(workspaceHistograms(workspace), processed, run);
+    histogramPanel_->showHistograms(original, processed, run);
 }

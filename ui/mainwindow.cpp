@@ -447,6 +447,19 @@ void MainWindow::buildSidePanel()
         sidePanel->setCurrentWidget(lesson_->lensPanel());
     });
     connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
+    // A bar chosen in the histograms lights its pixels in the photo it counts.
+    HistogramPanel *histograms = lesson_->histogramPanel();
+    connect(histograms, &HistogramPanel::choiceChanged, this, [this, histograms] {
+        const std::optional<HistogramPanel::Choice> choice = histograms->choice();
+        const ImageWorkspace &workspace = windows_.workspace();
+        // The pixels the histograms count: x in 1..genislik, y in 1..yukseklik.
+        const QRect counted(1, 1, int(workspace.genislik), int(workspace.yukseklik));
+        for (PictureBox *photo : {Picture1, Picture2}) {
+            const bool counts = choice && choice->processed == (photo == Picture2);
+            photo->setLitValue(counts ? std::optional(PictureBox::LitValue{choice->channel, choice->value, counted})
+                                      : std::nullopt);
+        }
+    });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
 
     sidePanelButton = new QToolButton(this);

@@ -116,6 +116,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setClipRect(view);
     if (zoom_ == 1.0) {
         painter.drawImage(view.topLeft() - offset_, shown);
+        if (lit_)
+            painter.drawImage(view.topLeft() - offset_, litOverlay());
         paintMarks(painter);
         return;
     }
@@ -131,6 +133,8 @@ void PictureBox::paintEvent(QPaintEvent *)
                         pixels.width() * zoom_, pixels.height() * zoom_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, shown, pixels);
+    if (lit_)
+        painter.drawImage(target, litOverlay(), pixels);
     if (zoom_ >= kGridZoom)
         paintGridAndValues(painter, pixels);
     paintMarks(painter);
@@ -142,6 +146,55 @@ void PictureBox::setBanner(const QString &text)
         return;
     banner_ = text;
     update();
+}
+
+void PictureBox::setLitValue(std::optional<LitValue> lit)
+{
+    if (lit_ == lit)
+        return;
+    lit_ = lit;
+    update();
+}
+
+namespace {
+
+bool isLit(QRgb pixel, int channel, int value)
+{
+    return (channel == 0 ? qRed(pixel) : channel == 1 ? qGreen(pixel) : qBlue(pixel)) == value;
+}
+
+} // namespace
+
+int PictureBox::litCount() const
+{
+    if (!lit_)
+        return 0;
+    const QImage &shown = surface_.shownImage();
+    const QRect extent = lit_->extent.intersected(shown.rect());
+    int count = 0;
+    for (int y = extent.top(); y <= extent.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        for (int x = extent.left(); x <= extent.right(); ++x)
+            count += isLit(line[x], lit_->channel, lit_->value);
+    }
+    return count;
+}
+
+QImage PictureBox::litOverlay() const
+{
+    const QImage &shown = surface_.shownImage();
+    QImage overlay(shown.size(), QImage::Format_ARGB32_Premultiplied);
+    const QRgb dim = qPremultiply(qRgba(20, 20, 40, 190));
+    overlay.fill(dim);
+    const QRect extent = lit_->extent.intersected(shown.rect());
+    for (int y = extent.top(); y <= extent.bottom(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        QRgb *out = reinterpret_cast<QRgb *>(overlay.scanLine(y));
+        for (int x = extent.left(); x <= extent.right(); ++x)
+            if (isLit(line[x], lit_->channel, lit_->value))
+                out[x] = 0;
+    }
+    return overlay;
 }
 
 void PictureBox::setMark(Mark mark, std::optional<QPoint> at)

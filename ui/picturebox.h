@@ -55,6 +55,20 @@ public:
     enum class Mark { Pinned, Current };
     void setMark(Mark mark, std::optional<QPoint> at);
     std::optional<QPoint> mark(Mark mark) const { return marks_[int(mark)]; }
+    // The pixels a histogram's bar chose, lit: those within `extent` whose
+    // channel (0 red, 1 green, 2 blue) shows `value`; the rest of the
+    // picture is dimmed around them. The picture itself is not changed.
+    struct LitValue
+    {
+        int channel;
+        int value;
+        QRect extent;
+        bool operator==(const LitValue &) const = default;
+    };
+    void setLitValue(std::optional<LitValue> lit);
+    std::optional<LitValue> litValue() const { return lit_; }
+    // How many pixels are lit now.
+    int litCount() const;
     // A note over the top of the picture, such as that a run was stopped
     // halfway; it is the box's, not the picture's, and no file has it.
     void setBanner(const QString &text);
@@ -88,6 +102,8 @@ private:
     void paintGridAndValues(QPainter &painter, const QRect &pixels);
     void paintMarks(QPainter &painter);
     QRectF markSquare(QPoint at) const;
+    // The dimming over every pixel but the lit ones, at the picture's size.
+    QImage litOverlay() const;
 
     PictureSurface surface_;
     double zoom_ = 1.0;
@@ -96,4 +112,5 @@ private:
     ShownValue shownValue_ = ShownValue::Red;
     std::optional<QPoint> marks_[2];
     QString banner_;
+    std::optional<LitValue> lit_;
 };
