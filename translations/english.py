@@ -152,6 +152,7 @@ ENGLISH = {
     "bilinmeyen bir hata (%1)": "an unknown error (%1)",
     # the lesson panel: the lens and the histograms
     "Ders paneli": "Lesson panel",
+    "Bir piksele tıklayın: nasıl hesaplandığını görün": "Click a pixel: see how it was worked out",
     "Mercek": "Lens",
     "Histogramlar": "Histograms",
     "Hücrelerde yazan değer": "The value written in the cells",

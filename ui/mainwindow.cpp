@@ -25,6 +25,7 @@
 #include <QShortcut>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -469,8 +470,24 @@ void MainWindow::buildSidePanel()
                                    "histogramlar ve ağır çekim (F4)"));
     sidePanelButton->setCheckable(true);
     sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
-    statusBar()->addPermanentWidget(sidePanelButton);
+    // Where the eye finds it: first of the status bar's controls, in bold,
+    // with the lens's icon, right of the hint that points at it.
+    QFont bold = sidePanelButton->font();
+    bold.setBold(true);
+    sidePanelButton->setFont(bold);
+    sidePanelButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    sidePanelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    statusBar()->insertPermanentWidget(0, sidePanelButton);
     connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
+
+    // Until the panel has been opened once, a line says what it is for. It
+    // stands where notices stand and shows again when one is gone; nothing
+    // of it is kept from one start to the next.
+    lessonHint = new QLabel(tr("Bir piksele tıklayın: nasıl hesaplandığını görün") + QStringLiteral("  ▸"));
+    lessonHint->setObjectName(QStringLiteral("lessonHint"));
+    lessonHint->setSizePolicy(QSizePolicy::Ignored, lessonHint->sizePolicy().verticalPolicy());
+    lessonHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(lessonHint, 1);
 
     auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(release, &QShortcut::activated, lesson_, &Lesson::releasePin);
@@ -481,6 +498,13 @@ void MainWindow::showSidePanel(bool shown)
     if (shown == sidePanelShown_)
         return;
     sidePanelShown_ = shown;
+    // Found: the hint has done its work.
+    if (shown && lessonHint) {
+        statusBar()->removeWidget(lessonHint);
+        lessonHint->setParent(nullptr);
+        lessonHint->deleteLater();
+        lessonHint = nullptr;
+    }
     {
         const QSignalBlocker quiet(sidePanelButton);
         sidePanelButton->setChecked(shown);

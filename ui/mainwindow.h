@@ -102,6 +102,9 @@ public:
     // pixel is pinned, or from its button in the status bar.
     QTabWidget *sidePanel;
     QToolButton *sidePanelButton;
+    // "Bir piksele tıklayın: ...": in the status bar until the panel is
+    // first opened, null from then on.
+    QLabel *lessonHint;
     void showSidePanel(bool shown);
     Lesson &lesson() { return *lesson_; }
     const Lesson &lesson() const { return *lesson_; }

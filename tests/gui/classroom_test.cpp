@@ -34,6 +34,9 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
 
 // Answers the next save dialog with `answer` (a path; empty cancels), and
 // remembers the folder and the name it proposed.
@@ -368,6 +371,50 @@ private slots:
         // Stopped now, it says so again.
         click(slow.stopButton);
         QVERIFY(form1->statusBar()->currentMessage().contains(QStringLiteral("Ağır çekim durduruldu")));
+    }
+
+    void aHintPointsAtTheLessonPanelUntilItIsOpened_data()
+    {
+        QTest::addColumn<bool>("byClick"); // the panel opened by a click on a pixel, or its button
+        QTest::newRow("a click on a pixel") << true;
+        QTest::newRow("its button") << false;
+    }
+
+    void aHintPointsAtTheLessonPanelUntilItIsOpened()
+    {
+        QFETCH(bool, byClick);
+        const QString hint = QStringLiteral("Bir piksele tıklayın: nasıl hesaplandığını görün");
+        QVERIFY(form1->lessonHint);
+        QVERIFY(form1->lessonHint->text().startsWith(hint));
+        QVERIFY(form1->lessonHint->isVisible());
+        // The button stands first of the status bar's controls, left of the zoom.
+        QVERIFY(form1->sidePanelButton->isVisible());
+        QVERIFY(form1->sidePanelButton->geometry().right() < form1->zoomBox->geometry().left());
+        QVERIFY(form1->lessonHint->geometry().right() <= form1->sidePanelButton->geometry().left());
+        // A notice stands over it for a while; gone, the hint is back.
+        form1->notice(QStringLiteral("bir not"));
+        QVERIFY(!form1->lessonHint->isVisible());
+        form1->notice(QString());
+        QVERIFY(form1->lessonHint->isVisible());
+
+        QVERIFY(program->importPicture(makePicture(12, 9, variedColour)));
+        QVERIFY(form1->lessonHint && form1->lessonHint->isVisible());
+        if (byClick)
+            QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, form1->Picture1->innerOrigin() + QPoint(3, 3));
+        else
+            click(form1->sidePanelButton);
+        QVERIFY(form1->sidePanel->isVisible());
+        QVERIFY(!form1->lessonHint);
+        QVERIFY(form1->statusBar()->findChildren<QLabel *>(QStringLiteral("lessonHint")).isEmpty());
+        // Closed again, the panel is known: no hint.
+        click(form1->sidePanelButton);
+        QVERIFY(!form1->sidePanel->isVisible());
+        QVERIFY(!form1->lessonHint);
+
+        // Nothing of it is kept: the next start shows it again.
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1 && form1->lessonHint && form1->lessonHint->isVisible());
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()
