@@ -1,7 +1,8 @@
 // What the histograms count beyond the stored channels: black and white over
-// the whole picture, the stored values the colour range keeps, and the
-// values the sliders cut at 0 and 255.
+// the whole picture, the stored values the colour range keeps, the values
+// the sliders cut at 0 and 255; and the difference view's picture.
 
+#include "effects/difference.h"
 #include "effects/histogram.h"
 #include "effects_fixtures.h"
 
@@ -137,6 +138,40 @@ TEST(Histograms, TheValuesTheSlidersCutAreCountedAndMakeThePositivesEndBars)
             EXPECT_EQ(drawn.counts[std::size_t(c)][0], clipped.atBottom[std::size_t(c)] + landingOnBottom) << c;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(Difference, EachChannelIsHowFarTheProcessedPhotoIsFromTheOriginal)
+{
+    QImage original(3, 2, QImage::Format_RGB32), processed(4, 3, QImage::Format_RGB32);
+    original.fill(qRgb(10, 200, 30));
+    processed.fill(qRgb(99, 99, 99));
+    processed.setPixel(0, 0, qRgb(10, 200, 30)); // the same: black
+    processed.setPixel(1, 0, qRgb(0, 255, 0));
+    processed.setPixel(2, 1, qRgb(255, 0, 40));
+    const QImage difference = differencePicture(original, processed, processed.size());
+    ASSERT_EQ(difference.size(), QSize(4, 3));
+    const struct
+    {
+        QPoint at;
+        QRgb expected;
+    } cases[] = {
+        {{0, 0}, qRgb(0, 0, 0)},    {{1, 0}, qRgb(10, 55, 30)}, {{2, 1}, qRgb(245, 200, 10)},
+        {{1, 1}, qRgb(89, 101, 69)}, {{3, 0}, qRgb(0, 0, 0)},   {{0, 2}, qRgb(0, 0, 0)}, // no original there
+    };
+    for (const auto &test : cases)
+        EXPECT_EQ(difference.pixel(test.at), test.expected) << test.at.x() << ", " << test.at.y();
+    // A negative undone by a second one: no difference anywhere.
+    QImage negative = original;
+    negative.invertPixels();
+    negative.invertPixels();
+    const QImage none = differencePicture(original, negative, original.size());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(none.pixel(x, y), qRgb(0, 0, 0));
 }
 
 } // namespace

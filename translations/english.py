@@ -152,6 +152,14 @@ ENGLISH = {
     "bilinmeyen bir hata (%1)": "an unknown error (%1)",
     # the lesson panel: the lens and the histograms
     "Ders paneli": "Lesson panel",
+    "Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları":
+        "Before and after: side by side, split in the processed photo (drag the line) or their difference",
+    "Yan yana": "Side by side",
+    "Bölünmüş": "Split",
+    "Fark": "Difference",
+    "Bölme çizgisi: solunda orijinal, sağında işlenmiş": "The split line: the original on its left, the processed photo on its right",
+    "Önce": "Before",
+    "Sonra": "After",
     "Bir piksele tıklayın: nasıl hesaplandığını görün": "Click a pixel: see how it was worked out",
     "Mercek": "Lens",
     "Histogramlar": "Histograms",

@@ -23,6 +23,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSlider>
 #include <QFileInfo>
 #include <QStatusBar>
 #include <QStyle>
@@ -142,6 +143,15 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     design_.originalBorder = Picture1->surface().borderWidth();
     design_.processedBorder = Picture2->surface().borderWidth();
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    // The processed photo compares with the original: it follows its changes.
+    connect(Picture1, &PictureBox::shownChanged, this, [this] {
+        if (Picture2->comparison() != PictureBox::Comparison::None)
+            Picture2->update();
+    });
+    connect(Picture2, &PictureBox::splitMoved, this, [this](double split) {
+        const QSignalBlocker quiet(splitSlider);
+        splitSlider->setValue(int(std::lround(split * 100)));
+    });
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     for (PictureBox *photo : {Picture1, Picture2})
         connect(photo, &PictureBox::wheelTurned, this, [this](QPoint delta, Qt::KeyboardModifiers modifiers) {
@@ -323,6 +333,32 @@ void MainWindow::buildPhotoView()
         for (PictureBox *photo : {Picture1, Picture2})
             photo->setShownValue(PictureBox::ShownValue(valueBox->itemData(index).toInt()));
     });
+    // Before and after in the processed photo's box: side by side as
+    // designed, split by a line the mouse or the slider moves, or their difference.
+    compareBox = new QComboBox(this);
+    compareBox->setObjectName(QStringLiteral("compareBox"));
+    compareBox->setToolTip(tr("Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları"));
+    compareBox->addItem(tr("Yan yana"), int(PictureBox::Comparison::None));
+    compareBox->addItem(tr("Bölünmüş"), int(PictureBox::Comparison::Split));
+    compareBox->addItem(tr("Fark"), int(PictureBox::Comparison::Difference));
+    splitSlider = new QSlider(Qt::Horizontal, this);
+    splitSlider->setObjectName(QStringLiteral("splitSlider"));
+    splitSlider->setToolTip(tr("Bölme çizgisi: solunda orijinal, sağında işlenmiş"));
+    splitSlider->setRange(0, 100);
+    splitSlider->setValue(50);
+    splitSlider->setFixedWidth(90);
+    splitSlider->setFocusPolicy(Qt::NoFocus);
+    splitSlider->hide();
+    const auto compare = [this] {
+        const auto comparison = PictureBox::Comparison(compareBox->currentData().toInt());
+        splitSlider->setVisible(comparison == PictureBox::Comparison::Split);
+        Picture2->setComparison(comparison, &Picture1->surface(), splitSlider->value() / 100.0);
+    };
+    connect(compareBox, &QComboBox::activated, this, compare);
+    connect(splitSlider, &QSlider::valueChanged, this, compare);
+    statusBar()->addPermanentWidget(compareBox);
+    statusBar()->addPermanentWidget(splitSlider);
+
     statusBar()->addPermanentWidget(new QLabel(tr("Yakınlaştırma:")));
     statusBar()->addPermanentWidget(zoomBox);
     statusBar()->addPermanentWidget(valueBox);

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QScrollBar;
+class QSlider;
 class PictureBox;
 class PixelPanel;
 class Lesson;
@@ -95,6 +96,9 @@ public:
     void zoomIn();
     void zoomOut();
     QComboBox *zoomBox, *valueBox;
+    // Before and after: side by side, split in the processed photo's box, or their difference.
+    QComboBox *compareBox;
+    QSlider *splitSlider;
     QScrollBar *photosHorizontal, *photosVertical;
 
     // The lesson panel beside the photos: the lens on a pinned pixel, the

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include "ui/lesson.h"
 #include <QToolButton>
 
 class Zoom : public WindowTest
@@ -352,6 +354,79 @@ private slots:
             QCOMPARE(form1->sidePanel->isVisible(), panel);
             QCOMPARE(form1->zoomChoice(), kFitZoom);
         }
+    }
+
+    void beforeAndAfterShareTheProcessedPhotosBox_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1:1") << 1.0;
+        QTest::newRow("4x") << 4.0;
+    }
+
+    void beforeAndAfterShareTheProcessedPhotosBox()
+    {
+        QFETCH(double, zoom);
+        QVERIFY(program->importPicture(makePicture(60, 40, variedColour)));
+        form1->Option2->setChecked(true); // Negatif: every pixel differs
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        form1->setZoomChoice(zoom);
+        const QRect designed = form1->Picture2->geometry();
+        const QImage original = form1->Picture1->surface().Image();
+        const QImage processed = form1->Picture2->surface().Image();
+
+        // Split: the original left of the line, the processed photo right of it.
+        form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Split)));
+        emit form1->compareBox->activated(form1->compareBox->currentIndex());
+        QCOMPARE(form1->Picture2->comparison(), PictureBox::Comparison::Split);
+        QVERIFY(form1->splitSlider->isVisible());
+        form1->splitSlider->setValue(30);
+        QCOMPARE(form1->Picture2->split(), 0.3);
+        QCOMPARE(form1->Picture2->geometry(), designed); // the box stays where it was
+        const auto shownAt = [&](const QImage &drawn, QPoint pixel) {
+            return drawn.pixel(QPoint(int(pixel.x() * zoom + zoom / 2), int(pixel.y() * zoom + zoom / 2)));
+        };
+        {
+            const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int line = form1->Picture2->splitColumn();
+            for (const QPoint pixel : {QPoint(2, 20), QPoint(10, 30), QPoint(40, 25), QPoint(55, 35)}) {
+                const int column = int(pixel.x() * zoom + zoom / 2);
+                if (std::abs(column - line) <= 6)
+                    continue;
+                const QImage &expected = column < line ? original : processed;
+                QCOMPARE(shownAt(drawn, pixel), expected.pixel(pixel));
+            }
+        }
+        // The line dragged by the mouse moves the slider; a click beside it still pins.
+        const QPoint grip(form1->Picture2->splitColumn(), form1->Picture2->height() / 2);
+        QTest::mousePress(form1->Picture2, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(form1->Picture2, grip + QPoint(form1->Picture2->width() / 4, 0));
+        QTest::mouseRelease(form1->Picture2, Qt::LeftButton, {}, grip + QPoint(form1->Picture2->width() / 4, 0));
+        QVERIFY2(std::abs(form1->splitSlider->value() - 55) <= 2, qPrintable(QString::number(form1->splitSlider->value())));
+        QVERIFY(!form1->lesson().pinnedPixel());
+        QTest::mouseClick(form1->Picture2, Qt::LeftButton, {}, QPoint(int(3 * zoom), int(3 * zoom)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(3, 3)));
+
+        // Difference: each channel |after − before|; the surfaces are as they were.
+        form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Difference)));
+        emit form1->compareBox->activated(form1->compareBox->currentIndex());
+        QVERIFY(!form1->splitSlider->isVisible());
+        form1->lesson().releasePin();
+        {
+            const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const QPoint pixel : {QPoint(2, 20), QPoint(40, 25), QPoint(55, 35)}) {
+                const QRgb a = original.pixel(pixel), b = processed.pixel(pixel);
+                QCOMPARE(shownAt(drawn, pixel), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                     std::abs(qBlue(a) - qBlue(b))));
+            }
+        }
+        QVERIFY(form1->Picture2->surface().Image() == processed);
+        QVERIFY(form1->Picture1->surface().Image() == original);
+        // Side by side again: as designed.
+        form1->compareBox->setCurrentIndex(0);
+        emit form1->compareBox->activated(0);
+        QCOMPARE(form1->Picture2->comparison(), PictureBox::Comparison::None);
+        const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shownAt(drawn, QPoint(2, 20)), processed.pixel(2, 20));
     }
 
     void aProjectorsScreenIsUsed()
