@@ -21,6 +21,8 @@ QString signedNumber(int v)
 // Below the bars: the ticks and their values, then the mean and the shift.
 constexpr int kAxisHeight = 12;
 constexpr int kMeanHeight = 12;
+// The end bar of the values cut at 0 or 255, drawn wide enough to see and to click.
+constexpr double kClippedBarWidth = 5;
 
 } // namespace
 
@@ -54,6 +56,11 @@ std::optional<int> HistogramPlot::valueAt(QPointF position) const
     if (position.x() < plot.left() || position.x() >= plot.right() || position.y() < plot.top()
         || position.y() > plot.bottom() + kAxisHeight)
         return std::nullopt;
+    // The hatched end bar of cut values is wider than its value's own bar: all of it is that value.
+    if (marks_.clippedAtTop > 0 && position.x() >= plot.right() - kClippedBarWidth)
+        return 255;
+    if (marks_.clippedAtBottom > 0 && position.x() < plot.left() + kClippedBarWidth)
+        return 0;
     return std::clamp(int(std::floor((position.x() - plot.left()) * 256.0 / plot.width())), 0, 255);
 }
 
@@ -170,7 +177,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
             continue;
         const int v = atTop ? 255 : 0;
         const double h = std::max(3.0, heightOf(v));
-        const double wide = 5;
+        const double wide = kClippedBarWidth;
         const QRectF bar(atTop ? plot.right() - wide : plot.left(), plot.bottom() - h, wide, h);
         painter.fillRect(bar, kChannelColours[channel_].darker(160));
         painter.fillRect(bar, QBrush(Qt::white, Qt::BDiagPattern));

@@ -83,6 +83,11 @@ private slots:
         for (int x = int(end.x()) - 4; x <= int(end.x()); ++x)
             dark += qGray(drawn.pixel(x, int(end.y()) + 2)) < 110;
         QVERIFY2(dark >= 2, qPrintable(QString::number(dark)));
+        // All of the end bar is 255: a click on it lights the cut pixels and those at 255.
+        QTest::mouseClick(&red, Qt::LeftButton, {}, QPoint(int(end.x()) - 3, int(end.y())));
+        QVERIFY(form1->Picture2->litValue());
+        QCOMPARE(form1->Picture2->litValue()->value, 255);
+        QCOMPARE(form1->Picture2->litCount(), red.count(255));
 
         // Brightness −50: cut at 0 instead. No slider: nothing cut.
         form1->HScroll1->setValue(-50);
