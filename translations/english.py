@@ -191,9 +191,6 @@ ENGLISH = {
     "%1: %2 piksel": "%1: %2 pixels",
     "%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.":
         "%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.",
-    "kırmızı": "red",
-    "yeşil": "green",
-    "mavi": "blue",
     "%1: %2 piksel 255'te kesildi": "%1: %2 pixels cut at 255",
     "%1: %2 piksel 0'da kesildi": "%1: %2 pixels cut at 0",
     "Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.": "The hatched end bars show these cut values with their counts.",

@@ -216,112 +216,100 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="232" />
+        <location filename="../ui/histogrampanel.cpp" line="239" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="232" />
+        <location filename="../ui/histogrampanel.cpp" line="239" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="239" />
+        <location filename="../ui/histogrampanel.cpp" line="246" />
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="239" />
+        <location filename="../ui/histogrampanel.cpp" line="246" />
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="239" />
+        <location filename="../ui/histogrampanel.cpp" line="246" />
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="240" />
+        <location filename="../ui/histogrampanel.cpp" line="247" />
+        <location filename="../ui/histogrampanel.cpp" line="371" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="240" />
+        <location filename="../ui/histogrampanel.cpp" line="247" />
+        <location filename="../ui/histogrampanel.cpp" line="371" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="240" />
+        <location filename="../ui/histogrampanel.cpp" line="247" />
+        <location filename="../ui/histogrampanel.cpp" line="371" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="252" />
+        <location filename="../ui/histogrampanel.cpp" line="259" />
         <source>%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="320" />
+        <location filename="../ui/histogrampanel.cpp" line="327" />
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="357" />
+        <location filename="../ui/histogrampanel.cpp" line="364" />
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="360" />
+        <location filename="../ui/histogrampanel.cpp" line="367" />
         <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.</source>
         <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="364" />
-        <source>kırmızı</source>
-        <translation>red</translation>
-    </message>
-    <message>
-        <location filename="../ui/histogrampanel.cpp" line="364" />
-        <source>yeşil</source>
-        <translation>green</translation>
-    </message>
-    <message>
-        <location filename="../ui/histogrampanel.cpp" line="364" />
-        <source>mavi</source>
-        <translation>blue</translation>
-    </message>
-    <message>
-        <location filename="../ui/histogrampanel.cpp" line="368" />
+        <location filename="../ui/histogrampanel.cpp" line="375" />
         <source>%1: %2 piksel 255'te kesildi</source>
         <translation>%1: %2 pixels cut at 255</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="370" />
+        <location filename="../ui/histogrampanel.cpp" line="377" />
         <source>%1: %2 piksel 0'da kesildi</source>
         <translation>%1: %2 pixels cut at 0</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="375" />
+        <location filename="../ui/histogrampanel.cpp" line="382" />
         <source>Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.</source>
         <translation>The hatched end bars show these cut values with their counts.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="379" />
+        <location filename="../ui/histogrampanel.cpp" line="386" />
         <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
         <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="383" />
+        <location filename="../ui/histogrampanel.cpp" line="390" />
         <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
         <translation>Processed: the grey the mean box draws for the whole picture.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="386" />
+        <location filename="../ui/histogrampanel.cpp" line="393" />
         <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>Click a bar: the pixels of that value light up in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="385" />
+        <location filename="../ui/histogrampanel.cpp" line="392" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
@@ -329,12 +317,12 @@
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="70" />
+        <location filename="../ui/histogrampanel.cpp" line="77" />
         <source>%1: %2 piksel</source>
         <translation>%1: %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="200" />
+        <location filename="../ui/histogrampanel.cpp" line="207" />
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>

@@ -368,7 +368,7 @@ void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
                      "bu kaydırmayı gösterir.")
                       .arg(signedNumber(run->shift[0]), signedNumber(run->shift[1]), signedNumber(run->shift[2]),
                            signedNumber(run->brightness));
-        const QString channelNames[3] = {tr("kırmızı"), tr("yeşil"), tr("mavi")};
+        const QString channelNames[3] = {tr("Kırmızı"), tr("Yeşil"), tr("Mavi")};
         QStringList cuts;
         for (int c = 0; c < 3; ++c) {
             if (const int top = run->clipped.atTop[std::size_t(c)])

@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(red.marks().clippedAtBottom, 0);
         // What sits at 255: the cut values and those that landed there.
         QCOMPARE(red.count(255), cut + countPixels(60, 40, 0, [](int v) { return v == 205; }));
-        const QString said = QStringLiteral("kırmızı: %1 piksel 255'te kesildi").arg(QLocale().toString(cut));
+        const QString said = QStringLiteral("Kırmızı: %1 piksel 255'te kesildi").arg(QLocale().toString(cut));
         QVERIFY2(panel().summary->text().contains(said), qPrintable(panel().summary->text()));
         // The end bar is drawn wide enough to see: a dark column inside the plot's right edge.
         const QImage drawn = red.grab().toImage();
