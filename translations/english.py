@@ -186,7 +186,7 @@ ENGLISH = {
     "%1 piksel.": "%1 pixels.",
     "Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.":
         "Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.",
-    "Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.":
+    "Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.":
         "Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.",
     "%1: %2 piksel": "%1: %2 pixels",
     "%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.":

@@ -294,22 +294,22 @@
         <translation>The hatched end bars show these cut values with their counts.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="386" />
-        <source>Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
+        <location filename="../ui/histogrampanel.cpp" line="387" />
+        <source>Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
         <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="390" />
+        <location filename="../ui/histogrampanel.cpp" line="391" />
         <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
         <translation>Processed: the grey the mean box draws for the whole picture.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="393" />
+        <location filename="../ui/histogrampanel.cpp" line="394" />
         <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>Click a bar: the pixels of that value light up in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="392" />
+        <location filename="../ui/histogrampanel.cpp" line="393" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>

@@ -381,9 +381,10 @@ void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
         if (endBarsCut && !cuts.isEmpty())
             text += QLatin1Char(' ') + tr("Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.");
     }
+    // The bounds apart by a semicolon: with a decimal comma "[100, 180,5]" reads two ways.
     if (range)
         text += QLatin1Char(' ')
-                + tr("Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, "
+                + tr("Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, "
                      "ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.")
                       .arg(QLocale().toString(run->lowerBound, 'g', 15), QLocale().toString(run->upperBound, 'g', 15));
     if (run && describe(run->effect).drawsOnBlackWhiteWindow)

@@ -112,6 +112,8 @@ private slots:
             QCOMPARE(panel().original[c]->marks().range, Band(std::pair(50.0, 130.5)));
             QCOMPARE(panel().processed[c]->marks().range, Band(std::pair(100.0, 180.5)));
         }
+        // With a decimal comma the bounds stand apart by a semicolon.
+        QVERIFY2(panel().summary->text().contains(QStringLiteral("[100; 180,5]")), qPrintable(panel().summary->text()));
         // A filter moves its channel's band alone.
         form1->HScroll1->setValue(0);
         form1->HScroll4->setValue(-30);
