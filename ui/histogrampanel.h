@@ -109,6 +109,8 @@ public:
         int value;
     };
     std::optional<Choice> choice() const { return choice_; }
+    // Nothing chosen: the photos show no lit pixels.
+    void clearChoice() { choose(std::nullopt); }
 
     HistogramPlot *original[3];
     HistogramPlot *processed[3];

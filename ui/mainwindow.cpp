@@ -534,6 +534,9 @@ void MainWindow::showSidePanel(bool shown)
     if (shown == sidePanelShown_)
         return;
     sidePanelShown_ = shown;
+    // Closed, the histograms light no pixels: nothing would say why they are lit.
+    if (!shown)
+        lesson_->histogramPanel()->clearChoice();
     // Found: the hint has done its work.
     if (shown && lessonHint) {
         statusBar()->removeWidget(lessonHint);

@@ -193,6 +193,12 @@ private slots:
         QTest::mouseClick(&blue, Qt::LeftButton, {}, blue.positionOf(200).toPoint());
         QVERIFY(!form1->Picture2->litValue());
         QVERIFY(!blue.chosenValue());
+        // Lit, then the panel closed: nothing stays lit.
+        QTest::mouseClick(&blue, Qt::LeftButton, {}, blue.positionOf(200).toPoint());
+        QVERIFY(form1->Picture2->litValue());
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(!form1->sidePanel->isVisible());
+        QVERIFY(!form1->Picture2->litValue());
     }
 };
 
