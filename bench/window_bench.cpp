@@ -13,6 +13,7 @@
 #include "ui/picturebox.h"
 #include "ui/windows.h"
 
+#include <QScrollBar>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -128,8 +129,9 @@ BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen, true)->Unit(benchmark::kM
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false)->Unit(benchmark::kMillisecond);
 
 // The histograms of a 501 x 501 picture and its processed photo, worked out
-// and painted.
-void histograms(benchmark::State &state)
+// and painted, after "Pozitif" with brightness +50 (the cut end bars marked)
+// and after "Siyah / Beyaz" (its grey counted over the whole picture).
+void histograms(benchmark::State &state, Effect effect)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
@@ -137,19 +139,28 @@ void histograms(benchmark::State &state)
     form1.showLoadedPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp"), QString());
     program.windows.form3().command1Click();
     form1.Option1->setChecked(true);
+    form1.HScroll1->setValue(50);
     form1.command1Click();
     form1.showSidePanel(true);
     form1.sidePanel->setCurrentWidget(form1.lesson().histogramPanel());
     const ImageWorkspace &workspace = program.windows.workspace();
+    RunInputs inputs = form1.runInputs();
+    inputs.effect = effect;
+    const RunSettings settings = runSettings(inputs);
     for (auto _ : state) {
         const ChannelHistograms original = workspaceHistograms(workspace);
-        const ChannelHistograms processed = surfaceHistograms(form1.Picture2->surface(), 500, 500);
-        form1.lesson().histogramPanel()->showHistograms(original, processed, HistogramPanel::Run{Effect::Positive, {50, 50, 50}, 50, 0, 0});
+        const ChannelHistograms processed = describe(effect).drawsOnBlackWhiteWindow
+                                                ? blackWhiteHistograms(settings, workspace)
+                                                : surfaceHistograms(form1.Picture2->surface(), 500, 500);
+        form1.lesson().histogramPanel()->showHistograms(original, processed,
+                                                        HistogramPanel::runOf(effect, settings, original));
         form1.lesson().histogramPanel()->repaint();
     }
+    form1.HScroll1->setValue(0);
     form1.showSidePanel(false);
 }
-BENCHMARK(histograms)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(histograms, Pozitif50, Effect::Positive)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(histograms, SiyahBeyaz, Effect::BlackWhite)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pressIsle, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);

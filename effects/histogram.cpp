@@ -1,8 +1,10 @@
 #include "effects/histogram.h"
 
 #include "effects/fastextent.h"
+#include "effects/rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,4 +62,72 @@ ChannelHistograms surfaceHistograms(const PictureSurface &surface, int lastX, in
     histograms.pixels = lastX * lastY;
     takeMeans(histograms);
     return histograms;
+}
+
+ChannelHistograms blackWhiteHistograms(const RunSettings &settings, const ImageWorkspace &workspace)
+{
+    ChannelHistograms histograms;
+    const std::optional<WholeExtent> extent = wholeExtent(workspace);
+    if (!extent)
+        return histograms;
+    // Each adjusted channel looked up once per stored value.
+    std::array<std::array<int, 256>, 3> adjusted;
+    for (int c = 0; c < 3; ++c)
+        for (int v = 0; v < 256; ++v)
+            adjusted[std::size_t(c)][std::size_t(v)] = adjustedChannel(settings, kRed + c, v);
+    std::array<int, 256> grey{};
+    for (int x = 1; x <= extent->lastX; ++x) {
+        const std::int32_t *cells = workspace.kanalColumn(x);
+        for (int y = 1; y <= extent->lastY; ++y) {
+            const std::int32_t *cell = cells + ImageWorkspace::kPlanes * y;
+            const int r = adjusted[0][std::size_t(std::clamp(cell[kRed], 0, 255))];
+            const int g = adjusted[1][std::size_t(std::clamp(cell[kGreen], 0, 255))];
+            const int b = adjusted[2][std::size_t(std::clamp(cell[kBlue], 0, 255))];
+            ++grey[std::size_t(meanOfThree(r, g, b))];
+        }
+    }
+    histograms.counts = {grey, grey, grey};
+    histograms.pixels = extent->lastX * extent->lastY;
+    takeMeans(histograms);
+    return histograms;
+}
+
+std::optional<std::pair<double, double>> rangeOnStoredValues(const RunSettings &settings, int c)
+{
+    // Adjusted values lie in 0..255 and grow with the stored one: the
+    // stored values kept are those between the bounds moved back by the
+    // shift, reaching to an end where the cap or the floor keeps them.
+    const double lower = settings.lowerBound, upper = settings.upperBound;
+    if (lower > upper || upper < 0 || lower > 255)
+        return std::nullopt;
+    const int shift = channelShift(settings, kRed + c);
+    const double from = lower <= 0 ? 0.0 : lower - shift;
+    const double to = upper >= 255 ? 255.0 : upper - shift;
+    // Nothing between them, or all of it outside 0..255.
+    if (std::ceil(std::max(from, 0.0)) > std::floor(std::min(to, 255.0)))
+        return std::nullopt;
+    return std::pair(from, to);
+}
+
+ClippedValues clippedBySliders(const ChannelHistograms &stored, const RunSettings &settings)
+{
+    ClippedValues clipped;
+    for (int c = 0; c < 3; ++c) {
+        const int shift = channelShift(settings, kRed + c);
+        for (int v = 0; v < 256; ++v) {
+            const int count = stored.counts[std::size_t(c)][std::size_t(v)];
+            if (v + shift > 255)
+                clipped.atTop[std::size_t(c)] += count;
+            else if (v + shift < 0)
+                clipped.atBottom[std::size_t(c)] += count;
+        }
+    }
+    return clipped;
+}
+
+bool drawsEveryAdjustedColour(Effect effect)
+{
+    // Upside down and mirror move the colours onto row or column 0, outside
+    // the counted extent; the others draw something else of them.
+    return effect == Effect::Positive;
 }

@@ -161,6 +161,15 @@ ENGLISH = {
     "bilinmeyen bir hata (%1)": "an unknown error (%1)",
     # the lesson panel: the lens and the histograms
     "Ders paneli": "Lesson panel",
+    "Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları":
+        "Before and after: side by side, split in the processed photo (drag the line) or their difference",
+    "Yan yana": "Side by side",
+    "Bölünmüş": "Split",
+    "Fark": "Difference",
+    "Bölme çizgisi: solunda orijinal, sağında işlenmiş": "The split line: the original on its left, the processed photo on its right",
+    "Önce": "Before",
+    "Sonra": "After",
+    "Bir piksele tıklayın: nasıl hesaplandığını görün": "Click a pixel: see how it was worked out",
     "Mercek": "Lens",
     "Histogramlar": "Histograms",
     "Hücrelerde yazan değer": "The value written in the cells",
@@ -184,10 +193,18 @@ ENGLISH = {
     "M": "B",
     "Histogramlar bir resim çalışma alanına alınınca görünür.": "The histograms show once a picture is imported into the workspace.",
     "%1 piksel.": "%1 pixels.",
-    "Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.":
-        "Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean, values cut at 0 and 255 gather at the ends.",
-    "Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.":
-        "Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour.",
+    "Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.":
+        "Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.",
+    "Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.":
+        "Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.",
+    "%1: %2 piksel": "%1: %2 pixels",
+    "%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.":
+        "%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.",
+    "%1: %2 piksel 255'te kesildi": "%1: %2 pixels cut at 255",
+    "%1: %2 piksel 0'da kesildi": "%1: %2 pixels cut at 0",
+    "Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.": "The hatched end bars show these cut values with their counts.",
+    "İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.": "Processed: the grey the mean box draws for the whole picture.",
+    "Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.": "Click a bar: the pixels of that value light up in the photo.",
     'İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.': 'The processed photo\'s histogram shows after "RUN".',
     "ort. %1": "mean %1",
     # the lens's worked calculations

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -17,11 +18,19 @@ QString signedNumber(int v)
     return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v);
 }
 
+// Below the bars: the ticks and their values, then the mean and the shift.
+constexpr int kAxisHeight = 12;
+constexpr int kMeanHeight = 12;
+// The end bar of the values cut at 0 or 255, drawn wide enough to see and to click.
+constexpr double kClippedBarWidth = 5;
+
 } // namespace
 
 HistogramPlot::HistogramPlot(int channel, QWidget *parent) : QWidget(parent), channel_(channel)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMouseTracking(true);
+    setCursor(Qt::PointingHandCursor);
 }
 
 void HistogramPlot::setHistogram(const std::array<int, 256> *counts, double mean, const Marks &marks)
@@ -32,20 +41,105 @@ void HistogramPlot::setHistogram(const std::array<int, 256> *counts, double mean
         counts_.reset();
     mean_ = mean;
     marks_ = marks;
+    chosen_.reset();
     update();
+}
+
+QRectF HistogramPlot::plotRect() const
+{
+    return QRectF(rect()).adjusted(1, 1, -1, -(kAxisHeight + kMeanHeight));
+}
+
+std::optional<int> HistogramPlot::valueAt(QPointF position) const
+{
+    const QRectF plot = plotRect();
+    if (position.x() < plot.left() || position.x() >= plot.right() || position.y() < plot.top()
+        || position.y() > plot.bottom() + kAxisHeight)
+        return std::nullopt;
+    // The hatched end bar of cut values is wider than its value's own bar: all of it is that value.
+    if (marks_.clippedAtTop > 0 && position.x() >= plot.right() - kClippedBarWidth)
+        return 255;
+    if (marks_.clippedAtBottom > 0 && position.x() < plot.left() + kClippedBarWidth)
+        return 0;
+    return std::clamp(int(std::floor((position.x() - plot.left()) * 256.0 / plot.width())), 0, 255);
+}
+
+QPointF HistogramPlot::positionOf(int value) const
+{
+    const QRectF plot = plotRect();
+    return QPointF(plot.left() + (value + 0.5) * plot.width() / 256.0, plot.center().y());
+}
+
+QString HistogramPlot::readout() const
+{
+    if (!hovered_ || !counts_)
+        return QString();
+    return tr("%1: %2 piksel").arg(*hovered_).arg(QLocale().toString((*counts_)[std::size_t(*hovered_)]));
+}
+
+void HistogramPlot::setChosenValue(std::optional<int> value)
+{
+    chosen_ = value;
+    update();
+}
+
+void HistogramPlot::mouseMoveEvent(QMouseEvent *event)
+{
+    const std::optional<int> value = counts_ ? valueAt(event->position()) : std::nullopt;
+    if (value != hovered_) {
+        hovered_ = value;
+        update();
+    }
+}
+
+void HistogramPlot::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !counts_)
+        return;
+    if (const std::optional<int> value = valueAt(event->position()))
+        emit valueClicked(*value);
+}
+
+void HistogramPlot::leaveEvent(QEvent *)
+{
+    if (hovered_) {
+        hovered_.reset();
+        update();
+    }
 }
 
 void HistogramPlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QRectF plot = QRectF(rect()).adjusted(1, 1, -1, -12);
+    const QRectF plot = plotRect();
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(plot);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    const auto xOf = [&](double v) { return plot.left() + (v + 0.5) * plot.width() / 256.0; };
+    const auto barOf = [&](int v) {
+        return std::pair(plot.left() + v * plot.width() / 256.0, plot.left() + (v + 1) * plot.width() / 256.0);
+    };
+    // The axis: ticks at the quarters and both ends, their values below.
+    painter.setPen(QColor(90, 90, 90));
+    const int ticks[] = {0, 64, 128, 192, 255};
+    const bool roomy = plot.width() >= 150;
+    for (const int tick : ticks) {
+        const double x = xOf(tick);
+        painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
+        if (!roomy && (tick == 64 || tick == 192))
+            continue;
+        const Qt::Alignment side = tick == 0 ? Qt::AlignLeft : tick == 255 ? Qt::AlignRight : Qt::AlignHCenter;
+        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 30, kAxisHeight - 1)
+                            : tick == 255 ? QRectF(plot.right() - 30, plot.bottom() + 2, 30, kAxisHeight - 1)
+                                          : QRectF(x - 15, plot.bottom() + 2, 30, kAxisHeight - 1);
+        painter.drawText(room, side | Qt::AlignVCenter, QString::number(tick));
+    }
     if (!counts_)
         return;
-    const auto xOf = [&](double v) { return plot.left() + (v + 0.5) * plot.width() / 256.0; };
-    // The colour range's bounds: the values that keep their colour, shaded.
+    // The colour range's band: the values that keep their colour, shaded.
     if (marks_.range) {
         const double lower = std::clamp(marks_.range->first, -0.5, 255.5);
         const double upper = std::clamp(marks_.range->second, -0.5, 255.5);
@@ -57,33 +151,60 @@ void HistogramPlot::paintEvent(QPaintEvent *)
             painter.drawLine(QPointF(xOf(bound), plot.top()), QPointF(xOf(bound), plot.bottom()));
     }
     // The bars, on a scale that lets a few spikes (the flat areas of a
-    // drawing) not flatten the rest: the fifth tallest bar fills the plot,
-    // the taller ones are cut.
+    // drawing, the values cut at an end) not flatten the rest: the fifth
+    // tallest bar fills the plot, the taller ones are cut.
     std::array<int, 256> sorted = *counts_;
     std::nth_element(sorted.begin(), sorted.begin() + 4, sorted.end(), std::greater<int>());
     const double top = std::max({1, sorted[4], *std::max_element(sorted.begin(), sorted.begin() + 4) / 8});
+    const auto heightOf = [&](int v) { return std::min(1.0, (*counts_)[std::size_t(v)] / top) * plot.height(); };
     QPainterPath bars;
     bars.moveTo(plot.bottomLeft());
     for (int v = 0; v < 256; ++v) {
-        const double h = std::min(1.0, (*counts_)[std::size_t(v)] / top) * plot.height();
-        const double left = plot.left() + v * plot.width() / 256.0, right = plot.left() + (v + 1) * plot.width() / 256.0;
-        bars.lineTo(left, plot.bottom() - h);
-        bars.lineTo(right, plot.bottom() - h);
+        const auto [left, right] = barOf(v);
+        bars.lineTo(left, plot.bottom() - heightOf(v));
+        bars.lineTo(right, plot.bottom() - heightOf(v));
     }
     bars.lineTo(plot.bottomRight());
     bars.closeSubpath();
     QColor fill = kChannelColours[channel_];
     fill.setAlpha(170);
     painter.fillPath(bars, fill);
-    // The mean, dashed, with its value below the plot.
+    // The values the sliders cut: their end bar drawn wide enough to see,
+    // hatched, with the count beside it.
+    for (const bool atTop : {false, true}) {
+        const int clipped = atTop ? marks_.clippedAtTop : marks_.clippedAtBottom;
+        if (clipped <= 0)
+            continue;
+        const int v = atTop ? 255 : 0;
+        const double h = std::max(3.0, heightOf(v));
+        const double wide = kClippedBarWidth;
+        const QRectF bar(atTop ? plot.right() - wide : plot.left(), plot.bottom() - h, wide, h);
+        painter.fillRect(bar, kChannelColours[channel_].darker(160));
+        painter.fillRect(bar, QBrush(Qt::white, Qt::BDiagPattern));
+        painter.setPen(QPen(Qt::black, 1));
+        painter.drawRect(bar);
+        const QString count = QLocale().toString(clipped);
+        const QFontMetricsF metrics(painter.font());
+        const double textWidth = metrics.horizontalAdvance(count) + 4;
+        const QRectF label(atTop ? bar.left() - textWidth - 1 : bar.right() + 1, plot.top() + plot.height() / 2 - 7,
+                           textWidth, 13);
+        painter.fillRect(label, QColor(255, 255, 255, 220));
+        painter.drawText(label, Qt::AlignCenter, count);
+    }
+    // The value chosen by a click and the one under the mouse.
+    for (const std::optional<int> &marked : {chosen_, hovered_}) {
+        if (!marked)
+            continue;
+        const auto [left, right] = barOf(*marked);
+        painter.setPen(QPen(marked == chosen_ ? QColor(255, 140, 0) : QColor(0, 0, 0, 140), marked == chosen_ ? 2 : 1));
+        painter.drawRect(QRectF(left - 1, plot.top() + 1, right - left + 2, plot.height() - 2));
+    }
+    // The mean, dashed, with its value below the axis.
     painter.setPen(QPen(Qt::black, 1, Qt::DashLine));
     painter.drawLine(QPointF(xOf(mean_), plot.top()), QPointF(xOf(mean_), plot.bottom()));
-    QFont font = painter.font();
-    font.setPixelSize(9);
-    painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, plot.bottom() + 1, width(), 11), Qt::AlignLeft | Qt::AlignVCenter,
-                     tr("ort. %1").arg(QLocale().toString(mean_, 'f', 1)));
+    const QRectF meanRow(0, plot.bottom() + kAxisHeight + 1, width(), kMeanHeight - 1);
+    painter.drawText(meanRow, Qt::AlignLeft | Qt::AlignVCenter, tr("ort. %1").arg(QLocale().toString(mean_, 'f', 1)));
     // The shift a run added: an arrow from the mean it started from.
     if (marks_.shift && *marks_.shift != 0) {
         const double from = xOf(marks_.shiftedFrom), to = xOf(std::clamp(marks_.shiftedFrom + *marks_.shift, 0.0, 255.0));
@@ -93,8 +214,19 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         const double head = to > from ? -4 : 4;
         painter.drawLine(QPointF(to, y), QPointF(to + head, y - 3));
         painter.drawLine(QPointF(to, y), QPointF(to + head, y + 3));
-        painter.drawText(QRectF(0, plot.bottom() + 1, width() - 2, 11), Qt::AlignRight | Qt::AlignVCenter,
-                         signedNumber(*marks_.shift));
+        painter.drawText(meanRow.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter, signedNumber(*marks_.shift));
+    }
+    // The count under the mouse, at the top of the plot on the side away from it.
+    if (const QString text = readout(); !text.isEmpty()) {
+        const QFontMetricsF metrics(painter.font());
+        const double textWidth = metrics.horizontalAdvance(text) + 6;
+        const bool onLeft = *hovered_ >= 128;
+        const QRectF box(onLeft ? plot.left() + 2 : plot.right() - 2 - textWidth, plot.top() + 12, textWidth, 14);
+        painter.fillRect(box, QColor(255, 255, 225, 235));
+        painter.setPen(QColor(60, 60, 60));
+        painter.drawRect(box);
+        painter.setPen(Qt::black);
+        painter.drawText(box, Qt::AlignCenter, text);
     }
 }
 
@@ -124,11 +256,24 @@ HistogramPanel::HistogramPanel(QWidget *parent) : QWidget(parent)
         original[c]->setObjectName(QStringLiteral("originalHistogram%1").arg(c));
         processed[c] = new HistogramPlot(c);
         processed[c]->setObjectName(QStringLiteral("processedHistogram%1").arg(c));
-        original[c]->setToolTip(tips[c]);
-        processed[c]->setToolTip(tips[c]);
+        const QString tip = tr("%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki "
+                               "pikseller fotoğrafta yanar.")
+                                .arg(tips[c]);
+        original[c]->setToolTip(tip);
+        processed[c]->setToolTip(tip);
         grid->addWidget(original[c], c + 1, 1);
         grid->addWidget(processed[c], c + 1, 2);
         grid->setRowStretch(c + 1, 1);
+        for (const bool onProcessed : {false, true}) {
+            HistogramPlot *plot = onProcessed ? processed[c] : original[c];
+            connect(plot, &HistogramPlot::valueClicked, this, [this, onProcessed, c](int value) {
+                // The same bar again takes the choice back.
+                if (choice_ && choice_->processed == onProcessed && choice_->channel == c && choice_->value == value)
+                    choose(std::nullopt);
+                else
+                    choose(Choice{onProcessed, c, value});
+            });
+        }
     }
     summary = new QLabel;
     summary->setObjectName(QStringLiteral("histogramSummary"));
@@ -137,49 +282,115 @@ HistogramPanel::HistogramPanel(QWidget *parent) : QWidget(parent)
     clear();
 }
 
+void HistogramPanel::choose(std::optional<Choice> choice)
+{
+    // "Siyah / Beyaz" draws in its own window: the processed photo holds none of its values.
+    if (choice && choice->processed && run_ && describe(run_->effect).drawsOnBlackWhiteWindow)
+        choice.reset();
+    const bool changed = choice.has_value() != choice_.has_value()
+                         || (choice && (choice->processed != choice_->processed || choice->channel != choice_->channel
+                                        || choice->value != choice_->value));
+    choice_ = choice;
+    for (int c = 0; c < 3; ++c) {
+        original[c]->setChosenValue(choice && !choice->processed && choice->channel == c ? std::optional(choice->value)
+                                                                                           : std::nullopt);
+        processed[c]->setChosenValue(choice && choice->processed && choice->channel == c ? std::optional(choice->value)
+                                                                                          : std::nullopt);
+    }
+    if (changed)
+        emit choiceChanged();
+}
+
+HistogramPanel::Run HistogramPanel::runOf(Effect effect, const RunSettings &settings, const ChannelHistograms &original)
+{
+    Run run;
+    run.effect = effect;
+    for (int c = 0; c < 3; ++c) {
+        run.shift[c] = channelShift(settings, kRed + c);
+        run.storedRange[std::size_t(c)] = rangeOnStoredValues(settings, c);
+    }
+    run.brightness = settings.brightness;
+    run.lowerBound = settings.lowerBound;
+    run.upperBound = settings.upperBound;
+    run.clipped = clippedBySliders(original, settings);
+    return run;
+}
+
 void HistogramPanel::clear()
 {
+    run_.reset();
     for (int c = 0; c < 3; ++c) {
         original[c]->setHistogram(nullptr, 0, {});
         processed[c]->setHistogram(nullptr, 0, {});
     }
+    choose(std::nullopt);
     summary->setText(tr("Histogramlar bir resim çalışma alanına alınınca görünür."));
 }
 
 void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
                                     const std::optional<ChannelHistograms> &processedHistograms, const std::optional<Run> &run)
 {
+    run_ = run;
     const bool range = run && describe(run->effect).uses(EffectSetting::RangeBounds);
     const bool shifted = run && describe(run->effect).uses(EffectSetting::Sliders);
+    const bool endBarsCut = shifted && drawsEveryAdjustedColour(run->effect);
     for (int c = 0; c < 3; ++c) {
         HistogramPlot::Marks originalMarks;
+        // The band where the test really looks: the stored values whose
+        // adjusted value lies within the bounds.
         if (range)
-            originalMarks.range = std::pair(run->lowerBound, run->upperBound);
+            originalMarks.range = run->storedRange[std::size_t(c)];
         original[c]->setHistogram(&originalHistograms.counts[std::size_t(c)], originalHistograms.mean[std::size_t(c)],
                                   originalMarks);
         if (!processedHistograms) {
             processed[c]->setHistogram(nullptr, 0, {});
             continue;
         }
-        HistogramPlot::Marks marks = originalMarks;
+        HistogramPlot::Marks marks;
+        if (range)
+            marks.range = std::pair(run->lowerBound, run->upperBound);
         if (shifted) {
             marks.shift = run->shift[c];
             marks.shiftedFrom = originalHistograms.mean[std::size_t(c)];
         }
+        if (endBarsCut) {
+            marks.clippedAtTop = run->clipped.atTop[std::size_t(c)];
+            marks.clippedAtBottom = run->clipped.atBottom[std::size_t(c)];
+        }
         processed[c]->setHistogram(&processedHistograms->counts[std::size_t(c)], processedHistograms->mean[std::size_t(c)],
                                    marks);
     }
+    choose(std::nullopt);
     QString text = tr("%1 piksel.").arg(QLocale().toString(originalHistograms.pixels));
-    if (shifted)
+    if (shifted) {
         text += QLatin1Char(' ')
                 + tr("Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan "
-                     "bu kaydırmayı gösterir, 0 ile 255'te kesilen değerler uçlarda toplanır.")
+                     "bu kaydırmayı gösterir.")
                       .arg(signedNumber(run->shift[0]), signedNumber(run->shift[1]), signedNumber(run->shift[2]),
                            signedNumber(run->brightness));
+        const QString channelNames[3] = {tr("Kırmızı"), tr("Yeşil"), tr("Mavi")};
+        QStringList cuts;
+        for (int c = 0; c < 3; ++c) {
+            if (const int top = run->clipped.atTop[std::size_t(c)])
+                cuts << tr("%1: %2 piksel 255'te kesildi").arg(channelNames[c], QLocale().toString(top));
+            if (const int bottom = run->clipped.atBottom[std::size_t(c)])
+                cuts << tr("%1: %2 piksel 0'da kesildi").arg(channelNames[c], QLocale().toString(bottom));
+        }
+        if (!cuts.isEmpty())
+            text += QLatin1Char(' ') + cuts.join(QStringLiteral("; ")) + QLatin1Char('.');
+        if (endBarsCut && !cuts.isEmpty())
+            text += QLatin1Char(' ') + tr("Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.");
+    }
+    // The bounds apart by a semicolon: with a decimal comma "[100, 180,5]" reads two ways.
     if (range)
-        text += QLatin1Char(' ') + tr("Turuncu: renk aralığı [%1, %2]; en az bir kanalı burada olan piksel rengini korur.")
-                                       .arg(QLocale().toString(run->lowerBound, 'g', 15), QLocale().toString(run->upperBound, 'g', 15));
+        text += QLatin1Char(' ')
+                + tr("Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, "
+                     "ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.")
+                      .arg(QLocale().toString(run->lowerBound, 'g', 15), QLocale().toString(run->upperBound, 'g', 15));
+    if (run && describe(run->effect).drawsOnBlackWhiteWindow)
+        text += QLatin1Char(' ') + tr("İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.");
     if (!processedHistograms)
         text += QLatin1Char(' ') + tr("İşlenmiş fotoğrafın histogramı \"İŞLE\"den sonra görünür.");
+    text += QLatin1Char(' ') + tr("Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.");
     summary->setText(text);
 }

@@ -116,9 +116,11 @@ void Lesson::imported()
 
 bool Lesson::runStarts(const RunInputs &inputs)
 {
-    // A slow run still going ends where it is before the next one starts.
+    // A slow run still going ends where it is before the next one starts;
+    // the word that an earlier one stopped no longer holds.
     slowRun_->stop();
     processedPhoto_.setBanner(QString());
+    emit notice(QString());
     processed_ = true;
     lastRun_ = inputs;
     lastWorking_.reset();
@@ -262,16 +264,17 @@ void Lesson::refreshHistograms()
         return;
     }
     const ImageWorkspace &workspace = windows_.workspace();
+    const ChannelHistograms original = workspaceHistograms(workspace);
     std::optional<ChannelHistograms> processed;
     std::optional<HistogramPanel::Run> run;
     if (lastRun_ && processed_) {
-        processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
         const RunSettings settings = runSettings(*lastRun_);
-        run = HistogramPanel::Run{lastRun_->effect,
-                                  {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)},
-                                  settings.brightness,
-                                  settings.lowerBound,
-                                  settings.upperBound};
+        // Black and white over the whole picture, not the corner its window's box shows.
+        if (describe(lastRun_->effect).drawsOnBlackWhiteWindow)
+            processed = blackWhiteHistograms(settings, workspace);
+        else
+            processed = surfaceHistograms(lastRunsBox(), int(workspace.genislik), int(workspace.yukseklik));
+        run = HistogramPanel::runOf(lastRun_->effect, settings, original);
     }
-    histogramPanel_->showHistograms(workspaceHistograms(workspace), processed, run);
+    histogramPanel_->showHistograms(original, processed, run);
 }

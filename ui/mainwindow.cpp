@@ -23,8 +23,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QSlider>
 #include <QFileInfo>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -120,6 +122,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     column->setSpacing(0);
     column->addWidget(scroll_, 1);
     pixelPanel = new PixelPanel(central);
+    // Its line is as long as the language makes it (the English one is
+    // longer than a 1024 px screen): the window keeps its width and the
+    // line is cut at the right, never the window widened past the screen.
+    pixelPanel->setSizePolicy(QSizePolicy::Ignored, pixelPanel->sizePolicy().verticalPolicy());
     column->addWidget(pixelPanel);
     setCentralWidget(central);
     statusBar()->setObjectName(QStringLiteral("statusBar"));
@@ -137,6 +143,15 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     design_.originalBorder = Picture1->surface().borderWidth();
     design_.processedBorder = Picture2->surface().borderWidth();
     connect(Picture1, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
+    // The processed photo compares with the original: it follows its changes.
+    connect(Picture1, &PictureBox::shownChanged, this, [this] {
+        if (Picture2->comparison() != PictureBox::Comparison::None)
+            Picture2->update();
+    });
+    connect(Picture2, &PictureBox::splitMoved, this, [this](double split) {
+        const QSignalBlocker quiet(splitSlider);
+        splitSlider->setValue(int(std::lround(split * 100)));
+    });
     connect(Picture2, &PictureBox::geometryChanged, this, &MainWindow::layOutAroundPhotos);
     for (PictureBox *photo : {Picture1, Picture2})
         connect(photo, &PictureBox::wheelTurned, this, [this](QPoint delta, Qt::KeyboardModifiers modifiers) {
@@ -318,6 +333,32 @@ void MainWindow::buildPhotoView()
         for (PictureBox *photo : {Picture1, Picture2})
             photo->setShownValue(PictureBox::ShownValue(valueBox->itemData(index).toInt()));
     });
+    // Before and after in the processed photo's box: side by side as
+    // designed, split by a line the mouse or the slider moves, or their difference.
+    compareBox = new QComboBox(this);
+    compareBox->setObjectName(QStringLiteral("compareBox"));
+    compareBox->setToolTip(tr("Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları"));
+    compareBox->addItem(tr("Yan yana"), int(PictureBox::Comparison::None));
+    compareBox->addItem(tr("Bölünmüş"), int(PictureBox::Comparison::Split));
+    compareBox->addItem(tr("Fark"), int(PictureBox::Comparison::Difference));
+    splitSlider = new QSlider(Qt::Horizontal, this);
+    splitSlider->setObjectName(QStringLiteral("splitSlider"));
+    splitSlider->setToolTip(tr("Bölme çizgisi: solunda orijinal, sağında işlenmiş"));
+    splitSlider->setRange(0, 100);
+    splitSlider->setValue(50);
+    splitSlider->setFixedWidth(90);
+    splitSlider->setFocusPolicy(Qt::NoFocus);
+    splitSlider->hide();
+    const auto compare = [this] {
+        const auto comparison = PictureBox::Comparison(compareBox->currentData().toInt());
+        splitSlider->setVisible(comparison == PictureBox::Comparison::Split);
+        Picture2->setComparison(comparison, &Picture1->surface(), splitSlider->value() / 100.0);
+    };
+    connect(compareBox, &QComboBox::activated, this, compare);
+    connect(splitSlider, &QSlider::valueChanged, this, compare);
+    statusBar()->addPermanentWidget(compareBox);
+    statusBar()->addPermanentWidget(splitSlider);
+
     statusBar()->addPermanentWidget(new QLabel(tr("Yakınlaştırma:")));
     statusBar()->addPermanentWidget(zoomBox);
     statusBar()->addPermanentWidget(valueBox);
@@ -443,6 +484,19 @@ void MainWindow::buildSidePanel()
         sidePanel->setCurrentWidget(lesson_->lensPanel());
     });
     connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
+    // A bar chosen in the histograms lights its pixels in the photo it counts.
+    HistogramPanel *histograms = lesson_->histogramPanel();
+    connect(histograms, &HistogramPanel::choiceChanged, this, [this, histograms] {
+        const std::optional<HistogramPanel::Choice> choice = histograms->choice();
+        const ImageWorkspace &workspace = windows_.workspace();
+        // The pixels the histograms count: x in 1..genislik, y in 1..yukseklik.
+        const QRect counted(1, 1, int(workspace.genislik), int(workspace.yukseklik));
+        for (PictureBox *photo : {Picture1, Picture2}) {
+            const bool counts = choice && choice->processed == (photo == Picture2);
+            photo->setLitValue(counts ? std::optional(PictureBox::LitValue{choice->channel, choice->value, counted})
+                                      : std::nullopt);
+        }
+    });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
 
     sidePanelButton = new QToolButton(this);
@@ -452,8 +506,24 @@ void MainWindow::buildSidePanel()
                                    "histogramlar ve ağır çekim (F4)"));
     sidePanelButton->setCheckable(true);
     sidePanelButton->setShortcut(QKeySequence(Qt::Key_F4));
-    statusBar()->addPermanentWidget(sidePanelButton);
+    // Where the eye finds it: first of the status bar's controls, in bold,
+    // with the lens's icon, right of the hint that points at it.
+    QFont bold = sidePanelButton->font();
+    bold.setBold(true);
+    sidePanelButton->setFont(bold);
+    sidePanelButton->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    sidePanelButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    statusBar()->insertPermanentWidget(0, sidePanelButton);
     connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
+
+    // Until the panel has been opened once, a line says what it is for. It
+    // stands where notices stand and shows again when one is gone; nothing
+    // of it is kept from one start to the next.
+    lessonHint = new QLabel(tr("Bir piksele tıklayın: nasıl hesaplandığını görün") + QStringLiteral("  ▸"));
+    lessonHint->setObjectName(QStringLiteral("lessonHint"));
+    lessonHint->setSizePolicy(QSizePolicy::Ignored, lessonHint->sizePolicy().verticalPolicy());
+    lessonHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    statusBar()->addWidget(lessonHint, 1);
 
     auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(release, &QShortcut::activated, lesson_, &Lesson::releasePin);
@@ -464,13 +534,26 @@ void MainWindow::showSidePanel(bool shown)
     if (shown == sidePanelShown_)
         return;
     sidePanelShown_ = shown;
+    // Closed, the histograms light no pixels: nothing would say why they are lit.
+    if (!shown)
+        lesson_->histogramPanel()->clearChoice();
+    // Found: the hint has done its work.
+    if (shown && lessonHint) {
+        statusBar()->removeWidget(lessonHint);
+        lessonHint->setParent(nullptr);
+        lessonHint->deleteLater();
+        lessonHint = nullptr;
+    }
     {
         const QSignalBlocker quiet(sidePanelButton);
         sidePanelButton->setChecked(shown);
     }
     sidePanel->setVisible(shown);
-    // The photos give the panel its room: a fitted picture fits again.
+    // The photos give the panel its room: a fitted picture fits again, and
+    // the picture takes the zoom it would take if picked now, 1:1 where
+    // that fits the room, unless the user chose one.
     layOutAroundPhotos();
+    fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
     lesson_->setShown(shown);
 }
 
@@ -485,18 +568,23 @@ void MainWindow::notice(const QString &text)
     statusBar()->showMessage(text);
 }
 
-void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
+void MainWindow::fitToRoom(QSize picture)
 {
-    Picture1->surface().setPicture(picture);
-    pickedName_ = fileName;
     // A picture that does not fit the window at 1:1 is shown fitted to it,
     // so that every control stays in view; the next one that fits is 1:1 again.
     const PhotoLayoutSizes sizes = layoutSizes();
     const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
-    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture.size(), room)) {
+    if (const std::optional<double> zoom = zoomForPicture(zoomChoice_, fittedForRoom_, picture, room)) {
         setZoomChoice(*zoom);
         fittedForRoom_ = *zoom == kFitZoom;
     }
+}
+
+void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
+{
+    Picture1->surface().setPicture(picture);
+    pickedName_ = fileName;
+    fitToRoom(picture.size());
     pictureWaiting_ = true;
     notice(note);
     lesson_->pictureLoaded();

@@ -17,6 +17,7 @@ class QPushButton;
 class QRadioButton;
 class QScrollArea;
 class QScrollBar;
+class QSlider;
 class PictureBox;
 class PixelPanel;
 class Lesson;
@@ -95,6 +96,9 @@ public:
     void zoomIn();
     void zoomOut();
     QComboBox *zoomBox, *valueBox;
+    // Before and after: side by side, split in the processed photo's box, or their difference.
+    QComboBox *compareBox;
+    QSlider *splitSlider;
     QScrollBar *photosHorizontal, *photosVertical;
 
     // The lesson panel beside the photos: the lens on a pinned pixel, the
@@ -102,6 +106,9 @@ public:
     // pixel is pinned, or from its button in the status bar.
     QTabWidget *sidePanel;
     QToolButton *sidePanelButton;
+    // "Bir piksele tıklayın: ...": in the status bar until the panel is
+    // first opened, null from then on.
+    QLabel *lessonHint;
     void showSidePanel(bool shown);
     Lesson &lesson() { return *lesson_; }
     const Lesson &lesson() const { return *lesson_; }
@@ -121,6 +128,9 @@ private:
     // What the layout is worked out from now.
     PhotoLayoutSizes layoutSizes() const;
     void layOutAroundPhotos();
+    // The zoom `picture` takes in the room the photos have now: fitted when
+    // it does not fit at 1:1, 1:1 again when a fit chosen for it is no longer needed.
+    void fitToRoom(QSize picture);
     void photoHovered(QPoint at, bool overProcessed);
     // "Geri Dön" done at once, also at the end of one shown slowly.
     ImportOutcome importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps);

@@ -17,14 +17,17 @@ QSize photoRoom(QSize viewport, int scrollBarExtent, bool sidePanelShown)
     // bottom of the effects frame; the room is what is left of the window.
     const int band = px(8850) - px(6120);
     const int bar = scrollBarExtent;
-    const int height = viewport.height() - px(600) - px(120) - band - bar - px(240);
-    int width = (viewport.width() - px(600) - px(240) - bar - px(480)) / 2;
+    // The original photo's border takes 2 pixels a side, and the shared
+    // bars stand 2 (below) and 3 (right) pixels off the photos: with them
+    // a zoomed picture's bars are in view and the window needs no scrolling.
+    const int border = 2 * PictureSurface::kBorderWidth;
+    const int height = viewport.height() - px(600) - border - 2 - bar - px(120) - band - px(240);
+    int width = (viewport.width() - px(600) - border - px(240) - 3 - bar - px(480)) / 2;
     if (sidePanelShown) {
         // Beside the panel: the processed photo stands at its design place
         // while the original leaves it room, further right once it is wider.
         // Left to right: margin, photo and border, gap, photo and border, the
         // photos' scroll bar, gap, panel, margin.
-        const int border = 2 * PictureSurface::kBorderWidth;
         const int panel = px(240) + sidePanelWidth(viewport.width()) + px(120);
         const int widestBesideDesign = px(6600) - px(600) - px(240) - border;
         const int besideDesign = std::min(widestBesideDesign, viewport.width() - px(6600) - border - bar - 3 - panel);

@@ -3,7 +3,18 @@
 #include "surface/picturesurface.h"
 
 #include <QWidget>
+#include <functional>
 #include <optional>
+
+// How a value is lettered inside a pixel shown `zoom` screen pixels wide:
+// from 16x on at least 11 px tall, growing with the zoom, so that it reads
+// from the back of a classroom.
+int valuePixelSize(double zoom);
+// How much narrower than its own shape a value whose advance at that size
+// is `advance` is drawn to fit inside the pixel with a pixel to spare each
+// side: 1 when it fits, down to 0.6; nothing when even that does not fit
+// (the packed colour at 16x).
+std::optional<double> valueNarrowing(double zoom, double advance);
 
 // A picture box: a widget showing a picture surface, with a sunken border
 // when the surface has one. It follows the surface's visibility; drawing on
@@ -45,6 +56,30 @@ public:
     enum class Mark { Pinned, Current };
     void setMark(Mark mark, std::optional<QPoint> at);
     std::optional<QPoint> mark(Mark mark) const { return marks_[int(mark)]; }
+    // The pixels a histogram's bar chose, lit: those within `extent` whose
+    // channel (0 red, 1 green, 2 blue) shows `value`; the rest of the
+    // picture is dimmed around them. The picture itself is not changed.
+    struct LitValue
+    {
+        int channel;
+        int value;
+        QRect extent;
+        bool operator==(const LitValue &) const = default;
+    };
+    void setLitValue(std::optional<LitValue> lit);
+    std::optional<LitValue> litValue() const { return lit_; }
+    // How many pixels are lit now.
+    int litCount() const;
+    // Before and after in this one box: split at a fraction of its width,
+    // `original`'s pixels on the left and the box's own on the right, or
+    // the difference of the two (each channel |after − before|). The
+    // surface itself is not changed; pixels stay where they are.
+    enum class Comparison { None, Split, Difference };
+    void setComparison(Comparison comparison, const PictureSurface *original, double split = 0.5);
+    Comparison comparison() const { return comparison_; }
+    double split() const { return split_; }
+    // The widget column of the split line.
+    int splitColumn() const;
     // A note over the top of the picture, such as that a run was stopped
     // halfway; it is the box's, not the picture's, and no file has it.
     void setBanner(const QString &text);
@@ -62,6 +97,10 @@ signals:
     void left();
     // A left click on inner pixel `at`.
     void clicked(QPoint at);
+    // What the surface shows changed: another box comparing with it repaints.
+    void shownChanged();
+    // The split line was dragged to `split`, a fraction of the box's width.
+    void splitMoved(double split);
     // The wheel turned over the box: with Ctrl it zooms, otherwise it scrolls.
     void wheelTurned(QPoint angleDelta, Qt::KeyboardModifiers modifiers);
 
@@ -69,15 +108,24 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
 private:
     void follow(PictureSurface::Change change);
     void paintBorder(QPainter &painter);
-    void paintGridAndValues(QPainter &painter, const QRect &pixels);
+    // The grid from 8x, and from 16x each pixel's value as `colourAt` gives it.
+    void paintGridAndValues(QPainter &painter, const std::function<PackedColour(int, int)> &colourAt);
+    // The picture pixels the view shows of a picture of that size.
+    std::optional<QRect> pixelsInView(QSize picture) const;
     void paintMarks(QPainter &painter);
     QRectF markSquare(QPoint at) const;
+    // The dimming over every pixel but the lit ones, at the picture's size.
+    QImage litOverlay() const;
+    // The picture drawn at the zoom from `image`, and the comparison over it.
+    void paintPicture(QPainter &painter, const QImage &image, const QRect &view);
+    void paintSplitLine(QPainter &painter, const QRect &view);
 
     PictureSurface surface_;
     double zoom_ = 1.0;
@@ -86,4 +134,9 @@ private:
     ShownValue shownValue_ = ShownValue::Red;
     std::optional<QPoint> marks_[2];
     QString banner_;
+    std::optional<LitValue> lit_;
+    Comparison comparison_ = Comparison::None;
+    const PictureSurface *compared_ = nullptr;
+    double split_ = 0.5;
+    bool draggingSplit_ = false;
 };

@@ -13,8 +13,12 @@
 #include "ui/errorwindow.h"
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/language.h"
+#include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/pixelpanel.h"
+#include "ui/slowmotion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -27,7 +31,12 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QStyle>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <QToolButton>
 
 class Classroom : public WindowTest
 {
@@ -246,6 +255,129 @@ private slots:
             QVERIFY(!drawn.isNull());
             QVERIFY(icon.pixmap(QSize(32, 32)).toImage().convertToFormat(QImage::Format_ARGB32) == drawn);
         }
+    }
+
+    void theWindowStaysWithinClassroomScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<bool>("english");
+        const std::pair<const char *, QSize> screens[] = {
+            {"1024 x 768", {1024, 768}}, {"1366 x 768", {1366, 768}}, {"1920 x 1080", {1920, 1080}}};
+        for (const auto &[name, screen] : screens) {
+            QTest::addRow("%s, Turkish", name) << screen << false;
+            QTest::addRow("%s, English", name) << screen << true;
+        }
+    }
+
+    void theWindowStaysWithinClassroomScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        // The language is chosen before the window opens; Turkish is put back whatever happens.
+        struct BackToTurkish
+        {
+            ~BackToTurkish() { useLanguage(Language::Turkish); }
+        } backToTurkish;
+        program = std::make_unique<Program>();
+        QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        windowOnAScreenOf(form1, screen);
+        const int width = form1->width();
+        QVERIFY(width <= screen.width());
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
+        // "Kenar çizgileri", "İŞLE", a pixel pinned, then the mouse over each photo in turn.
+        form1->Option8->setChecked(true);
+        click(form1->Command1);
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        PictureBox *const photos[] = {form1->Picture1, form1->Picture2};
+        const QPoint middle(form1->Picture1->width() / 2, form1->Picture1->height() / 2);
+        QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, middle);
+        QVERIFY(form1->lesson().pinnedPixel());
+        for (PictureBox *photo : photos) {
+            QTest::mouseMove(photo, middle);
+            QTest::mouseMove(photo, middle + QPoint(1, 1));
+            QCoreApplication::processEvents();
+            QVERIFY2(!form1->pixelPanel->text().isEmpty(), qPrintable(photo->objectName()));
+            QVERIFY2(form1->width() <= screen.width() && form1->width() == width,
+                     qPrintable(QStringLiteral("%1: %2 px").arg(photo->objectName()).arg(form1->width())));
+            QVERIFY2(form1->minimumSizeHint().width() <= screen.width(), qPrintable(photo->objectName()));
+        }
+    }
+
+    void aNewSlowRunClearsTheWordThatTheLastOneStopped_data()
+    {
+        QTest::addColumn<bool>("stoppedByTheNextRun");
+        QTest::newRow("stopped with its button") << false;
+        QTest::newRow("stopped by the next İŞLE") << true;
+    }
+
+    void aNewSlowRunClearsTheWordThatTheLastOneStopped()
+    {
+        QFETCH(bool, stoppedByTheNextRun);
+        QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
+        SlowMotionPanel &slow = *form1->lesson().slowMotionPanel();
+        slow.enabled->setChecked(true);
+        slow.pauseButton->setChecked(true);
+        click(form1->Command1);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        if (!stoppedByTheNextRun) {
+            click(slow.stopButton);
+            QVERIFY2(form1->statusBar()->currentMessage().contains(QStringLiteral("Ağır çekim durduruldu")),
+                     qPrintable(form1->statusBar()->currentMessage()));
+        }
+        click(form1->Command1);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        QVERIFY2(!form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")),
+                 qPrintable(form1->statusBar()->currentMessage()));
+        QCOMPARE(form1->Picture2->banner(), QString());
+        // Stopped now, it says so again.
+        click(slow.stopButton);
+        QVERIFY(form1->statusBar()->currentMessage().contains(QStringLiteral("Ağır çekim durduruldu")));
+    }
+
+    void aHintPointsAtTheLessonPanelUntilItIsOpened_data()
+    {
+        QTest::addColumn<bool>("byClick"); // the panel opened by a click on a pixel, or its button
+        QTest::newRow("a click on a pixel") << true;
+        QTest::newRow("its button") << false;
+    }
+
+    void aHintPointsAtTheLessonPanelUntilItIsOpened()
+    {
+        QFETCH(bool, byClick);
+        const QString hint = QStringLiteral("Bir piksele tıklayın: nasıl hesaplandığını görün");
+        QVERIFY(form1->lessonHint);
+        QVERIFY(form1->lessonHint->text().startsWith(hint));
+        QVERIFY(form1->lessonHint->isVisible());
+        // The button stands first of the status bar's controls, left of the zoom.
+        QVERIFY(form1->sidePanelButton->isVisible());
+        QVERIFY(form1->sidePanelButton->geometry().right() < form1->zoomBox->geometry().left());
+        QVERIFY(form1->lessonHint->geometry().right() <= form1->sidePanelButton->geometry().left());
+        // A notice stands over it for a while; gone, the hint is back.
+        form1->notice(QStringLiteral("bir not"));
+        QVERIFY(!form1->lessonHint->isVisible());
+        form1->notice(QString());
+        QVERIFY(form1->lessonHint->isVisible());
+
+        QVERIFY(program->importPicture(makePicture(12, 9, variedColour)));
+        QVERIFY(form1->lessonHint && form1->lessonHint->isVisible());
+        if (byClick)
+            QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, form1->Picture1->innerOrigin() + QPoint(3, 3));
+        else
+            click(form1->sidePanelButton);
+        QVERIFY(form1->sidePanel->isVisible());
+        QVERIFY(!form1->lessonHint);
+        QVERIFY(form1->statusBar()->findChildren<QLabel *>(QStringLiteral("lessonHint")).isEmpty());
+        // Closed again, the panel is known: no hint.
+        click(form1->sidePanelButton);
+        QVERIFY(!form1->sidePanel->isVisible());
+        QVERIFY(!form1->lessonHint);
+
+        // Nothing of it is kept: the next start shows it again.
+        program = std::make_unique<Program>();
+        form1 = program->openMainWindow();
+        QVERIFY(form1 && form1->lessonHint && form1->lessonHint->isVisible());
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()

@@ -209,6 +209,8 @@ private slots:
         QTest::newRow("1920 x 1080, 40 x 30, panel") << QSize(1920, 1080) << QSize(40, 30) << true;
         QTest::newRow("2560 x 1440, largest") << QSize(2560, 1440) << QSize(501, 501) << false;
         QTest::newRow("1600 x 900, tiny") << QSize(1600, 900) << QSize(3, 2) << false;
+        QTest::newRow("1024 x 768, 480 x 360") << QSize(1024, 768) << QSize(480, 360) << false;
+        QTest::newRow("1366 x 768, 480 x 360, panel") << QSize(1366, 768) << QSize(480, 360) << true;
     }
 
     void atAnyZoomNothingIsCoveredAndTheScrollBarsReachThePicture()
@@ -261,6 +263,10 @@ private slots:
                     QVERIFY2(controlsTop - photosEnd >= 8, qPrintable(where));
                 if (zoom != kFitZoom)
                     QCOMPARE(layout.zoom, zoom);
+                // However far it is zoomed, the photos' own bars scroll it:
+                // the window itself needs no scrolling.
+                QVERIFY2(QRect(QPoint(0, 0), sizes.viewport).contains(QRect(QPoint(0, 0), layout.canvas)),
+                         qPrintable(where + QStringLiteral(": canvas ") + text(QRect(QPoint(), layout.canvas))));
             }
     }
 };

@@ -22,6 +22,8 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSlider>
+#include "ui/lesson.h"
 #include <QToolButton>
 
 class Zoom : public WindowTest
@@ -63,6 +65,73 @@ private slots:
             QVERIFY(!found);
         else
             QCOMPARE(found.value_or(QPoint(-1, -1)), pixel);
+    }
+
+    void valuesInsideZoomedPixelsReadFromTheBackOfTheRoom_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("advance"); // of the value at its size
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<double>("narrowing"); // 0: not written
+        QTest::newRow("16x, one digit") << 16.0 << 7.0 << 11 << 1.0;
+        QTest::newRow("16x, three digits") << 16.0 << 21.0 << 11 << 14.0 / 21.0;
+        QTest::newRow("16x, the packed colour") << 16.0 << 45.0 << 11 << 0.0;
+        QTest::newRow("32x, the packed colour") << 32.0 << 45.0 << 11 << 30.0 / 45.0;
+        QTest::newRow("32x, three digits") << 32.0 << 21.0 << 11 << 1.0;
+        QTest::newRow("64x, the packed colour") << 64.0 << 80.0 << 19 << 62.0 / 80.0;
+        QTest::newRow("64x, just fitting") << 64.0 << 62.0 << 19 << 1.0;
+    }
+
+    void valuesInsideZoomedPixelsReadFromTheBackOfTheRoom()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, advance);
+        QFETCH(int, pixelSize);
+        QFETCH(double, narrowing);
+        QCOMPARE(valuePixelSize(zoom), pixelSize);
+        const std::optional<double> found = valueNarrowing(zoom, advance);
+        if (narrowing == 0)
+            QVERIFY(!found);
+        else
+            QCOMPARE(found.value_or(-1), narrowing);
+    }
+
+    void valuesAreDrawnAtLeastElevenPixelsTallFromSixteenTimes_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<int>("red"); // the value written, red channel
+        QTest::newRow("16x, 0") << 16.0 << 0;
+        QTest::newRow("16x, 255") << 16.0 << 255;
+        QTest::newRow("32x, 188") << 32.0 << 188;
+    }
+
+    void valuesAreDrawnAtLeastElevenPixelsTallFromSixteenTimes()
+    {
+        QFETCH(double, zoom);
+        QFETCH(int, red);
+        // A dark picture whose value is written in white: the ink of one
+        // pixel's digits, measured on the drawn box.
+        PictureBox box(QRect(0, 0, 10, 10), {true, true, PictureSurface::Border::None}, nullptr);
+        QImage picture(3, 3, QImage::Format_RGB32);
+        picture.fill(qRgb(red, 0, 0));
+        box.surface().setPicture(picture);
+        const int side = int(3 * zoom);
+        box.setView(zoom, QPoint(), QSize(side, side));
+        const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int top = side, bottom = -1, left = side, right = -1;
+        const int from = int(zoom), to = int(2 * zoom); // pixel (1, 1)
+        for (int y = from; y < to; ++y)
+            for (int x = from; x < to; ++x)
+                if (qGreen(drawn.pixel(x, y)) > 160) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY2(bottom >= 0, "no value written");
+        // The digits of an 11 px face are 8 px tall; they stay inside the pixel.
+        QVERIFY2(bottom - top + 1 >= 8, qPrintable(QString::number(bottom - top + 1)));
+        QVERIFY(left > from && right < to - 1);
     }
 
     void theKeysAndTheWheelZoomBothPhotosTogether()
@@ -243,6 +312,121 @@ private slots:
         if (sizes.sidePanelShown)
             QCOMPARE(form1->sidePanel->geometry(), layout.sidePanel);
         QCOMPARE(canvas->size(), layout.canvas);
+    }
+
+    void thePanelOpenedOrClosedGivesTheZoomAPickWouldTake_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        const std::pair<const char *, QSize> screens[] = {
+            {"1024 x 768", {1024, 768}}, {"1366 x 768", {1366, 768}}, {"1280 x 1024", {1280, 1024}},
+            {"1600 x 900", {1600, 900}}, {"1920 x 1080", {1920, 1080}}};
+        const std::pair<const char *, QSize> pictures[] = {{"300 x 200", {300, 200}}, {"largest", {501, 501}}};
+        for (const auto &[screenName, screen] : screens)
+            for (const auto &[pictureName, picture] : pictures)
+                QTest::addRow("%s, %s", screenName, pictureName) << screen << picture;
+    }
+
+    void thePanelOpenedOrClosedGivesTheZoomAPickWouldTake()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        windowOnAScreenOf(form1, screen);
+        auto *scroll = form1->findChild<QScrollArea *>();
+        // The zoom a picture picked with the panel open or closed is shown at.
+        const auto pickedZoom = [&](bool panel) {
+            const QSize room = photoRoom(scroll->viewport()->size(), form1->photosHorizontal->sizeHint().height(), panel);
+            return zoomForPicture(1.0, false, picture, room).value_or(1.0);
+        };
+        // Imported with the panel open, then the panel closed, opened and closed again.
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(program->importPicture(makePicture(picture.width(), picture.height(), variedColour)));
+        QCOMPARE(form1->zoomChoice(), pickedZoom(true));
+        for (const bool panel : {false, true, false}) {
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+            QCOMPARE(form1->sidePanel->isVisible(), panel);
+            QCOMPARE(form1->zoomChoice(), pickedZoom(panel));
+        }
+        // A zoom the user chose stays, the panel opened or closed.
+        form1->setZoomChoice(kFitZoom);
+        for (const bool panel : {true, false}) {
+            QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+            QCOMPARE(form1->sidePanel->isVisible(), panel);
+            QCOMPARE(form1->zoomChoice(), kFitZoom);
+        }
+    }
+
+    void beforeAndAfterShareTheProcessedPhotosBox_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("1:1") << 1.0;
+        QTest::newRow("4x") << 4.0;
+    }
+
+    void beforeAndAfterShareTheProcessedPhotosBox()
+    {
+        QFETCH(double, zoom);
+        QVERIFY(program->importPicture(makePicture(60, 40, variedColour)));
+        form1->Option2->setChecked(true); // Negatif: every pixel differs
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        form1->setZoomChoice(zoom);
+        const QRect designed = form1->Picture2->geometry();
+        const QImage original = form1->Picture1->surface().Image();
+        const QImage processed = form1->Picture2->surface().Image();
+
+        // Split: the original left of the line, the processed photo right of it.
+        form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Split)));
+        emit form1->compareBox->activated(form1->compareBox->currentIndex());
+        QCOMPARE(form1->Picture2->comparison(), PictureBox::Comparison::Split);
+        QVERIFY(form1->splitSlider->isVisible());
+        form1->splitSlider->setValue(30);
+        QCOMPARE(form1->Picture2->split(), 0.3);
+        QCOMPARE(form1->Picture2->geometry(), designed); // the box stays where it was
+        const auto shownAt = [&](const QImage &drawn, QPoint pixel) {
+            return drawn.pixel(QPoint(int(pixel.x() * zoom + zoom / 2), int(pixel.y() * zoom + zoom / 2)));
+        };
+        {
+            const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int line = form1->Picture2->splitColumn();
+            for (const QPoint pixel : {QPoint(2, 20), QPoint(10, 30), QPoint(40, 25), QPoint(55, 35)}) {
+                const int column = int(pixel.x() * zoom + zoom / 2);
+                if (std::abs(column - line) <= 6)
+                    continue;
+                const QImage &expected = column < line ? original : processed;
+                QCOMPARE(shownAt(drawn, pixel), expected.pixel(pixel));
+            }
+        }
+        // The line dragged by the mouse moves the slider; a click beside it still pins.
+        const QPoint grip(form1->Picture2->splitColumn(), form1->Picture2->height() / 2);
+        QTest::mousePress(form1->Picture2, Qt::LeftButton, {}, grip);
+        QTest::mouseMove(form1->Picture2, grip + QPoint(form1->Picture2->width() / 4, 0));
+        QTest::mouseRelease(form1->Picture2, Qt::LeftButton, {}, grip + QPoint(form1->Picture2->width() / 4, 0));
+        QVERIFY2(std::abs(form1->splitSlider->value() - 55) <= 2, qPrintable(QString::number(form1->splitSlider->value())));
+        QVERIFY(!form1->lesson().pinnedPixel());
+        QTest::mouseClick(form1->Picture2, Qt::LeftButton, {}, QPoint(int(3 * zoom), int(3 * zoom)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(3, 3)));
+
+        // Difference: each channel |after − before|; the surfaces are as they were.
+        form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Difference)));
+        emit form1->compareBox->activated(form1->compareBox->currentIndex());
+        QVERIFY(!form1->splitSlider->isVisible());
+        form1->lesson().releasePin();
+        {
+            const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            for (const QPoint pixel : {QPoint(2, 20), QPoint(40, 25), QPoint(55, 35)}) {
+                const QRgb a = original.pixel(pixel), b = processed.pixel(pixel);
+                QCOMPARE(shownAt(drawn, pixel), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                     std::abs(qBlue(a) - qBlue(b))));
+            }
+        }
+        QVERIFY(form1->Picture2->surface().Image() == processed);
+        QVERIFY(form1->Picture1->surface().Image() == original);
+        // Side by side again: as designed.
+        form1->compareBox->setCurrentIndex(0);
+        emit form1->compareBox->activated(0);
+        QCOMPARE(form1->Picture2->comparison(), PictureBox::Comparison::None);
+        const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shownAt(drawn, QPoint(2, 20)), processed.pixel(2, 20));
     }
 
     void aProjectorsScreenIsUsed()
