@@ -81,14 +81,11 @@ int main(int argc, char *argv[])
     if (const UsageError *error = std::get_if<UsageError>(&commandLine))
         return BatchReport(stderr).refuse(*error);
     const BatchOptions &options = std::get<BatchOptions>(commandLine);
-    if (options.request == Request::Help) {
-        std::fputs(helpText(batchSpeaksEnglish()), stdout);
-        return 0;
-    }
-    if (options.request == Request::Version) {
-        std::printf("goruntu-toplu %s\n", GORUNTU_VERSION);
-        return 0;
-    }
+    // Help and version that cannot be written (a full device) end with status 1.
+    if (options.request == Request::Help)
+        return std::fputs(helpText(batchSpeaksEnglish()), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    if (options.request == Request::Version)
+        return std::printf("goruntu-toplu %s\n", GORUNTU_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     BatchReport report = BatchReport::onStandardError(options);
     try {
         return carryOut(options, report);

@@ -277,6 +277,11 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
                                                                "kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI")};
     options.format = parser.value("bicim");
     options.sheetFolder = parser.value("sayfa");
+    // An empty name is no place to write: "-o ''" or "--sayfa=".
+    if (parser.isSet("cikti") && options.output->isEmpty())
+        return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedName(words, "cikti"))};
+    if (parser.isSet("sayfa") && options.sheetFolder.isEmpty())
+        return UsageError{QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
     return options;
 }
 

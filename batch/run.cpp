@@ -89,7 +89,7 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
 }
 
 PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose)
-    : plan_(plan), inputs_(inputs), verbose_(verbose), folderMade_(plan.toFile)
+    : plan_(plan), inputs_(inputs), verbose_(verbose), folderMade_(false)
 {
 }
 
@@ -130,8 +130,10 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     }
     {
         const std::lock_guard<std::mutex> once(folderLock_);
-        if (!folderMade_ && !(folderMade_ = QDir().mkpath(plan_.output))) {
-            problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan_.output));
+        // The output folder, or a single output file's own folder, made as it is needed.
+        const QString folder = plan_.toFile ? QFileInfo(plan_.output).absolutePath() : plan_.output;
+        if (!folderMade_ && !(folderMade_ = QDir().mkpath(folder))) {
+            problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(folder));
             return outcome;
         }
     }

@@ -688,6 +688,23 @@ TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
     EXPECT_FALSE(QFileInfo::exists(path("tek/index.html")));
 }
 
+TEST_F(Batch, ASingleOutputFilesMissingFolderIsMadeAndHelpThatCannotBeWrittenFails)
+{
+    ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("a.bmp"), "BMP"));
+    const BatchRun run = runBatch({path("a.bmp"), "-o", path("yeni/klasor/b.bmp")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(QFileInfo(path("yeni/klasor/b.bmp")).isFile());
+    // Help and version on a full device: not written, not status 0.
+    for (const char *option : {"--help", "--version"}) {
+        SCOPED_TRACE(option);
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(GORUNTU_TOPLU), {option});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), 1);
+    }
+}
+
 TEST_F(Batch, WorkersThatCannotStartLeaveTheFilesToThoseThatCan)
 {
     // As a school lab that caps a user's processes: no thread may start.

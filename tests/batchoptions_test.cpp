@@ -70,7 +70,6 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"-o", {"-o", "cikti"}, [](BatchOptions &o) { o.output = "cikti"; }},
         {"--cikti", {"--cikti", "a.png"}, [](BatchOptions &o) { o.output = "a.png"; }},
         {"--output", {"--output", "b.bmp"}, [](BatchOptions &o) { o.output = "b.bmp"; }},
-        {"an empty -o is given all the same", {"-o", ""}, [](BatchOptions &o) { o.output = ""; }},
         {"--bicim as given", {"--bicim", "PNG"}, [](BatchOptions &o) { o.format = "PNG"; }},
         {"--format", {"--format", "bmp"}, [](BatchOptions &o) { o.format = "bmp"; }},
         {"-j", {"-j", "1"}, [](BatchOptions &o) { o.jobs = 1; }},
@@ -139,6 +138,8 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         {"the last spelling given", {"--blue", "1", "--mavi=300"}, "--mavi: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"after --, no option", {"--blue", "300", "--", "--mavi"}, "--blue: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"- as an input", {"-", "-o", "x"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
+        {"an empty output", {"a.bmp", "-o", ""}, "--cikti: bir çıktı dosyası ya da klasörü adı gerekli."},
+        {"an empty worksheet folder", {"a.bmp", "--sheet="}, "--sheet: çalışma sayfaları için bir klasör adı gerekli."},
         {"- as the output", {"a.bmp", "--output", "-"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
         // The first complaint in the order of the checks, not of the words.
         {"the parser before help", {"--help", "--bilinmeyen"}, "Bilinmeyen seçenek: bilinmeyen; “goruntu-toplu --yardim” yardım verir."},

@@ -98,6 +98,8 @@ ENGLISH = {
     "“%1” kaydedilemedi.\n%2": "“%1” could not be saved.\n%2",
     "\nÖnceki dosya olduğu gibi duruyor.": "\nThe earlier file is kept as it was.",
     "Kaydedilemedi": "Could not save",
+    "%1: bir çıktı dosyası ya da klasörü adı gerekli.": "%1: the name of an output file or folder is needed.",
+    "%1: çalışma sayfaları için bir klasör adı gerekli.": "%1: the name of a folder for the worksheets is needed.",
     "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.": "Out of memory: the workspace needed to process the pictures could not be set aside.",
     "Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.": "There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.",
     "Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).": "The file name is too long for this folder (%1 bytes; at most %2).",

@@ -52,6 +52,16 @@
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
+        <location filename="../batch/options.cpp" line="282" />
+        <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
+        <translation>%1: the name of an output file or folder is needed.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="284" />
+        <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
+        <translation>%1: the name of a folder for the worksheets is needed.</translation>
+    </message>
+    <message>
         <location filename="../batch/plan.cpp" line="127" />
         <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
@@ -98,7 +108,7 @@
     </message>
     <message>
         <location filename="../batch/run.cpp" line="102" />
-        <location filename="../batch/run.cpp" line="171" />
+        <location filename="../batch/run.cpp" line="173" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
@@ -118,63 +128,63 @@
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="134" />
-        <location filename="../batch/run.cpp" line="194" />
+        <location filename="../batch/run.cpp" line="136" />
+        <location filename="../batch/run.cpp" line="196" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="143" />
+        <location filename="../batch/run.cpp" line="145" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="147" />
+        <location filename="../batch/run.cpp" line="149" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="150" />
+        <location filename="../batch/run.cpp" line="152" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="153" />
+        <location filename="../batch/run.cpp" line="155" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="155" />
+        <location filename="../batch/run.cpp" line="157" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="156" />
+        <location filename="../batch/run.cpp" line="158" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="180" />
+        <location filename="../batch/run.cpp" line="182" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="192" />
+        <location filename="../batch/run.cpp" line="194" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="222" />
+        <location filename="../batch/run.cpp" line="224" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="200" />
+        <location filename="../batch/run.cpp" line="202" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="220" />
+        <location filename="../batch/run.cpp" line="222" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -229,7 +239,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="97" />
+        <location filename="../batch/main.cpp" line="94" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
