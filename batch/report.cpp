@@ -3,6 +3,27 @@
 #include <QCoreApplication>
 #include <unistd.h>
 
+namespace {
+
+// The text with its control characters shown as \xHH: a file's name may hold
+// an escape sequence or a line break, which would colour, erase or fake
+// lines on the terminal.
+QByteArray printable(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || u == 0x7F || (u >= 0x80 && u < 0xA0))
+            shown += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown.toLocal8Bit();
+}
+
+} // namespace
+
 BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine)
     : stream_(stream), quiet_(quiet), progressLine_(progressLine)
 {
@@ -18,7 +39,7 @@ void BatchReport::say(const QString &text, Message kind) const
 {
     if (quiet_ && kind == Message::Note)
         return;
-    std::fprintf(stream_, "goruntu-toplu: %s\n", text.toLocal8Bit().constData());
+    std::fprintf(stream_, "goruntu-toplu: %s\n", printable(text).constData());
 }
 
 int BatchReport::refuse(const UsageError &error) const
@@ -31,7 +52,7 @@ void BatchReport::fileStarts(std::size_t n, std::size_t count, const NativePath 
 {
     if (progressLine_)
         std::fprintf(stream_, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, count, 100 * n / count,
-                     displayName(picture.filename()).toLocal8Bit().constData());
+                     printable(displayName(picture.filename())).constData());
 }
 
 void BatchReport::fileTold(const FileOutcome &outcome)

@@ -142,6 +142,23 @@ TEST(BatchReport, AProgressLineOnATerminalLeavesEveryMessageALineOfItsOwnAndEnds
                              "goruntu-toplu: 3 resim: 2 yazıldı, 1 yazılamadı.\n");
 }
 
+TEST(BatchReport, ControlCharactersInANameAreShownNotObeyed)
+{
+    // A name with an escape sequence and a line break, on the progress line
+    // and in a message: shown as \xHH, never sent to the terminal as they are.
+    Stream stream;
+    BatchReport report(stream.file(), false, true);
+    const std::string name = "k\033[31mizil\nsahte.bmp";
+    report.fileStarts(0, 1, NativePath("/girdi/" + name));
+    report.fileTold(failure(("“/girdi/" + name + "”: bozuk\u0085.").c_str()));
+    const std::string told = stream.text();
+    // The one line break the report wrote itself, after the message.
+    EXPECT_EQ(told.find('\n'), told.find("bozuk\\x85.") + std::string("bozuk\\x85.").size()) << told;
+    EXPECT_EQ(told.find("\033[31m"), std::string::npos) << told;
+    EXPECT_NE(told.find("k\\x1b[31mizil\\x0asahte.bmp\033[K"), std::string::npos) << told;
+    EXPECT_NE(told.find("bozuk\\x85."), std::string::npos) << told;
+}
+
 TEST(BatchReport, QuietTellsFailuresAndASummaryOnlyWhenSomethingFailed)
 {
     struct Case
