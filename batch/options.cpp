@@ -31,8 +31,9 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
   -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa
                              klasör ("-" değil)
       --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
-  -j, --is-sayisi N          aynı anda işlenen dosya sayısı
-                             (varsayılan: çekirdek sayısı)
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan ve
+                             en çok: çekirdek sayısı; bütün çalıştırma
+                             300 MB bellekte kalır)
       --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
                              dokuz efekti (ayarları ve kuralıyla) bir HTML
                              sayfası ve bir PNG'de
@@ -79,8 +80,9 @@ program's processed photo.
   -o, --output PATH          a .bmp or .png file for one input; otherwise a
                              folder (not "-")
       --format bmp|png       file format when writing into a folder (bmp)
-  -j, --jobs N               files processed at once
-                             (default: the number of cores)
+  -j, --jobs N               files processed at once (default and most: the
+                             number of cores; the whole run stays within
+                             300 MB of memory)
       --sheet FOLDER         worksheets: for each picture the original and the
                              nine effects (with settings and rule) as HTML
                              and one PNG

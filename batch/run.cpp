@@ -16,6 +16,64 @@
 #include <malloc.h>
 #endif
 
+void DecodingBudget::take(qint64 bytes)
+{
+    std::unique_lock<std::mutex> hold(lock_);
+    freed_.wait(hold, [&] { return bytes <= free_ || held_ == 0; });
+    free_ -= bytes;
+    held_ += bytes;
+}
+
+void DecodingBudget::give(qint64 bytes)
+{
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        free_ += bytes;
+        held_ -= bytes;
+    }
+    freed_.notify_all();
+}
+
+namespace {
+
+// The memory held while picture n is decoded, given back when it is read.
+class DecodingHeld
+{
+public:
+    explicit DecodingHeld(DecodingBudget &budget) : budget_(budget) {}
+    ~DecodingHeld() { budget_.give(bytes_); }
+    DecodingHeld(const DecodingHeld &) = delete;
+    DecodingHeld &operator=(const DecodingHeld &) = delete;
+    std::function<void(qint64)> taker()
+    {
+        return [this](qint64 bytes) {
+            budget_.take(bytes);
+            bytes_ = bytes;
+        };
+    }
+
+private:
+    DecodingBudget &budget_;
+    qint64 bytes_ = 0;
+};
+
+// What the pictures' decoding may take together, beside the workers.
+qint64 decodingBudgetFor(std::size_t workers)
+{
+    return kRunMemoryBytes - kProgramBytes - qint64(workers) * kWorkerBytes;
+}
+
+} // namespace
+
+std::size_t workersFor(std::optional<int> asked)
+{
+    const std::size_t cores = std::size_t(std::max(1, QThread::idealThreadCount()));
+    std::size_t workers = std::min<std::size_t>(std::size_t(asked.value_or(int(cores))), cores);
+    while (workers > 1 && decodingBudgetFor(workers) < kDecodingBudgetBytes)
+        --workers;
+    return std::max<std::size_t>(workers, 1);
+}
+
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
              Summary summary)
 {
@@ -88,8 +146,8 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 
-PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose)
-    : plan_(plan), inputs_(inputs), verbose_(verbose), folderMade_(false)
+PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget)
+    : plan_(plan), budget_(budget), inputs_(inputs), verbose_(verbose), folderMade_(false)
 {
 }
 
@@ -103,7 +161,10 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         outcome.written = false;
     };
 
-    LoadedPicture loaded = loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture);
+    LoadedPicture loaded = [&] {
+        DecodingHeld held(budget_);
+        return loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
+    }();
     if (!loaded.ok()) {
         problem(loaded.error);
         return outcome;
@@ -165,7 +226,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     return outcome;
 }
 
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs)
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget)
 {
     FileOutcome outcome;
     const QString path = shown(plan.pictures[n]);
@@ -173,7 +234,10 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
         outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
         return outcome;
     };
-    const LoadedPicture loaded = loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture);
+    const LoadedPicture loaded = [&] {
+        DecodingHeld held(budget);
+        return loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
+    }();
     if (!loaded.ok())
         return problem(loaded.error);
     const QString page = plan.pages[n].targets.first();
@@ -225,6 +289,23 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
     return {};
 }
 
+namespace {
+
+// The workers of a run, and a note when -j asked for more than it may have.
+std::size_t workersTold(const BatchOptions &options, BatchReport &report)
+{
+    const std::size_t workers = workersFor(options.jobs);
+    if (options.jobs && std::size_t(*options.jobs) > workers)
+        report.say(QCoreApplication::translate("Batch", "-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.")
+                       .arg(*options.jobs)
+                       .arg(qsizetype(workers))
+                       .arg(kRunMemoryBytes >> 20),
+                   Message::Note);
+    return workers;
+}
+
+} // namespace
+
 int carryOut(const BatchOptions &options, BatchReport &report)
 {
     if (options.request == Request::Worksheets) {
@@ -233,15 +314,16 @@ int carryOut(const BatchOptions &options, BatchReport &report)
             return report.refuse(*error);
         const WorksheetPlan &plan = std::get<WorksheetPlan>(planned);
         // The pages on the worker pool too, each written by whichever worker takes it.
-        const int jobs = options.jobs.value_or(std::max(1, QThread::idealThreadCount()));
+        const std::size_t jobs = workersTold(options, report);
+        DecodingBudget budget(decodingBudgetFor(jobs));
         std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
         std::vector<bool> written(plan.pictures.size(), false);
         const FileWork work = [&](std::size_t n, FreshWorkspace &) {
-            FileOutcome outcome = writeWorksheet(plan, n, options.run);
+            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget);
             done[n] = outcome.written;
             return outcome;
         };
-        int status = runFiles(plan.pictures, std::size_t(jobs), work, report, Summary::Worksheets);
+        int status = runFiles(plan.pictures, jobs, work, report, Summary::Worksheets);
         for (std::size_t n = 0; n < done.size(); ++n)
             written[n] = done[n] != 0;
         if (plan.pictures.size() > 1 && std::find(written.begin(), written.end(), true) != written.end()) {
@@ -257,8 +339,9 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     if (const UsageError *error = std::get_if<UsageError>(&planned))
         return report.refuse(*error);
     const PicturePlan &plan = std::get<PicturePlan>(planned);
-    // Pictures at once: as many as the machine has cores, unless told.
-    const int jobs = options.jobs.value_or(std::max(1, QThread::idealThreadCount()));
-    PictureRenderer renderer(plan, options.run, options.verbose);
-    return runFiles(plan.pictures, std::size_t(jobs), std::ref(renderer), report);
+    // Pictures at once: as many as the machine has cores, unless told fewer.
+    const std::size_t jobs = workersTold(options, report);
+    DecodingBudget budget(decodingBudgetFor(jobs));
+    PictureRenderer renderer(plan, options.run, options.verbose, budget);
+    return runFiles(plan.pictures, jobs, std::ref(renderer), report);
 }

@@ -5,9 +5,40 @@
 #include "batch/render.h"
 #include "batch/report.h"
 
+#include <condition_variable>
 #include <cstddef>
 #include <functional>
 #include <mutex>
+#include <optional>
+
+// The memory the pictures being decoded at one time may take together,
+// shared by the workers: a worker waits until its picture fits. A picture
+// larger than the whole budget is decoded while nothing else is.
+class DecodingBudget
+{
+public:
+    explicit DecodingBudget(qint64 bytes) : free_(bytes) {}
+    void take(qint64 bytes);
+    void give(qint64 bytes);
+
+private:
+    std::mutex lock_;
+    std::condition_variable freed_;
+    qint64 free_;
+    qint64 held_ = 0;
+};
+
+// The memory a run may take in all (its figure is in the help), and what it
+// holds besides what its pictures' decoding takes: the program itself, and
+// a workspace and boxes for each worker.
+inline constexpr qint64 kRunMemoryBytes = qint64(300) << 20;
+inline constexpr qint64 kProgramBytes = qint64(24) << 20;
+inline constexpr qint64 kWorkerBytes = qint64(4) << 20;
+
+// Workers for `asked` jobs (or the cores' number): never more than the
+// cores, nor than the memory of a run holds with a picture of the largest
+// decoding left to decode.
+std::size_t workersFor(std::optional<int> asked);
 
 // What is done with picture n, on a workspace that is its worker's own.
 using FileWork = std::function<FileOutcome(std::size_t n, FreshWorkspace &workspace)>;
@@ -27,11 +58,12 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
 class PictureRenderer
 {
 public:
-    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose);
+    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget);
     FileOutcome operator()(std::size_t n, FreshWorkspace &workspace);
 
 private:
     const PicturePlan &plan_;
+    DecodingBudget &budget_;
     const RunInputs &inputs_;
     bool verbose_;
     // The output folder is made before the first write, once, by whichever picture comes first.
@@ -42,7 +74,7 @@ private:
 // "--sayfa": picture n's printable page of the original and the nine
 // effects, as pictures beside an HTML page and as one contact sheet.
 // Callable from several workers at once.
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs);
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget);
 
 // With several pictures, the folder's "index.html": a link to each page
 // written (`written[n]`), with its original. The error, or empty.

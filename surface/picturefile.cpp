@@ -471,7 +471,7 @@ QImage scaledDown(const QImage &image, QSize target)
 
 } // namespace
 
-LoadedPicture loadPicture(const NativePath &path, QSize largest)
+LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::function<void(qint64 bytes)> &beforeDecoding)
 {
     QFile file;
     const QString unopened = openForReading(path, file);
@@ -527,6 +527,8 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest)
     if (format == "gif" && gifFrameOutsideScreen(file))
         return refused(QCoreApplication::translate("PictureFiles", "GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
 
+    if (beforeDecoding)
+        beforeDecoding(bytes);
     // The checks moved through the file; the reader starts again at its beginning.
     file.seek(0);
     QImageReader decoder(&file, format);

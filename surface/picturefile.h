@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 // Reading and writing picture files. Errors come back as data with a Turkish
@@ -43,7 +44,10 @@ QString displayName(const NativePath &path);
 // Reads a BMP, JPEG or GIF file (the first frame of a GIF). A picture larger
 // than `largest` in either direction is scaled down to fit, keeping its aspect
 // ratio; JPEG is then decoded directly at the smaller size.
-LoadedPicture loadPicture(const NativePath &path, QSize largest);
+// `beforeDecoding`, when given, is told the memory the decoding will take
+// (judged from the header) just before it starts, and may wait there.
+LoadedPicture loadPicture(const NativePath &path, QSize largest,
+                          const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
 
 // Writes `image` as a 24-bit Windows BMP (or in another format Qt writes,

@@ -705,6 +705,44 @@ TEST_F(Batch, ASingleOutputFilesMissingFolderIsMadeAndHelpThatCannotBeWrittenFai
     }
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+TEST_F(Batch, TwoThousandFilesAtATousandJobsStayWithinTheRunsMemory)
+{
+#ifdef GORUNTU_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's own memory is not the program's";
+#endif
+    // Each worker brings a workspace and boxes of its own: -j 1024 once took
+    // gigabytes. The peak of the whole process, as the kernel counted it.
+    QDir().mkpath(path("girdi"));
+    ASSERT_TRUE(makePicture(40, 30, variedColour).save(path("girdi/p0.bmp"), "BMP"));
+    for (int k = 1; k < 2000; ++k)
+        ASSERT_TRUE(QFile::copy(path("girdi/p0.bmp"), path(QStringLiteral("girdi/p%1.bmp").arg(k))));
+    const QByteArray program = QByteArrayLiteral(GORUNTU_TOPLU);
+    const QByteArray input = QFile::encodeName(path("girdi")), output = QFile::encodeName(path("cikti"));
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const int null = ::open("/dev/null", O_WRONLY);
+        dup2(null, STDERR_FILENO);
+        execl(program.constData(), program.constData(), input.constData(), "-j", "1024", "-o", output.constData(), "-q",
+              static_cast<char *>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ASSERT_EQ(wait4(pid, &status, 0, &usage), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files).size(), 2000);
+    EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "KB at the peak";
+}
+
 TEST_F(Batch, WorkersThatCannotStartLeaveTheFilesToThoseThatCan)
 {
     // As a school lab that caps a user's processes: no thread may start.

@@ -3,7 +3,9 @@
 
 #include "batch/run.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -140,6 +142,46 @@ TEST(BatchReport, AProgressLineOnATerminalLeavesEveryMessageALineOfItsOwnAndEnds
                              "\r\033[Kgoruntu-toplu: “/girdi/c.bmp”: küçültüldü.\n"
                              "\r[3/3] 100%\033[K\n"
                              "goruntu-toplu: 3 resim: 2 yazıldı, 1 yazılamadı.\n");
+}
+
+TEST(BatchWorkers, NeverMoreThanTheCoresNorThanTheRunsMemoryHolds)
+{
+    const std::size_t cores = std::size_t(std::max(1, QThread::idealThreadCount()));
+    for (const int asked : {1, 2, 15, 64, 1024}) {
+        SCOPED_TRACE(asked);
+        const std::size_t workers = workersFor(asked);
+        EXPECT_GE(workers, 1u);
+        EXPECT_LE(workers, std::min<std::size_t>(std::size_t(asked), cores));
+        // What is left for the decoding holds a picture of the largest decoding.
+        EXPECT_GE(kRunMemoryBytes - kProgramBytes - qint64(workers) * kWorkerBytes, kDecodingBudgetBytes);
+    }
+    EXPECT_EQ(workersFor(1), 1u);
+    EXPECT_EQ(workersFor(std::nullopt), workersFor(int(cores)));
+}
+
+TEST(BatchWorkers, APictureWaitsForTheDecodingBudgetAndOneLargerThanAllGoesAlone)
+{
+    DecodingBudget budget(100);
+    budget.take(60);
+    std::atomic<bool> second{false}, third{false};
+    std::thread waiting([&] {
+        budget.take(50); // 60 + 50 > 100: waits for the first
+        second = true;
+        budget.give(50);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(second);
+    budget.give(60);
+    waiting.join();
+    EXPECT_TRUE(second);
+    // More than the whole budget: taken once nothing else is held.
+    std::thread alone([&] {
+        budget.take(500);
+        third = true;
+        budget.give(500);
+    });
+    alone.join();
+    EXPECT_TRUE(third);
 }
 
 TEST(BatchReport, ControlCharactersInANameAreShownNotObeyed)

@@ -97,94 +97,99 @@
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="51" />
+        <location filename="../batch/report.cpp" line="72" />
         <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="59" />
+        <location filename="../batch/report.cpp" line="80" />
         <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="102" />
-        <location filename="../batch/run.cpp" line="173" />
+        <location filename="../batch/run.cpp" line="160" />
+        <location filename="../batch/run.cpp" line="234" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="113" />
+        <location filename="../batch/run.cpp" line="174" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="122" />
+        <location filename="../batch/run.cpp" line="183" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="128" />
+        <location filename="../batch/run.cpp" line="189" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="136" />
-        <location filename="../batch/run.cpp" line="196" />
+        <location filename="../batch/run.cpp" line="197" />
+        <location filename="../batch/run.cpp" line="260" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="145" />
+        <location filename="../batch/run.cpp" line="206" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="149" />
+        <location filename="../batch/run.cpp" line="210" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="152" />
+        <location filename="../batch/run.cpp" line="213" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="155" />
+        <location filename="../batch/run.cpp" line="216" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="157" />
+        <location filename="../batch/run.cpp" line="218" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="158" />
+        <location filename="../batch/run.cpp" line="219" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="182" />
+        <location filename="../batch/run.cpp" line="246" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="194" />
+        <location filename="../batch/run.cpp" line="258" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="224" />
+        <location filename="../batch/run.cpp" line="288" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="202" />
+        <location filename="../batch/run.cpp" line="299" />
+        <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
+        <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="266" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="222" />
+        <location filename="../batch/run.cpp" line="286" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -1006,48 +1011,48 @@ t</translation>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="543" />
+        <location filename="../surface/picturefile.cpp" line="545" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="566" />
+        <location filename="../surface/picturefile.cpp" line="568" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="573" />
-        <location filename="../surface/picturefile.cpp" line="577" />
+        <location filename="../surface/picturefile.cpp" line="575" />
+        <location filename="../surface/picturefile.cpp" line="579" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="581" />
+        <location filename="../surface/picturefile.cpp" line="583" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="600" />
+        <location filename="../surface/picturefile.cpp" line="602" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="629" />
+        <location filename="../surface/picturefile.cpp" line="631" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="620" />
+        <location filename="../surface/picturefile.cpp" line="622" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="639" />
+        <location filename="../surface/picturefile.cpp" line="641" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="655" />
+        <location filename="../surface/picturefile.cpp" line="657" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
