@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Kurar, derler ve bütün testleri pencere açmadan çalıştırır: normal derleme
 # (g++), AddressSanitizer + UndefinedBehaviorSanitizer derlemesi (clang) ve kısa
 # bir fuzzer çalıştırması. "bash test.sh --hizli" yalnızca normal derlemeyi sınar.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu: applies one effect of the windowed program to many pictures.
 
 #include "batch/language.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # goruntu-toplu beside ImageMagick, whole processes, the two commands of each
 # pair run in turn by hyperfine, which prints the medians and the ratio; then
 # the peak memory of each. Needs: hyperfine imagemagick time (apt-get install

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The least that any program spends which reads a picture and writes it back
 // durably through Qt's image I/O: start-up of Qt Gui and Core, one read, one
 // negative in place, one synced save. Beside goruntu-toplu and ImageMagick in

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // A long session in one process: thousands of imports and processing runs of
 // every effect, with pictures of changing sizes. Prints the resident memory
 // now and then; it must stay flat. Not part of the test run:

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // "İŞL&E" on a 500 x 500 picture in the real main window (offscreen): the run
 // and the repaint of the processed photo, as the user waits for them; and
 // "Geri Dön" with the largest picture.

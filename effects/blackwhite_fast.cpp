@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The fast path of "Siyah / Beyaz", beside its rule in blackwhite.cpp and
 // proven equal to it by the effect and reference tests.
 

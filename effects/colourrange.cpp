@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/colourrange.h"
 
 // "Renk aralığı": a pixel keeps its adjusted colour when any adjusted channel

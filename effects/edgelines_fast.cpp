@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The fast path of edge lines, beside the rule in edgelines.cpp and proven
 // equal to it by the effect tests: the stored planes of three columns are
 // read straight from the workspace, the four planes of a cell as four lanes.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The fast path of erosion's passes, beside the rule in erosion.cpp and
 // proven equal to it by the effect tests: the three channels of a position
 // are worked as four lanes at once.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
 // Four 32-bit lanes worked at once, for the fast paths of the effects: the

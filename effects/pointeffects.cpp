@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/pointeffects.h"
 
 // "Pozitif" by its rule: the adjusted colour of each pixel, in place.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The fast paths of the four point effects, beside their rules in
 // pointeffects.cpp and proven equal to them by the effect and reference
 // tests: each column's stored planes are reached once and each drawn column

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/effects.h"
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Every step of a working in words: the only place that writes them. The
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".

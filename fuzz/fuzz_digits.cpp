@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The base-2 digit strings: every number of the allowed range goes there and
 // back, every text either reads or is refused, every colour splits into its
 // bytes, and the tabled version gives what the rule gives for each of them.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Any text typed into a text box: the leading-number reading and the mosaic
 // check must answer it, quickly, with a number and never a NaN.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Installs with apt-get the Debian packages the build needs, only those missing,
 # then configures and builds the project in build/. Used by calistir.sh and test.sh.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Takes the README's screenshots of the real windows under Xvfb and openbox.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 # Usage: bash scripts/screenshots.sh [output folder, default docs/]

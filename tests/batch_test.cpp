@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu run as a process on pictures made by the test.
 
 #include "batch/worksheet.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu's plan: which picture goes to which files, worked out
 // before anything is read or written, without starting the program.
 

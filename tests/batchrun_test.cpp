@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu's worker pool and what it tells, with stand-in work and a
 // stream of the test's own instead of standard error.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Damaged and hostile picture files: each is refused with a reason or gives a
 // picture whose every pixel is defined, never a crash, a hang or a picture
 // larger than the workspace.

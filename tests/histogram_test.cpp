@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // What the histograms count beyond the stored channels: black and white over
 // the whole picture, the stored values the colour range keeps, the values
 // the sliders cut at 0 and 255; and the difference view's picture.

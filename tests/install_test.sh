@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Installs the build into a temporary prefix (with blanks in its name) and
 # finds there what a desktop needs: both programs, a valid desktop file and
 # AppStream entry, the icons, the man pages in English and Turkish, the bash

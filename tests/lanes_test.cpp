@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The four-lane wrapper of the fast paths: the plain code that compilers
 // without a vector extension get must give what the extension gives.
 

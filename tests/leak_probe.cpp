@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // A program that leaks on purpose, run by the sanitizer build's tests to show
 // that LeakSanitizer, with the options the tests run under, still reports a
 // block lost by the program's own code. It first does what the picture tests

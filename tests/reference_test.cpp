@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Every effect on pictures of varied colours and sizes (one pixel, a thin
 // strip, the largest the workspace holds) with the sliders at their ends and
 // between, against a second, plainly written computation of its rule: any

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # The sanitizer build's leak detection still works under the options its
 # tests run with: the probe loses 4242 bytes on purpose, and LeakSanitizer
 # must say so and fail the run. A run that exits 0, or fails without the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // A run kept draw by draw: drawn again in order onto the boxes it started
 // from, it leaves them as the run does, and the draws come in the rule's
 // order, x outside, y inside, erosion pass after pass.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Every text the windows and the batch renderer show has its English: the sources are read again
 # into a copy of the translation file, and no entry may be left unfinished.
 # Usage: translations_test.sh LUPDATE SOURCE_DIR

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # The window program answers --help and --version on the terminal, without a
 # display and without opening a window: with no display at all, a program
 # that asked for its platform plugin would fail.

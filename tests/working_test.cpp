@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The worked calculation of the teaching lens against the run itself: for
 // every pixel of the box, the working's colour is what the run drew there,
 // and a pixel the run leaves alone is explained as undrawn.

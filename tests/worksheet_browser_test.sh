@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # A browser loads the worksheets of pictures named with a blank, #, %, ? and
 # &, and no picture on them is broken: a copy of each page, beside it, asks
 # the browser for every image's size once the page has loaded.

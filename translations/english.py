@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
 # The English of every text the windows and the batch renderer show, by its
 # Turkish source. Fills translations/goruntu_en.ts after lupdate has brought
 # it up to date:

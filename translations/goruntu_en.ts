@@ -4,12 +4,12 @@
 <context>
     <name>AddressWindow</name>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="67" />
+        <location filename="../ui/addresswindow.cpp" line="69" />
         <source>  Adresler </source>
         <translation>  Addresses </translation>
     </message>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="86" />
+        <location filename="../ui/addresswindow.cpp" line="88" />
         <source>&amp;Kapat</source>
         <translation>&amp;Close</translation>
     </message>
@@ -17,234 +17,234 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="200" />
+        <location filename="../batch/options.cpp" line="204" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="206" />
+        <location filename="../batch/options.cpp" line="210" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="208" />
+        <location filename="../batch/options.cpp" line="212" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="242" />
+        <location filename="../batch/options.cpp" line="246" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="252" />
+        <location filename="../batch/options.cpp" line="256" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="263" />
+        <location filename="../batch/options.cpp" line="267" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="276" />
+        <location filename="../batch/options.cpp" line="280" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="282" />
+        <location filename="../batch/options.cpp" line="286" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="284" />
+        <location filename="../batch/options.cpp" line="288" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="127" />
+        <location filename="../batch/plan.cpp" line="129" />
         <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="130" />
+        <location filename="../batch/plan.cpp" line="132" />
         <source>--cikti: çıktının adı geçerli UTF-8 olmalı.</source>
         <translation>--output: the output's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="138" />
+        <location filename="../batch/plan.cpp" line="140" />
         <source>--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.</source>
         <translation>--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="141" />
+        <location filename="../batch/plan.cpp" line="143" />
         <source>--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.</source>
         <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="150" />
+        <location filename="../batch/plan.cpp" line="152" />
         <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
         <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="164" />
+        <location filename="../batch/plan.cpp" line="166" />
         <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="166" />
+        <location filename="../batch/plan.cpp" line="168" />
         <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="72" />
+        <location filename="../batch/report.cpp" line="74" />
         <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="80" />
+        <location filename="../batch/report.cpp" line="82" />
         <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="160" />
-        <location filename="../batch/run.cpp" line="234" />
+        <location filename="../batch/run.cpp" line="162" />
+        <location filename="../batch/run.cpp" line="236" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="174" />
+        <location filename="../batch/run.cpp" line="176" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="183" />
+        <location filename="../batch/run.cpp" line="185" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="189" />
+        <location filename="../batch/run.cpp" line="191" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="197" />
-        <location filename="../batch/run.cpp" line="260" />
+        <location filename="../batch/run.cpp" line="199" />
+        <location filename="../batch/run.cpp" line="262" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="206" />
+        <location filename="../batch/run.cpp" line="208" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="210" />
+        <location filename="../batch/run.cpp" line="212" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="213" />
+        <location filename="../batch/run.cpp" line="215" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="216" />
+        <location filename="../batch/run.cpp" line="218" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="218" />
+        <location filename="../batch/run.cpp" line="220" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="219" />
+        <location filename="../batch/run.cpp" line="221" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="246" />
+        <location filename="../batch/run.cpp" line="248" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="258" />
+        <location filename="../batch/run.cpp" line="260" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="288" />
+        <location filename="../batch/run.cpp" line="290" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="299" />
+        <location filename="../batch/run.cpp" line="301" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="266" />
+        <location filename="../batch/run.cpp" line="268" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="286" />
+        <location filename="../batch/run.cpp" line="288" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="18" />
+        <location filename="../batch/worksheet.cpp" line="20" />
         <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
         <translation>brightness %1, red %2, green %3, blue %4</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="29" />
+        <location filename="../batch/worksheet.cpp" line="31" />
         <source>kaydırma çubukları etkisiz</source>
         <translation>the sliders have no effect</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="32" />
+        <location filename="../batch/worksheet.cpp" line="34" />
         <source>mozaik %1</source>
         <translation>mosaic %1</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="33" />
+        <location filename="../batch/worksheet.cpp" line="35" />
         <source>mozaik 2 (“%1” 1…4 dışında)</source>
         <translation>mosaic 2 (“%1” outside 1…4)</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="35" />
+        <location filename="../batch/worksheet.cpp" line="37" />
         <source>alt sınır %1, üst sınır %2</source>
         <translation>lower bound %1, upper bound %2</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="37" />
+        <location filename="../batch/worksheet.cpp" line="39" />
         <source>derinlik %1</source>
         <translation>depth %1</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="109" />
+        <location filename="../batch/worksheet.cpp" line="111" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="110" />
+        <location filename="../batch/worksheet.cpp" line="112" />
         <source>seçilen resim</source>
         <translation>the chosen picture</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="111" />
+        <location filename="../batch/worksheet.cpp" line="113" />
         <source>Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.</source>
         <translation>Each pixel is split into the red, green and blue channels through base-2 digit strings.</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="162" />
+        <location filename="../batch/worksheet.cpp" line="164" />
         <source>Görüntü İşleme çalışma sayfaları</source>
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="94" />
+        <location filename="../batch/main.cpp" line="96" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -252,42 +252,42 @@
 <context>
     <name>BlackWhiteWindow</name>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="53" />
+        <location filename="../ui/blackwhitewindow.cpp" line="55" />
         <source>Siyah / Beyaz Görüntüler</source>
         <translation>Black / White Images</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="58" />
+        <location filename="../ui/blackwhitewindow.cpp" line="60" />
         <source>Orijinal görüntü :</source>
         <translation>Original image :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="60" />
+        <location filename="../ui/blackwhitewindow.cpp" line="62" />
         <source>Ortalama değere göre S / B :</source>
         <translation>B / W by the mean :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="62" />
+        <location filename="../ui/blackwhitewindow.cpp" line="64" />
         <source>Kaydet</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="63" />
+        <location filename="../ui/blackwhitewindow.cpp" line="65" />
         <source>Kırmızı bazında S / B :</source>
         <translation>B / W by red :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="65" />
+        <location filename="../ui/blackwhitewindow.cpp" line="67" />
         <source>Yeşil bazında S / B :</source>
         <translation>B / W by green :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="67" />
+        <location filename="../ui/blackwhitewindow.cpp" line="69" />
         <source>Mavi bazında S / B :</source>
         <translation>B / W by blue :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="69" />
+        <location filename="../ui/blackwhitewindow.cpp" line="71" />
         <source>Bu Pencereyi Kapat</source>
         <translation>Close This Window</translation>
     </message>
@@ -295,7 +295,7 @@
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/filelists.cpp" line="46" />
+        <location filename="../ui/filelists.cpp" line="48" />
         <source>Örnek resimler</source>
         <translation>Sample pictures</translation>
     </message>
@@ -303,92 +303,92 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="38" />
+        <location filename="../effects/effecttable.cpp" line="40" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="39" />
+        <location filename="../effects/effecttable.cpp" line="41" />
         <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
         <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="41" />
+        <location filename="../effects/effecttable.cpp" line="43" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="42" />
+        <location filename="../effects/effecttable.cpp" line="44" />
         <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="43" />
+        <location filename="../effects/effecttable.cpp" line="45" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="44" />
+        <location filename="../effects/effecttable.cpp" line="46" />
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="46" />
+        <location filename="../effects/effecttable.cpp" line="48" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="47" />
+        <location filename="../effects/effecttable.cpp" line="49" />
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="49" />
+        <location filename="../effects/effecttable.cpp" line="51" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="50" />
+        <location filename="../effects/effecttable.cpp" line="52" />
         <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="52" />
+        <location filename="../effects/effecttable.cpp" line="54" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="53" />
+        <location filename="../effects/effecttable.cpp" line="55" />
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="55" />
+        <location filename="../effects/effecttable.cpp" line="57" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="56" />
+        <location filename="../effects/effecttable.cpp" line="58" />
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="58" />
+        <location filename="../effects/effecttable.cpp" line="60" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="59" />
+        <location filename="../effects/effecttable.cpp" line="61" />
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
         <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="62" />
+        <location filename="../effects/effecttable.cpp" line="64" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="63" />
+        <location filename="../effects/effecttable.cpp" line="65" />
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -396,12 +396,12 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../ui/errorwindow.cpp" line="14" />
+        <location filename="../ui/errorwindow.cpp" line="16" />
         <source>Hata Mesajı</source>
         <translation>Error Message</translation>
     </message>
     <message>
-        <location filename="../ui/errorwindow.cpp" line="19" />
+        <location filename="../ui/errorwindow.cpp" line="21" />
         <source>Ana Sayfaya Dön</source>
         <translation>Back to Main Page</translation>
     </message>
@@ -409,49 +409,49 @@
 <context>
     <name>FileSelectionWindow</name>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="23" />
+        <location filename="../ui/fileselectionwindow.cpp" line="25" />
         <source>Dosya Seçimi</source>
         <translation>File Selection</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="38" />
+        <location filename="../ui/fileselectionwindow.cpp" line="40" />
         <source>Geri Dön</source>
         <translation>Go Back</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="79" />
+        <location filename="../ui/fileselectionwindow.cpp" line="81" />
         <source>Sürücü hazır değil</source>
         <translation>Drive not ready</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="80" />
+        <location filename="../ui/fileselectionwindow.cpp" line="82" />
         <source>“%1” sürücüsü hazır değil ya da okunamıyor.</source>
         <translation>The drive “%1” is not ready or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="94" />
+        <location filename="../ui/fileselectionwindow.cpp" line="96" />
         <source>Klasör açılamadı</source>
         <translation>Folder could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="95" />
+        <location filename="../ui/fileselectionwindow.cpp" line="97" />
         <source>“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.</source>
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="113" />
+        <location filename="../ui/fileselectionwindow.cpp" line="115" />
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="114" />
+        <location filename="../ui/fileselectionwindow.cpp" line="116" />
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="118" />
+        <location filename="../ui/fileselectionwindow.cpp" line="120" />
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
@@ -459,100 +459,100 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="239" />
+        <location filename="../ui/histogrampanel.cpp" line="241" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="239" />
+        <location filename="../ui/histogrampanel.cpp" line="241" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="246" />
+        <location filename="../ui/histogrampanel.cpp" line="248" />
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="246" />
+        <location filename="../ui/histogrampanel.cpp" line="248" />
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="246" />
+        <location filename="../ui/histogrampanel.cpp" line="248" />
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="247" />
-        <location filename="../ui/histogrampanel.cpp" line="371" />
+        <location filename="../ui/histogrampanel.cpp" line="249" />
+        <location filename="../ui/histogrampanel.cpp" line="373" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="247" />
-        <location filename="../ui/histogrampanel.cpp" line="371" />
+        <location filename="../ui/histogrampanel.cpp" line="249" />
+        <location filename="../ui/histogrampanel.cpp" line="373" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="247" />
-        <location filename="../ui/histogrampanel.cpp" line="371" />
+        <location filename="../ui/histogrampanel.cpp" line="249" />
+        <location filename="../ui/histogrampanel.cpp" line="373" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="259" />
+        <location filename="../ui/histogrampanel.cpp" line="261" />
         <source>%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="327" />
+        <location filename="../ui/histogrampanel.cpp" line="329" />
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="364" />
+        <location filename="../ui/histogrampanel.cpp" line="366" />
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="367" />
+        <location filename="../ui/histogrampanel.cpp" line="369" />
         <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.</source>
         <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="375" />
+        <location filename="../ui/histogrampanel.cpp" line="377" />
         <source>%1: %2 piksel 255'te kesildi</source>
         <translation>%1: %2 pixels cut at 255</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="377" />
+        <location filename="../ui/histogrampanel.cpp" line="379" />
         <source>%1: %2 piksel 0'da kesildi</source>
         <translation>%1: %2 pixels cut at 0</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="382" />
+        <location filename="../ui/histogrampanel.cpp" line="384" />
         <source>Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.</source>
         <translation>The hatched end bars show these cut values with their counts.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="387" />
+        <location filename="../ui/histogrampanel.cpp" line="389" />
         <source>Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
         <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="391" />
+        <location filename="../ui/histogrampanel.cpp" line="393" />
         <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
         <translation>Processed: the grey the mean box draws for the whole picture.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="394" />
+        <location filename="../ui/histogrampanel.cpp" line="396" />
         <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>Click a bar: the pixels of that value light up in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="393" />
+        <location filename="../ui/histogrampanel.cpp" line="395" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
@@ -560,12 +560,12 @@
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="77" />
+        <location filename="../ui/histogrampanel.cpp" line="79" />
         <source>%1: %2 piksel</source>
         <translation>%1: %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="207" />
+        <location filename="../ui/histogrampanel.cpp" line="209" />
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>
@@ -573,98 +573,98 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="164" />
+        <location filename="../ui/lenspanel.cpp" line="166" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="186" />
+        <location filename="../ui/lenspanel.cpp" line="188" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="187" />
+        <location filename="../ui/lenspanel.cpp" line="189" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="188" />
+        <location filename="../ui/lenspanel.cpp" line="190" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="189" />
+        <location filename="../ui/lenspanel.cpp" line="191" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="190" />
+        <location filename="../ui/lenspanel.cpp" line="192" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="194" />
+        <location filename="../ui/lenspanel.cpp" line="196" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="195" />
+        <location filename="../ui/lenspanel.cpp" line="197" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="272" />
+        <location filename="../ui/lenspanel.cpp" line="274" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="281" />
-        <location filename="../ui/lenspanel.cpp" line="284" />
+        <location filename="../ui/lenspanel.cpp" line="283" />
+        <location filename="../ui/lenspanel.cpp" line="286" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="292" />
+        <location filename="../ui/lenspanel.cpp" line="294" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="309" />
+        <location filename="../ui/lenspanel.cpp" line="311" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="318" />
+        <location filename="../ui/lenspanel.cpp" line="320" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="295" />
+        <location filename="../ui/lenspanel.cpp" line="297" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="299" />
+        <location filename="../ui/lenspanel.cpp" line="301" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="303" />
+        <location filename="../ui/lenspanel.cpp" line="305" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="306" />
+        <location filename="../ui/lenspanel.cpp" line="308" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="327" />
+        <location filename="../ui/lenspanel.cpp" line="329" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="328" />
+        <location filename="../ui/lenspanel.cpp" line="330" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -672,27 +672,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="183" />
+        <location filename="../ui/lesson.cpp" line="185" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="244" />
+        <location filename="../ui/lesson.cpp" line="246" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="245" />
+        <location filename="../ui/lesson.cpp" line="247" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="250" />
+        <location filename="../ui/lesson.cpp" line="252" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="251" />
+        <location filename="../ui/lesson.cpp" line="253" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -700,93 +700,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="106" />
+        <location filename="../ui/mainwindow.cpp" line="108" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="191" />
+        <location filename="../ui/mainwindow.cpp" line="193" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="196" />
+        <location filename="../ui/mainwindow.cpp" line="198" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="206" />
+        <location filename="../ui/mainwindow.cpp" line="208" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="224" />
+        <location filename="../ui/mainwindow.cpp" line="226" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="233" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="234" />
+        <location filename="../ui/mainwindow.cpp" line="236" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="235" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="238" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="244" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="250" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="250" />
+        <location filename="../ui/mainwindow.cpp" line="252" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="251" />
+        <location filename="../ui/mainwindow.cpp" line="253" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
-        <location filename="../ui/mainwindow.cpp" line="330" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="332" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="276" />
+        <location filename="../ui/mainwindow.cpp" line="278" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="278" />
+        <location filename="../ui/mainwindow.cpp" line="280" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="284" />
         <source>S
 ı
 f
@@ -801,117 +801,117 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="286" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="285" />
+        <location filename="../ui/mainwindow.cpp" line="287" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="287" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="317" />
+        <location filename="../ui/mainwindow.cpp" line="319" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="319" />
+        <location filename="../ui/mainwindow.cpp" line="321" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="327" />
+        <location filename="../ui/mainwindow.cpp" line="329" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="328" />
+        <location filename="../ui/mainwindow.cpp" line="330" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="329" />
+        <location filename="../ui/mainwindow.cpp" line="331" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="331" />
+        <location filename="../ui/mainwindow.cpp" line="333" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="340" />
+        <location filename="../ui/mainwindow.cpp" line="342" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="341" />
+        <location filename="../ui/mainwindow.cpp" line="343" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="342" />
+        <location filename="../ui/mainwindow.cpp" line="344" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="343" />
+        <location filename="../ui/mainwindow.cpp" line="345" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="362" />
+        <location filename="../ui/mainwindow.cpp" line="364" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="478" />
+        <location filename="../ui/mainwindow.cpp" line="480" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="479" />
+        <location filename="../ui/mainwindow.cpp" line="481" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="480" />
+        <location filename="../ui/mainwindow.cpp" line="482" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="504" />
+        <location filename="../ui/mainwindow.cpp" line="506" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="505" />
+        <location filename="../ui/mainwindow.cpp" line="507" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="522" />
+        <location filename="../ui/mainwindow.cpp" line="524" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -919,12 +919,12 @@ t</translation>
 <context>
     <name>PictureBox</name>
     <message>
-        <location filename="../ui/picturebox.cpp" line="203" />
+        <location filename="../ui/picturebox.cpp" line="205" />
         <source>Önce</source>
         <translation>Before</translation>
     </message>
     <message>
-        <location filename="../ui/picturebox.cpp" line="203" />
+        <location filename="../ui/picturebox.cpp" line="205" />
         <source>Sonra</source>
         <translation>After</translation>
     </message>
@@ -932,127 +932,127 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="41" />
+        <location filename="../surface/picturefile.cpp" line="43" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="174" />
+        <location filename="../surface/picturefile.cpp" line="176" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="249" />
+        <location filename="../surface/picturefile.cpp" line="251" />
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="255" />
+        <location filename="../surface/picturefile.cpp" line="257" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="277" />
+        <location filename="../surface/picturefile.cpp" line="279" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="341" />
-        <location filename="../surface/picturefile.cpp" line="362" />
+        <location filename="../surface/picturefile.cpp" line="343" />
+        <location filename="../surface/picturefile.cpp" line="364" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="343" />
-        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="345" />
+        <location filename="../surface/picturefile.cpp" line="369" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="344" />
+        <location filename="../surface/picturefile.cpp" line="346" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="350" />
-        <location filename="../surface/picturefile.cpp" line="364" />
+        <location filename="../surface/picturefile.cpp" line="352" />
+        <location filename="../surface/picturefile.cpp" line="366" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="351" />
+        <location filename="../surface/picturefile.cpp" line="353" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="355" />
-        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="357" />
+        <location filename="../surface/picturefile.cpp" line="369" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="481" />
+        <location filename="../surface/picturefile.cpp" line="483" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="483" />
+        <location filename="../surface/picturefile.cpp" line="485" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="505" />
+        <location filename="../surface/picturefile.cpp" line="507" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="528" />
+        <location filename="../surface/picturefile.cpp" line="530" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="545" />
+        <location filename="../surface/picturefile.cpp" line="547" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="568" />
+        <location filename="../surface/picturefile.cpp" line="570" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="575" />
-        <location filename="../surface/picturefile.cpp" line="579" />
+        <location filename="../surface/picturefile.cpp" line="577" />
+        <location filename="../surface/picturefile.cpp" line="581" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="583" />
+        <location filename="../surface/picturefile.cpp" line="585" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="602" />
+        <location filename="../surface/picturefile.cpp" line="604" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="631" />
+        <location filename="../surface/picturefile.cpp" line="633" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="622" />
+        <location filename="../surface/picturefile.cpp" line="624" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="641" />
+        <location filename="../surface/picturefile.cpp" line="643" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="657" />
+        <location filename="../surface/picturefile.cpp" line="659" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -1060,63 +1060,63 @@ t</translation>
 <context>
     <name>PixelPanel</name>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="28" />
+        <location filename="../ui/pixelpanel.cpp" line="30" />
         <source>çalışma alanından</source>
         <translation>from the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="29" />
+        <location filename="../ui/pixelpanel.cpp" line="31" />
         <source>kutudan; çalışma alanına alınmamış</source>
         <translation>from the box; not in the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="30" />
+        <location filename="../ui/pixelpanel.cpp" line="32" />
         <source>işlenmiş fotoğraftan</source>
         <translation>from the processed photo</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="40" />
+        <location filename="../ui/pixelpanel.cpp" line="42" />
         <source>&lt;b&gt;%1&lt;/b&gt; (%2, %3), %4: </source>
         <translation>&lt;b&gt;%1&lt;/b&gt; (%2, %3), %4: </translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="44" />
+        <location filename="../ui/pixelpanel.cpp" line="46" />
         <source>piksel yok</source>
         <translation>no pixel</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="46" />
+        <location filename="../ui/pixelpanel.cpp" line="48" />
         <source>renk %1 = 0x%2 · ikilik %3 → </source>
         <translation>colour %1 = 0x%2 · base 2 %3 → </translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="51" />
+        <location filename="../ui/pixelpanel.cpp" line="53" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="52" />
+        <location filename="../ui/pixelpanel.cpp" line="54" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="53" />
+        <location filename="../ui/pixelpanel.cpp" line="55" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="55" />
+        <location filename="../ui/pixelpanel.cpp" line="57" />
         <source> → Kırmızı %1, Yeşil %2, Mavi %3</source>
         <translation> → Red %1, Green %2, Blue %3</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="77" />
-        <location filename="../ui/pixelpanel.cpp" line="81" />
+        <location filename="../ui/pixelpanel.cpp" line="79" />
+        <location filename="../ui/pixelpanel.cpp" line="83" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="85" />
+        <location filename="../ui/pixelpanel.cpp" line="87" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
@@ -1124,237 +1124,237 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="38" />
+        <location filename="../effects/workingwords.cpp" line="40" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="39" />
+        <location filename="../effects/workingwords.cpp" line="41" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="40" />
+        <location filename="../effects/workingwords.cpp" line="42" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="46" />
+        <location filename="../effects/workingwords.cpp" line="48" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="47" />
+        <location filename="../effects/workingwords.cpp" line="49" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="48" />
+        <location filename="../effects/workingwords.cpp" line="50" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="59" />
+        <location filename="../effects/workingwords.cpp" line="61" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="91" />
+        <location filename="../effects/workingwords.cpp" line="93" />
         <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
         <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="99" />
+        <location filename="../effects/workingwords.cpp" line="101" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="101" />
+        <location filename="../effects/workingwords.cpp" line="103" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="83" />
+        <location filename="../effects/workingwords.cpp" line="85" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="70" />
+        <location filename="../effects/workingwords.cpp" line="72" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="72" />
+        <location filename="../effects/workingwords.cpp" line="74" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="74" />
+        <location filename="../effects/workingwords.cpp" line="76" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="307" />
+        <location filename="../effects/workingwords.cpp" line="309" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="332" />
+        <location filename="../effects/workingwords.cpp" line="334" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="123" />
+        <location filename="../effects/workingwords.cpp" line="125" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="126" />
+        <location filename="../effects/workingwords.cpp" line="128" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="110" />
+        <location filename="../effects/workingwords.cpp" line="112" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="114" />
+        <location filename="../effects/workingwords.cpp" line="116" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="133" />
+        <location filename="../effects/workingwords.cpp" line="135" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="141" />
+        <location filename="../effects/workingwords.cpp" line="143" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="155" />
+        <location filename="../effects/workingwords.cpp" line="157" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="156" />
+        <location filename="../effects/workingwords.cpp" line="158" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="157" />
+        <location filename="../effects/workingwords.cpp" line="159" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="160" />
+        <location filename="../effects/workingwords.cpp" line="162" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="162" />
+        <location filename="../effects/workingwords.cpp" line="164" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="171" />
+        <location filename="../effects/workingwords.cpp" line="173" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="183" />
+        <location filename="../effects/workingwords.cpp" line="185" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="193" />
+        <location filename="../effects/workingwords.cpp" line="195" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="205" />
+        <location filename="../effects/workingwords.cpp" line="207" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="211" />
+        <location filename="../effects/workingwords.cpp" line="213" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="222" />
+        <location filename="../effects/workingwords.cpp" line="224" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="233" />
+        <location filename="../effects/workingwords.cpp" line="235" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="243" />
+        <location filename="../effects/workingwords.cpp" line="245" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="244" />
+        <location filename="../effects/workingwords.cpp" line="246" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="249" />
+        <location filename="../effects/workingwords.cpp" line="251" />
         <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
         <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="255" />
+        <location filename="../effects/workingwords.cpp" line="257" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="260" />
+        <location filename="../effects/workingwords.cpp" line="262" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="266" />
+        <location filename="../effects/workingwords.cpp" line="268" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="278" />
+        <location filename="../effects/workingwords.cpp" line="280" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="285" />
+        <location filename="../effects/workingwords.cpp" line="287" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="293" />
+        <location filename="../effects/workingwords.cpp" line="295" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="292" />
+        <location filename="../effects/workingwords.cpp" line="294" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="319" />
+        <location filename="../effects/workingwords.cpp" line="321" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="321" />
+        <location filename="../effects/workingwords.cpp" line="323" />
         <source> (tam yarım: çift olana yuvarlanır)</source>
         <translation> (exactly one half: rounded to even)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="327" />
+        <location filename="../effects/workingwords.cpp" line="329" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -1362,12 +1362,12 @@ t</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="66" />
+        <location filename="../effects/effects.h" line="68" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="67" />
+        <location filename="../effects/effects.h" line="69" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
@@ -1375,7 +1375,7 @@ t</translation>
 <context>
     <name>SaveName</name>
     <message>
-        <location filename="../ui/savename.cpp" line="20" />
+        <location filename="../ui/savename.cpp" line="22" />
         <source>Dosyanın bir adı olmalı; yalnızca bir uzantı ya da nokta yetmez.</source>
         <translation>The file needs a name; an extension or a dot alone is not enough.</translation>
     </message>
@@ -1383,147 +1383,147 @@ t</translation>
 <context>
     <name>SlowMotionPanel</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="111" />
+        <location filename="../ui/slowmotion.cpp" line="113" />
         <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
         <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="112" />
+        <location filename="../ui/slowmotion.cpp" line="114" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="118" />
+        <location filename="../ui/slowmotion.cpp" line="120" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="119" />
+        <location filename="../ui/slowmotion.cpp" line="121" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="120" />
+        <location filename="../ui/slowmotion.cpp" line="122" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="121" />
+        <location filename="../ui/slowmotion.cpp" line="123" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="123" />
+        <location filename="../ui/slowmotion.cpp" line="125" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="126" />
+        <location filename="../ui/slowmotion.cpp" line="128" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="127" />
+        <location filename="../ui/slowmotion.cpp" line="129" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="128" />
+        <location filename="../ui/slowmotion.cpp" line="130" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="130" />
+        <location filename="../ui/slowmotion.cpp" line="132" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="133" />
+        <location filename="../ui/slowmotion.cpp" line="135" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="136" />
+        <location filename="../ui/slowmotion.cpp" line="138" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="137" />
+        <location filename="../ui/slowmotion.cpp" line="139" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="139" />
+        <location filename="../ui/slowmotion.cpp" line="141" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="150" />
+        <location filename="../ui/slowmotion.cpp" line="152" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="193" />
+        <location filename="../ui/slowmotion.cpp" line="195" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="196" />
         <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
         <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="181" />
+        <location filename="../ui/slowmotion.cpp" line="183" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="185" />
+        <location filename="../ui/slowmotion.cpp" line="187" />
         <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
         <translation>, pass 1 (capture), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="186" />
+        <location filename="../ui/slowmotion.cpp" line="188" />
         <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
         <translation>, pass 2 (split), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="190" />
+        <location filename="../ui/slowmotion.cpp" line="192" />
         <source>, son çizilen (%1, %2)</source>
         <translation>, last drawn (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="197" />
+        <location filename="../ui/slowmotion.cpp" line="199" />
         <source>Çiziliyor: %1%2.</source>
         <translation>Drawing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="197" />
+        <location filename="../ui/slowmotion.cpp" line="199" />
         <source>Alınıyor: %1%2.</source>
         <translation>Importing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="199" />
+        <location filename="../ui/slowmotion.cpp" line="201" />
         <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
         <translation>Paused: %1%2. "Step" goes one step on.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="203" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="203" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="204" />
+        <location filename="../ui/slowmotion.cpp" line="206" />
         <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
         <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="205" />
+        <location filename="../ui/slowmotion.cpp" line="207" />
         <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
         <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>
@@ -1531,87 +1531,87 @@ t</translation>
 <context>
     <name>SystemReason</name>
     <message>
-        <location filename="../platform/systemreason.cpp" line="12" />
+        <location filename="../platform/systemreason.cpp" line="14" />
         <source>diskte yer kalmadı</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="14" />
+        <location filename="../platform/systemreason.cpp" line="16" />
         <source>dosya izin verilen en büyük boyutu aşıyor</source>
         <translation>the file exceeds the largest size allowed</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="17" />
+        <location filename="../platform/systemreason.cpp" line="19" />
         <source>izin yok</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="19" />
+        <location filename="../platform/systemreason.cpp" line="21" />
         <source>dosya sistemi salt okunur</source>
         <translation>read-only file system</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="21" />
+        <location filename="../platform/systemreason.cpp" line="23" />
         <source>böyle bir dosya ya da klasör yok</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="23" />
+        <location filename="../platform/systemreason.cpp" line="25" />
         <source>bu bir klasör</source>
         <translation>this is a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="25" />
+        <location filename="../platform/systemreason.cpp" line="27" />
         <source>yolun bir parçası klasör değil</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="27" />
+        <location filename="../platform/systemreason.cpp" line="29" />
         <source>giriş/çıkış hatası</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="30" />
+        <location filename="../platform/systemreason.cpp" line="32" />
         <source>çok fazla dosya açık</source>
         <translation>too many files open</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="32" />
+        <location filename="../platform/systemreason.cpp" line="34" />
         <source>dosya adı çok uzun</source>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="34" />
+        <location filename="../platform/systemreason.cpp" line="36" />
         <source>sembolik bağlantı zinciri çok uzun</source>
         <translation>too many levels of symbolic links</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="37" />
+        <location filename="../platform/systemreason.cpp" line="39" />
         <source>dosya kullanımda</source>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="39" />
+        <location filename="../platform/systemreason.cpp" line="41" />
         <source>karşı uçta okuyan yok</source>
         <translation>no reader at the other end</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="41" />
+        <location filename="../platform/systemreason.cpp" line="43" />
         <source>dosya başka bir diske taşınamaz</source>
         <translation>the file cannot be moved to another disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="43" />
+        <location filename="../platform/systemreason.cpp" line="45" />
         <source>bellek yetmedi</source>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="49" />
+        <location filename="../platform/systemreason.cpp" line="51" />
         <source>disk kotası doldu</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="51" />
+        <location filename="../platform/systemreason.cpp" line="53" />
         <source>bilinmeyen bir hata (%1)</source>
         <translation>an unknown error (%1)</translation>
     </message>
@@ -1619,52 +1619,52 @@ t</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../ui/windows.cpp" line="79" />
+        <location filename="../ui/windows.cpp" line="81" />
         <source>“%1” kaydedilemedi.
 %2</source>
         <translation>“%1” could not be saved.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="81" />
+        <location filename="../ui/windows.cpp" line="83" />
         <source>
 Önceki dosya olduğu gibi duruyor.</source>
         <translation>
 The earlier file is kept as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="82" />
+        <location filename="../ui/windows.cpp" line="84" />
         <source>Kaydedilemedi</source>
         <translation>Could not save</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="87" />
+        <location filename="../ui/windows.cpp" line="89" />
         <source>BMP resmi (*.bmp)</source>
         <translation>BMP picture (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="88" />
+        <location filename="../ui/windows.cpp" line="90" />
         <source>PNG resmi (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="89" />
-        <location filename="../ui/windows.cpp" line="124" />
+        <location filename="../ui/windows.cpp" line="91" />
+        <location filename="../ui/windows.cpp" line="126" />
         <source>Resmi farklı kaydet</source>
         <translation>Save the picture as</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="119" />
+        <location filename="../ui/windows.cpp" line="121" />
         <source>Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.</source>
         <translation>The picture cannot be saved as %1; it is saved as BMP or PNG only.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="121" />
+        <location filename="../ui/windows.cpp" line="123" />
         <source>“%1” zaten var; yenisi onun yerine yazılır.</source>
         <translation>“%1” already exists; the new one is written in its place.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="123" />
+        <location filename="../ui/windows.cpp" line="125" />
         <source>“%1” olarak kaydedilsin mi?</source>
         <translation>Save as “%1”?</translation>
     </message>
@@ -1672,49 +1672,49 @@ The earlier file is kept as it was.</translation>
 <context>
     <name>WorkingFiles</name>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="19" />
+        <location filename="../surface/workingfiles.cpp" line="21" />
         <source>“%1” sıradan bir dosya değil (%2); dokunulmadı.</source>
         <translation>“%1” is not a regular file (%2); it was left alone.</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="26" />
+        <location filename="../surface/workingfiles.cpp" line="28" />
         <source>sembolik bağlantı</source>
         <translation>symbolic link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="28" />
+        <location filename="../surface/workingfiles.cpp" line="30" />
         <source>adlandırılmış boru</source>
         <translation>named pipe</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="30" />
+        <location filename="../surface/workingfiles.cpp" line="32" />
         <source>soket</source>
         <translation>socket</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="32" />
+        <location filename="../surface/workingfiles.cpp" line="34" />
         <source>aygıt dosyası</source>
         <translation>device file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="33" />
+        <location filename="../surface/workingfiles.cpp" line="35" />
         <source>özel dosya</source>
         <translation>special file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="49" />
+        <location filename="../surface/workingfiles.cpp" line="51" />
         <source>bağlantı</source>
         <translation>link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="66" />
-        <location filename="../surface/workingfiles.cpp" line="80" />
-        <location filename="../surface/workingfiles.cpp" line="89" />
+        <location filename="../surface/workingfiles.cpp" line="68" />
+        <location filename="../surface/workingfiles.cpp" line="82" />
+        <location filename="../surface/workingfiles.cpp" line="91" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="76" />
+        <location filename="../surface/workingfiles.cpp" line="78" />
         <source>“%1” boşaltılamadı (%2).</source>
         <translation>“%1” could not be emptied (%2).</translation>
     </message>

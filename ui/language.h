@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
 // The language the windows speak: Turkish, the program's own, or English, its

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // What a teacher trying the program meets: windows that come to the front,
 // a close box that keeps the original photo true to the workspace, colours
 // that stay where they belong, keys that do what they do elsewhere, Qt's own

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The histograms as a student reads them: the values the sliders cut drawn
 // with their counts, the colour range's band where the test really looks,
 // black and white over the whole picture, the count under the mouse, and a

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The windows in both languages: Turkish, the program's own, for a user
 // whose list of languages has Turkish before English and for the C locale;
 // English for every other; every caption fits its control in both.

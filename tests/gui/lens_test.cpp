@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The teaching lens: a click pins a pixel of either photo, the lesson panel
 // shows its neighbourhood before and after the last run and how the run
 // reached it, Escape releases it, and none of it changes a result.

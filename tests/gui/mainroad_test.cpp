@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The main road through the real widgets: pick a picture in the file
 // selection window, "Geri Dön", choose an effect, "İŞL&E", save.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Start-up, the secondary windows and which windows each action shows and hides.
 
 #include "guitest.h"

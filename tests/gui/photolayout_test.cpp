@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Where the main window puts its photos, worked out from sizes alone: on
 // the screens classrooms have, with pictures of every shape, the zoom a
 // picked picture gets shows it whole, nothing covers anything, and the

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The pixel panel: the base-2 split of the pixel under the mouse.
 
 #include "guitest.h"

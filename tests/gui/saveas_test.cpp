@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Ctrl+S: the name typed into the dialog settled to the file really
 // written, and a question before that file replaces another.
 

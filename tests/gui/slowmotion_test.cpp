@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Slow motion: "İŞLE" with "Ağır çekim" on draws the run a step at a time,
 // in the program's order, with pause, single step and stop, the window
 // answering meanwhile; let run to the end it leaves what a normal run does.

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The photos' zoom and the window on small and large screens: the mouse
 // finds the picture's own pixel at every zoom, both photos move together,
 // the surfaces and the saved files are as at 1:1, every control stays in
