@@ -763,6 +763,9 @@ TEST_F(Batch, WorkersThatCannotStartLeaveTheFilesToThoseThatCan)
     });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    // The leak checker at exit needs a thread of its own, which this run may not start.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GORUNTU_TOPLU), {path("girdi"), "-j", "4", "-o", path("cikti")});
     ASSERT_TRUE(process.waitForFinished(30000));
