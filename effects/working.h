@@ -4,9 +4,11 @@
 #include "effects/workingsteps.h"
 
 #include <QPoint>
+#include <QSize>
 #include <QStringList>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // How a run reached one pixel: the rule of the effect with the pixel's own
@@ -36,6 +38,18 @@ struct PixelWorking
 
 struct ErosionHistory;
 
+// Where a slow run stands at a pixel while it is paused or after it was
+// stopped: `done` of the `all` draws that reach the pixel have been drawn,
+// the last of them centred on `lastDraw` (a frosted glass dot's centre).
+struct RunStop
+{
+    bool stopped = false;
+    int done = 0, all = 0;
+    QPoint lastDraw{-1, -1};
+    // The box was refreshed before the stop (colour range, frosted glass).
+    bool refreshed = false;
+};
+
 // The workings of one run, pixel after pixel: what every pixel needs that
 // the run made once (erosion's grids after each pass) is worked out at the
 // first pixel that needs it and kept. The workspace must stay as it is while
@@ -43,7 +57,9 @@ struct ErosionHistory;
 class RunWorking
 {
 public:
-    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace);
+    // `box` is the size of the box the run draws into, when it can be
+    // smaller than the picture (the black and white window's boxes).
+    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box = QSize());
     ~RunWorking();
     RunWorking(const RunWorking &) = delete;
     RunWorking &operator=(const RunWorking &) = delete;
@@ -52,6 +68,9 @@ public:
     // words, the numbers alone (a check of every pixel wants no more).
     enum class Words { Written, Left };
     PixelWorking at(int x, int y, Words words = Words::Written) const;
+    // The working of a slow run paused or stopped at `stop`: it ends at what
+    // the box shows at that moment, and says where the run stands.
+    PixelWorking at(int x, int y, const RunStop &stop, Words words = Words::Written) const;
     // Works out now what the first pixel would need (erosion's passes), so
     // that the first pixel asked for is as quick as the rest.
     void prepare() const;
@@ -59,8 +78,12 @@ public:
     const RunInputs &inputs() const { return inputs_; }
 
 private:
+    // The working of the whole run, or of its draws up to `stop`.
+    PixelWorking atInAll(int x, int y, Words words, const std::optional<RunStop> &stop) const;
+
     RunInputs inputs_;
     const ImageWorkspace &workspace_;
+    QSize box_;
     mutable std::unique_ptr<ErosionHistory> erosion_;
     mutable bool erosionTried_ = false;
 };

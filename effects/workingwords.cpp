@@ -16,9 +16,11 @@ QString translated(const char *text)
     return QCoreApplication::translate("PixelWorking", text);
 }
 
-QString number(int v)
+// A packed colour as the pixel panel writes `renk`: its digits alone, not
+// grouped, so that one number reads the same throughout the panel.
+QString packed(PackedColour v)
 {
-    return QLocale().toString(v);
+    return QString::number(v);
 }
 
 // A fraction with two decimals, or as many as `decimals` says.
@@ -57,11 +59,11 @@ QString rgb(int r, int g, int b)
 QString colourText(PackedColour colour)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 = %2 + 256 × %3 + %5 × %4"))
-        .arg(number(colour))
+        .arg(packed(colour))
         .arg(redOf(colour))
         .arg(greenOf(colour))
         .arg(blueOf(colour))
-        .arg(number(65536));
+        .arg(packed(65536));
 }
 
 QString words(const step::NotVisited &s)
@@ -86,14 +88,26 @@ QString words(const step::StoredChannels &s)
         .arg(rgb(s.value[0], s.value[1], s.value[2]));
 }
 
+// A term added to a sum, with its own sign: "+ 50", "− 20".
+QString term(int v)
+{
+    return v < 0 ? QStringLiteral(" − %1").arg(-v) : QStringLiteral(" + %1").arg(v);
+}
+
 QString words(const step::AdjustedChannel &s)
 {
-    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 + %3 (parlaklık) + %4 (%5) = %6"))
-                       .arg(channelName(s.channel))
-                       .arg(s.value)
-                       .arg(s.brightness)
-                       .arg(s.filter)
-                       .arg(filterName(s.channel))
+    // Only the sliders that add something are written.
+    QString sum = QString::number(s.value);
+    if (s.brightness != 0)
+        sum += translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 (parlaklık)")).arg(term(s.brightness));
+    if (s.filter != 0)
+        sum += translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 (%2)")).arg(term(s.filter), filterName(s.channel));
+    if (s.brightness == 0 && s.filter == 0)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2; sürgüler bir şey eklemez."))
+            .arg(channelName(s.channel))
+            .arg(s.value);
+    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 = %3"))
+                       .arg(channelName(s.channel), sum)
                        .arg(s.sum());
     if (s.sum() > 255)
         line += translated(QT_TRANSLATE_NOOP("PixelWorking", "; 255'i aşıyor, 255 olur."));
@@ -121,10 +135,10 @@ QString words(const step::FlipLeavesEdge &s)
 {
     if (s.effect == Effect::UpsideDown)
         return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
-                                                    "resmin en alt satırı boş kalır."))
+                                                    "resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
             .arg(s.at);
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
-                                                "resmin en sağ sütunu boş kalır."))
+                                                "resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
         .arg(s.at);
 }
 
@@ -139,15 +153,34 @@ QString words(const step::StoredColour &s)
 QString words(const step::Complement &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez."))
-        .arg(number(s.renk))
-        .arg(number(s.result))
+        .arg(packed(s.renk))
+        .arg(packed(s.result))
         .arg(rgb(redOf(s.result), greenOf(s.result), blueOf(s.result)))
-        .arg(number(16777215));
+        .arg(packed(16777215));
+}
+
+QString rangeWords(const step::RangeTest &s, const QString &range);
+
+// A bound typed otherwise than it is read ("180,5" is read as 180).
+QString readAs(const QString &typed, double value)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed == bound(value) || trimmed == QString::number(value, 'g', 15))
+        return QString();
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", " \"%1\" yazıldı; program baştaki sayıyı okur: %2.")).arg(trimmed, bound(value));
 }
 
 QString words(const step::RangeTest &s)
 {
-    const QString range = QStringLiteral("[%1, %2]").arg(bound(s.lower), bound(s.upper));
+    // With a decimal comma the bounds are parted by a semicolon: [100; 180,5].
+    const QString parting = QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+    const QString range = QStringLiteral("[%1%3%2]").arg(bound(s.lower), bound(s.upper), parting);
+    const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
+    return rangeWords(s, range) + typed;
+}
+
+QString rangeWords(const step::RangeTest &s, const QString &range)
+{
     if (s.anyInside()) {
         QStringList inside;
         for (int c = 0; c < 3; ++c)
@@ -181,7 +214,7 @@ QString words(const step::MeanOfThree &s)
 QString words(const step::BlackWhiteBoxes &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5."))
-        .arg(number(s.renk))
+        .arg(packed(s.renk))
         .arg(s.mean)
         .arg(s.value[0])
         .arg(s.value[1])
@@ -244,10 +277,20 @@ QString words(const step::EdgeThreshold &s)
                    : translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 < 75: piksel açık gri (250, 250, 250) olur.")).arg(s.strength);
 }
 
-QString words(const step::EdgeNeighboursPastThePicture &)
+QString words(const step::EdgeNeighboursPastThePicture &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
-                                                "sağda ve altta daha önceki bir resmin değerleri kalmış olabilir."));
+    QStringList parts;
+    if (s.inMargin > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur"))
+                     .arg(s.inMargin);
+    if (s.pastTheWorkspace > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur"))
+                     .arg(s.pastTheWorkspace);
+    if (s.leftOver > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış "
+                                                      "daha büyük bir resmin değerleri kalmış olabilir"))
+                     .arg(s.leftOver);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarı: %1.")).arg(parts.join(QStringLiteral("; ")));
 }
 
 QString words(const step::ErosionTooShallow &s)
@@ -275,6 +318,12 @@ QString words(const step::ErosionRegion &s)
 
 QString words(const step::ErosionOutside &s)
 {
+    if (s.withinBounds)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı "
+                                                    "olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele "
+                                                    "düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur."))
+            .arg(s.pixel.x())
+            .arg(s.pixel.y());
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur."))
         .arg(s.pixel.x())
         .arg(s.pixel.y());
@@ -286,10 +335,24 @@ QString words(const step::ErosionInPlace &)
                                                 "sağdaki ve alttaki bir önceki geçişin değerini taşır."));
 }
 
+QString words0(const step::ErosionPass &s, const QString &renewed);
+
 QString words(const step::ErosionPass &s)
 {
-    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
     const QString renewed = translated(QT_TRANSLATE_NOOP("PixelWorking", " bu geçişte yenilendi"));
+    QString counters;
+    if (s.atX != std::floor(s.atX) || s.atY != std::floor(s.atY) || s.drawsInPass > 1)
+        counters = translated(QT_TRANSLATE_NOOP("PixelWorking", " (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu "
+                                                        "geçişte %3 çizimden %4.)"))
+                       .arg(bound(s.atX), bound(s.atY))
+                       .arg(s.drawsInPass)
+                       .arg(s.draw);
+    return counters.isEmpty() ? words0(s, renewed) : words0(s, renewed) + counters;
+}
+
+QString words0(const step::ErosionPass &s, const QString &renewed)
+{
+    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9."))
         .arg(k)
         .arg(x + k)
@@ -318,7 +381,7 @@ QString words(const step::ErosionChannel &s)
     if (s.mean + s.shift != s.value)
         line += translated(QT_TRANSLATE_NOOP("PixelWorking", " → %1")).arg(s.value);
     if (s.sum % 4 == 2)
-        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " (tam yarım: çift olana yuvarlanır)"));
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
     return line + QLatin1Char('.');
 }
 
@@ -330,6 +393,41 @@ QString words(const step::ErosionLastPass &)
 QString words(const step::Drawn &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
+}
+
+QString words(const step::OutsideTheBox &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur."))
+        .arg(s.width)
+        .arg(s.height)
+        .arg(s.pixel.x())
+        .arg(s.pixel.y());
+}
+
+QString words(const step::NotReachedYet &s)
+{
+    if (s.refreshed)
+        return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel "
+                                                                "yenilemeden sonra gösterdiğini gösterir."))
+                         : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel "
+                                                                "yenilemeden sonra gösterdiğini gösterir."));
+    return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan "
+                                                            "önce gösterdiğini gösterir."))
+                     : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce "
+                                                            "gösterdiğini gösterir."));
+}
+
+QString words(const step::RunHalted &s)
+{
+    if (s.all == 0)
+        return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez."))
+                         : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez."));
+    return (s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                          "hesap kutunun şimdi gösterdiğinde biter."))
+                      : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                          "hesap kutunun şimdi gösterdiğinde biter.")))
+        .arg(s.all)
+        .arg(s.done);
 }
 
 } // namespace

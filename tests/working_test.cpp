@@ -169,7 +169,8 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
     EXPECT_EQ(flipped.source, QPoint(1, 3));
     EXPECT_TRUE(wordsOf(flipped).join('\n').contains("255'i aşıyor, 255 olur")) << wordsOf(flipped).join('\n').toStdString();
-    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı boş kalır"));
+    // The bottom row is left undrawn: the box keeps what it showed there.
+    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir"));
 
     // Edge lines reach the 3 x 3 around the pixel and say which way it went.
     inputs.effect = Effect::EdgeLines;
@@ -177,6 +178,63 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_EQ(edge.reach.size(), 9u);
     EXPECT_TRUE(wordsOf(edge).join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << wordsOf(edge).join('\n').toStdString();
     EXPECT_TRUE(wordsOf(edge).join('\n').contains("< 75"));
+    QLocale::setDefault(before);
+}
+
+// What the working says where a class would ask: the picture's edges, the
+// counters of a depth that is not whole, a bound typed with a comma, the
+// sliders that add nothing, a draw past a box.
+TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    struct SaysCase
+    {
+        Effect effect;
+        QSize picture;
+        QPoint pixel;
+        const char *depth, *upper;
+        int brightness, greenFilter;
+        const char *says, *saysNot;
+        QSize box;
+    };
+    const SaysCase cases[] = {
+        {Effect::EdgeLines, {6, 5}, {1, 1}, "3", "128", 0, 0, "5 komşu sütun ya da satır 0'da", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {1, 2}, "3", "128", 0, 0, "3 komşu sütun ya da satır 0'da", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {5, 2}, "3", "128", 0, 0, "3 komşu resmin dışında ama çalışma alanında", "501", {}},
+        {Effect::EdgeLines, {501, 6}, {500, 2}, "3", "128", 0, 0, "3 komşu çalışma alanının dışında", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {3, 2}, "3", "128", 0, 0, "Kırmızı:", "Resmin kenarı", {}},
+        {Effect::Erosion, {12, 10}, {3, 3}, "1.5", "128", 0, 0, "sınırları içinde", "iç bölgenin dışında", {}},
+        {Effect::Erosion, {12, 10}, {4, 4}, "1.5", "128", 0, 0, "bu geçişte 4 çizimden 4", "iç bölgenin dışında", {}},
+        {Effect::Erosion, {12, 10}, {4, 4}, "1.5", "128", 0, 0, "sayaçlar x = 4,5, y = 4,5", "Çizilmez", {}},
+        {Effect::ColourRange, {6, 5}, {2, 2}, "3", "180,5", 0, 0, "\"180,5\" yazıldı; program baştaki sayıyı okur: 180.", "[64, ", {}},
+        {Effect::ColourRange, {6, 5}, {2, 2}, "3", "128", 0, 0, "[64; 128]", "yazıldı", {}},
+        {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 50, -20, " + 50 (parlaklık) − 20 (yeşil filtre) = ", "+ -20", {}},
+        {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
+        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", {229, 157}},
+        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", {229, 157}},
+    };
+    for (const SaysCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " at (" << c.pixel.x() << ", " << c.pixel.y() << "): " << c.says);
+        const ImportedPicture imported(makePicture(c.picture.width(), c.picture.height(), lensColour));
+        RunInputs inputs;
+        inputs.effect = c.effect;
+        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.upperText = QString::fromUtf8(c.upper);
+        inputs.brightness = c.brightness;
+        inputs.greenFilter = c.greenFilter;
+        const PixelWorking pixel = RunWorking(inputs, imported.workspace, c.box).at(c.pixel.x(), c.pixel.y());
+        const QString text = wordsOf(pixel).join('\n');
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.saysNot))) << text.toStdString();
+    }
+    // One packed colour is written one way: its digits, not grouped.
+    RunInputs negative;
+    negative.effect = Effect::Negative;
+    const ImportedPicture imported(makePicture(6, 5, lensColour));
+    const QString text = wordsOf(pixelWorking(negative, imported.workspace, 2, 2)).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("renk = %1 =").arg(imported.workspace.renk(2, 2)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("16777215 − "))) << text.toStdString();
     QLocale::setDefault(before);
 }
 

@@ -294,6 +294,47 @@ ENGLISH = {
     "Alındı: %1; resim çalışma alanında.": "Imported: %1; the picture is in the workspace.",
     "Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.": "Import stopped: %1%2. The picture was not imported into the workspace.",
     "Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.": "Stopped: %1%2. The processed photo is only half drawn.",
+    # the lesson, second round: the working at the edges and where a slow run stands
+    "%1 (parlaklık)": "%1 (brightness)",
+    "%1 (%2)": "%1 (%2)",
+    "%1: %2; sürgüler bir şey eklemez.": "%1: %2; the sliders add nothing.",
+    "%1: %2 = %3": "%1: %2 = %3",
+    "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.":
+        "Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.",
+    "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.":
+        "Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.",
+    ' "%1" yazıldı; program baştaki sayıyı okur: %2.': ' "%1" was typed; the program reads the number it starts with: %2.',
+    "%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur":
+        "%1 neighbours in column or row 0: the import never writes there, 0 is read",
+    "%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur":
+        "%1 neighbours outside the workspace (column or row 501): 0 is read",
+    "%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir":
+        "%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there",
+    "Resmin kenarı: %1.": "The picture's edge: %1.",
+    "Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.":
+        "Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.",
+    " (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)":
+        " (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)",
+    " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)":
+        " (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)",
+    "Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.":
+        "Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.",
+    "Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.":
+        "Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.",
+    "Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.":
+        "Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.",
+    "Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.":
+        "Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.",
+    "Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.":
+        "Slow motion has not reached this pixel yet: the box shows here what it showed before the run.",
+    "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.": "Slow motion was stopped; this run never draws this pixel.",
+    "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.": "Slow motion is paused; this run never draws this pixel.",
+    "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.":
+        "Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.",
+    "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.":
+        "Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.",
+    "büyük yazı": "large print",
+    "Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)": "Large print in the lens and the working, for a projector (Ctrl + wheel)",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

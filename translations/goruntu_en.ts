@@ -60,92 +60,92 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="30" />
+        <location filename="../effects/effecttable.cpp" line="38" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="31" />
+        <location filename="../effects/effecttable.cpp" line="39" />
         <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
         <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="33" />
+        <location filename="../effects/effecttable.cpp" line="41" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="34" />
+        <location filename="../effects/effecttable.cpp" line="42" />
         <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="35" />
+        <location filename="../effects/effecttable.cpp" line="43" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="36" />
+        <location filename="../effects/effecttable.cpp" line="44" />
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="38" />
+        <location filename="../effects/effecttable.cpp" line="46" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="39" />
+        <location filename="../effects/effecttable.cpp" line="47" />
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="41" />
+        <location filename="../effects/effecttable.cpp" line="49" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="42" />
+        <location filename="../effects/effecttable.cpp" line="50" />
         <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="44" />
+        <location filename="../effects/effecttable.cpp" line="52" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="45" />
+        <location filename="../effects/effecttable.cpp" line="53" />
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="47" />
+        <location filename="../effects/effecttable.cpp" line="55" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="48" />
+        <location filename="../effects/effecttable.cpp" line="56" />
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="50" />
+        <location filename="../effects/effecttable.cpp" line="58" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="51" />
+        <location filename="../effects/effecttable.cpp" line="59" />
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
         <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="54" />
+        <location filename="../effects/effecttable.cpp" line="62" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="55" />
+        <location filename="../effects/effecttable.cpp" line="63" />
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -292,98 +292,108 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="164" />
+        <location filename="../ui/lenspanel.cpp" line="236" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="186" />
+        <location filename="../ui/lenspanel.cpp" line="258" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="187" />
+        <location filename="../ui/lenspanel.cpp" line="259" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="188" />
+        <location filename="../ui/lenspanel.cpp" line="260" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="189" />
+        <location filename="../ui/lenspanel.cpp" line="261" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="190" />
+        <location filename="../ui/lenspanel.cpp" line="262" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="194" />
+        <location filename="../ui/lenspanel.cpp" line="266" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="195" />
+        <location filename="../ui/lenspanel.cpp" line="267" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
+        <location filename="../ui/lenspanel.cpp" line="271" />
+        <source>büyük yazı</source>
+        <translation>large print</translation>
+    </message>
+    <message>
         <location filename="../ui/lenspanel.cpp" line="272" />
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
+        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="391" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="281" />
-        <location filename="../ui/lenspanel.cpp" line="284" />
+        <location filename="../ui/lenspanel.cpp" line="400" />
+        <location filename="../ui/lenspanel.cpp" line="403" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="292" />
+        <location filename="../ui/lenspanel.cpp" line="411" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="309" />
+        <location filename="../ui/lenspanel.cpp" line="428" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="318" />
+        <location filename="../ui/lenspanel.cpp" line="437" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="295" />
+        <location filename="../ui/lenspanel.cpp" line="414" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="299" />
+        <location filename="../ui/lenspanel.cpp" line="418" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="303" />
+        <location filename="../ui/lenspanel.cpp" line="422" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="306" />
+        <location filename="../ui/lenspanel.cpp" line="425" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="327" />
+        <location filename="../ui/lenspanel.cpp" line="446" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="328" />
+        <location filename="../ui/lenspanel.cpp" line="447" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -391,27 +401,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="181" />
+        <location filename="../ui/lesson.cpp" line="217" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="258" />
+        <location filename="../ui/lesson.cpp" line="286" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="259" />
+        <location filename="../ui/lesson.cpp" line="287" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="264" />
+        <location filename="../ui/lesson.cpp" line="292" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="265" />
+        <location filename="../ui/lesson.cpp" line="293" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -419,93 +429,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="105" />
+        <location filename="../ui/mainwindow.cpp" line="104" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="177" />
+        <location filename="../ui/mainwindow.cpp" line="176" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="182" />
+        <location filename="../ui/mainwindow.cpp" line="181" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="192" />
+        <location filename="../ui/mainwindow.cpp" line="191" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="209" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="219" />
+        <location filename="../ui/mainwindow.cpp" line="218" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
+        <location filename="../ui/mainwindow.cpp" line="219" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
+        <location filename="../ui/mainwindow.cpp" line="220" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="222" />
+        <location filename="../ui/mainwindow.cpp" line="221" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="227" />
+        <location filename="../ui/mainwindow.cpp" line="226" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="227" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="234" />
+        <location filename="../ui/mainwindow.cpp" line="233" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="236" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
-        <location filename="../ui/mainwindow.cpp" line="316" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="315" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="261" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="264" />
+        <location filename="../ui/mainwindow.cpp" line="263" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="268" />
+        <location filename="../ui/mainwindow.cpp" line="267" />
         <source>S
 ı
 f
@@ -520,87 +530,87 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="270" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271" />
+        <location filename="../ui/mainwindow.cpp" line="270" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="273" />
+        <location filename="../ui/mainwindow.cpp" line="272" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="275" />
+        <location filename="../ui/mainwindow.cpp" line="274" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="277" />
+        <location filename="../ui/mainwindow.cpp" line="276" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="303" />
+        <location filename="../ui/mainwindow.cpp" line="302" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="305" />
+        <location filename="../ui/mainwindow.cpp" line="304" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="313" />
+        <location filename="../ui/mainwindow.cpp" line="312" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="314" />
+        <location filename="../ui/mainwindow.cpp" line="313" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="315" />
+        <location filename="../ui/mainwindow.cpp" line="314" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="317" />
+        <location filename="../ui/mainwindow.cpp" line="316" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="322" />
+        <location filename="../ui/mainwindow.cpp" line="321" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="438" />
+        <location filename="../ui/mainwindow.cpp" line="437" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="439" />
+        <location filename="../ui/mainwindow.cpp" line="438" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="440" />
+        <location filename="../ui/mainwindow.cpp" line="439" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="451" />
+        <location filename="../ui/mainwindow.cpp" line="450" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="452" />
+        <location filename="../ui/mainwindow.cpp" line="451" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
@@ -785,237 +795,327 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="38" />
+        <location filename="../effects/workingwords.cpp" line="40" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="39" />
+        <location filename="../effects/workingwords.cpp" line="41" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="40" />
+        <location filename="../effects/workingwords.cpp" line="42" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="46" />
+        <location filename="../effects/workingwords.cpp" line="48" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="47" />
+        <location filename="../effects/workingwords.cpp" line="49" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="48" />
+        <location filename="../effects/workingwords.cpp" line="50" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="59" />
+        <location filename="../effects/workingwords.cpp" line="61" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="91" />
-        <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
-        <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="99" />
+        <location filename="../effects/workingwords.cpp" line="113" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="101" />
+        <location filename="../effects/workingwords.cpp" line="115" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="83" />
+        <location filename="../effects/workingwords.cpp" line="85" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="70" />
+        <location filename="../effects/workingwords.cpp" line="72" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="72" />
+        <location filename="../effects/workingwords.cpp" line="74" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="74" />
+        <location filename="../effects/workingwords.cpp" line="76" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="307" />
+        <location filename="../effects/workingwords.cpp" line="102" />
+        <source>%1 (parlaklık)</source>
+        <translation>%1 (brightness)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="104" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="106" />
+        <source>%1: %2; sürgüler bir şey eklemez.</source>
+        <translation>%1: %2; the sliders add nothing.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="109" />
+        <source>%1: %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="284" />
+        <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
+        <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="287" />
+        <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
+        <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="290" />
+        <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
+        <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="293" />
+        <source>Resmin kenarı: %1.</source>
+        <translation>The picture's edge: %1.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="322" />
+        <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
+        <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="345" />
+        <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
+        <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="370" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="332" />
+        <location filename="../effects/workingwords.cpp" line="384" />
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="395" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="123" />
-        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
-        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="126" />
-        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
-        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="110" />
+        <location filename="../effects/workingwords.cpp" line="124" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="114" />
+        <location filename="../effects/workingwords.cpp" line="128" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="133" />
+        <location filename="../effects/workingwords.cpp" line="137" />
+        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="140" />
+        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="147" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="141" />
+        <location filename="../effects/workingwords.cpp" line="155" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="155" />
+        <location filename="../effects/workingwords.cpp" line="170" />
+        <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
+        <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="188" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="156" />
+        <location filename="../effects/workingwords.cpp" line="189" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="157" />
+        <location filename="../effects/workingwords.cpp" line="190" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="160" />
+        <location filename="../effects/workingwords.cpp" line="193" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="162" />
+        <location filename="../effects/workingwords.cpp" line="195" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="171" />
+        <location filename="../effects/workingwords.cpp" line="204" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="183" />
+        <location filename="../effects/workingwords.cpp" line="216" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="193" />
+        <location filename="../effects/workingwords.cpp" line="226" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="205" />
+        <location filename="../effects/workingwords.cpp" line="238" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="211" />
+        <location filename="../effects/workingwords.cpp" line="244" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="222" />
+        <location filename="../effects/workingwords.cpp" line="255" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="233" />
+        <location filename="../effects/workingwords.cpp" line="266" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="243" />
+        <location filename="../effects/workingwords.cpp" line="276" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="244" />
+        <location filename="../effects/workingwords.cpp" line="277" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="249" />
-        <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
-        <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
+        <location filename="../effects/workingwords.cpp" line="400" />
+        <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
+        <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="255" />
+        <location filename="../effects/workingwords.cpp" line="410" />
+        <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="412" />
+        <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="414" />
+        <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="416" />
+        <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="423" />
+        <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
+        <translation>Slow motion was stopped; this run never draws this pixel.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="424" />
+        <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
+        <translation>Slow motion is paused; this run never draws this pixel.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="425" />
+        <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
+        <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="427" />
+        <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
+        <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="298" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="260" />
+        <location filename="../effects/workingwords.cpp" line="303" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="266" />
+        <location filename="../effects/workingwords.cpp" line="309" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="278" />
+        <location filename="../effects/workingwords.cpp" line="327" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="285" />
+        <location filename="../effects/workingwords.cpp" line="334" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="293" />
+        <location filename="../effects/workingwords.cpp" line="356" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="292" />
+        <location filename="../effects/workingwords.cpp" line="342" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="319" />
+        <location filename="../effects/workingwords.cpp" line="382" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="321" />
-        <source> (tam yarım: çift olana yuvarlanır)</source>
-        <translation> (exactly one half: rounded to even)</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="327" />
+        <location filename="../effects/workingwords.cpp" line="390" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -1023,12 +1123,12 @@ t</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="59" />
+        <location filename="../effects/effects.h" line="66" />
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="60" />
+        <location filename="../effects/effects.h" line="67" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
@@ -1036,147 +1136,147 @@ t</translation>
 <context>
     <name>SlowMotionPanel</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="108" />
+        <location filename="../ui/slowmotion.cpp" line="150" />
         <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
         <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="109" />
+        <location filename="../ui/slowmotion.cpp" line="151" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="115" />
+        <location filename="../ui/slowmotion.cpp" line="157" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="116" />
+        <location filename="../ui/slowmotion.cpp" line="158" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="117" />
+        <location filename="../ui/slowmotion.cpp" line="159" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="118" />
+        <location filename="../ui/slowmotion.cpp" line="160" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="120" />
+        <location filename="../ui/slowmotion.cpp" line="162" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="123" />
+        <location filename="../ui/slowmotion.cpp" line="165" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="124" />
+        <location filename="../ui/slowmotion.cpp" line="166" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="125" />
+        <location filename="../ui/slowmotion.cpp" line="167" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="127" />
+        <location filename="../ui/slowmotion.cpp" line="169" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="130" />
+        <location filename="../ui/slowmotion.cpp" line="172" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="133" />
+        <location filename="../ui/slowmotion.cpp" line="175" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="134" />
+        <location filename="../ui/slowmotion.cpp" line="176" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="136" />
+        <location filename="../ui/slowmotion.cpp" line="178" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="147" />
+        <location filename="../ui/slowmotion.cpp" line="189" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="190" />
+        <location filename="../ui/slowmotion.cpp" line="232" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="191" />
+        <location filename="../ui/slowmotion.cpp" line="233" />
         <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
         <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="220" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="182" />
+        <location filename="../ui/slowmotion.cpp" line="224" />
         <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
         <translation>, pass 1 (capture), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="183" />
+        <location filename="../ui/slowmotion.cpp" line="225" />
         <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
         <translation>, pass 2 (split), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="187" />
+        <location filename="../ui/slowmotion.cpp" line="229" />
         <source>, son çizilen (%1, %2)</source>
         <translation>, last drawn (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="236" />
         <source>Çiziliyor: %1%2.</source>
         <translation>Drawing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194" />
+        <location filename="../ui/slowmotion.cpp" line="236" />
         <source>Alınıyor: %1%2.</source>
         <translation>Importing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="196" />
+        <location filename="../ui/slowmotion.cpp" line="238" />
         <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
         <translation>Paused: %1%2. "Step" goes one step on.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="240" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="198" />
+        <location filename="../ui/slowmotion.cpp" line="240" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="243" />
         <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
         <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="202" />
+        <location filename="../ui/slowmotion.cpp" line="244" />
         <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
         <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>

@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QWheelEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,7 +23,11 @@ namespace {
 
 // The largest square the lens shows: 7 x 7, erosion's cross at depth 3.
 constexpr int kWidestRadius = 3;
-constexpr int kCellWidth = 40, kCellHeight = 28;
+// A cell is as wide as the panel lets the square be, up to this; it was
+// 40 x 28 with 9 px digits, unreadable from the back of a classroom.
+constexpr int kWidestCell = 120, kNarrowestCell = 30;
+// The smallest digits the grid writes, in pixels: readable on a school laptop.
+constexpr int kSmallestDigits = 11;
 
 QColor shown(PackedColour colour)
 {
@@ -47,13 +53,76 @@ void LensGrid::setCells(int radius, std::vector<LensCell> cells)
 {
     radius_ = radius;
     cells_ = std::move(cells);
-    setFixedHeight(cells_.empty() ? 0 : side() * kCellHeight + 1);
+    followWidth();
     update();
+}
+
+void LensGrid::setLargePrint(bool large)
+{
+    largePrint_ = large;
+    followWidth();
+    update();
+}
+
+void LensGrid::followWidth()
+{
+    const int height = cells_.empty() ? 0 : heightForWidth(width());
+    if (height != this->height() || minimumHeight() != height)
+        setFixedHeight(height);
+}
+
+void LensGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followWidth();
+}
+
+void LensGrid::setHeightLimit(int pixels)
+{
+    if (pixels == heightLimit_)
+        return;
+    heightLimit_ = pixels;
+    followWidth();
+    update();
+}
+
+LensGrid::Geometry LensGrid::geometryFor(int width) const
+{
+    Geometry g;
+    g.cellWidth = std::clamp((width - 1) / side(), kNarrowestCell, kWidestCell);
+    // Within the height the panel leaves the grid, if it says.
+    const int tallest = heightLimit_ > 0 ? std::max(1, (heightLimit_ - 1) / side()) : 1 << 20;
+    // Three digits take about 1.8 times the pixel size, a packed colour's six
+    // about 3.6: the digits as large as the cell lets them, larger still in
+    // large print, never below the smallest readable size. A half of a cell
+    // takes about 1.4 times the digits' size.
+    const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
+    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
+    const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
+    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.8;
+    g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
+    g.cellHeight = std::max(int(g.digits * 2.8) + 2, std::min(g.cellWidth * 3 / 5, tallest));
+    if (largePrint_)
+        g.cellHeight = std::max(g.cellHeight, int(g.digits * 2.6) + 2);
+    g.left = std::max(0, (width - side() * g.cellWidth) / 2);
+    return g;
+}
+
+QRect LensGrid::cellRect(int dx, int dy) const
+{
+    const Geometry g = geometryFor(width());
+    return QRect(g.left + (dx + radius_) * g.cellWidth, (dy + radius_) * g.cellHeight, g.cellWidth, g.cellHeight);
+}
+
+int LensGrid::digitPixels() const
+{
+    return geometryFor(width()).digits;
 }
 
 void LensGrid::setValue(Value value)
 {
     value_ = value;
+    followWidth();
     update();
 }
 
@@ -68,13 +137,17 @@ QString LensGrid::valueText(PackedColour colour) const
     return QString();
 }
 
-const QStaticText &LensGrid::laidOut(const QString &text)
+const QStaticText &LensGrid::laidOut(const QString &text, const QFont &font)
 {
     auto found = laidOut_.find(text);
     if (found == laidOut_.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        // Laid out in the font it is drawn in: unprepared, its size would be
+        // the application font's, and a new value would be centred by that
+        // larger size, up and to the left, until the next paint.
+        laid.prepare(QTransform(), font);
         found = laidOut_.insert(text, laid);
     }
     return *found;
@@ -82,13 +155,13 @@ const QStaticText &LensGrid::laidOut(const QString &text)
 
 QSize LensGrid::sizeHint() const
 {
-    return QSize(side() * kCellWidth + 1, side() * kCellHeight + 1);
+    const Geometry g = geometryFor(side() * 48 + 1);
+    return QSize(side() * g.cellWidth + 1, side() * g.cellHeight + 1);
 }
 
 int LensGrid::heightForWidth(int width) const
 {
-    const int cellWidth = std::min(kCellWidth, (width - 1) / side());
-    return side() * (cellWidth * kCellHeight / kCellWidth) + 1;
+    return side() * geometryFor(width).cellHeight + 1;
 }
 
 void LensGrid::paintEvent(QPaintEvent *)
@@ -96,11 +169,10 @@ void LensGrid::paintEvent(QPaintEvent *)
     if (cells_.empty())
         return;
     QPainter painter(this);
-    const int cellWidth = std::min(kCellWidth, (width() - 1) / side());
-    const int cellHeight = kCellHeight;
-    const int left = (width() - side() * cellWidth) / 2;
+    const Geometry g = geometryFor(width());
+    const int cellWidth = g.cellWidth, cellHeight = g.cellHeight, left = g.left;
     QFont font = painter.font();
-    font.setPixelSize(std::max(7, cellHeight / 3));
+    font.setPixelSize(g.digits);
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     if (laidOut_.size() > 2000 || laidOutPixelSize_ != font.pixelSize()) {
@@ -109,7 +181,7 @@ void LensGrid::paintEvent(QPaintEvent *)
     }
     // A text centred in a rectangle, from its laid-out form.
     const auto write = [&](const QRect &where, const QString &text) {
-        const QStaticText &laid = laidOut(text);
+        const QStaticText &laid = laidOut(text, font);
         const QSizeF size = laid.size();
         painter.drawStaticText(QPointF(where.center().x() + 1 - size.width() / 2, where.center().y() + 1 - size.height() / 2), laid);
     };
@@ -194,11 +266,21 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    largePrintButton = new QToolButton;
+    largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
+    largePrintButton->setText(tr("büyük yazı"));
+    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)"));
+    largePrintButton->setCheckable(true);
+    head->addWidget(largePrintButton);
     column->addLayout(head);
 
     grid = new LensGrid;
     grid->setToolTip(legend());
     column->addWidget(grid);
+    // What the lesson puts under the grid: slow motion's controls.
+    underGrid = new QVBoxLayout;
+    underGrid->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(underGrid);
     // The centre in base 2, how the run reached it and what the grid shows,
     // in one text that scrolls, for a short panel on a small screen; a
     // plain text view lays out only the lines in sight.
@@ -210,12 +292,49 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     plainFont.setStyleStrategy(QFont::PreferNoShaping);
     working->setFont(plainFont);
     working->document()->setDefaultFont(plainFont);
+    workingPointSize_ = plainFont.pointSizeF();
     column->addWidget(working, 1);
+    // Ctrl + wheel over the grid or the working: large print on or off.
+    grid->installEventFilter(this);
+    working->viewport()->installEventFilter(this);
+    connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
 
     clearPixel();
     connect(valueChoice, &QComboBox::activated, this,
             [this](int index) { grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt())); });
     connect(releaseButton, &QToolButton::clicked, this, &LensPanel::releaseAsked);
+}
+
+void LensPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    // The grid takes at most about half the panel's height: the working,
+    // which an erosion makes some thirty lines long, has the rest.
+    grid->setHeightLimit(height() * 45 / 100);
+}
+
+void LensPanel::setLargePrint(bool large)
+{
+    if (largePrintButton->isChecked() != large)
+        largePrintButton->setChecked(large); // comes back here
+    grid->setLargePrint(large);
+    QFont font = working->font();
+    font.setPointSizeF(workingPointSize_ * (large ? 1.5 : 1.0));
+    working->setFont(font);
+    working->document()->setDefaultFont(font);
+}
+
+bool LensPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0)
+                setLargePrint(wheel->angleDelta().y() > 0);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void LensPanel::showPixel(QPoint at, const LensSources &sources)
@@ -224,7 +343,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     const bool imported = sources.workspaceHoldsOriginal;
     std::optional<PixelWorking> pixel;
     if (imported && sources.working && sources.importPass == 0)
-        pixel = sources.working->at(at.x(), at.y());
+        pixel = sources.stop ? sources.working->at(at.x(), at.y(), *sources.stop) : sources.working->at(at.x(), at.y());
 
     // The square covers the effect's reach, within the widest the lens shows.
     int radius = 2;

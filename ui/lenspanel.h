@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/working.h"
 #include "surface/packedcolour.h"
 
 #include <QFrame>
@@ -17,6 +18,7 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class QVBoxLayout;
 
 // Where the lens reads a pixel's numbers: the original photo's box, the box
 // the last run drew into, the workspace, and the last run's working (null
@@ -33,6 +35,8 @@ struct LensSources
     // A slow import under way, at the shown pixel: its pass (1 the capture,
     // 2 the split); `workspace` is then the one it fills, whole only at its end.
     int importPass = 0;
+    // A slow run paused or stopped: where it stands at the shown pixel.
+    std::optional<RunStop> stop;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and
@@ -58,11 +62,21 @@ public:
     // `cells` row after row, (2 radius + 1) squared of them.
     void setCells(int radius, std::vector<LensCell> cells);
     void setValue(Value value);
+    // Large print: larger digits in the same cells, for a projector.
+    void setLargePrint(bool large);
+    bool largePrint() const { return largePrint_; }
+    // The most height the grid may take; 0 for no limit.
+    void setHeightLimit(int pixels);
+    // The pixel size of the digits the cells are written in.
+    int digitPixels() const;
     int radius() const { return radius_; }
     const std::vector<LensCell> &cells() const { return cells_; }
     const LensCell &cell(int dx, int dy) const { return cells_[std::size_t((dy + radius_) * side() + dx + radius_)]; }
     // What a cell's half shows as text.
     QString valueText(PackedColour colour) const;
+
+    // Where cell (dx, dy) is drawn.
+    QRect cellRect(int dx, int dy) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -70,12 +84,23 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int side() const { return 2 * radius_ + 1; }
+    // The cells fill the width they are given, the digits fill the cells.
+    struct Geometry
+    {
+        int cellWidth, cellHeight, digits, left;
+    };
+    Geometry geometryFor(int width) const;
+    // The height follows the width: the grid keeps its cells' shape.
+    void followWidth();
+    bool largePrint_ = false;
+    int heightLimit_ = 0;
     // Each value's text laid out once: a lens of 49 cells writes 98 of them
     // at every pin, from a few hundred different ones.
-    const QStaticText &laidOut(const QString &text);
+    const QStaticText &laidOut(const QString &text, const QFont &font);
     QHash<QString, QStaticText> laidOut_;
     int laidOutPixelSize_ = 0;
     int radius_ = 2;
@@ -98,11 +123,23 @@ public:
     QLabel *title;
     QComboBox *valueChoice;
     QToolButton *releaseButton;
+    QToolButton *largePrintButton;
     LensGrid *grid;
+    QVBoxLayout *underGrid;
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
 
+    // Large print in the grid and the working: the switch, or Ctrl + wheel.
+    void setLargePrint(bool large);
+
 signals:
     void releaseAsked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    double workingPointSize_ = 0;
 };

@@ -47,6 +47,9 @@ void Lesson::setShown(bool shown)
 void Lesson::pinPixel(QPoint at)
 {
     pinned_ = at;
+    // Pinned while a slow run waits: the lens shows this pixel as the run
+    // has left it so far, until the run goes on by itself again.
+    pinnedWhilePaused_ = slowRun_->state() == SlowRunPlayer::State::Paused;
     for (PictureBox *photo : {&original_, &processedPhoto_})
         photo->setMark(PictureBox::Mark::Pinned, at);
     emit pinned();
@@ -74,8 +77,16 @@ const RunWorking *Lesson::lastRunWorking()
 {
     if (!lastRun_ || !workspaceHoldsOriginal_)
         return nullptr;
-    if (!lastWorking_)
-        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace());
+    if (!lastWorking_) {
+        // The black and white window's boxes are smaller than the largest
+        // picture: what falls outside them is not drawn.
+        QSize box;
+        if (describe(lastRun_->effect).drawsOnBlackWhiteWindow) {
+            const PictureSurface &drawn = lastRunsBox();
+            box = QSize(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
+        }
+        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace(), box);
+    }
     return lastWorking_.get();
 }
 
@@ -86,6 +97,11 @@ QString Lesson::workingText() const
 
 void Lesson::pictureLoaded()
 {
+    // A slow import shows the picture that was picked before: another one
+    // picked meanwhile stops it, so that it cannot import the new one with
+    // the old one's numbers shown.
+    if (importingSlowly())
+        slowRun_->stop();
     workspaceHoldsOriginal_ = false;
     refreshLens();
     refreshHistograms();
@@ -95,6 +111,7 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
     // The workspace a slow run reads is about to change: the run ends here.
     slowRun_->stop();
+    slowRun_->forget();
     processedPhoto_.setBanner(QString());
     original_.setBanner(QString());
     if (!slowMotionPanel_->enabled->isChecked())
@@ -118,6 +135,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
 {
     // A slow run still going ends where it is before the next one starts.
     slowRun_->stop();
+    slowRun_->forget();
     processedPhoto_.setBanner(QString());
     processed_ = true;
     lastRun_ = inputs;
@@ -148,7 +166,8 @@ void Lesson::refreshLens()
     // A slow run's lens follows the pixel being drawn.
     std::optional<QPoint> shown = pinned_;
     const std::optional<RecordedStep> current = slowRun_->active() ? slowRun_->current() : std::nullopt;
-    if (current && (current->box == 0 || current->isImport()))
+    const bool showPin = pinned_ && pinnedWhilePaused_ && slowRun_->state() == SlowRunPlayer::State::Paused;
+    if (current && !showPin && (current->box == runsBoxNumber() || current->isImport()))
         shown = QPoint(current->x, current->y);
     if (!shown) {
         lensPanel_->clearPixel();
@@ -168,11 +187,28 @@ void Lesson::refreshLens()
     }
     if (lastRun_)
         sources.effectName = effectCaption(lastRun_->effect);
+    // A run that waits or was stopped halfway: the working ends at what the
+    // box shows now, not at what the whole run would draw.
+    const SlowRunPlayer::State state = slowRun_->state();
+    if (!slowRun_->showsImport() && sources.importPass == 0
+        && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
+        const StepsAtPixel at = stepsAtPixel(slowRun_->steps(), slowRun_->taken(), runsBoxNumber(), *shown);
+        sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
+    }
     lensPanel_->showPixel(*shown, sources);
+}
+
+int Lesson::runsBoxNumber() const
+{
+    // The mean box is the black and white window's second, box 2 of a run.
+    return lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow ? 2 : 0;
 }
 
 void Lesson::startSlowRun(const RunInputs &inputs)
 {
+    // What the status bar said of an earlier slow run is no longer so.
+    emit notice(QString());
+    pinnedWhilePaused_ = false;
     RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
                                                kSlowRunLimit);
     if (recorded.overflowed) {
@@ -195,6 +231,8 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     // The import done at once into a workspace of its own, then shown pixel
     // by pixel in its order; the real import runs only at the end, so that
     // a stopped one leaves the workspace and "rgbler.txt" as they were.
+    emit notice(QString());
+    pinnedWhilePaused_ = false;
     slowImportWorkspace_ = std::make_unique<ImageWorkspace>();
     std::vector<RecordedStep> importSteps = recordImport(original_.surface(), processedPhoto_.surface(), *slowImportWorkspace_);
     slowImportProgress_ = &progress;
@@ -206,6 +244,9 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
 
 void Lesson::slowRunAdvanced()
 {
+    // Going on by itself, the lens follows the pixel being drawn again.
+    if (slowRun_->state() == SlowRunPlayer::State::Running)
+        pinnedWhilePaused_ = false;
     processedPhoto_.update();
     if (windows_.hasForm4() && lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow)
         windows_.form4().updateBoxes();
@@ -224,7 +265,10 @@ void Lesson::slowRunAdvanced()
     // The lens follows at most ten times a second while the run goes on:
     // a working that takes long (a fractional erosion depth) must not slow
     // the steps, and no eye reads faster.
-    if (slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid() || lensFollowed_.elapsed() >= 100) {
+    const bool stateChanged = int(slowRun_->state()) != lensFollowedState_;
+    lensFollowedState_ = int(slowRun_->state());
+    if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid()
+        || lensFollowed_.elapsed() >= 100) {
         refreshLens();
         lensFollowed_.restart();
     }

@@ -101,6 +101,8 @@ private:
     void startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps);
     void slowRunAdvanced();
     void slowRunEnded();
+    // The number the box the last run shows its result in has in its steps.
+    int runsBoxNumber() const;
 
     Windows &windows_;
     PictureBox &original_, &processedPhoto_;
@@ -113,6 +115,7 @@ private:
 
     bool shown_ = false;
     std::optional<QPoint> pinned_;
+    bool pinnedWhilePaused_ = false;
     bool workspaceHoldsOriginal_ = false;
     bool processed_ = false;
     // The last run's inputs, while the workspace holds the picture it ran on,
@@ -125,4 +128,5 @@ private:
     ProgressIndicator *slowImportProgress_ = nullptr;
     ImportWindowSteps *slowImportSteps_ = nullptr;
     QElapsedTimer lensFollowed_;
+    int lensFollowedState_ = -1;
 };

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
@@ -23,8 +24,23 @@ void SlowRunPlayer::start(std::vector<RecordedStep> steps, Targets targets, bool
     next_ = 0;
     drawn_ = 0;
     pixels_ = 0;
-    for (const RecordedStep &step : steps_)
-        pixels_ += step.kind != RecordedStep::Kind::Refresh;
+    passStarts_.clear();
+    std::array<int, 6> lastColumn;
+    lastColumn.fill(-1);
+    std::optional<RecordedStep::Kind> lastKind;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const RecordedStep &step = steps_[i];
+        if (step.kind == RecordedStep::Kind::Refresh)
+            continue;
+        ++pixels_;
+        int &column = lastColumn[step.box % 6];
+        if (passStarts_.empty() || step.kind != lastKind || step.x < column) {
+            passStarts_.push_back(i);
+            lastColumn.fill(-1);
+        }
+        lastColumn[step.box % 6] = step.x;
+        lastKind = step.kind;
+    }
     current_.reset();
     import_ = !steps_.empty() && steps_.front().isImport();
     state_ = paused ? State::Paused : State::Running;
@@ -65,6 +81,25 @@ void SlowRunPlayer::stop()
         end(State::Stopped);
 }
 
+void SlowRunPlayer::forget()
+{
+    if (active())
+        return;
+    steps_.clear();
+    steps_.shrink_to_fit();
+    passStarts_.clear();
+    next_ = 0;
+    current_.reset();
+    state_ = State::Idle;
+}
+
+int SlowRunPlayer::pass() const
+{
+    if (passStarts_.empty() || next_ == 0)
+        return passStarts_.empty() ? 0 : 1;
+    return int(std::upper_bound(passStarts_.begin(), passStarts_.end(), next_ - 1) - passStarts_.begin());
+}
+
 void SlowRunPlayer::takeStep()
 {
     // A step: `stepSize_` pixels, or every pixel of the column the step
@@ -98,8 +133,12 @@ void SlowRunPlayer::end(State state)
 {
     timer_.stop();
     state_ = state;
-    steps_.clear();
-    steps_.shrink_to_fit();
+    // A stopped run keeps its steps, so that the lens can tell where it
+    // stood at every pixel; the next run lets them go.
+    if (state != State::Stopped) {
+        steps_.clear();
+        steps_.shrink_to_fit();
+    }
     emit ended(state);
 }
 

@@ -37,6 +37,8 @@ public:
     void resume();
     void stepOnce();
     void stop();
+    // A stopped run's kept steps let go: the lens has nothing of it to tell.
+    void forget();
 
     State state() const { return state_; }
     bool active() const { return state_ == State::Running || state_ == State::Paused; }
@@ -47,6 +49,14 @@ public:
     bool showsImport() const { return import_; }
     // The last pixel drawn (and the box it was drawn on) or reached by an import.
     std::optional<RecordedStep> current() const { return current_; }
+    // The kept steps, while the run is paused or after it was stopped (a
+    // finished run lets them go), and how many of them have been drawn.
+    const std::vector<RecordedStep> &steps() const { return steps_; }
+    std::size_t taken() const { return next_; }
+    // The pass the last step drawn belongs to, 1 on, of how many: a pass
+    // starts where the loops come back to an earlier column of a box.
+    int pass() const;
+    int passes() const { return int(passStarts_.size()); }
 
 signals:
     void advanced();
@@ -57,6 +67,7 @@ private:
     void end(State state);
 
     std::vector<RecordedStep> steps_;
+    std::vector<std::size_t> passStarts_;
     Targets targets_{};
     std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
     std::optional<RecordedStep> current_;

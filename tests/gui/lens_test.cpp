@@ -150,12 +150,51 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("bu geçişte yenilendi")), qPrintable(text));
         // The working ends at the colour drawn.
         const PackedColour drawn = form1->Picture2->surface().Point(8, 7);
-        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1").arg(QLocale().toString(drawn))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1 =").arg(drawn)), qPrintable(text));
 
         // The value choice writes the cells in hexadecimal.
         form1->lesson().lensPanel()->valueChoice->setCurrentIndex(3);
         emit form1->lesson().lensPanel()->valueChoice->activated(3);
         QCOMPARE(grid.valueText(0x00ABCDEF), QStringLiteral("ABCDEF"));
+    }
+
+    // The numbers sit in the middle of their half of the cell from the first
+    // paint on, whatever value is chosen: new texts are laid out in the
+    // grid's own font, not centred by the size of another.
+    void theNumbersAreCentredInTheirCellsAtTheFirstPaint_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("kırmızı") << int(LensGrid::Value::Red);
+        QTest::newRow("onaltılık") << int(LensGrid::Value::Packed);
+    }
+
+    void theNumbersAreCentredInTheirCellsAtTheFirstPaint()
+    {
+        QFETCH(int, value);
+        LensGrid grid;
+        grid.resize(400, 300);
+        std::vector<LensCell> cells(25);
+        for (LensCell &cell : cells) {
+            cell.before = LensCell::Before::Captured;
+            cell.beforeColour = 0x00E0E0E0; // light: the digits are black
+            cell.after = 0x00E0E0E0;
+        }
+        grid.setValue(LensGrid::Value(value));
+        grid.setCells(2, std::move(cells));
+        grid.resize(400, grid.heightForWidth(400));
+        const QImage painted = grid.grab().toImage();
+        const QRect cell = grid.cellRect(1, 0);
+        // The ink of the upper half of cell (1, 0): black text on light grey.
+        QRect ink;
+        for (int y = cell.top(); y < cell.top() + cell.height() / 2; ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (qGray(painted.pixel(x, y)) < 60)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        QVERIFY(!ink.isEmpty());
+        const QPoint half(cell.center().x(), cell.top() + cell.height() / 4);
+        QVERIFY2(std::abs(ink.center().x() - half.x()) <= 2 && std::abs(ink.center().y() - half.y()) <= 2,
+                 qPrintable(QStringLiteral("ink centred at %1, %2; the half's centre %3, %4")
+                                .arg(ink.center().x()).arg(ink.center().y()).arg(half.x()).arg(half.y())));
     }
 
     void theLensSaysWhatThereIsNotYet()
@@ -240,6 +279,8 @@ private slots:
         QTest::newRow("1024 x 768, 300 x 200") << QSize(1024, 768) << QSize(300, 200);
         QTest::newRow("1366 x 768, 40 x 30") << QSize(1366, 768) << QSize(40, 30);
         QTest::newRow("1024 x 768, 500 x 60") << QSize(1024, 768) << QSize(500, 60);
+        QTest::newRow("1920 x 1080, 501 x 501") << QSize(1920, 1080) << QSize(501, 501);
+        QTest::newRow("1920 x 1080, 300 x 200") << QSize(1920, 1080) << QSize(300, 200);
     }
 
     void onClassroomScreensThePanelCoversNoControl()
@@ -264,6 +305,17 @@ private slots:
         // The grid and the working are in the panel, readable.
         QVERIFY(form1->lesson().lensPanel()->grid->isVisible());
         QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80, qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
+        // Readable from the back of the class: 14 px digits on a projector's
+        // 1920 x 1080, never under 11 px on a school laptop's 1024 x 768.
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
+        const int digits = grid.digitPixels();
+        QVERIFY2(digits >= (screen.width() >= 1920 ? 14 : 11), qPrintable(QString::number(digits)));
+        // The working has at least as much of the panel's height as the grid.
+        QVERIFY2(form1->lesson().lensPanel()->working->height() >= grid.height() * 3 / 4,
+                 qPrintable(QStringLiteral("working %1, grid %2").arg(form1->lesson().lensPanel()->working->height()).arg(grid.height())));
+        // Large print makes the digits larger still.
+        form1->lesson().lensPanel()->largePrintButton->click();
+        QVERIFY2(grid.digitPixels() > digits || grid.digitPixels() >= 20, qPrintable(QString::number(grid.digitPixels())));
     }
 };
 
