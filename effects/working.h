@@ -94,3 +94,15 @@ QStringList wordsOf(const PixelWorking &working);
 // The working of pixel (x, y) of the box a run with `inputs` draws into,
 // for the picture in `workspace`.
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y);
+
+// An effect's loop as a few lines of pseudo-code, for slow motion to light
+// the line it is at: the line that refreshes the box, the one that draws.
+struct LoopListing
+{
+    QStringList lines;
+    int refreshLine = -1, drawLine = -1;
+    // An import's: the line of its capture and of its split.
+    int captureLine = -1, splitLine = -1;
+};
+LoopListing loopListing(Effect effect);
+LoopListing importListing();

@@ -2,6 +2,7 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".
 
+#include "effects/working.h"
 #include "effects/workingsteps.h"
 
 #include <QCoreApplication>
@@ -435,4 +436,79 @@ QString words(const step::RunHalted &s)
 QString wordsOf(const WorkingStep &step)
 {
     return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
+}
+
+// The loops are the program's, written short; the names are its own
+// (`genislik`, `kanal`, `renk`), the rest in the user's language.
+LoopListing loopListing(Effect effect)
+{
+    const QString across = QStringLiteral("For x = 1 To genislik"), down = QStringLiteral("  For y = 1 To yukseklik");
+    const QString adjusted = translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
+    LoopListing listing;
+    switch (effect) {
+    case Effect::Positive:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::Negative:
+        listing.lines = {across, down, QStringLiteral("    Picture2.PSet (x, y), 16777215 − renk(x, y)")};
+        listing.drawLine = 2;
+        break;
+    case Effect::UpsideDown:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::Mirror:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (genislik − x, y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::FrostedGlass:
+        listing.lines = {QStringLiteral("Picture2.Refresh"),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
+                         adjusted,
+                         QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+        listing.refreshLine = 0;
+        listing.drawLine = 4;
+        break;
+    case Effect::ColourRange:
+        listing.lines = {QStringLiteral("Picture2.Refresh"), across, down, adjusted,
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz"))};
+        listing.refreshLine = 0;
+        listing.drawLine = 4;
+        break;
+    case Effect::BlackWhite:
+        listing.lines = {across, down, adjusted, translated(QT_TRANSLATE_NOOP("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b"))};
+        listing.drawLine = 4;
+        break;
+    case Effect::EdgeLines:
+        listing.lines = {across, down,
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri"))};
+        listing.drawLine = 4;
+        break;
+    case Effect::Erosion:
+        listing.lines = {translated(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+        listing.drawLine = 4;
+        break;
+    }
+    return listing;
+}
+
+LoopListing importListing()
+{
+    LoopListing listing;
+    listing.lines = {QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
+                     QStringLiteral("  renk(x, y) = Picture1.Point(x, y)"),
+                     QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
+                     translated(QT_TRANSLATE_NOOP("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)"))};
+    listing.captureLine = 1;
+    listing.splitLine = 3;
+    return listing;
 }

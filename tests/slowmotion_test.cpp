@@ -210,8 +210,9 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
             }
         // Each case has pixels on both sides of the stop, but the one stopped before any step.
         EXPECT_EQ(drawnSeen > 0, taken > 0);
-        if (c.stoppedAt < 0.95)
+        if (c.stoppedAt < 0.95) {
             EXPECT_GT(waitingSeen, 0);
+        }
     }
 }
 

@@ -401,27 +401,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="217" />
+        <location filename="../ui/lesson.cpp" line="277" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="286" />
+        <location filename="../ui/lesson.cpp" line="346" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="287" />
+        <location filename="../ui/lesson.cpp" line="347" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="292" />
+        <location filename="../ui/lesson.cpp" line="352" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="293" />
+        <location filename="../ui/lesson.cpp" line="353" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -429,93 +429,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="104" />
+        <location filename="../ui/mainwindow.cpp" line="105" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="176" />
+        <location filename="../ui/mainwindow.cpp" line="178" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="181" />
+        <location filename="../ui/mainwindow.cpp" line="183" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="191" />
+        <location filename="../ui/mainwindow.cpp" line="193" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="209" />
+        <location filename="../ui/mainwindow.cpp" line="211" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="218" />
+        <location filename="../ui/mainwindow.cpp" line="220" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="219" />
+        <location filename="../ui/mainwindow.cpp" line="221" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="220" />
+        <location filename="../ui/mainwindow.cpp" line="222" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="221" />
+        <location filename="../ui/mainwindow.cpp" line="223" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="226" />
+        <location filename="../ui/mainwindow.cpp" line="228" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="227" />
+        <location filename="../ui/mainwindow.cpp" line="229" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="233" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="235" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="238" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
-        <location filename="../ui/mainwindow.cpp" line="315" />
+        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="317" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="261" />
+        <location filename="../ui/mainwindow.cpp" line="263" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="263" />
+        <location filename="../ui/mainwindow.cpp" line="265" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="267" />
+        <location filename="../ui/mainwindow.cpp" line="269" />
         <source>S
 ı
 f
@@ -530,87 +530,87 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="269" />
+        <location filename="../ui/mainwindow.cpp" line="271" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="270" />
+        <location filename="../ui/mainwindow.cpp" line="272" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="272" />
+        <location filename="../ui/mainwindow.cpp" line="274" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="274" />
+        <location filename="../ui/mainwindow.cpp" line="276" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="276" />
+        <location filename="../ui/mainwindow.cpp" line="278" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="302" />
+        <location filename="../ui/mainwindow.cpp" line="304" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="304" />
+        <location filename="../ui/mainwindow.cpp" line="306" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="312" />
+        <location filename="../ui/mainwindow.cpp" line="314" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="313" />
+        <location filename="../ui/mainwindow.cpp" line="315" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="314" />
+        <location filename="../ui/mainwindow.cpp" line="316" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="316" />
+        <location filename="../ui/mainwindow.cpp" line="318" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="321" />
+        <location filename="../ui/mainwindow.cpp" line="323" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="437" />
+        <location filename="../ui/mainwindow.cpp" line="439" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="438" />
+        <location filename="../ui/mainwindow.cpp" line="440" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="439" />
+        <location filename="../ui/mainwindow.cpp" line="441" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="450" />
+        <location filename="../ui/mainwindow.cpp" line="452" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="451" />
+        <location filename="../ui/mainwindow.cpp" line="453" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
@@ -795,327 +795,402 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="40" />
+        <location filename="../effects/workingwords.cpp" line="41" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="41" />
+        <location filename="../effects/workingwords.cpp" line="42" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="42" />
+        <location filename="../effects/workingwords.cpp" line="43" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="48" />
+        <location filename="../effects/workingwords.cpp" line="49" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="49" />
+        <location filename="../effects/workingwords.cpp" line="50" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="50" />
+        <location filename="../effects/workingwords.cpp" line="51" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="61" />
+        <location filename="../effects/workingwords.cpp" line="62" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="113" />
+        <location filename="../effects/workingwords.cpp" line="114" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="115" />
+        <location filename="../effects/workingwords.cpp" line="116" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="85" />
+        <location filename="../effects/workingwords.cpp" line="86" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="72" />
+        <location filename="../effects/workingwords.cpp" line="73" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="74" />
+        <location filename="../effects/workingwords.cpp" line="75" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="76" />
+        <location filename="../effects/workingwords.cpp" line="77" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="102" />
+        <location filename="../effects/workingwords.cpp" line="103" />
         <source>%1 (parlaklık)</source>
         <translation>%1 (brightness)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="104" />
+        <location filename="../effects/workingwords.cpp" line="105" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="106" />
+        <location filename="../effects/workingwords.cpp" line="107" />
         <source>%1: %2; sürgüler bir şey eklemez.</source>
         <translation>%1: %2; the sliders add nothing.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="109" />
+        <location filename="../effects/workingwords.cpp" line="110" />
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="284" />
+        <location filename="../effects/workingwords.cpp" line="285" />
         <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
         <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="287" />
+        <location filename="../effects/workingwords.cpp" line="288" />
         <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
         <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="290" />
+        <location filename="../effects/workingwords.cpp" line="291" />
         <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
         <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="293" />
+        <location filename="../effects/workingwords.cpp" line="294" />
         <source>Resmin kenarı: %1.</source>
         <translation>The picture's edge: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="322" />
+        <location filename="../effects/workingwords.cpp" line="323" />
         <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="345" />
+        <location filename="../effects/workingwords.cpp" line="346" />
         <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
         <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="370" />
+        <location filename="../effects/workingwords.cpp" line="371" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="384" />
+        <location filename="../effects/workingwords.cpp" line="385" />
         <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
         <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="395" />
+        <location filename="../effects/workingwords.cpp" line="396" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="124" />
+        <location filename="../effects/workingwords.cpp" line="125" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="128" />
+        <location filename="../effects/workingwords.cpp" line="129" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="137" />
+        <location filename="../effects/workingwords.cpp" line="138" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="140" />
+        <location filename="../effects/workingwords.cpp" line="141" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="147" />
+        <location filename="../effects/workingwords.cpp" line="148" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="155" />
+        <location filename="../effects/workingwords.cpp" line="156" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="170" />
+        <location filename="../effects/workingwords.cpp" line="171" />
         <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
         <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="188" />
+        <location filename="../effects/workingwords.cpp" line="189" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="189" />
+        <location filename="../effects/workingwords.cpp" line="190" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="190" />
+        <location filename="../effects/workingwords.cpp" line="191" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="193" />
+        <location filename="../effects/workingwords.cpp" line="194" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="195" />
+        <location filename="../effects/workingwords.cpp" line="196" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="204" />
+        <location filename="../effects/workingwords.cpp" line="205" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="216" />
+        <location filename="../effects/workingwords.cpp" line="217" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="226" />
+        <location filename="../effects/workingwords.cpp" line="227" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="238" />
+        <location filename="../effects/workingwords.cpp" line="239" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="244" />
+        <location filename="../effects/workingwords.cpp" line="245" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="255" />
+        <location filename="../effects/workingwords.cpp" line="256" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="266" />
+        <location filename="../effects/workingwords.cpp" line="267" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="276" />
+        <location filename="../effects/workingwords.cpp" line="277" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="277" />
+        <location filename="../effects/workingwords.cpp" line="278" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="400" />
+        <location filename="../effects/workingwords.cpp" line="401" />
         <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
         <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="410" />
+        <location filename="../effects/workingwords.cpp" line="411" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="412" />
+        <location filename="../effects/workingwords.cpp" line="413" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="414" />
+        <location filename="../effects/workingwords.cpp" line="415" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="416" />
+        <location filename="../effects/workingwords.cpp" line="417" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="423" />
+        <location filename="../effects/workingwords.cpp" line="424" />
         <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion was stopped; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="424" />
+        <location filename="../effects/workingwords.cpp" line="425" />
         <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion is paused; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="425" />
+        <location filename="../effects/workingwords.cpp" line="426" />
         <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="427" />
+        <location filename="../effects/workingwords.cpp" line="428" />
         <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="298" />
+        <location filename="../effects/workingwords.cpp" line="446" />
+        <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
+        <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="467" />
+        <source>For x = ilk merkez To genislik Step mozaik</source>
+        <translation>For x = first centre To genislik Step mosaic</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="468" />
+        <source>  For y = ilk merkez To yukseklik Step mozaik</source>
+        <translation>  For y = first centre To yukseklik Step mosaic</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="476" />
+        <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
+        <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="481" />
+        <source>    o = (r + g + b) / 3, yuvarlanır</source>
+        <translation>    m = (r + g + b) / 3, rounded</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="482" />
+        <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
+        <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="487" />
+        <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
+        <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="488" />
+        <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
+        <translation>    strength = (d red + d green + d blue) / 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="489" />
+        <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
+        <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="493" />
+        <source>For k = 1 To derinlik</source>
+        <translation>For k = 1 To depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="494" />
+        <source>  For x = derinlik + 1 To genislik − derinlik</source>
+        <translation>  For x = depth + 1 To genislik − depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="495" />
+        <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
+        <translation>    For y = depth + 1 To yukseklik − depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="496" />
+        <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
+        <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="497" />
+        <source>      PSet (x, y) ve ızgarada yerine yaz</source>
+        <translation>      PSet (x, y) and write it back into the grid</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="510" />
+        <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
+        <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="299" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="303" />
+        <location filename="../effects/workingwords.cpp" line="304" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="309" />
+        <location filename="../effects/workingwords.cpp" line="310" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="327" />
+        <location filename="../effects/workingwords.cpp" line="328" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="334" />
+        <location filename="../effects/workingwords.cpp" line="335" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="356" />
+        <location filename="../effects/workingwords.cpp" line="357" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="342" />
+        <location filename="../effects/workingwords.cpp" line="343" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="382" />
+        <location filename="../effects/workingwords.cpp" line="383" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="390" />
+        <location filename="../effects/workingwords.cpp" line="391" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -1131,6 +1206,84 @@ t</translation>
         <location filename="../effects/effects.h" line="67" />
         <source>Dikkat!</source>
         <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>SlowMotionBar</name>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="260" />
+        <source>Ağır çekim</source>
+        <translation>Slow motion</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="265" />
+        <source>Duraklat</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="268" />
+        <source>Duraklat ya da sürdür (Boşluk)</source>
+        <translation>Pause or go on (Space)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="269" />
+        <source>Adım</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="271" />
+        <source>Bir adım ilerlet (→)</source>
+        <translation>One step on (→)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="272" />
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="274" />
+        <source>Durdur (Esc)</source>
+        <translation>Stop (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="317" />
+        <source>Geçiş %1/%2, x = %3, y = %4</source>
+        <translation>Pass %1/%2, x = %3, y = %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="318" />
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="343" />
+        <source>"İŞLE"ye basın: adım adım çizilir.</source>
+        <translation>Press "RUN": it is drawn step by step.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="345" />
+        <source>Duraklatıldı</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="345" />
+        <source>Duraklatıldı: %1</source>
+        <translation>Paused: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="346" />
+        <source>Bitti</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="347" />
+        <source>Durduruldu</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="347" />
+        <source>Durduruldu: %1</source>
+        <translation>Stopped: %1</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,9 @@
 #include "ui/windows.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -31,6 +34,61 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, &Lesson::slowRunAdvanced);
     connect(slowRun_, &SlowRunPlayer::ended, this, &Lesson::slowRunEnded);
     connect(lensPanel_, &LensPanel::releaseAsked, this, &Lesson::releasePin);
+
+    // Slow motion under the lens's grid, with its keys: Space pauses and
+    // goes on, → takes a step; they are the window's while a run is shown.
+    slowBar_ = new SlowMotionBar(*slowRun_, *slowMotionPanel_);
+    lensPanel_->underGrid->addWidget(slowBar_);
+    QWidget *window = original_.window();
+    pauseKey_ = new QShortcut(QKeySequence(Qt::Key_Space), window);
+    stepKey_ = new QShortcut(QKeySequence(Qt::Key_Right), window);
+    connect(pauseKey_, &QShortcut::activated, this, [this] { slowMotionPanel_->pauseButton->toggle(); });
+    connect(stepKey_, &QShortcut::activated, slowMotionPanel_->stepButton, &QPushButton::click);
+    const auto keysFollow = [this] {
+        pauseKey_->setEnabled(slowRun_->active());
+        stepKey_->setEnabled(slowRun_->active());
+    };
+    connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
+    connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
+    keysFollow();
+    // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
+    original_.installEventFilter(this);
+    processedPhoto_.installEventFilter(this);
+}
+
+void Lesson::escape()
+{
+    if (slowRun_->active())
+        slowRun_->stop();
+    else
+        releasePin();
+}
+
+bool Lesson::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *photo = qobject_cast<PictureBox *>(watched);
+    if (!photo || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int width = int(photo->surface().ScaleWidth()), height = int(photo->surface().ScaleHeight());
+    if (width <= 0 || height <= 0)
+        return false;
+    const int by = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (key->key()) {
+    case Qt::Key_Left: move = QPoint(-by, 0); break;
+    case Qt::Key_Right: move = QPoint(by, 0); break;
+    case Qt::Key_Up: move = QPoint(0, -by); break;
+    case Qt::Key_Down: move = QPoint(0, by); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: return false;
+    }
+    // Nothing pinned yet: the middle of the picture first.
+    const QPoint from = pinned_.value_or(QPoint(width / 2, height / 2));
+    const QPoint to = pinned_ ? from + move : from;
+    pinPixel(QPoint(std::clamp(to.x(), 0, width - 1), std::clamp(to.y(), 0, height - 1)));
+    return true;
 }
 
 Lesson::~Lesson() = default;
@@ -116,6 +174,7 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
     original_.setBanner(QString());
     if (!slowMotionPanel_->enabled->isChecked())
         return false;
+    slowBar_->setListing(importListing());
     startSlowImport(progress, steps);
     return true;
 }
@@ -142,6 +201,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     lastWorking_.reset();
     if (!slowMotionPanel_->enabled->isChecked())
         return false;
+    slowBar_->setListing(loopListing(inputs.effect));
     startSlowRun(inputs);
     return true;
 }

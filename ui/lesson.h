@@ -15,7 +15,9 @@ class LensPanel;
 class PictureBox;
 class PictureSurface;
 class RunWorking;
+class SlowMotionBar;
 class SlowMotionPanel;
+class QShortcut;
 class SlowRunPlayer;
 class Windows;
 
@@ -38,6 +40,7 @@ public:
     LensPanel *lensPanel() const { return lensPanel_; }
     HistogramPanel *histogramPanel() const { return histogramPanel_; }
     SlowMotionPanel *slowMotionPanel() const { return slowMotionPanel_; }
+    SlowMotionBar *slowMotionBar() const { return slowBar_; }
     SlowRunPlayer &slowRun() { return *slowRun_; }
     const SlowRunPlayer &slowRun() const { return *slowRun_; }
 
@@ -50,6 +53,8 @@ public:
     // lens); Escape or "Bırak" releases it.
     void pinPixel(QPoint at);
     void releasePin();
+    // Escape: a slow run shown stops; else the pin is released.
+    void escape();
     std::optional<QPoint> pinnedPixel() const { return pinned_; }
 
     // The working of the last run on the imported picture, or null: made
@@ -91,6 +96,9 @@ signals:
     // bar and windows it was started with.
     void importShown(ProgressIndicator &progress, ImportWindowSteps &steps);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refreshLens();
     void refreshHistograms();
@@ -112,6 +120,8 @@ private:
     HistogramPanel *histogramPanel_;
     SlowRunPlayer *slowRun_;
     SlowMotionPanel *slowMotionPanel_;
+    SlowMotionBar *slowBar_;
+    QShortcut *pauseKey_, *stepKey_;
 
     bool shown_ = false;
     std::optional<QPoint> pinned_;

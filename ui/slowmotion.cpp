@@ -248,3 +248,119 @@ void SlowMotionPanel::showState()
     stepButton->setEnabled(player_.active());
     stopButton->setEnabled(player_.active());
 }
+
+SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent)
+    : QWidget(parent), player_(player), panel_(panel)
+{
+    setObjectName(QStringLiteral("slowMotionBar"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    enabled = new QCheckBox(tr("Ağır çekim"));
+    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
+    enabled->setToolTip(panel.enabled->toolTip());
+    row->addWidget(enabled);
+    row->addStretch(1);
+    pauseButton = new QPushButton(tr("Duraklat"));
+    pauseButton->setObjectName(QStringLiteral("lensSlowPause"));
+    pauseButton->setCheckable(true);
+    pauseButton->setToolTip(tr("Duraklat ya da sürdür (Boşluk)"));
+    stepButton = new QPushButton(tr("Adım"));
+    stepButton->setObjectName(QStringLiteral("lensSlowStep"));
+    stepButton->setToolTip(tr("Bir adım ilerlet (→)"));
+    stopButton = new QPushButton(tr("Durdur"));
+    stopButton->setObjectName(QStringLiteral("lensSlowStop"));
+    stopButton->setToolTip(tr("Durdur (Esc)"));
+    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    column->addLayout(row);
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("lensSlowStatus"));
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    column->addWidget(status);
+    code = new QLabel;
+    code->setObjectName(QStringLiteral("lensSlowCode"));
+    code->setTextFormat(Qt::RichText);
+    code->setFrameShape(QFrame::StyledPanel);
+    column->addWidget(code);
+
+    // Each control works the page's own, which stays the one truth.
+    connect(enabled, &QCheckBox::toggled, panel.enabled, &QCheckBox::setChecked);
+    connect(panel.enabled, &QCheckBox::toggled, enabled, &QCheckBox::setChecked);
+    connect(pauseButton, &QPushButton::toggled, panel.pauseButton, &QPushButton::setChecked);
+    connect(panel.pauseButton, &QPushButton::toggled, pauseButton, &QPushButton::setChecked);
+    connect(stepButton, &QPushButton::clicked, panel.stepButton, &QPushButton::click);
+    connect(stopButton, &QPushButton::clicked, panel.stopButton, &QPushButton::click);
+    connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
+    connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
+    connect(panel.enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
+    showState();
+}
+
+void SlowMotionBar::setListing(const LoopListing &listing)
+{
+    listing_ = listing;
+    showState();
+}
+
+QString SlowMotionBar::where() const
+{
+    const std::optional<RecordedStep> at = player_.current();
+    if (!at)
+        return QString();
+    if (player_.passes() > 1)
+        return tr("Geçiş %1/%2, x = %3, y = %4").arg(player_.pass()).arg(player_.passes()).arg(at->x).arg(at->y);
+    return tr("x = %1, y = %2").arg(at->x).arg(at->y);
+}
+
+int SlowMotionBar::litLine() const
+{
+    const std::optional<RecordedStep> at = player_.current();
+    if (!at)
+        return player_.active() && player_.taken() > 0 ? listing_.refreshLine : -1;
+    switch (at->kind) {
+    case RecordedStep::Kind::Capture: return listing_.captureLine;
+    case RecordedStep::Kind::Split: return listing_.splitLine;
+    case RecordedStep::Kind::Draw:
+    case RecordedStep::Kind::Refresh: return listing_.drawLine;
+    }
+    return -1;
+}
+
+void SlowMotionBar::showState()
+{
+    const bool going = player_.active();
+    pauseButton->setEnabled(panel_.enabled->isChecked() || going);
+    stepButton->setEnabled(going);
+    stopButton->setEnabled(going);
+    QString line = where();
+    switch (player_.state()) {
+    case SlowRunPlayer::State::Idle: line = panel_.enabled->isChecked() ? tr("\"İŞLE\"ye basın: adım adım çizilir.") : QString(); break;
+    case SlowRunPlayer::State::Running: break;
+    case SlowRunPlayer::State::Paused: line = line.isEmpty() ? tr("Duraklatıldı") : tr("Duraklatıldı: %1").arg(line); break;
+    case SlowRunPlayer::State::Finished: line = tr("Bitti"); break;
+    case SlowRunPlayer::State::Stopped: line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line); break;
+    }
+    status->setText(line);
+    status->setVisible(!line.isEmpty());
+    // The loop, the line the run is at lit, while a run is shown.
+    const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
+    code->setVisible(showCode);
+    if (!showCode)
+        return;
+    const int lit = going || player_.state() == SlowRunPlayer::State::Stopped ? litLine() : -1;
+    QString html = QStringLiteral("<pre style=\"margin:0\">");
+    for (int n = 0; n < listing_.lines.size(); ++n) {
+        const QString text = listing_.lines[n].toHtmlEscaped();
+        html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
+                         : QStringLiteral("  %1").arg(text);
+        html += QLatin1Char('\n');
+    }
+    html += QStringLiteral("</pre>");
+    code->setText(html);
+}

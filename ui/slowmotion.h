@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/working.h"
 #include "surface/drawtarget.h"
 
 #include <QObject>
@@ -96,4 +97,33 @@ public:
 
 private:
     SlowRunPlayer &player_;
+};
+
+// Slow motion under the lens's grid, so that a teacher can watch the lens
+// and step at once: the switch, pause, step and stop (Space, →, Esc), where
+// the run stands ("Geçiş 2/3, x = 137, y = 45") and the effect's loop with
+// the line it is at lit. It works the "Ağır çekim" page's own controls.
+class SlowMotionBar : public QWidget
+{
+    Q_OBJECT
+public:
+    SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent = nullptr);
+
+    // The loop of what is shown slowly now.
+    void setListing(const LoopListing &listing);
+    void showState();
+    // Where the run stands, in one line.
+    QString where() const;
+    // The loop's line lit now, or -1.
+    int litLine() const;
+
+    QCheckBox *enabled;
+    QPushButton *pauseButton, *stepButton, *stopButton;
+    QLabel *status;
+    QLabel *code;
+
+private:
+    SlowRunPlayer &player_;
+    SlowMotionPanel &panel_;
+    LoopListing listing_;
 };

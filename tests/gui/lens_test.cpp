@@ -7,6 +7,7 @@
 #include "../fixtures.h"
 #include "effects/working.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/focusmark.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
@@ -195,6 +196,40 @@ private slots:
         QVERIFY2(std::abs(ink.center().x() - half.x()) <= 2 && std::abs(ink.center().y() - half.y()) <= 2,
                  qPrintable(QStringLiteral("ink centred at %1, %2; the half's centre %3, %4")
                                 .arg(ink.center().x()).arg(ink.center().y()).arg(half.x()).arg(half.y())));
+    }
+
+    // The keyboard alone: the focused slider or photo is marked, Enter pins
+    // the photo's middle pixel, the arrows move the pin, Shift by ten.
+    void theKeyboardMarksItsControlAndMovesThePin()
+    {
+        pickPicture(makePicture(30, 20, variedColour), true);
+        const FocusMark *mark = form1->findChild<FocusMark *>();
+        QVERIFY(mark);
+        form1->HScroll1->setFocus();
+        QCOMPARE(mark->marked(), static_cast<QWidget *>(form1->HScroll1));
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->geometry().contains(form1->HScroll1->geometry()));
+        form1->Command1->setFocus();
+        QVERIFY(!mark->isVisible());
+        form1->Picture2->setFocus();
+        QCOMPARE(mark->marked(), static_cast<QWidget *>(form1->Picture2));
+        QVERIFY(mark->isVisible());
+
+        QTest::keyClick(form1->Picture2, Qt::Key_Return);
+        const std::optional<QPoint> middle = form1->lesson().pinnedPixel();
+        QVERIFY(middle);
+        QCOMPARE(*middle, QPoint(int(form1->Picture2->surface().ScaleWidth()) / 2, int(form1->Picture2->surface().ScaleHeight()) / 2));
+        QVERIFY(form1->sidePanel->isVisible());
+        QTest::keyClick(form1->Picture2, Qt::Key_Right);
+        QTest::keyClick(form1->Picture2, Qt::Key_Up);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(*middle + QPoint(1, -1)));
+        QTest::keyClick(form1->Picture2, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(*middle + QPoint(1, 9)));
+        // Never off the picture.
+        for (int n = 0; n < 5; ++n)
+            QTest::keyClick(form1->Picture2, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(form1->lesson().pinnedPixel()->x(), 0);
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(0, ")));
     }
 
     void theLensSaysWhatThereIsNotYet()

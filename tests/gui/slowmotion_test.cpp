@@ -14,6 +14,7 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
+#include "effects/working.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -250,6 +251,43 @@ private slots:
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY2(!form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")),
                  qPrintable(form1->statusBar()->currentMessage()));
+    }
+
+    // Under the lens's grid: the keys pause, step and stop, the status says
+    // the pass and the pixel, the loop's drawing line is lit.
+    void theKeysDriveItBesideTheLens()
+    {
+        form1->Option9->setChecked(true);
+        form1->Text4->setText(QStringLiteral("3")); // six columns of two rows a pass
+        slowMotionOn(1, true);                      // ten pixels a step
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        SlowMotionBar &bar = *form1->lesson().slowMotionBar();
+        QVERIFY(form1->lesson().lensPanel()->isAncestorOf(&bar));
+        QVERIFY(bar.enabled->isChecked());
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        form1->Command1->setFocus();
+        QTest::keyClick(form1, Qt::Key_Right); // 10 pixels: pass 1 all but two
+        QTest::keyClick(form1, Qt::Key_Right); // pass 2, 8 pixels in: column 7, row 5
+        QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(20));
+        QVERIFY2(bar.status->text().contains(QStringLiteral("Geçiş 2/3, x = 7, y = 5")), qPrintable(bar.status->text()));
+        QCOMPARE(bar.litLine(), loopListing(Effect::Erosion).drawLine);
+        QVERIFY(bar.code->isVisible());
+        QVERIFY(bar.code->text().contains(QStringLiteral("For k = 1 To derinlik")));
+        // The lens follows the pixel drawn last.
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
+        // Space goes on and pauses again; Escape stops.
+        QTest::keyClick(form1, Qt::Key_Space);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
+        QTest::keyClick(form1, Qt::Key_Space);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
+        QVERIFY2(bar.status->text().contains(QStringLiteral("Durduruldu")), qPrintable(bar.status->text()));
+        // With no run shown the keys are the window's own again: Escape releases the pin.
+        form1->lesson().pinPixel(QPoint(3, 3));
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QVERIFY(!form1->lesson().pinnedPixel());
     }
 
     void theWindowAnswersMeanwhile()
