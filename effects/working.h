@@ -5,7 +5,9 @@
 
 #include <QPoint>
 #include <QSize>
+#include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <array>
 #include <memory>
 #include <optional>
@@ -106,3 +108,30 @@ struct LoopListing
 };
 LoopListing loopListing(Effect effect);
 LoopListing importListing();
+
+// What the lens draws over its grid for a working, one channel (0 red,
+// 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the
+// cells the rule reads with a short note each (a weight and a product, a
+// value read), how each is read, and a line under the grid. Its numbers are
+// the working's; the lens draws it and works nothing out.
+struct MaskCell
+{
+    enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
+    QPoint at;
+    Role role = Role::Read;
+    QString note;
+};
+struct LensMask
+{
+    std::vector<MaskCell> cells;
+    // Under the grid: the sum, the mean, the test, in one line or two.
+    QString caption;
+    // Edge lines' strength, with its threshold: drawn as a bar.
+    std::optional<int> strength;
+    int threshold = 75;
+    // Upside down and mirror: the pixel the colour comes from.
+    std::optional<QPoint> arrowFrom;
+    // Erosion: the passes there are, and the one shown.
+    int passes = 0, pass = 0;
+};
+LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);

@@ -362,6 +362,17 @@ ENGLISH = {
     "Bitti": "Done",
     "Durduruldu": "Stopped",
     "Durduruldu: %1": "Stopped: %1",
+    # the mask on the lens's grid
+    "Geçiş:": "Pass:",
+    "Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir":
+        "The grid shows the values this pass read; the green neighbours were renewed in this pass",
+    "%1: %2 − %3 / 9 = %4 → %5": "%1: %2 − %3 / 9 = %4 → %5",
+    "güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah": "strength (%1 + %2 + %3) / 3 = %4: 75 and above is black",
+    "kaynak": "source",
+    "okunan": "read",
+    "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.": "The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.",
+    "(%1 + %2 + %3) / 3 = %4 → %5": "(%1 + %2 + %3) / 3 = %4 → %5",
+    "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9": "Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

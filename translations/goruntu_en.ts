@@ -292,108 +292,118 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="236" />
+        <location filename="../ui/lenspanel.cpp" line="362" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="258" />
+        <location filename="../ui/lenspanel.cpp" line="384" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="259" />
+        <location filename="../ui/lenspanel.cpp" line="385" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="260" />
+        <location filename="../ui/lenspanel.cpp" line="386" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="261" />
+        <location filename="../ui/lenspanel.cpp" line="387" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="262" />
+        <location filename="../ui/lenspanel.cpp" line="388" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="266" />
+        <location filename="../ui/lenspanel.cpp" line="392" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="267" />
+        <location filename="../ui/lenspanel.cpp" line="393" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="271" />
+        <location filename="../ui/lenspanel.cpp" line="397" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="272" />
+        <location filename="../ui/lenspanel.cpp" line="398" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="391" />
+        <location filename="../ui/lenspanel.cpp" line="413" />
+        <source>Geçiş:</source>
+        <translation>Pass:</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="417" />
+        <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
+        <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="565" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="400" />
-        <location filename="../ui/lenspanel.cpp" line="403" />
+        <location filename="../ui/lenspanel.cpp" line="576" />
+        <location filename="../ui/lenspanel.cpp" line="579" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="411" />
+        <location filename="../ui/lenspanel.cpp" line="587" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="428" />
+        <location filename="../ui/lenspanel.cpp" line="604" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="437" />
+        <location filename="../ui/lenspanel.cpp" line="620" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="414" />
+        <location filename="../ui/lenspanel.cpp" line="590" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="418" />
+        <location filename="../ui/lenspanel.cpp" line="594" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="422" />
+        <location filename="../ui/lenspanel.cpp" line="598" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="425" />
+        <location filename="../ui/lenspanel.cpp" line="601" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="446" />
+        <location filename="../ui/lenspanel.cpp" line="687" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="447" />
+        <location filename="../ui/lenspanel.cpp" line="688" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -795,402 +805,437 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="41" />
+        <location filename="../effects/workingwords.cpp" line="43" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="42" />
+        <location filename="../effects/workingwords.cpp" line="44" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="43" />
+        <location filename="../effects/workingwords.cpp" line="45" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="49" />
+        <location filename="../effects/workingwords.cpp" line="51" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="50" />
+        <location filename="../effects/workingwords.cpp" line="52" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="51" />
+        <location filename="../effects/workingwords.cpp" line="53" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="62" />
+        <location filename="../effects/workingwords.cpp" line="64" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="114" />
+        <location filename="../effects/workingwords.cpp" line="116" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="116" />
+        <location filename="../effects/workingwords.cpp" line="118" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="86" />
+        <location filename="../effects/workingwords.cpp" line="88" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="73" />
+        <location filename="../effects/workingwords.cpp" line="75" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="75" />
+        <location filename="../effects/workingwords.cpp" line="77" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="77" />
+        <location filename="../effects/workingwords.cpp" line="79" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="103" />
+        <location filename="../effects/workingwords.cpp" line="105" />
         <source>%1 (parlaklık)</source>
         <translation>%1 (brightness)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="105" />
+        <location filename="../effects/workingwords.cpp" line="107" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="107" />
+        <location filename="../effects/workingwords.cpp" line="109" />
         <source>%1: %2; sürgüler bir şey eklemez.</source>
         <translation>%1: %2; the sliders add nothing.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="110" />
+        <location filename="../effects/workingwords.cpp" line="112" />
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="285" />
+        <location filename="../effects/workingwords.cpp" line="287" />
         <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
         <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="288" />
+        <location filename="../effects/workingwords.cpp" line="290" />
         <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
         <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="291" />
+        <location filename="../effects/workingwords.cpp" line="293" />
         <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
         <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="294" />
+        <location filename="../effects/workingwords.cpp" line="296" />
         <source>Resmin kenarı: %1.</source>
         <translation>The picture's edge: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="323" />
+        <location filename="../effects/workingwords.cpp" line="325" />
         <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="346" />
+        <location filename="../effects/workingwords.cpp" line="348" />
         <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
         <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="371" />
+        <location filename="../effects/workingwords.cpp" line="373" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="385" />
+        <location filename="../effects/workingwords.cpp" line="387" />
         <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
         <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="396" />
+        <location filename="../effects/workingwords.cpp" line="398" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="125" />
+        <location filename="../effects/workingwords.cpp" line="127" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="129" />
+        <location filename="../effects/workingwords.cpp" line="131" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="138" />
+        <location filename="../effects/workingwords.cpp" line="140" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="141" />
+        <location filename="../effects/workingwords.cpp" line="143" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="148" />
+        <location filename="../effects/workingwords.cpp" line="150" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="156" />
+        <location filename="../effects/workingwords.cpp" line="158" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="171" />
+        <location filename="../effects/workingwords.cpp" line="173" />
         <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
         <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="189" />
+        <location filename="../effects/workingwords.cpp" line="191" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="190" />
+        <location filename="../effects/workingwords.cpp" line="192" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="191" />
+        <location filename="../effects/workingwords.cpp" line="193" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="194" />
+        <location filename="../effects/workingwords.cpp" line="196" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="196" />
+        <location filename="../effects/workingwords.cpp" line="198" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="205" />
+        <location filename="../effects/workingwords.cpp" line="207" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="217" />
+        <location filename="../effects/workingwords.cpp" line="219" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="227" />
+        <location filename="../effects/workingwords.cpp" line="229" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="239" />
+        <location filename="../effects/workingwords.cpp" line="241" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="245" />
+        <location filename="../effects/workingwords.cpp" line="247" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="256" />
+        <location filename="../effects/workingwords.cpp" line="258" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="267" />
+        <location filename="../effects/workingwords.cpp" line="269" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="277" />
+        <location filename="../effects/workingwords.cpp" line="279" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="278" />
+        <location filename="../effects/workingwords.cpp" line="280" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="401" />
+        <location filename="../effects/workingwords.cpp" line="403" />
         <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
         <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="411" />
+        <location filename="../effects/workingwords.cpp" line="413" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="413" />
+        <location filename="../effects/workingwords.cpp" line="415" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="415" />
+        <location filename="../effects/workingwords.cpp" line="417" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="417" />
+        <location filename="../effects/workingwords.cpp" line="419" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="424" />
+        <location filename="../effects/workingwords.cpp" line="426" />
         <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion was stopped; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="425" />
+        <location filename="../effects/workingwords.cpp" line="427" />
         <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion is paused; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="426" />
+        <location filename="../effects/workingwords.cpp" line="428" />
         <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="428" />
+        <location filename="../effects/workingwords.cpp" line="430" />
         <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="446" />
+        <location filename="../effects/workingwords.cpp" line="448" />
         <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
         <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="467" />
+        <location filename="../effects/workingwords.cpp" line="469" />
         <source>For x = ilk merkez To genislik Step mozaik</source>
         <translation>For x = first centre To genislik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="468" />
+        <location filename="../effects/workingwords.cpp" line="470" />
         <source>  For y = ilk merkez To yukseklik Step mozaik</source>
         <translation>  For y = first centre To yukseklik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="476" />
+        <location filename="../effects/workingwords.cpp" line="478" />
         <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
         <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="481" />
+        <location filename="../effects/workingwords.cpp" line="483" />
         <source>    o = (r + g + b) / 3, yuvarlanır</source>
         <translation>    m = (r + g + b) / 3, rounded</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="482" />
+        <location filename="../effects/workingwords.cpp" line="484" />
         <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
         <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="487" />
+        <location filename="../effects/workingwords.cpp" line="489" />
         <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
         <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="488" />
+        <location filename="../effects/workingwords.cpp" line="490" />
         <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
         <translation>    strength = (d red + d green + d blue) / 3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="489" />
+        <location filename="../effects/workingwords.cpp" line="491" />
         <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
         <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="493" />
+        <location filename="../effects/workingwords.cpp" line="495" />
         <source>For k = 1 To derinlik</source>
         <translation>For k = 1 To depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="494" />
+        <location filename="../effects/workingwords.cpp" line="496" />
         <source>  For x = derinlik + 1 To genislik − derinlik</source>
         <translation>  For x = depth + 1 To genislik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="495" />
+        <location filename="../effects/workingwords.cpp" line="497" />
         <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
         <translation>    For y = depth + 1 To yukseklik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="496" />
+        <location filename="../effects/workingwords.cpp" line="498" />
         <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
         <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="497" />
+        <location filename="../effects/workingwords.cpp" line="499" />
         <source>      PSet (x, y) ve ızgarada yerine yaz</source>
         <translation>      PSet (x, y) and write it back into the grid</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="510" />
+        <location filename="../effects/workingwords.cpp" line="512" />
         <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
         <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="299" />
+        <location filename="../effects/workingwords.cpp" line="535" />
+        <source>%1: %2 − %3 / 9 = %4 → %5</source>
+        <translation>%1: %2 − %3 / 9 = %4 → %5</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="544" />
+        <source>güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah</source>
+        <translation>strength (%1 + %2 + %3) / 3 = %4: 75 and above is black</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="551" />
+        <source>kaynak</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="557" />
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="558" />
+        <source>Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.</source>
+        <translation>The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="567" />
+        <source>(%1 + %2 + %3) / 3 = %4 → %5</source>
+        <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="588" />
+        <source>Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</source>
+        <translation>Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="301" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="304" />
+        <location filename="../effects/workingwords.cpp" line="306" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="310" />
+        <location filename="../effects/workingwords.cpp" line="312" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="328" />
+        <location filename="../effects/workingwords.cpp" line="330" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="335" />
+        <location filename="../effects/workingwords.cpp" line="337" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="357" />
+        <location filename="../effects/workingwords.cpp" line="359" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="343" />
+        <location filename="../effects/workingwords.cpp" line="345" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="383" />
+        <location filename="../effects/workingwords.cpp" line="385" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="391" />
+        <location filename="../effects/workingwords.cpp" line="393" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QWheelEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -49,12 +52,27 @@ LensGrid::LensGrid(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void LensGrid::setCells(int radius, std::vector<LensCell> cells)
+void LensGrid::setCells(int radius, std::vector<LensCell> cells, std::optional<LensArrow> arrow)
 {
     radius_ = radius;
     cells_ = std::move(cells);
+    arrow_ = arrow;
     followWidth();
     update();
+}
+
+void LensGrid::light(const std::vector<QPoint> &offsets)
+{
+    bool changed = false;
+    for (int dy = -radius_; dy <= radius_ && !cells_.empty(); ++dy)
+        for (int dx = -radius_; dx <= radius_; ++dx) {
+            LensCell &c = cells_[std::size_t((dy + radius_) * side() + dx + radius_)];
+            const bool lit = std::find(offsets.begin(), offsets.end(), QPoint(dx, dy)) != offsets.end();
+            changed = changed || c.lit != lit;
+            c.lit = lit;
+        }
+    if (changed)
+        update();
 }
 
 void LensGrid::setLargePrint(bool large)
@@ -99,19 +117,16 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
     const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
     const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
     const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
-    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.8;
+    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.5;
     g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
-    g.cellHeight = std::max(int(g.digits * 2.8) + 2, std::min(g.cellWidth * 3 / 5, tallest));
-    if (largePrint_)
-        g.cellHeight = std::max(g.cellHeight, int(g.digits * 2.6) + 2);
+    g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
     g.left = std::max(0, (width - side() * g.cellWidth) / 2);
     return g;
 }
 
 QRect LensGrid::cellRect(int dx, int dy) const
 {
-    const Geometry g = geometryFor(width());
-    return QRect(g.left + (dx + radius_) * g.cellWidth, (dy + radius_) * g.cellHeight, g.cellWidth, g.cellHeight);
+    return cellRectIn(geometryFor(width()), dx, dy);
 }
 
 int LensGrid::digitPixels() const
@@ -228,7 +243,115 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawRect(box.adjusted(0, 0, -1, -1));
             }
+            // The mask: how the rule reads the cell, and its note.
+            if (c.role) {
+                switch (*c.role) {
+                case MaskCell::Role::Read: break;
+                case MaskCell::Role::Renewed:
+                    // Renewed in this pass already: tinted green.
+                    painter.fillRect(top, QColor(0, 200, 80, 110));
+                    break;
+                case MaskCell::Role::Footprint:
+                    painter.setPen(QPen(QColor(30, 90, 220), 2, Qt::DashLine));
+                    painter.drawRect(box.adjusted(3, 3, -3, -3));
+                    break;
+                case MaskCell::Role::Source:
+                    painter.setPen(QPen(QColor(200, 0, 160), 3));
+                    painter.drawRect(box.adjusted(2, 2, -3, -3));
+                    break;
+                }
+            }
+            if (!c.note.isEmpty()) {
+                QFont small = font;
+                small.setPixelSize(std::max(kSmallestDigits, g.digits * 3 / 4));
+                const int band = QFontMetrics(small).height();
+                const QRect where(bottom.left() + 1, bottom.bottom() - band, bottom.width() - 2, band);
+                painter.fillRect(where, QColor(255, 255, 255, 225));
+                painter.setFont(small);
+                painter.setPen(Qt::black);
+                painter.drawText(where, Qt::AlignCenter, c.note);
+                painter.setFont(font);
+            }
+            if (c.lit) {
+                painter.setPen(QPen(QColor(255, 200, 0), 4));
+                painter.drawRect(box.adjusted(2, 2, -3, -3));
+            }
         }
+    // Upside down and mirror: an arrow from the source; a source beyond the
+    // square is drawn at its edge, in its direction, with its place.
+    if (arrow_) {
+        const QPoint to = cellRectIn(g, 0, 0).center();
+        QPoint offset = arrow_->offset;
+        QRect from;
+        const bool inside = std::abs(offset.x()) <= radius_ && std::abs(offset.y()) <= radius_;
+        if (inside) {
+            from = cellRectIn(g, offset.x(), offset.y());
+        } else {
+            const QPoint edge(std::clamp(offset.x(), -radius_, radius_), std::clamp(offset.y(), -radius_, radius_));
+            from = cellRectIn(g, edge.x(), edge.y()).adjusted(2, 2, -2, -2);
+            painter.fillRect(from, shown(arrow_->colour));
+            painter.setPen(textOn(arrow_->colour));
+            write(from.adjusted(0, 0, 0, -from.height() / 2), valueText(arrow_->colour));
+            QFont small = font;
+            small.setPixelSize(kSmallestDigits);
+            painter.setFont(small);
+            painter.drawText(from.adjusted(0, from.height() / 2, 0, 0), Qt::AlignCenter,
+                             QStringLiteral("%1, %2").arg(offset.x() > 0 ? QStringLiteral("+%1").arg(offset.x()) : QString::number(offset.x()),
+                                                          offset.y() > 0 ? QStringLiteral("+%1").arg(offset.y()) : QString::number(offset.y())));
+            painter.setFont(font);
+            painter.setPen(QPen(QColor(200, 0, 160), 3));
+            painter.drawRect(from);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF a = from.center(), b = to;
+        const QLineF line(a, b);
+        if (line.length() > 4) {
+            painter.setPen(QPen(QColor(200, 0, 160), 3));
+            const QLineF shortened(a, line.pointAt(1 - std::min(0.45, 12 / line.length())));
+            painter.drawLine(shortened);
+            QLineF head(shortened.p2(), shortened.p1());
+            head.setLength(10);
+            head.setAngle(head.angle() + 25);
+            painter.drawLine(head);
+            head.setAngle(head.angle() - 50);
+            painter.drawLine(head);
+        }
+    }
+}
+
+QRect LensGrid::cellRectIn(const Geometry &g, int dx, int dy) const
+{
+    return QRect(g.left + (dx + radius_) * g.cellWidth, (dy + radius_) * g.cellHeight, g.cellWidth, g.cellHeight);
+}
+
+StrengthBar::StrengthBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("lensStrength"));
+    setFixedHeight(22);
+}
+
+void StrengthBar::setStrength(int strength, int threshold)
+{
+    strength_ = strength;
+    threshold_ = threshold;
+    update();
+}
+
+void StrengthBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect bar = rect().adjusted(1, 4, -2, -5);
+    painter.fillRect(bar, QColor(235, 235, 235));
+    // A strength below 0 (the responses pull down) leaves the bar empty.
+    const int filled = bar.width() * std::clamp(strength_, 0, 255) / 255;
+    painter.fillRect(QRect(bar.left(), bar.top(), filled, bar.height()), strength_ >= threshold_ ? Qt::black : QColor(160, 160, 160));
+    painter.setPen(Qt::black);
+    painter.drawRect(bar);
+    // The threshold: at 75 and above the pixel turns black.
+    const int mark = bar.left() + bar.width() * threshold_ / 255;
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.drawLine(mark, 0, mark, height());
+    painter.drawText(QRect(mark + 3, 0, 40, height()), Qt::AlignVCenter, QString::number(threshold_));
 }
 
 QString LensPanel::legend()
@@ -277,6 +400,23 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     grid = new LensGrid;
     grid->setToolTip(legend());
     column->addWidget(grid);
+    // Under the grid: the mask's sum and test, edge lines' strength on its
+    // bar, erosion's pass to show.
+    auto *maskRow = new QHBoxLayout;
+    maskCaption = new QLabel;
+    maskCaption->setObjectName(QStringLiteral("lensMaskCaption"));
+    maskCaption->setWordWrap(true);
+    maskRow->addWidget(maskCaption, 1);
+    passLabel = new QLabel(tr("Geçiş:"));
+    maskRow->addWidget(passLabel);
+    passChoice = new QSpinBox;
+    passChoice->setObjectName(QStringLiteral("lensPass"));
+    passChoice->setToolTip(tr("Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir"));
+    passChoice->setRange(1, 1);
+    maskRow->addWidget(passChoice);
+    column->addLayout(maskRow);
+    strengthBar = new StrengthBar;
+    column->addWidget(strengthBar);
     // What the lesson puts under the grid: slow motion's controls.
     underGrid = new QVBoxLayout;
     underGrid->setContentsMargins(0, 0, 0, 0);
@@ -298,19 +438,37 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     grid->installEventFilter(this);
     working->viewport()->installEventFilter(this);
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
+    connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
+    working->viewport()->setMouseTracking(true);
 
     clearPixel();
-    connect(valueChoice, &QComboBox::activated, this,
-            [this](int index) { grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt())); });
+    connect(valueChoice, &QComboBox::activated, this, [this](int index) {
+        grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt()));
+        if (shownWorking_)
+            applyMask(lensMask(*shownWorking_, maskChannel(), passChoice->value()));
+    });
     connect(releaseButton, &QToolButton::clicked, this, &LensPanel::releaseAsked);
 }
 
 void LensPanel::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    // The grid takes at most about half the panel's height: the working,
-    // which an erosion makes some thirty lines long, has the rest.
-    grid->setHeightLimit(height() * 45 / 100);
+    fitGrid();
+}
+
+void LensPanel::fitGrid()
+{
+    // The grid takes at most half of what the title, the mask's lines and
+    // slow motion leave: the working, which an erosion makes some thirty
+    // lines long, has the rest.
+    int others = layout()->contentsMargins().top() + layout()->contentsMargins().bottom();
+    for (int n = 0; n < layout()->count(); ++n) {
+        QLayoutItem *item = layout()->itemAt(n);
+        if (item->widget() == grid || item->widget() == working || item->isEmpty())
+            continue;
+        others += item->sizeHint().height() + layout()->spacing();
+    }
+    grid->setHeightLimit(std::max(60, (height() - others) * 55 / 100));
 }
 
 void LensPanel::setLargePrint(bool large)
@@ -326,6 +484,17 @@ void LensPanel::setLargePrint(bool large)
 
 bool LensPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // A step under the mouse lights the cells it reads.
+    if (watched == working->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
+        std::vector<QPoint> lit;
+        if (event->type() == QEvent::MouseMove) {
+            const int block = working->cursorForPosition(static_cast<QMouseEvent *>(event)->position().toPoint()).blockNumber();
+            for (const StepBlock &step : stepBlocks_)
+                if (step.block == block)
+                    lit = step.reads;
+        }
+        grid->light(lit);
+    }
     if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
@@ -345,11 +514,18 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     if (imported && sources.working && sources.importPass == 0)
         pixel = sources.stop ? sources.working->at(at.x(), at.y(), *sources.stop) : sources.working->at(at.x(), at.y());
 
-    // The square covers the effect's reach, within the widest the lens shows.
+    // The square covers the effect's reach, within the widest the lens shows;
+    // a flip's source is drawn with its arrow, at the edge when beyond it.
     int radius = 2;
     bool reachBeyond = false;
+    // Erosion: the pass chosen stays while the same pixel is shown; another
+    // pixel opens at the last pass, whose colour is drawn.
+    const int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    const LensMask mask = pixel ? lensMask(*pixel, maskChannel(), pass) : LensMask{};
     if (pixel)
         for (const QPoint p : pixel->reach) {
+            if (mask.arrowFrom && p == *mask.arrowFrom)
+                continue;
             const int distance = std::max(std::abs(p.x() - at.x()), std::abs(p.y() - at.y()));
             radius = std::max(radius, std::min(distance, kWidestRadius));
             reachBeyond = reachBeyond || distance > kWidestRadius;
@@ -386,7 +562,18 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                 cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
             cells.push_back(cell);
         }
-    grid->setCells(radius, std::move(cells));
+    std::optional<LensArrow> arrow;
+    if (mask.arrowFrom) {
+        const QPoint from = *mask.arrowFrom;
+        arrow = LensArrow{from - at,
+                          packColour(workspace.kanal(from.x(), from.y(), kRed), workspace.kanal(from.x(), from.y(), kGreen),
+                                     workspace.kanal(from.x(), from.y(), kBlue)),
+                          true};
+    }
+    shownAt_ = at;
+    shownWorking_ = pixel;
+    grid->setCells(radius, std::move(cells), arrow);
+    applyMask(mask);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
     const bool capturedCentre = imported && sources.importPass != 1 && workspace.captured(at.x(), at.y());
@@ -394,6 +581,8 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     // only the centre's coloured digits and the fixed notes go through HTML.
     QTextDocument &document = *working->document();
     document.clear();
+    stepBlocks_.clear();
+    passBlocks_.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
     cursor.insertHtml(capturedCentre
@@ -426,12 +615,19 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     else {
         cursor.insertText(sources.effectName, bold);
         cursor.insertText(tr(" — son çalıştırma."), plain);
-        // A step's parts (the channels of an erosion pass) go on its paragraph.
+        // A step's parts (the channels of an erosion pass) go on its paragraph;
+        // each paragraph remembers the cells its step reads, to light them.
         int number = 0;
         for (const WorkingStep &step : pixel->steps) {
             line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
             for (const WorkingStep &part : step.parts)
                 cursor.insertText(QString(QChar::LineSeparator) + wordsOf(part), plain);
+            std::vector<QPoint> offsets;
+            for (const QPoint p : step.reads)
+                offsets.push_back(p - at);
+            stepBlocks_.push_back({cursor.block().blockNumber(), std::move(offsets)});
+            if (std::holds_alternative<step::ErosionPass>(step.numbers))
+                passBlocks_.push_back(cursor.block().blockNumber());
         }
         if (reachBeyond)
             line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);
@@ -440,8 +636,67 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     cursor.endEditBlock();
 }
 
+int LensPanel::maskChannel() const
+{
+    const int value = valueChoice->currentData().toInt();
+    return value == int(LensGrid::Value::Packed) ? 0 : value;
+}
+
+void LensPanel::applyMask(const LensMask &mask)
+{
+    // The cells the mask names, by their offset from the centre.
+    std::vector<LensCell> cells = grid->cells();
+    const int radius = grid->radius(), side = 2 * radius + 1;
+    for (LensCell &cell : cells) {
+        cell.role.reset();
+        cell.note.clear();
+    }
+    for (const MaskCell &m : mask.cells) {
+        const QPoint d = m.at - shownAt_;
+        if (std::abs(d.x()) > radius || std::abs(d.y()) > radius || cells.empty())
+            continue;
+        LensCell &cell = cells[std::size_t((d.y() + radius) * side + d.x() + radius)];
+        cell.role = m.role;
+        cell.note = m.note;
+    }
+    grid->setCells(radius, std::move(cells), grid->arrow());
+    maskCaption->setText(mask.caption);
+    maskCaption->setVisible(!mask.caption.isEmpty());
+    strengthBar->setStrength(mask.strength.value_or(0), mask.threshold);
+    strengthBar->setVisible(mask.strength.has_value());
+    {
+        const QSignalBlocker quiet(passChoice);
+        passChoice->setRange(1, std::max(1, mask.passes));
+        passChoice->setValue(std::max(1, mask.pass));
+    }
+    passChoice->setVisible(mask.passes > 1);
+    passLabel->setVisible(mask.passes > 1);
+    fitGrid();
+}
+
+void LensPanel::showPass(int pass)
+{
+    if (!shownWorking_)
+        return;
+    applyMask(lensMask(*shownWorking_, maskChannel(), pass));
+    // The working scrolled to that pass.
+    if (pass >= 1 && pass <= int(passBlocks_.size())) {
+        const QTextBlock block = working->document()->findBlockByNumber(passBlocks_[std::size_t(pass - 1)]);
+        QTextCursor at(block);
+        working->setTextCursor(at);
+        working->centerCursor();
+    }
+}
+
 void LensPanel::clearPixel()
 {
+    shownWorking_.reset();
+    stepBlocks_.clear();
+    passBlocks_.clear();
+    maskCaption->hide();
+    strengthBar->hide();
+    passChoice->hide();
+    passLabel->hide();
     grid->setCells(2, {});
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "

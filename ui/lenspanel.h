@@ -19,6 +19,7 @@ class QLabel;
 class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
+class QSpinBox;
 
 // Where the lens reads a pixel's numbers: the original photo's box, the box
 // the last run drew into, the workspace, and the last run's working (null
@@ -48,6 +49,22 @@ struct LensCell
     PackedColour beforeColour = 0;
     std::optional<PackedColour> after;
     bool inReach = false;
+    // The mask over the cell, when the working reads it: how, and a note
+    // (a weight and a product, a value read).
+    std::optional<MaskCell::Role> role;
+    QString note;
+    // A step of the working under the mouse reads it.
+    bool lit = false;
+};
+
+// Where the colour of the centre comes from when it is another pixel (upside
+// down, mirror): an arrow from it, and the pixel itself drawn at the grid's
+// edge when it lies beyond it.
+struct LensArrow
+{
+    QPoint offset; // from the centre
+    PackedColour colour = 0;
+    bool known = false;
 };
 
 // The magnified neighbourhood: a square of cells around the pinned pixel,
@@ -60,7 +77,10 @@ public:
 
     enum class Value { Red, Green, Blue, Packed };
     // `cells` row after row, (2 radius + 1) squared of them.
-    void setCells(int radius, std::vector<LensCell> cells);
+    void setCells(int radius, std::vector<LensCell> cells, std::optional<LensArrow> arrow = std::nullopt);
+    // Lights the cells a step of the working reads, at these offsets from the centre.
+    void light(const std::vector<QPoint> &offsets);
+    const std::optional<LensArrow> &arrow() const { return arrow_; }
     void setValue(Value value);
     // Large print: larger digits in the same cells, for a projector.
     void setLargePrint(bool large);
@@ -94,6 +114,7 @@ private:
         int cellWidth, cellHeight, digits, left;
     };
     Geometry geometryFor(int width) const;
+    QRect cellRectIn(const Geometry &g, int dx, int dy) const;
     // The height follows the width: the grid keeps its cells' shape.
     void followWidth();
     bool largePrint_ = false;
@@ -105,7 +126,24 @@ private:
     int laidOutPixelSize_ = 0;
     int radius_ = 2;
     std::vector<LensCell> cells_;
+    std::optional<LensArrow> arrow_;
     Value value_ = Value::Red;
+};
+
+// Edge lines' strength on a bar from 0 to 255, marked at its threshold.
+class StrengthBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StrengthBar(QWidget *parent = nullptr);
+    void setStrength(int strength, int threshold);
+    int strength() const { return strength_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int strength_ = 0, threshold_ = 75;
 };
 
 // The teaching lens: the pinned pixel's neighbourhood before and after the
@@ -125,6 +163,10 @@ public:
     QToolButton *releaseButton;
     QToolButton *largePrintButton;
     LensGrid *grid;
+    QLabel *maskCaption;
+    StrengthBar *strengthBar;
+    QLabel *passLabel;
+    QSpinBox *passChoice;
     QVBoxLayout *underGrid;
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
@@ -132,6 +174,8 @@ public:
 
     // Large print in the grid and the working: the switch, or Ctrl + wheel.
     void setLargePrint(bool large);
+    // Erosion: the grid shows what pass `pass` read, the working scrolls there.
+    void showPass(int pass);
 
 signals:
     void releaseAsked();
@@ -141,5 +185,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The channel the mask is written for: the one the cells show.
+    int maskChannel() const;
+    void applyMask(const LensMask &mask);
+    // The grid's height within what the panel's other lines leave.
+    void fitGrid();
+
     double workingPointSize_ = 0;
+    QPoint shownAt_;
+    std::optional<PixelWorking> shownWorking_;
+    struct StepBlock
+    {
+        int block;
+        std::vector<QPoint> reads; // offsets from the centre
+    };
+    std::vector<StepBlock> stepBlocks_;
+    std::vector<int> passBlocks_;
 };

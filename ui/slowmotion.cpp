@@ -335,6 +335,9 @@ int SlowMotionBar::litLine() const
 void SlowMotionBar::showState()
 {
     const bool going = player_.active();
+    // Under the lens only while slow motion is on or a run is shown: the
+    // working keeps the room otherwise.
+    setVisible(panel_.enabled->isChecked() || player_.state() != SlowRunPlayer::State::Idle);
     pauseButton->setEnabled(panel_.enabled->isChecked() || going);
     stepButton->setEnabled(going);
     stopButton->setEnabled(going);

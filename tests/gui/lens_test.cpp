@@ -22,6 +22,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
@@ -230,6 +233,91 @@ private slots:
             QTest::keyClick(form1->Picture2, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(form1->lesson().pinnedPixel()->x(), 0);
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(0, ")));
+    }
+
+    // The mask on the grid, from the working's numbers: edge lines' weights
+    // and products with the strength on its bar, erosion's cross for the
+    // pass chosen with the renewed neighbours tinted, a flip's arrow from its
+    // source, frosted glass's footprint apart from the one pixel read; a
+    // step under the mouse lights the cells it reads.
+    void theMaskIsDrawnOnTheGrid()
+    {
+        pickPicture(makePicture(20, 16, spot), true);
+        run(form1->Option8); // Kenar çizgileri
+        clickPixel(form1->Picture2, QPoint(2, 2));
+        LensPanel &lens = *form1->lesson().lensPanel();
+        const LensGrid &grid = *lens.grid;
+        QCOMPARE(grid.cell(0, 0).note, QStringLiteral("×1 = 40"));
+        QCOMPARE(grid.cell(1, 0).note, QStringLiteral("×−⅑ = -27,8")); // the bright (3, 2): 250 / 9
+        QCOMPARE(grid.cell(-1, -1).note, QStringLiteral("×−⅑ = -4,4"));
+        QVERIFY(grid.cell(2, 0).note.isEmpty());
+        QVERIFY2(lens.maskCaption->text().contains(QStringLiteral("40 − 530 / 9 = -18,89 → -19")), qPrintable(lens.maskCaption->text()));
+        QVERIFY2(lens.strengthBar->isVisible(), qPrintable(QStringLiteral("%1 %2 %3").arg(lens.strengthBar->strength()).arg(lens.strengthBar->isHidden()).arg(lens.maskCaption->isVisible())));
+        QVERIFY(lens.strengthBar->strength() < 75);
+        QCOMPARE(form1->Picture2->surface().Point(2, 2), packColour(250, 250, 250)); // light grey: below 75
+        QVERIFY(!lens.passChoice->isVisible());
+        // Green writes green's mask.
+        lens.valueChoice->setCurrentIndex(1);
+        emit lens.valueChoice->activated(1);
+        QCOMPARE(grid.cell(1, 0).note, QStringLiteral("×−⅑ = -26,7")); // 240 / 9
+
+        // A step under the mouse: an edge channel reads the 3 x 3.
+        QPlainTextEdit &text = *lens.working;
+        QTextBlock block = text.document()->firstBlock();
+        while (block.isValid() && !block.text().contains(QStringLiteral("komşular")))
+            block = block.next();
+        QVERIFY(block.isValid());
+        text.setTextCursor(QTextCursor(block));
+        text.ensureCursorVisible();
+        QTest::mouseMove(text.viewport(), text.cursorRect().center() + QPoint(4, 0));
+        int lit = 0;
+        for (const LensCell &cell : grid.cells())
+            lit += cell.lit;
+        QCOMPARE(lit, 9);
+
+        // Erosion at depth 3: the pass chosen is the one the grid shows.
+        lens.valueChoice->setCurrentIndex(0);
+        emit lens.valueChoice->activated(0);
+        form1->Text4->setText(QStringLiteral("3"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(8, 7));
+        QVERIFY(lens.passChoice->isVisible());
+        QCOMPARE(lens.passChoice->maximum(), 3);
+        QCOMPARE(lens.passChoice->value(), 3);
+        lens.passChoice->setValue(2);
+        const PixelWorking pixel = form1->lesson().lastRunWorking()->at(8, 7);
+        const WorkingStep *second = nullptr;
+        for (const WorkingStep &s : pixel.steps)
+            if (const auto *pass = std::get_if<step::ErosionPass>(&s.numbers); pass && pass->k == 2)
+                second = &s;
+        QVERIFY(second);
+        const auto &red = std::get<step::ErosionChannel>(second->parts[0].numbers);
+        QCOMPARE(grid.cell(2, 0).note, QStringLiteral("%1 ×¼").arg(red.around[0]));
+        QCOMPARE(grid.cell(0, -2).note, QStringLiteral("%1 ×¼").arg(red.around[3]));
+        QCOMPARE(grid.cell(-2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Renewed));
+        QCOMPARE(grid.cell(2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Read));
+        QVERIFY(grid.cell(3, 0).note.isEmpty());
+        QVERIFY2(text.textCursor().block().text().contains(QStringLiteral("Geçiş 2:")), qPrintable(text.textCursor().block().text()));
+
+        // Upside down: the source is in view, with its arrow.
+        run(form1->Option3);
+        clickPixel(form1->Picture2, QPoint(4, 2));
+        QVERIFY(grid.arrow());
+        QCOMPARE(grid.arrow()->offset, QPoint(4, 15 - 2) - QPoint(4, 2)); // yukseklik 15
+        QCOMPARE(grid.arrow()->colour, program->windows.workspace().renk(4, 13));
+        QCOMPARE(grid.radius(), 2);
+
+        // Frosted glass: the dot's footprint, and the one pixel read.
+        form1->Text1->setText(QStringLiteral("4"));
+        run(form1->Option5);
+        const PixelWorking glass = form1->lesson().lastRunWorking()->at(6, 6);
+        clickPixel(form1->Picture2, QPoint(6, 6));
+        const QPoint centre = glass.source - QPoint(6, 6);
+        QCOMPARE(grid.cell(centre.x(), centre.y()).role, std::optional<MaskCell::Role>(MaskCell::Role::Source));
+        int footprint = 0;
+        for (const LensCell &cell : grid.cells())
+            footprint += cell.role == MaskCell::Role::Footprint;
+        QVERIFY2(footprint >= 3, qPrintable(QString::number(footprint)));
     }
 
     void theLensSaysWhatThereIsNotYet()
