@@ -373,6 +373,9 @@ ENGLISH = {
     "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.": "The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.",
     "(%1 + %2 + %3) / 3 = %4 → %5": "(%1 + %2 + %3) / 3 = %4 → %5",
     "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9": "Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9",
+    "Ayrıntı": "Details",
+    "Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası":
+        "Every step, the centre in base 2 and its packed colour, the scan order",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

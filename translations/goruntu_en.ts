@@ -342,68 +342,78 @@
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="413" />
+        <location filename="../ui/lenspanel.cpp" line="411" />
         <source>Geçiş:</source>
         <translation>Pass:</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="417" />
+        <location filename="../ui/lenspanel.cpp" line="415" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="565" />
+        <location filename="../ui/lenspanel.cpp" line="420" />
+        <source>Ayrıntı</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="421" />
+        <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
+        <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="589" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="576" />
-        <location filename="../ui/lenspanel.cpp" line="579" />
+        <location filename="../ui/lenspanel.cpp" line="629" />
+        <location filename="../ui/lenspanel.cpp" line="632" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="587" />
+        <location filename="../ui/lenspanel.cpp" line="640" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="604" />
+        <location filename="../ui/lenspanel.cpp" line="657" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="620" />
+        <location filename="../ui/lenspanel.cpp" line="673" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="590" />
+        <location filename="../ui/lenspanel.cpp" line="643" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="594" />
+        <location filename="../ui/lenspanel.cpp" line="647" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="598" />
+        <location filename="../ui/lenspanel.cpp" line="651" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="601" />
+        <location filename="../ui/lenspanel.cpp" line="654" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="687" />
+        <location filename="../ui/lenspanel.cpp" line="755" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="688" />
+        <location filename="../ui/lenspanel.cpp" line="756" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -411,27 +421,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="277" />
+        <location filename="../ui/lesson.cpp" line="279" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="346" />
+        <location filename="../ui/lesson.cpp" line="348" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="347" />
+        <location filename="../ui/lesson.cpp" line="349" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="352" />
+        <location filename="../ui/lesson.cpp" line="354" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="353" />
+        <location filename="../ui/lesson.cpp" line="355" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -1301,32 +1311,32 @@ t</translation>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="343" />
+        <location filename="../ui/slowmotion.cpp" line="346" />
         <source>"İŞLE"ye basın: adım adım çizilir.</source>
         <translation>Press "RUN": it is drawn step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="345" />
+        <location filename="../ui/slowmotion.cpp" line="348" />
         <source>Duraklatıldı</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="345" />
+        <location filename="../ui/slowmotion.cpp" line="348" />
         <source>Duraklatıldı: %1</source>
         <translation>Paused: %1</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="346" />
+        <location filename="../ui/slowmotion.cpp" line="349" />
         <source>Bitti</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="347" />
+        <location filename="../ui/slowmotion.cpp" line="350" />
         <source>Durduruldu</source>
         <translation>Stopped</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="347" />
+        <location filename="../ui/slowmotion.cpp" line="350" />
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
     </message>

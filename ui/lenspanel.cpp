@@ -24,6 +24,9 @@
 
 namespace {
 
+// The working's lines of the short view.
+constexpr int kSummary = 2;
+
 // The largest square the lens shows: 7 x 7, erosion's cross at depth 3.
 constexpr int kWidestRadius = 3;
 // A cell is as wide as the panel lets the square be, up to this; it was
@@ -262,14 +265,15 @@ void LensGrid::paintEvent(QPaintEvent *)
                 }
             }
             if (!c.note.isEmpty()) {
+                // The note takes the lower half: the weight and the product,
+                // or the value a pass read, as large as the cell's width lets it.
                 QFont small = font;
-                small.setPixelSize(std::max(kSmallestDigits, g.digits * 3 / 4));
-                const int band = QFontMetrics(small).height();
-                const QRect where(bottom.left() + 1, bottom.bottom() - band, bottom.width() - 2, band);
-                painter.fillRect(where, QColor(255, 255, 255, 225));
+                const int fitting = int((bottom.width() - 4) / (0.56 * std::max<qsizetype>(4, c.note.size())));
+                small.setPixelSize(std::clamp(fitting, 9, g.digits));
+                painter.fillRect(bottom.adjusted(1, 0, -1, -1), QColor(255, 255, 255, 235));
                 painter.setFont(small);
                 painter.setPen(Qt::black);
-                painter.drawText(where, Qt::AlignCenter, c.note);
+                painter.drawText(bottom, Qt::AlignCenter, c.note);
                 painter.setFont(font);
             }
             if (c.lit) {
@@ -394,7 +398,6 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     largePrintButton->setText(tr("büyük yazı"));
     largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)"));
     largePrintButton->setCheckable(true);
-    head->addWidget(largePrintButton);
     column->addLayout(head);
 
     grid = new LensGrid;
@@ -403,10 +406,9 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     // Under the grid: the mask's sum and test, edge lines' strength on its
     // bar, erosion's pass to show.
     auto *maskRow = new QHBoxLayout;
-    maskCaption = new QLabel;
-    maskCaption->setObjectName(QStringLiteral("lensMaskCaption"));
-    maskCaption->setWordWrap(true);
-    maskRow->addWidget(maskCaption, 1);
+    strengthBar = new StrengthBar;
+    maskRow->addWidget(strengthBar, 1);
+    maskRow->addStretch(0);
     passLabel = new QLabel(tr("Geçiş:"));
     maskRow->addWidget(passLabel);
     passChoice = new QSpinBox;
@@ -414,9 +416,18 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     passChoice->setToolTip(tr("Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir"));
     passChoice->setRange(1, 1);
     maskRow->addWidget(passChoice);
+    detailsButton = new QToolButton;
+    detailsButton->setObjectName(QStringLiteral("lensDetails"));
+    detailsButton->setText(tr("Ayrıntı"));
+    detailsButton->setToolTip(tr("Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası"));
+    detailsButton->setCheckable(true);
+    maskRow->addWidget(detailsButton);
+    maskRow->addWidget(largePrintButton);
     column->addLayout(maskRow);
-    strengthBar = new StrengthBar;
-    column->addWidget(strengthBar);
+    maskCaption = new QLabel;
+    maskCaption->setObjectName(QStringLiteral("lensMaskCaption"));
+    maskCaption->setWordWrap(true);
+    column->addWidget(maskCaption);
     // What the lesson puts under the grid: slow motion's controls.
     underGrid = new QVBoxLayout;
     underGrid->setContentsMargins(0, 0, 0, 0);
@@ -439,6 +450,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     working->viewport()->installEventFilter(this);
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
+    connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
     working->viewport()->setMouseTracking(true);
 
     clearPixel();
@@ -585,6 +597,35 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     passBlocks_.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
+    // The short view first: the rule in one sentence, the formula with this
+    // pixel's numbers, and what it came to. The rest is under "Ayrıntı".
+    const bool summary = pixel && imported && sources.importPass == 0 && !pixel->steps.empty();
+    if (summary) {
+        QTextCharFormat boldFormat;
+        boldFormat.setFontWeight(QFont::Bold);
+        cursor.insertText(sources.effectName, boldFormat);
+        cursor.insertText(QStringLiteral(" — ") + sources.effectRule, QTextCharFormat());
+        cursor.block().setUserState(kSummary);
+        const auto summaryLine = [&](const QString &text) {
+            cursor.insertBlock();
+            cursor.insertText(text, QTextCharFormat());
+            cursor.block().setUserState(kSummary);
+        };
+        // The formula is under the grid when the mask has one; else the
+        // steps that are the rule's sums.
+        if (mask.caption.isEmpty())
+            for (const WorkingStep &step : pixel->steps)
+                if (std::holds_alternative<step::AdjustedChannel>(step.numbers) || std::holds_alternative<step::Complement>(step.numbers))
+                    summaryLine(wordsOf(step));
+        // What it came to: the last step, and the one before when it says
+        // where a slow run stands.
+        const std::size_t last = pixel->steps.size() - 1;
+        const bool halted = std::holds_alternative<step::RunHalted>(pixel->steps[last].numbers);
+        if (halted && last > 0)
+            summaryLine(wordsOf(pixel->steps[last - 1]));
+        summaryLine(wordsOf(pixel->steps[last]));
+        cursor.insertBlock();
+    }
     cursor.insertHtml(capturedCentre
                           ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
                                           std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
@@ -634,6 +675,17 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     }
     line(legend(), grey);
     cursor.endEditBlock();
+    hasSummary_ = summary;
+    showDetails(detailsButton->isChecked());
+}
+
+void LensPanel::showDetails(bool shown)
+{
+    QTextDocument &document = *working->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.setVisible(!hasSummary_ || shown || block.userState() == kSummary);
+    document.markContentsDirty(0, document.characterCount());
+    working->viewport()->update();
 }
 
 int LensPanel::maskChannel() const
@@ -678,6 +730,9 @@ void LensPanel::showPass(int pass)
 {
     if (!shownWorking_)
         return;
+    // A pass's lines are details: they are shown.
+    if (!detailsButton->isChecked() && hasSummary_)
+        detailsButton->setChecked(true);
     applyMask(lensMask(*shownWorking_, maskChannel(), pass));
     // The working scrolled to that pass.
     if (pass >= 1 && pass <= int(passBlocks_.size())) {

@@ -33,6 +33,8 @@ struct LensSources
     const RunWorking *working = nullptr;
     // The caption of the last run's effect, as its option button shows it.
     QString effectName;
+    // Its rule in one line.
+    QString effectRule;
     // A slow import under way, at the shown pixel: its pass (1 the capture,
     // 2 the split); `workspace` is then the one it fills, whole only at its end.
     int importPass = 0;
@@ -167,6 +169,7 @@ public:
     StrengthBar *strengthBar;
     QLabel *passLabel;
     QSpinBox *passChoice;
+    QToolButton *detailsButton;
     QVBoxLayout *underGrid;
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
@@ -176,6 +179,8 @@ public:
     void setLargePrint(bool large);
     // Erosion: the grid shows what pass `pass` read, the working scrolls there.
     void showPass(int pass);
+    // The working in full, or its short view: the rule, the formula, the end.
+    void showDetails(bool shown);
 
 signals:
     void releaseAsked();
@@ -201,4 +206,5 @@ private:
     };
     std::vector<StepBlock> stepBlocks_;
     std::vector<int> passBlocks_;
+    bool hasSummary_ = false;
 };

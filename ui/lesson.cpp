@@ -245,8 +245,10 @@ void Lesson::refreshLens()
         sources.working = nullptr;
         sources.importPass = current->kind == RecordedStep::Kind::Capture ? 1 : 2;
     }
-    if (lastRun_)
+    if (lastRun_) {
         sources.effectName = effectCaption(lastRun_->effect);
+        sources.effectRule = effectRule(lastRun_->effect);
+    }
     // A run that waits or was stopped halfway: the working ends at what the
     // box shows now, not at what the whole run would draw.
     const SlowRunPlayer::State state = slowRun_->state();

@@ -261,8 +261,23 @@ private slots:
         emit lens.valueChoice->activated(1);
         QCOMPARE(grid.cell(1, 0).note, QStringLiteral("×−⅑ = -26,7")); // 240 / 9
 
-        // A step under the mouse: an edge channel reads the 3 x 3.
+        // The short view by default: the rule and what it came to; the
+        // base-2 split and every step under "Ayrıntı".
         QPlainTextEdit &text = *lens.working;
+        QVERIFY(!lens.detailsButton->isChecked());
+        QStringList visible, hidden;
+        for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
+            (b.isVisible() ? visible : hidden) << b.text();
+        QVERIFY2(visible.first().startsWith(QStringLiteral("Kenar çizgileri — ")), qPrintable(visible.join('|')));
+        QVERIFY2(visible.join('|').contains(QStringLiteral("piksel açık gri")) || visible.join('|').contains(QStringLiteral("Çizilen renk")),
+                 qPrintable(visible.join('|')));
+        QVERIFY2(!visible.join('|').contains(QStringLiteral("ikilik")) && hidden.join('|').contains(QStringLiteral("ikilik")),
+                 qPrintable(visible.join('|')));
+        lens.detailsButton->click();
+        for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
+            QVERIFY(b.isVisible());
+
+        // A step under the mouse: an edge channel reads the 3 x 3.
         QTextBlock block = text.document()->firstBlock();
         while (block.isValid() && !block.text().contains(QStringLiteral("komşular")))
             block = block.next();
