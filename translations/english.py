@@ -376,6 +376,7 @@ ENGLISH = {
     "Ayrıntı": "Details",
     "Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası":
         "Every step, the centre in base 2 and its packed colour, the scan order",
+    "Geçiş ": "Pass ",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -292,128 +292,133 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="362" />
+        <location filename="../ui/lenspanel.cpp" line="365" />
         <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="384" />
+        <location filename="../ui/lenspanel.cpp" line="403" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="385" />
+        <location filename="../ui/lenspanel.cpp" line="404" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="386" />
+        <location filename="../ui/lenspanel.cpp" line="405" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="387" />
+        <location filename="../ui/lenspanel.cpp" line="406" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="388" />
+        <location filename="../ui/lenspanel.cpp" line="407" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="392" />
+        <location filename="../ui/lenspanel.cpp" line="411" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="393" />
+        <location filename="../ui/lenspanel.cpp" line="412" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="397" />
+        <location filename="../ui/lenspanel.cpp" line="416" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="398" />
+        <location filename="../ui/lenspanel.cpp" line="417" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="411" />
+        <location filename="../ui/lenspanel.cpp" line="430" />
         <source>Geçiş:</source>
         <translation>Pass:</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="415" />
+        <location filename="../ui/lenspanel.cpp" line="433" />
+        <source>Geçiş </source>
+        <translation>Pass </translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="435" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="420" />
+        <location filename="../ui/lenspanel.cpp" line="440" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="421" />
+        <location filename="../ui/lenspanel.cpp" line="441" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="589" />
+        <location filename="../ui/lenspanel.cpp" line="622" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="629" />
-        <location filename="../ui/lenspanel.cpp" line="632" />
+        <location filename="../ui/lenspanel.cpp" line="662" />
+        <location filename="../ui/lenspanel.cpp" line="665" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="640" />
+        <location filename="../ui/lenspanel.cpp" line="673" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="657" />
+        <location filename="../ui/lenspanel.cpp" line="690" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="673" />
+        <location filename="../ui/lenspanel.cpp" line="706" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="643" />
+        <location filename="../ui/lenspanel.cpp" line="676" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="647" />
+        <location filename="../ui/lenspanel.cpp" line="680" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="651" />
+        <location filename="../ui/lenspanel.cpp" line="684" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="654" />
+        <location filename="../ui/lenspanel.cpp" line="687" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="755" />
+        <location filename="../ui/lenspanel.cpp" line="786" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="756" />
+        <location filename="../ui/lenspanel.cpp" line="787" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -1271,72 +1276,72 @@ t</translation>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="265" />
+        <location filename="../ui/slowmotion.cpp" line="263" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="268" />
+        <location filename="../ui/slowmotion.cpp" line="266" />
         <source>Duraklat ya da sürdür (Boşluk)</source>
         <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="269" />
+        <location filename="../ui/slowmotion.cpp" line="267" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="271" />
+        <location filename="../ui/slowmotion.cpp" line="269" />
         <source>Bir adım ilerlet (→)</source>
         <translation>One step on (→)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="272" />
+        <location filename="../ui/slowmotion.cpp" line="270" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="274" />
+        <location filename="../ui/slowmotion.cpp" line="272" />
         <source>Durdur (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="317" />
+        <location filename="../ui/slowmotion.cpp" line="324" />
         <source>Geçiş %1/%2, x = %3, y = %4</source>
         <translation>Pass %1/%2, x = %3, y = %4</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="318" />
+        <location filename="../ui/slowmotion.cpp" line="325" />
         <source>x = %1, y = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="346" />
+        <location filename="../ui/slowmotion.cpp" line="353" />
         <source>"İŞLE"ye basın: adım adım çizilir.</source>
         <translation>Press "RUN": it is drawn step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="348" />
+        <location filename="../ui/slowmotion.cpp" line="355" />
         <source>Duraklatıldı</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="348" />
+        <location filename="../ui/slowmotion.cpp" line="355" />
         <source>Duraklatıldı: %1</source>
         <translation>Paused: %1</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="349" />
+        <location filename="../ui/slowmotion.cpp" line="356" />
         <source>Bitti</source>
         <translation>Done</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="350" />
+        <location filename="../ui/slowmotion.cpp" line="357" />
         <source>Durduruldu</source>
         <translation>Stopped</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="350" />
+        <location filename="../ui/slowmotion.cpp" line="357" />
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
     </message>

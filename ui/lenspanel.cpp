@@ -10,9 +10,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -369,9 +371,22 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("lensPanel"));
     setFrameShape(QFrame::StyledPanel);
-    auto *column = new QVBoxLayout(this);
+    // Everything in a view that scrolls when the panel is shorter than the
+    // grid at its smallest readable size and the lines under it need (slow
+    // motion on a school laptop): nothing is ever drawn over the grid.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("lensContent"));
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
+    column_ = column;
 
     auto *head = new QHBoxLayout;
     title = new QLabel;
@@ -379,6 +394,9 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    // It gives way on a narrow panel rather than widen it.
+    title->setMinimumWidth(1);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     head->addWidget(title, 1);
     valueChoice = new QComboBox;
     valueChoice->setObjectName(QStringLiteral("lensValue"));
@@ -410,8 +428,9 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     maskRow->addWidget(strengthBar, 1);
     maskRow->addStretch(0);
     passLabel = new QLabel(tr("Geçiş:"));
-    maskRow->addWidget(passLabel);
+    passLabel->hide();
     passChoice = new QSpinBox;
+    passChoice->setPrefix(tr("Geçiş "));
     passChoice->setObjectName(QStringLiteral("lensPass"));
     passChoice->setToolTip(tr("Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir"));
     passChoice->setRange(1, 1);
@@ -444,10 +463,13 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     working->setFont(plainFont);
     working->document()->setDefaultFont(plainFont);
     workingPointSize_ = plainFont.pointSizeF();
+    // A few lines at least; a panel too short for them scrolls instead.
+    working->setMinimumHeight(80);
     column->addWidget(working, 1);
     // Ctrl + wheel over the grid or the working: large print on or off.
     grid->installEventFilter(this);
     working->viewport()->installEventFilter(this);
+    scroll_->setWidget(content);
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
     connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
@@ -473,14 +495,14 @@ void LensPanel::fitGrid()
     // The grid takes at most half of what the title, the mask's lines and
     // slow motion leave: the working, which an erosion makes some thirty
     // lines long, has the rest.
-    int others = layout()->contentsMargins().top() + layout()->contentsMargins().bottom();
-    for (int n = 0; n < layout()->count(); ++n) {
-        QLayoutItem *item = layout()->itemAt(n);
+    int others = column_->contentsMargins().top() + column_->contentsMargins().bottom();
+    for (int n = 0; n < column_->count(); ++n) {
+        QLayoutItem *item = column_->itemAt(n);
         if (item->widget() == grid || item->widget() == working || item->isEmpty())
             continue;
-        others += item->sizeHint().height() + layout()->spacing();
+        others += item->sizeHint().height() + column_->spacing();
     }
-    grid->setHeightLimit(std::max(60, (height() - others) * 55 / 100));
+    grid->setHeightLimit(std::max(60, (scroll_->viewport()->height() - others) * 55 / 100));
 }
 
 void LensPanel::setLargePrint(bool large)
@@ -494,8 +516,18 @@ void LensPanel::setLargePrint(bool large)
     working->document()->setDefaultFont(font);
 }
 
+void LensPanel::addUnderGrid(QWidget *widget)
+{
+    underGrid->addWidget(widget);
+    widget->installEventFilter(this);
+}
+
 bool LensPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // What lies under the grid grew, shrank, came or went: the grid follows.
+    if (watched != grid && watched != working->viewport()
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        QTimer::singleShot(0, this, &LensPanel::fitGrid);
     // A step under the mouse lights the cells it reads.
     if (watched == working->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
         std::vector<QPoint> lit;
@@ -722,7 +754,6 @@ void LensPanel::applyMask(const LensMask &mask)
         passChoice->setValue(std::max(1, mask.pass));
     }
     passChoice->setVisible(mask.passes > 1);
-    passLabel->setVisible(mask.passes > 1);
     fitGrid();
 }
 
@@ -751,7 +782,6 @@ void LensPanel::clearPixel()
     maskCaption->hide();
     strengthBar->hide();
     passChoice->hide();
-    passLabel->hide();
     grid->setCells(2, {});
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "

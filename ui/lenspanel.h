@@ -20,6 +20,7 @@ class QPlainTextEdit;
 class QToolButton;
 class QVBoxLayout;
 class QSpinBox;
+class QScrollArea;
 
 // Where the lens reads a pixel's numbers: the original photo's box, the box
 // the last run drew into, the workspace, and the last run's working (null
@@ -175,12 +176,17 @@ public:
     // What the grid's halves, frames and hatching mean.
     static QString legend();
 
+    // A widget under the grid (slow motion's bar); the grid leaves it room.
+    void addUnderGrid(QWidget *widget);
+
     // Large print in the grid and the working: the switch, or Ctrl + wheel.
     void setLargePrint(bool large);
     // Erosion: the grid shows what pass `pass` read, the working scrolls there.
     void showPass(int pass);
     // The working in full, or its short view: the rule, the formula, the end.
     void showDetails(bool shown);
+    // The grid's height within what the panel's other lines leave.
+    void fitGrid();
 
 signals:
     void releaseAsked();
@@ -193,10 +199,11 @@ private:
     // The channel the mask is written for: the one the cells show.
     int maskChannel() const;
     void applyMask(const LensMask &mask);
-    // The grid's height within what the panel's other lines leave.
-    void fitGrid();
+
 
     double workingPointSize_ = 0;
+    QScrollArea *scroll_;
+    QVBoxLayout *column_;
     QPoint shownAt_;
     std::optional<PixelWorking> shownWorking_;
     struct StepBlock

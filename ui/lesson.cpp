@@ -38,7 +38,7 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     // Slow motion under the lens's grid, with its keys: Space pauses and
     // goes on, → takes a step; they are the window's while a run is shown.
     slowBar_ = new SlowMotionBar(*slowRun_, *slowMotionPanel_);
-    lensPanel_->underGrid->addWidget(slowBar_);
+    lensPanel_->addUnderGrid(slowBar_);
     QWidget *window = original_.window();
     pauseKey_ = new QShortcut(QKeySequence(Qt::Key_Space), window);
     stepKey_ = new QShortcut(QKeySequence(Qt::Key_Right), window);

@@ -260,8 +260,6 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWid
     enabled = new QCheckBox(tr("Ağır çekim"));
     enabled->setObjectName(QStringLiteral("lensSlowMotion"));
     enabled->setToolTip(panel.enabled->toolTip());
-    row->addWidget(enabled);
-    row->addStretch(1);
     pauseButton = new QPushButton(tr("Duraklat"));
     pauseButton->setObjectName(QStringLiteral("lensSlowPause"));
     pauseButton->setCheckable(true);
@@ -277,16 +275,25 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWid
         row->addWidget(button);
     }
     column->addLayout(row);
+    // The switch and where the run stands on one line, which wraps on a
+    // narrow panel rather than widen it.
+    auto *line = new QHBoxLayout;
+    line->addWidget(enabled);
     status = new QLabel;
     status->setObjectName(QStringLiteral("lensSlowStatus"));
     QFont bold = status->font();
     bold.setBold(true);
     status->setFont(bold);
-    column->addWidget(status);
+    status->setWordWrap(true);
+    status->setMinimumWidth(1);
+    line->addWidget(status, 1);
+    column->addLayout(line);
     code = new QLabel;
     code->setObjectName(QStringLiteral("lensSlowCode"));
     code->setTextFormat(Qt::RichText);
     code->setFrameShape(QFrame::StyledPanel);
+    code->setMinimumWidth(1);
+    code->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(code);
 
     // Each control works the page's own, which stays the one truth.
@@ -350,15 +357,19 @@ void SlowMotionBar::showState()
     case SlowRunPlayer::State::Stopped: line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line); break;
     }
     status->setText(line);
-    status->setVisible(!line.isEmpty());
     // The loop, the line the run is at lit, while a run is shown.
     const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);
     if (!showCode)
         return;
     const int lit = going || player_.state() == SlowRunPlayer::State::Stopped ? litLine() : -1;
+    // On a short panel (a school laptop's screen) the lit line and the one
+    // before it, so that the grid keeps its readable size.
+    const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
     QString html = QStringLiteral("<pre style=\"margin:0\">");
     for (int n = 0; n < listing_.lines.size(); ++n) {
+        if (compact && n != lit && n != lit - 1)
+            continue;
         const QString text = listing_.lines[n].toHtmlEscaped();
         html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
                          : QStringLiteral("  %1").arg(text);

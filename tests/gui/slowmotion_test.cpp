@@ -273,7 +273,9 @@ private slots:
         QVERIFY2(bar.status->text().contains(QStringLiteral("Geçiş 2/3, x = 7, y = 5")), qPrintable(bar.status->text()));
         QCOMPARE(bar.litLine(), loopListing(Effect::Erosion).drawLine);
         QVERIFY(bar.code->isVisible());
-        QVERIFY(bar.code->text().contains(QStringLiteral("For k = 1 To derinlik")));
+        // The lit line is the loop's drawing line (on a short panel with the one before it alone).
+        const LoopListing loop = loopListing(Effect::Erosion);
+        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + loop.lines[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
         // The lens follows the pixel drawn last.
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
         // Space goes on and pauses again; Escape stops.
