@@ -6,6 +6,7 @@
 #include "effects/working.h"
 #include "effects_fixtures.h"
 
+#include <QDir>
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -136,6 +137,62 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
             expectWorkingsOf(working, a, b, -1);
         }
     }
+}
+
+// A smaller picture imported over a larger one leaves the larger one's
+// values in the workspace past its edge, which edge lines and the flips
+// read at the picture's last column and row; the black and white window's
+// boxes at their real size, 229 x 157, cut a picture larger than they are.
+TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
+{
+    ImportedPicture imported(makePicture(240, 170, lensColour));
+    // The smaller picture into the same workspace.
+    imported.picture1 = makeOriginalPhoto(makePicture(23, 19, [](int x, int y) { return packColour(x * 11, y * 13, 200 - x - y); }));
+    {
+        NoImportWindows windows;
+        NoProgress progress;
+        importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows,
+                      QDir(imported.dir.path()).filePath("rgbler.txt"));
+    }
+    ASSERT_EQ(imported.workspace.genislik, 22.0f);
+    ASSERT_NE(imported.workspace.kanal(23, 5, kRed), 0); // the larger picture's, left over
+    const PictureSurface &picture2 = imported.picture2;
+    for (const LensCase &c : kCases) {
+        if (&c != &kCases[0] && c.effect == (&c)[-1].effect)
+            continue;
+        SCOPED_TRACE(testing::Message() << "over leftovers: " << describe(c.effect).fileWord << " depth " << c.erosion);
+        const RunInputs inputs = inputsOf(c);
+        PictureSurface a = boxBefore(picture2, 0x00102030, 0x00ABCDEF);
+        PictureSurface b = boxBefore(picture2, 0x00302010, 0x00FEDCBA);
+        QuietRunWindows quiet;
+        processingRun(inputs, imported.workspace, a, quiet);
+        processingRun(inputs, imported.workspace, b, quiet);
+        if (!describe(c.effect).drawsOnBlackWhiteWindow)
+            expectWorkingsOf(RunWorking(inputs, imported.workspace), a, b, -1);
+    }
+    // Black and white on the larger picture, into boxes of the window's own size.
+    const ImportedPicture large(makePicture(240, 170, lensColour));
+    RunInputs inputs;
+    inputs.effect = Effect::BlackWhite;
+    inputs.brightness = 20;
+    QuietRunWindows a(0x00102030), b(0x00302010); // 233 x 161 with their borders: 229 x 157 inside
+    for (QuietRunWindows *windows : {&a, &b}) {
+        const PackedColour before = windows == &a ? 0x00ABCDEF : 0x00FEDCBA;
+        for (auto &box : windows->boxes)
+            for (int x = 0; x < box->ScaleWidth(); ++x)
+                for (int y = 0; y < box->ScaleHeight(); ++y)
+                    box->PSet(x, y, before);
+        PictureSurface unused = makeProcessedPhoto();
+        processingRun(inputs, large.workspace, unused, *windows);
+    }
+    const QSize box(int(a.boxes[1]->ScaleWidth()), int(a.boxes[1]->ScaleHeight()));
+    ASSERT_EQ(box, QSize(229, 157));
+    const RunWorking working(inputs, large.workspace, box);
+    for (int k = 0; k < 5; ++k)
+        expectWorkingsOf(working, *a.boxes[std::size_t(k)], *b.boxes[std::size_t(k)], k);
+    // Past the box nothing is drawn, and the working says so.
+    EXPECT_FALSE(working.at(235, 20).drawn);
+    EXPECT_TRUE(working.at(228, 20).drawn);
 }
 
 TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)

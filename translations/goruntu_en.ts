@@ -292,133 +292,133 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="365" />
-        <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
-        <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
-    </message>
-    <message>
-        <location filename="../ui/lenspanel.cpp" line="403" />
+        <location filename="../ui/lenspanel.cpp" line="405" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="404" />
+        <location filename="../ui/lenspanel.cpp" line="406" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="405" />
+        <location filename="../ui/lenspanel.cpp" line="407" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="406" />
+        <location filename="../ui/lenspanel.cpp" line="408" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="407" />
+        <location filename="../ui/lenspanel.cpp" line="409" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="411" />
+        <location filename="../ui/lenspanel.cpp" line="413" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="412" />
+        <location filename="../ui/lenspanel.cpp" line="414" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="416" />
+        <location filename="../ui/lenspanel.cpp" line="418" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="417" />
+        <location filename="../ui/lenspanel.cpp" line="419" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="430" />
+        <location filename="../ui/lenspanel.cpp" line="432" />
         <source>Geçiş:</source>
         <translation>Pass:</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="433" />
+        <location filename="../ui/lenspanel.cpp" line="435" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="435" />
+        <location filename="../ui/lenspanel.cpp" line="437" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="440" />
+        <location filename="../ui/lenspanel.cpp" line="442" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="441" />
+        <location filename="../ui/lenspanel.cpp" line="443" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="622" />
+        <location filename="../ui/lenspanel.cpp" line="624" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="662" />
-        <location filename="../ui/lenspanel.cpp" line="665" />
+        <location filename="../ui/lenspanel.cpp" line="664" />
+        <location filename="../ui/lenspanel.cpp" line="667" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="673" />
+        <location filename="../ui/lenspanel.cpp" line="675" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="690" />
+        <location filename="../ui/lenspanel.cpp" line="692" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="706" />
+        <location filename="../ui/lenspanel.cpp" line="708" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="676" />
+        <location filename="../ui/lenspanel.cpp" line="678" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="680" />
+        <location filename="../ui/lenspanel.cpp" line="365" />
+        <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
+        <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="682" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="684" />
+        <location filename="../ui/lenspanel.cpp" line="686" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="687" />
+        <location filename="../ui/lenspanel.cpp" line="689" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="786" />
+        <location filename="../ui/lenspanel.cpp" line="788" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="787" />
+        <location filename="../ui/lenspanel.cpp" line="789" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>

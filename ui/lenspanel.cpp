@@ -362,9 +362,11 @@ void StrengthBar::paintEvent(QPaintEvent *)
 
 QString LensPanel::legend()
 {
-    return tr("Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); "
-              "turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin "
-              "dışı ya da alınmamış.");
+    return tr("Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; "
+              "erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri \"Geçiş\" seçicisi gösterir. "
+              "Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu "
+              "camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre "
+              "resmin dışı ya da alınmamış.");
 }
 
 LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
