@@ -407,6 +407,9 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     valueChoice->addItem(tr("Yeşil"), int(LensGrid::Value::Green));
     valueChoice->addItem(tr("Mavi"), int(LensGrid::Value::Blue));
     valueChoice->addItem(tr("Renk (onaltılık)"), int(LensGrid::Value::Packed));
+    // As wide as a channel's name, not the longest choice: the title keeps its room.
+    valueChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    valueChoice->setMinimumContentsLength(7);
     head->addWidget(valueChoice);
     releaseButton = new QToolButton;
     releaseButton->setObjectName(QStringLiteral("lensRelease"));
