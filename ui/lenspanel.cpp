@@ -661,13 +661,52 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
         if (halted && last > 0)
             summaryLine(wordsOf(pixel->steps[last - 1]));
         summaryLine(wordsOf(pixel->steps[last]));
-        cursor.insertBlock();
     }
-    cursor.insertHtml(capturedCentre
-                          ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
-                                          std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
-                                                     workspace.kanal(at.x(), at.y(), kBlue)})
-                          : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box));
+    cursor.endEditBlock();
+    // The details (the centre in base 2, every step) are written when first
+    // shown: a pin in the short view lays out four lines, not forty.
+    DetailsToWrite details;
+    details.header = capturedCentre
+                         ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
+                                         std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
+                                                    workspace.kanal(at.x(), at.y(), kBlue)})
+                         : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box);
+    if (sources.importPass == 1)
+        details.intro = tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
+                           "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
+                           "yakalandı; taralı hücreler henüz yakalanmadı.</p>");
+    else if (sources.importPass == 2)
+        details.intro = tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
+                           "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
+                           "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>");
+    else if (!imported)
+        details.intro = tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
+                           "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
+    else if (!pixel)
+        details.intro = tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
+    details.effectName = sources.effectName;
+    details.reachBeyond = reachBeyond;
+    details_ = std::move(details);
+    detailsWritten_ = false;
+    hasSummary_ = summary;
+    if (!summary || detailsButton->isChecked())
+        writeDetails();
+    showDetails(detailsButton->isChecked());
+}
+
+void LensPanel::writeDetails()
+{
+    if (detailsWritten_)
+        return;
+    detailsWritten_ = true;
+    const QPoint at = shownAt_;
+    QTextDocument &document = *working->document();
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (hasSummary_)
+        cursor.insertBlock();
+    cursor.insertHtml(details_.header);
     QTextCharFormat plain, bold, grey;
     bold.setFontWeight(QFont::Bold);
     grey.setForeground(QColor(0x55, 0x55, 0x55));
@@ -677,26 +716,15 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     };
     line(tr("Nasıl hesaplandı?"), bold);
     cursor.insertBlock(QTextBlockFormat(), plain);
-    if (sources.importPass == 1)
-        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
-                             "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
-                             "yakalandı; taralı hücreler henüz yakalanmadı.</p>"));
-    else if (sources.importPass == 2)
-        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
-                             "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
-                             "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>"));
-    else if (!imported)
-        cursor.insertHtml(tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
-                             "sonra bir efekt seçip \"İŞLE\"ye basın.</p>"));
-    else if (!pixel)
-        cursor.insertHtml(tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>"));
+    if (!details_.intro.isEmpty() || !shownWorking_)
+        cursor.insertHtml(details_.intro);
     else {
-        cursor.insertText(sources.effectName, bold);
+        cursor.insertText(details_.effectName, bold);
         cursor.insertText(tr(" — son çalıştırma."), plain);
         // A step's parts (the channels of an erosion pass) go on its paragraph;
         // each paragraph remembers the cells its step reads, to light them.
         int number = 0;
-        for (const WorkingStep &step : pixel->steps) {
+        for (const WorkingStep &step : shownWorking_->steps) {
             line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
             for (const WorkingStep &part : step.parts)
                 cursor.insertText(QString(QChar::LineSeparator) + wordsOf(part), plain);
@@ -707,17 +735,27 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
             if (std::holds_alternative<step::ErosionPass>(step.numbers))
                 passBlocks_.push_back(cursor.block().blockNumber());
         }
-        if (reachBeyond)
+        if (details_.reachBeyond)
             line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);
     }
     line(legend(), grey);
     cursor.endEditBlock();
-    hasSummary_ = summary;
-    showDetails(detailsButton->isChecked());
+}
+
+QString LensPanel::fullText()
+{
+    // Every line, the details too, as "Ayrıntı" would show them.
+    const bool written = detailsWritten_;
+    writeDetails();
+    if (!written)
+        showDetails(detailsButton->isChecked());
+    return working->toPlainText();
 }
 
 void LensPanel::showDetails(bool shown)
 {
+    if (shown)
+        writeDetails();
     QTextDocument &document = *working->document();
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
         block.setVisible(!hasSummary_ || shown || block.userState() == kSummary);
@@ -782,6 +820,8 @@ void LensPanel::showPass(int pass)
 void LensPanel::clearPixel()
 {
     shownWorking_.reset();
+    hasSummary_ = false;
+    detailsWritten_ = true;
     stepBlocks_.clear();
     passBlocks_.clear();
     maskCaption->hide();

@@ -185,6 +185,8 @@ public:
     void showPass(int pass);
     // The working in full, or its short view: the rule, the formula, the end.
     void showDetails(bool shown);
+    // The working's whole text, the details written if they were not yet.
+    QString fullText();
     // The grid's height within what the panel's other lines leave.
     void fitGrid();
 
@@ -214,4 +216,13 @@ private:
     std::vector<StepBlock> stepBlocks_;
     std::vector<int> passBlocks_;
     bool hasSummary_ = false;
+    // What the details say, kept until they are first shown.
+    struct DetailsToWrite
+    {
+        QString header, intro, effectName;
+        bool reachBeyond = false;
+    };
+    DetailsToWrite details_;
+    bool detailsWritten_ = true;
+    void writeDetails();
 };

@@ -150,7 +150,7 @@ const RunWorking *Lesson::lastRunWorking()
 
 QString Lesson::workingText() const
 {
-    return lensPanel_->working->toPlainText();
+    return lensPanel_->fullText();
 }
 
 void Lesson::pictureLoaded()

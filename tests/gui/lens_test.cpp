@@ -271,8 +271,8 @@ private slots:
         QVERIFY2(visible.first().startsWith(QStringLiteral("Kenar çizgileri — ")), qPrintable(visible.join('|')));
         QVERIFY2(visible.join('|').contains(QStringLiteral("piksel açık gri")) || visible.join('|').contains(QStringLiteral("Çizilen renk")),
                  qPrintable(visible.join('|')));
-        QVERIFY2(!visible.join('|').contains(QStringLiteral("ikilik")) && hidden.join('|').contains(QStringLiteral("ikilik")),
-                 qPrintable(visible.join('|')));
+        QVERIFY2(!visible.join('|').contains(QStringLiteral("ikilik")), qPrintable(visible.join('|')));
+        QVERIFY(lens.fullText().contains(QStringLiteral("ikilik")));
         lens.detailsButton->click();
         for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
             QVERIFY(b.isVisible());
