@@ -13,11 +13,16 @@
 #include "ui/fileselectionwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/slowmotion.h"
 #include "ui/windows.h"
 
 #include <QScrollBar>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -105,6 +110,55 @@ BENCHMARK_CAPTURE(pinLens, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchmar
 BENCHMARK_CAPTURE(pinLens, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmark::kMillisecond);
+// The deepest the controls are asked about, whole and fractional: within a frame.
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_15_5, Effect::Erosion, "15.5")->Unit(benchmark::kMillisecond);
+
+// Erosion's pass selector on a pinned pixel: the grid shows another pass
+// and the working scrolls to it.
+void erosionPassChange(benchmark::State &state)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, "3");
+    form1.command1Click();
+    form1.lesson().pinPixel(QPoint(250, 250));
+    int n = 0;
+    for (auto _ : state) {
+        form1.lesson().lensPanel()->passChoice->setValue(1 + n++ % 3);
+        form1.lesson().lensPanel()->repaint();
+    }
+    form1.lesson().releasePin();
+}
+BENCHMARK(erosionPassChange)->Unit(benchmark::kMillisecond);
+
+// A pin on a slow run stopped halfway through erosion at depth 3: the draws
+// kept are counted at the pixel and the working ends where the run stood.
+void pinLensStoppedSlowRun(benchmark::State &state)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, "3");
+    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    slow.enabled->setChecked(true);
+    slow.pauseButton->setChecked(true);
+    slow.stepSize->setCurrentIndex(3); // a column a step
+    form1.command1Click();
+    for (int n = 0; n < 700; ++n) // in the second pass
+        slow.stepButton->click();
+    slow.stopButton->click();
+    int n = 0;
+    for (auto _ : state) {
+        form1.lesson().pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
+        form1.lesson().lensPanel()->repaint();
+        ++n;
+    }
+    form1.lesson().releasePin();
+    slow.enabled->setChecked(false);
+}
+BENCHMARK(pinLensStoppedSlowRun)->Unit(benchmark::kMillisecond);
 
 // The first pin after an erosion run, which needs the grids of every pass:
 // with the lesson panel open they are kept while the window is idle after

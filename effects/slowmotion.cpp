@@ -78,3 +78,28 @@ RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &w
         return RecordedRun{{}, true};
     return RecordedRun{std::move(record.steps), false};
 }
+
+StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, QPoint pixel)
+{
+    StepsAtPixel at;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const RecordedStep &step = steps[i];
+        if (step.box != box)
+            continue;
+        if (step.kind == RecordedStep::Kind::Refresh) {
+            at.refreshed = at.refreshed || i < taken;
+            continue;
+        }
+        if (step.kind != RecordedStep::Kind::Draw)
+            continue;
+        const PictureSurface::DotSpan across = PictureSurface::dotSpan(step.x, step.width), down = PictureSurface::dotSpan(step.y, step.width);
+        if (pixel.x() < across.first || pixel.x() > across.last || pixel.y() < down.first || pixel.y() > down.last)
+            continue;
+        ++at.all;
+        if (i < taken) {
+            ++at.done;
+            at.lastDraw = QPoint(step.x, step.y);
+        }
+    }
+    return at;
+}

@@ -5,6 +5,7 @@
 #include "effects/effects.h"
 #include "workspace/import.h"
 
+#include <QPoint>
 #include <vector>
 
 // A run kept step by step, to be shown again at the pace of a lesson: its
@@ -31,3 +32,15 @@ RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &w
 // capture and then its split reached kept in their order, as the import
 // tells them: Capture and Split steps.
 std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace);
+
+// What the first `taken` steps of a kept run did at pixel `pixel` of box
+// `box`: how many of the draws that reach it (a dot reaches every pixel it
+// covers) were drawn, of how many in all, the centre of the last one drawn,
+// and whether the box was refreshed meanwhile.
+struct StepsAtPixel
+{
+    int done = 0, all = 0;
+    QPoint lastDraw{-1, -1};
+    bool refreshed = false;
+};
+StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, QPoint pixel);

@@ -12,7 +12,9 @@
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -93,7 +95,8 @@ PixelWorking negativeWorking(PixelWorking working, const ImageWorkspace &workspa
 }
 
 // "Renk aralığı": the adjusted colour when a channel lies within the bounds, else white.
-PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &settings, const QString &lowerText,
+                                const QString &upperText, const ImageWorkspace &workspace, int x, int y)
 {
     if (!workspace.captured(x, y)) {
         say(working, notVisited(workspace, x, y, true));
@@ -103,7 +106,7 @@ PixelWorking colourRangeWorking(PixelWorking working, const RunSettings &setting
     working.reach = {working.source};
     const ColourRangePixel range = colourRangePixel(settings, adjustedWorking(settings, workspace, x, y, working));
     const AdjustedChannels &c = range.adjusted;
-    say(working, step::RangeTest{settings.lowerBound, settings.upperBound, {c.r, c.g, c.b},
+    say(working, step::RangeTest{settings.lowerBound, settings.upperBound, lowerText, upperText, {c.r, c.g, c.b},
                                  {range.inside[0], range.inside[1], range.inside[2]}});
     drawnAs(working, range.colour());
     return working;
@@ -128,11 +131,14 @@ PixelWorking blackWhiteWorking(PixelWorking working, const RunSettings &settings
 }
 
 // "Buzlu cam": which dot, if any, covered the pixel last.
-PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+// `drawnLast` is the dot a slow run drew last over the pixel before it
+// paused, when that is not yet the run's last one.
+PixelWorking frostedGlassWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
+                                 std::optional<QPoint> drawnLast = std::nullopt)
 {
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
     say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
-    const std::optional<QPoint> dot = lastDotOver(settings, workspace, x, y);
+    const std::optional<QPoint> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
     if (!dot) {
         say(working, step::NoDot{});
         return working;
@@ -171,8 +177,18 @@ PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &work
     }
     say(working, step::EdgeStrength{{edge.response[0], edge.response[1], edge.response[2]}, edge.strength});
     say(working, step::EdgeThreshold{edge.strength, edge.black});
-    if (x == int(workspace.genislik) || y == int(workspace.yukseklik))
-        say(working, step::EdgeNeighboursPastThePicture{});
+    step::EdgeNeighboursPastThePicture outside{0, 0, 0};
+    for (const auto &[dx, dy] : kEdgeNeighbours) {
+        const int nx = x + dx, ny = y + dy;
+        if (!ImageWorkspace::inBounds(nx, ny))
+            ++outside.pastTheWorkspace;
+        else if (nx == 0 || ny == 0)
+            ++outside.inMargin;
+        else if (!workspace.captured(nx, ny))
+            ++outside.leftOver;
+    }
+    if (outside.inMargin + outside.pastTheWorkspace + outside.leftOver > 0)
+        say(working, outside);
     drawnAs(working, edge.colour());
     return working;
 }
@@ -247,9 +263,23 @@ ErodedPixel erodedFromHistory(const RunSettings &settings, const ErosionHistory 
     return erodedFrom(settings, neighbours);
 }
 
-// "Erozyon": every pass at the pixel, as the passes worked it out in place.
+// The counters along one axis, from `first` up to `last` a step of 1, that
+// land on index `at` once rounded as the draws round them.
+std::vector<double> countersLandingOn(double first, double last, int at)
+{
+    std::vector<double> landing;
+    // Only the counters within one of `at` can round to it.
+    const double from = std::max(first, first + std::ceil(at - 1 - first));
+    for (double counter = from; counter <= last && counter <= at + 1; counter += 1)
+        if (toIndex(float(counter)) == at)
+            landing.push_back(counter);
+    return landing;
+}
+
+// "Erozyon": every pass at the pixel, as the passes worked it out in place;
+// with `limit` only the first `limit` draws on it, where a slow run stands.
 PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
-                            const ErosionHistory *history, int x, int y)
+                            const ErosionHistory *history, int x, int y, int limit = -1)
 {
     const double n = leadingNumber(depthText);
     const double firstX = n + 1, lastX = workspace.genislik - n, firstY = n + 1, lastY = workspace.yukseklik - n;
@@ -283,9 +313,14 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         erosionRule(settings, workspace, grids, n, nowhere, &watch);
     }
     if (seen.empty()) {
-        say(working, step::ErosionOutside{QPoint(x, y)});
+        // Within the bounds a depth that is not whole may still leave the
+        // pixel out: no counter lands on it once rounded.
+        const bool within = x >= firstX - 0.5 && x <= lastX + 0.5 && y >= firstY - 0.5 && y <= lastY + 0.5;
+        say(working, step::ErosionOutside{QPoint(x, y), within});
         return working;
     }
+    if (limit >= 0 && std::size_t(limit) < seen.size())
+        seen.resize(std::size_t(limit));
 
     working.source = QPoint(x, y);
     working.reach = {working.source};
@@ -294,14 +329,23 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
             working.reach.push_back(working.source + around);
     say(working, step::ErosionInPlace{});
-    for (const Seen &seenPass : seen) {
-        if (!working.withWords)
-            break;
+    // The counters that land on the pixel, in the order the loops draw: x
+    // outside, y inside.
+    const std::vector<double> acrossAt = countersLandingOn(firstX, lastX, x), downAt = countersLandingOn(firstY, lastY, y);
+    const int drawsInPass = std::max<int>(1, int(acrossAt.size() * downAt.size()));
+    for (std::size_t i = 0; i < seen.size() && working.withWords; ++i) {
+        const Seen &seenPass = seen[i];
         const int k = int(seenPass.k);
         const QPoint at(x, y);
-        WorkingStep pass{step::ErosionPass{k, at, x - k >= firstX, y - k >= firstY},
-                         {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)},
-                         {}};
+        const int draw = int(i) % drawsInPass;
+        step::ErosionPass numbers{k, at, x - k >= firstX, y - k >= firstY};
+        if (!acrossAt.empty() && !downAt.empty()) {
+            numbers.atX = acrossAt[std::size_t(draw) / downAt.size()];
+            numbers.atY = downAt[std::size_t(draw) % downAt.size()];
+        }
+        numbers.draw = draw + 1;
+        numbers.drawsInPass = drawsInPass;
+        WorkingStep pass{numbers, {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}, {}};
         for (int c = 0; c < 3; ++c) {
             const ErodedPixel &pixel = seenPass.pixel;
             step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
@@ -318,7 +362,8 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
 
 } // namespace
 
-RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace) : inputs_(inputs), workspace_(workspace)
+RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box)
+    : inputs_(inputs), workspace_(workspace), box_(box)
 {
 }
 
@@ -334,6 +379,34 @@ void RunWorking::prepare() const
 
 PixelWorking RunWorking::at(int x, int y, Words words) const
 {
+    PixelWorking working = atInAll(x, y, words, std::nullopt);
+    // A draw past the box's edge is lost: the box keeps nothing of it.
+    if (working.drawn && box_.isValid() && (x < 0 || y < 0 || x >= box_.width() || y >= box_.height())) {
+        working.drawn = false;
+        if (working.withWords && !working.steps.empty() && std::holds_alternative<step::Drawn>(working.steps.back().numbers))
+            working.steps.back() = {step::OutsideTheBox{QPoint(x, y), box_.width(), box_.height()}, {}, {}};
+    }
+    return working;
+}
+
+PixelWorking RunWorking::at(int x, int y, const RunStop &stop, Words words) const
+{
+    PixelWorking working;
+    working.withWords = words == Words::Written;
+    if (stop.all > 0 && stop.done == 0) {
+        say(working, step::NotReachedYet{QPoint(x, y), stop.stopped, stop.refreshed});
+    } else if (stop.done < stop.all) {
+        // Drawn on, but not yet for the last time: the draws so far.
+        working = atInAll(x, y, words, stop);
+    } else {
+        working = at(x, y, words);
+    }
+    say(working, step::RunHalted{stop.stopped, stop.done, stop.all});
+    return working;
+}
+
+PixelWorking RunWorking::atInAll(int x, int y, Words words, const std::optional<RunStop> &stop) const
+{
     PixelWorking blank;
     blank.withWords = words == Words::Written;
     const RunInputs &inputs = inputs_;
@@ -345,11 +418,13 @@ PixelWorking RunWorking::at(int x, int y, Words words) const
     case Effect::UpsideDown:
     case Effect::Mirror: return pointWorking(blank, inputs.effect, settings, workspace, x, y);
     case Effect::Negative: return negativeWorking(blank, workspace, x, y);
-    case Effect::FrostedGlass: return frostedGlassWorking(blank, settings, workspace, x, y);
-    case Effect::ColourRange: return colourRangeWorking(blank, settings, workspace, x, y);
+    case Effect::FrostedGlass:
+        return frostedGlassWorking(blank, settings, workspace, x, y, stop ? std::optional<QPoint>(stop->lastDraw) : std::nullopt);
+    case Effect::ColourRange: return colourRangeWorking(blank, settings, inputs.lowerText, inputs.upperText, workspace, x, y);
     case Effect::BlackWhite: return blackWhiteWorking(blank, settings, workspace, x, y);
     case Effect::EdgeLines: return edgeLinesWorkingOf(blank, workspace, x, y);
-    case Effect::Erosion: return erosionWorking(blank, settings, workspace, inputs.erosionText, erosion_.get(), x, y);
+    case Effect::Erosion:
+        return erosionWorking(blank, settings, workspace, inputs.erosionText, erosion_.get(), x, y, stop ? stop->done : -1);
     }
     return {};
 }

@@ -6,9 +6,13 @@
 #include "effects/workingsteps.h"
 
 #include <QPoint>
+#include <QSize>
+#include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // How a run reached one pixel: the rule of the effect with the pixel's own
@@ -38,6 +42,18 @@ struct PixelWorking
 
 struct ErosionHistory;
 
+// Where a slow run stands at a pixel while it is paused or after it was
+// stopped: `done` of the `all` draws that reach the pixel have been drawn,
+// the last of them centred on `lastDraw` (a frosted glass dot's centre).
+struct RunStop
+{
+    bool stopped = false;
+    int done = 0, all = 0;
+    QPoint lastDraw{-1, -1};
+    // The box was refreshed before the stop (colour range, frosted glass).
+    bool refreshed = false;
+};
+
 // The workings of one run, pixel after pixel: what every pixel needs that
 // the run made once (erosion's grids after each pass) is worked out at the
 // first pixel that needs it and kept. The workspace must stay as it is while
@@ -45,7 +61,9 @@ struct ErosionHistory;
 class RunWorking
 {
 public:
-    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace);
+    // `box` is the size of the box the run draws into, when it can be
+    // smaller than the picture (the black and white window's boxes).
+    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box = QSize());
     ~RunWorking();
     RunWorking(const RunWorking &) = delete;
     RunWorking &operator=(const RunWorking &) = delete;
@@ -54,6 +72,9 @@ public:
     // words, the numbers alone (a check of every pixel wants no more).
     enum class Words { Written, Left };
     PixelWorking at(int x, int y, Words words = Words::Written) const;
+    // The working of a slow run paused or stopped at `stop`: it ends at what
+    // the box shows at that moment, and says where the run stands.
+    PixelWorking at(int x, int y, const RunStop &stop, Words words = Words::Written) const;
     // Works out now what the first pixel would need (erosion's passes), so
     // that the first pixel asked for is as quick as the rest.
     void prepare() const;
@@ -61,8 +82,12 @@ public:
     const RunInputs &inputs() const { return inputs_; }
 
 private:
+    // The working of the whole run, or of its draws up to `stop`.
+    PixelWorking atInAll(int x, int y, Words words, const std::optional<RunStop> &stop) const;
+
     RunInputs inputs_;
     const ImageWorkspace &workspace_;
+    QSize box_;
     mutable std::unique_ptr<ErosionHistory> erosion_;
     mutable bool erosionTried_ = false;
 };
@@ -73,3 +98,42 @@ QStringList wordsOf(const PixelWorking &working);
 // The working of pixel (x, y) of the box a run with `inputs` draws into,
 // for the picture in `workspace`.
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y);
+
+// An effect's loop as a few lines of pseudo-code, for slow motion to light
+// the line it is at: the line that refreshes the box, the one that draws.
+struct LoopListing
+{
+    QStringList lines;
+    int refreshLine = -1, drawLine = -1;
+    // An import's: the line of its capture and of its split.
+    int captureLine = -1, splitLine = -1;
+};
+LoopListing loopListing(Effect effect);
+LoopListing importListing();
+
+// What the lens draws over its grid for a working, one channel (0 red,
+// 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the
+// cells the rule reads with a short note each (a weight and a product, a
+// value read), how each is read, and a line under the grid. Its numbers are
+// the working's; the lens draws it and works nothing out.
+struct MaskCell
+{
+    enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
+    QPoint at;
+    Role role = Role::Read;
+    QString note;
+};
+struct LensMask
+{
+    std::vector<MaskCell> cells;
+    // Under the grid: the sum, the mean, the test, in one line or two.
+    QString caption;
+    // Edge lines' strength, with its threshold: drawn as a bar.
+    std::optional<int> strength;
+    int threshold = 75;
+    // Upside down and mirror: the pixel the colour comes from.
+    std::optional<QPoint> arrowFrom;
+    // Erosion: the passes there are, and the one shown.
+    int passes = 0, pass = 0;
+};
+LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);

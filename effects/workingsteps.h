@@ -72,6 +72,8 @@ struct Complement
 struct RangeTest
 {
     double lower, upper;
+    // The bounds as typed: "180,5" is read as 180.
+    QString lowerText, upperText;
     int value[3];
     bool inside[3];
     bool anyInside() const { return inside[0] || inside[1] || inside[2]; }
@@ -137,9 +139,13 @@ struct EdgeThreshold
     bool black;
 };
 
-// A pixel at the picture's last column or row reads workspace cells past it.
+// Neighbours that are not of the picture: in column or row 0, which the
+// import never fills and so hold 0; past the workspace's last index, which
+// read as 0; past the picture's last column or row but within the
+// workspace, where an earlier, larger picture may have left its values.
 struct EdgeNeighboursPastThePicture
 {
+    int inMargin, pastTheWorkspace, leftOver;
 };
 
 // An erosion depth below 1: no pass.
@@ -161,10 +167,12 @@ struct ErosionRegion
     double firstX, lastX, firstY, lastY;
 };
 
-// The pixel lies outside the inner region.
+// The pixel lies outside the inner region, or (a depth that is not whole)
+// within its bounds but where no counter, rounded, lands.
 struct ErosionOutside
 {
     QPoint pixel;
+    bool withinBounds = false;
 };
 
 // The passes work in place.
@@ -174,11 +182,16 @@ struct ErosionInPlace
 
 // Pass k at a pixel: its four neighbours at distance k, whether the left and
 // the upper one were renewed in this pass. Its parts are the three channels.
+// With a depth that is not whole the counters carry its fraction: `atX`,
+// `atY` are the counters whose rounding lands on the pixel, `draw` which of
+// the pass's draws on it this is (several counters may land on one pixel).
 struct ErosionPass
 {
     int k;
     QPoint pixel;
     bool leftIsNew, aboveIsNew;
+    double atX = 0, atY = 0;
+    int draw = 1, drawsInPass = 1;
 };
 
 // One channel of a pass: the four neighbours (right, left, below, above),
@@ -201,11 +214,36 @@ struct Drawn
     PackedColour colour;
 };
 
+// The draw falls outside the box it is meant for (the black and white
+// window's boxes are smaller than the largest picture): nothing is drawn.
+struct OutsideTheBox
+{
+    QPoint pixel;
+    int width, height;
+};
+
+// A slow run paused or stopped before it reached the pixel: the box shows
+// what it showed before the run (after its refresh, for the effects that
+// refresh it first).
+struct NotReachedYet
+{
+    QPoint pixel;
+    bool stopped, refreshed;
+};
+
+// A slow run paused or stopped after `done` of the `all` draws that reach
+// the pixel: the working above ends at what the box shows now.
+struct RunHalted
+{
+    bool stopped;
+    int done, all;
+};
+
 using Numbers = std::variant<NotVisited, StoredChannels, AdjustedChannel, FlipSource, FlipLeavesEdge, StoredColour,
                              Complement, RangeTest, MeanOfThree, BlackWhiteBoxes, DotCentres, NoDot, LastDot, EdgeChannel,
                              EdgeStrength, EdgeThreshold, EdgeNeighboursPastThePicture, ErosionTooShallow,
                              ErosionNoInnerRegion, ErosionRegion, ErosionOutside, ErosionInPlace, ErosionPass,
-                             ErosionChannel, ErosionLastPass, Drawn>;
+                             ErosionChannel, ErosionLastPass, Drawn, OutsideTheBox, NotReachedYet, RunHalted>;
 
 } // namespace step
 

@@ -4,9 +4,12 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".
 
+#include "effects/working.h"
 #include "effects/workingsteps.h"
+#include "effects/edgelines.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
 #include <QLocale>
 #include <QStringList>
@@ -18,9 +21,11 @@ QString translated(const char *text)
     return QCoreApplication::translate("PixelWorking", text);
 }
 
-QString number(int v)
+// A packed colour as the pixel panel writes `renk`: its digits alone, not
+// grouped, so that one number reads the same throughout the panel.
+QString packed(PackedColour v)
 {
-    return QLocale().toString(v);
+    return QString::number(v);
 }
 
 // A fraction with two decimals, or as many as `decimals` says.
@@ -59,11 +64,11 @@ QString rgb(int r, int g, int b)
 QString colourText(PackedColour colour)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 = %2 + 256 × %3 + %5 × %4"))
-        .arg(number(colour))
+        .arg(packed(colour))
         .arg(redOf(colour))
         .arg(greenOf(colour))
         .arg(blueOf(colour))
-        .arg(number(65536));
+        .arg(packed(65536));
 }
 
 QString words(const step::NotVisited &s)
@@ -88,14 +93,26 @@ QString words(const step::StoredChannels &s)
         .arg(rgb(s.value[0], s.value[1], s.value[2]));
 }
 
+// A term added to a sum, with its own sign: "+ 50", "− 20".
+QString term(int v)
+{
+    return v < 0 ? QStringLiteral(" − %1").arg(-v) : QStringLiteral(" + %1").arg(v);
+}
+
 QString words(const step::AdjustedChannel &s)
 {
-    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 + %3 (parlaklık) + %4 (%5) = %6"))
-                       .arg(channelName(s.channel))
-                       .arg(s.value)
-                       .arg(s.brightness)
-                       .arg(s.filter)
-                       .arg(filterName(s.channel))
+    // Only the sliders that add something are written.
+    QString sum = QString::number(s.value);
+    if (s.brightness != 0)
+        sum += translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 (parlaklık)")).arg(term(s.brightness));
+    if (s.filter != 0)
+        sum += translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 (%2)")).arg(term(s.filter), filterName(s.channel));
+    if (s.brightness == 0 && s.filter == 0)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2; sürgüler bir şey eklemez."))
+            .arg(channelName(s.channel))
+            .arg(s.value);
+    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 = %3"))
+                       .arg(channelName(s.channel), sum)
                        .arg(s.sum());
     if (s.sum() > 255)
         line += translated(QT_TRANSLATE_NOOP("PixelWorking", "; 255'i aşıyor, 255 olur."));
@@ -123,10 +140,10 @@ QString words(const step::FlipLeavesEdge &s)
 {
     if (s.effect == Effect::UpsideDown)
         return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
-                                                    "resmin en alt satırı boş kalır."))
+                                                    "resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
             .arg(s.at);
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
-                                                "resmin en sağ sütunu boş kalır."))
+                                                "resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
         .arg(s.at);
 }
 
@@ -141,15 +158,34 @@ QString words(const step::StoredColour &s)
 QString words(const step::Complement &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez."))
-        .arg(number(s.renk))
-        .arg(number(s.result))
+        .arg(packed(s.renk))
+        .arg(packed(s.result))
         .arg(rgb(redOf(s.result), greenOf(s.result), blueOf(s.result)))
-        .arg(number(16777215));
+        .arg(packed(16777215));
+}
+
+QString rangeWords(const step::RangeTest &s, const QString &range);
+
+// A bound typed otherwise than it is read ("180,5" is read as 180).
+QString readAs(const QString &typed, double value)
+{
+    const QString trimmed = typed.trimmed();
+    if (trimmed == bound(value) || trimmed == QString::number(value, 'g', 15))
+        return QString();
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", " \"%1\" yazıldı; program baştaki sayıyı okur: %2.")).arg(trimmed, bound(value));
 }
 
 QString words(const step::RangeTest &s)
 {
-    const QString range = QStringLiteral("[%1, %2]").arg(bound(s.lower), bound(s.upper));
+    // With a decimal comma the bounds are parted by a semicolon: [100; 180,5].
+    const QString parting = QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+    const QString range = QStringLiteral("[%1%3%2]").arg(bound(s.lower), bound(s.upper), parting);
+    const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
+    return rangeWords(s, range) + typed;
+}
+
+QString rangeWords(const step::RangeTest &s, const QString &range)
+{
     if (s.anyInside()) {
         QStringList inside;
         for (int c = 0; c < 3; ++c)
@@ -183,7 +219,7 @@ QString words(const step::MeanOfThree &s)
 QString words(const step::BlackWhiteBoxes &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5."))
-        .arg(number(s.renk))
+        .arg(packed(s.renk))
         .arg(s.mean)
         .arg(s.value[0])
         .arg(s.value[1])
@@ -246,10 +282,20 @@ QString words(const step::EdgeThreshold &s)
                    : translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 < 75: piksel açık gri (250, 250, 250) olur.")).arg(s.strength);
 }
 
-QString words(const step::EdgeNeighboursPastThePicture &)
+QString words(const step::EdgeNeighboursPastThePicture &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, "
-                                                "sağda ve altta daha önceki bir resmin değerleri kalmış olabilir."));
+    QStringList parts;
+    if (s.inMargin > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur"))
+                     .arg(s.inMargin);
+    if (s.pastTheWorkspace > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur"))
+                     .arg(s.pastTheWorkspace);
+    if (s.leftOver > 0)
+        parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış "
+                                                      "daha büyük bir resmin değerleri kalmış olabilir"))
+                     .arg(s.leftOver);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarı: %1.")).arg(parts.join(QStringLiteral("; ")));
 }
 
 QString words(const step::ErosionTooShallow &s)
@@ -277,6 +323,12 @@ QString words(const step::ErosionRegion &s)
 
 QString words(const step::ErosionOutside &s)
 {
+    if (s.withinBounds)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı "
+                                                    "olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele "
+                                                    "düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur."))
+            .arg(s.pixel.x())
+            .arg(s.pixel.y());
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur."))
         .arg(s.pixel.x())
         .arg(s.pixel.y());
@@ -288,10 +340,24 @@ QString words(const step::ErosionInPlace &)
                                                 "sağdaki ve alttaki bir önceki geçişin değerini taşır."));
 }
 
+QString words0(const step::ErosionPass &s, const QString &renewed);
+
 QString words(const step::ErosionPass &s)
 {
-    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
     const QString renewed = translated(QT_TRANSLATE_NOOP("PixelWorking", " bu geçişte yenilendi"));
+    QString counters;
+    if (s.atX != std::floor(s.atX) || s.atY != std::floor(s.atY) || s.drawsInPass > 1)
+        counters = translated(QT_TRANSLATE_NOOP("PixelWorking", " (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu "
+                                                        "geçişte %3 çizimden %4.)"))
+                       .arg(bound(s.atX), bound(s.atY))
+                       .arg(s.drawsInPass)
+                       .arg(s.draw);
+    return counters.isEmpty() ? words0(s, renewed) : words0(s, renewed) + counters;
+}
+
+QString words0(const step::ErosionPass &s, const QString &renewed)
+{
+    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9."))
         .arg(k)
         .arg(x + k)
@@ -320,7 +386,7 @@ QString words(const step::ErosionChannel &s)
     if (s.mean + s.shift != s.value)
         line += translated(QT_TRANSLATE_NOOP("PixelWorking", " → %1")).arg(s.value);
     if (s.sum % 4 == 2)
-        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " (tam yarım: çift olana yuvarlanır)"));
+        line += translated(QT_TRANSLATE_NOOP("PixelWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
     return line + QLatin1Char('.');
 }
 
@@ -334,9 +400,203 @@ QString words(const step::Drawn &s)
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
 }
 
+QString words(const step::OutsideTheBox &s)
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur."))
+        .arg(s.width)
+        .arg(s.height)
+        .arg(s.pixel.x())
+        .arg(s.pixel.y());
+}
+
+QString words(const step::NotReachedYet &s)
+{
+    if (s.refreshed)
+        return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel "
+                                                                "yenilemeden sonra gösterdiğini gösterir."))
+                         : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel "
+                                                                "yenilemeden sonra gösterdiğini gösterir."));
+    return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan "
+                                                            "önce gösterdiğini gösterir."))
+                     : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce "
+                                                            "gösterdiğini gösterir."));
+}
+
+QString words(const step::RunHalted &s)
+{
+    if (s.all == 0)
+        return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez."))
+                         : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez."));
+    return (s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                          "hesap kutunun şimdi gösterdiğinde biter."))
+                      : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                          "hesap kutunun şimdi gösterdiğinde biter.")))
+        .arg(s.all)
+        .arg(s.done);
+}
+
 } // namespace
 
 QString wordsOf(const WorkingStep &step)
 {
     return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
+}
+
+// The loops are the program's, written short; the names are its own
+// (`genislik`, `kanal`, `renk`), the rest in the user's language.
+LoopListing loopListing(Effect effect)
+{
+    const QString across = QStringLiteral("For x = 1 To genislik"), down = QStringLiteral("  For y = 1 To yukseklik");
+    const QString adjusted = translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
+    LoopListing listing;
+    switch (effect) {
+    case Effect::Positive:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::Negative:
+        listing.lines = {across, down, QStringLiteral("    Picture2.PSet (x, y), 16777215 − renk(x, y)")};
+        listing.drawLine = 2;
+        break;
+    case Effect::UpsideDown:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::Mirror:
+        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (genislik − x, y), RGB(r, g, b)")};
+        listing.drawLine = 3;
+        break;
+    case Effect::FrostedGlass:
+        listing.lines = {QStringLiteral("Picture2.Refresh"),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
+                         adjusted,
+                         QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+        listing.refreshLine = 0;
+        listing.drawLine = 4;
+        break;
+    case Effect::ColourRange:
+        listing.lines = {QStringLiteral("Picture2.Refresh"), across, down, adjusted,
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz"))};
+        listing.refreshLine = 0;
+        listing.drawLine = 4;
+        break;
+    case Effect::BlackWhite:
+        listing.lines = {across, down, adjusted, translated(QT_TRANSLATE_NOOP("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b"))};
+        listing.drawLine = 4;
+        break;
+    case Effect::EdgeLines:
+        listing.lines = {across, down,
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri"))};
+        listing.drawLine = 4;
+        break;
+    case Effect::Erosion:
+        listing.lines = {translated(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
+                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+        listing.drawLine = 4;
+        break;
+    }
+    return listing;
+}
+
+LoopListing importListing()
+{
+    LoopListing listing;
+    listing.lines = {QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
+                     QStringLiteral("  renk(x, y) = Picture1.Point(x, y)"),
+                     QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
+                     translated(QT_TRANSLATE_NOOP("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)"))};
+    listing.captureLine = 1;
+    listing.splitLine = 3;
+    return listing;
+}
+
+LensMask lensMask(const PixelWorking &working, int channel, int pass)
+{
+    LensMask mask;
+    const int c = std::clamp(channel, 0, 2);
+    std::vector<const WorkingStep *> passes;
+    for (const WorkingStep &s : working.steps)
+        if (std::holds_alternative<step::ErosionPass>(s.numbers))
+            passes.push_back(&s);
+    const QString name = channelName(c);
+    for (const WorkingStep &s : working.steps) {
+        if (const auto *edge = std::get_if<step::EdgeChannel>(&s.numbers); edge && edge->channel == c) {
+            // The mask in the grid's own order: +1 at the centre, −1/9 around.
+            mask.cells.push_back({working.source, MaskCell::Role::Read, QStringLiteral("×1 = %1").arg(edge->value)});
+            for (int n = 0; n < 8; ++n) {
+                const QPoint at = working.source + QPoint(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
+                mask.cells.push_back({at, MaskCell::Role::Read, QStringLiteral("×−⅑ = %1").arg(decimal(-edge->neighbours[n] / 9.0, 1))});
+            }
+            mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 − %3 / 9 = %4 → %5"))
+                               .arg(name)
+                               .arg(edge->value)
+                               .arg(edge->sum)
+                               .arg(decimal(edge->exact))
+                               .arg(edge->response);
+        } else if (const auto *strength = std::get_if<step::EdgeStrength>(&s.numbers)) {
+            mask.strength = strength->strength;
+            mask.caption += QLatin1Char('\n')
+                            + translated(QT_TRANSLATE_NOOP("PixelWorking", "güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah"))
+                                  .arg(strength->response[0])
+                                  .arg(strength->response[1])
+                                  .arg(strength->response[2])
+                                  .arg(strength->strength);
+        } else if (const auto *flip = std::get_if<step::FlipSource>(&s.numbers)) {
+            mask.arrowFrom = flip->source;
+            mask.cells.push_back({flip->source, MaskCell::Role::Source, translated(QT_TRANSLATE_NOOP("PixelWorking", "kaynak"))});
+        } else if (const auto *dot = std::get_if<step::LastDot>(&s.numbers)) {
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0)
+                        mask.cells.push_back({dot->centre + QPoint(dx, dy), MaskCell::Role::Footprint, QString()});
+            mask.cells.push_back({dot->centre, MaskCell::Role::Source, translated(QT_TRANSLATE_NOOP("PixelWorking", "okunan"))});
+            mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur."))
+                               .arg(dot->centre.x())
+                               .arg(dot->centre.y());
+        } else if (const auto *range = std::get_if<step::RangeTest>(&s.numbers)) {
+            QStringList channels;
+            for (int k = 0; k < 3; ++k)
+                channels << QStringLiteral("%1 %2 %3").arg(channelName(k)).arg(range->value[k]).arg(range->inside[k] ? QStringLiteral("∈") : QStringLiteral("∉"));
+            mask.caption = QStringLiteral("%1  [%2; %3]").arg(channels.join(QStringLiteral(", ")), bound(range->lower), bound(range->upper));
+        } else if (const auto *mean = std::get_if<step::MeanOfThree>(&s.numbers)) {
+            mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "(%1 + %2 + %3) / 3 = %4 → %5"))
+                               .arg(mean->value[0])
+                               .arg(mean->value[1])
+                               .arg(mean->value[2])
+                               .arg(decimal(mean->sum() / 3.0))
+                               .arg(mean->mean);
+        }
+    }
+    if (!passes.empty()) {
+        mask.passes = int(passes.size());
+        mask.pass = pass >= 1 && pass <= mask.passes ? pass : mask.passes;
+        const WorkingStep &shown = *passes[std::size_t(mask.pass - 1)];
+        const auto &numbers = std::get<step::ErosionPass>(shown.numbers);
+        const auto &values = std::get<step::ErosionChannel>(shown.parts[std::size_t(c)].numbers);
+        // Right, left, below, above, as the pass reads them; the left and
+        // upper ones renewed in this pass already when inside the region.
+        const MaskCell::Role roles[4] = {MaskCell::Role::Read, numbers.leftIsNew ? MaskCell::Role::Renewed : MaskCell::Role::Read,
+                                         MaskCell::Role::Read, numbers.aboveIsNew ? MaskCell::Role::Renewed : MaskCell::Role::Read};
+        for (int n = 0; n < 4 && n < int(shown.reads.size()); ++n)
+            mask.cells.push_back({shown.reads[std::size_t(n)], roles[n], QStringLiteral("%1 ×¼").arg(values.around[n])});
+        mask.cells.push_back({numbers.pixel, MaskCell::Role::Source, QStringLiteral("= %1").arg(values.value)});
+        mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9"))
+                           .arg(mask.pass)
+                           .arg(mask.passes)
+                           .arg(name)
+                           .arg(values.around[0])
+                           .arg(values.around[1])
+                           .arg(values.around[2])
+                           .arg(values.around[3])
+                           .arg(decimal(values.sum * 0.25))
+                           .arg(values.value);
+    }
+    return mask;
 }

@@ -5,6 +5,7 @@
 // order, x outside, y inside, erosion pass after pass.
 
 #include "effects/slowmotion.h"
+#include "effects/working.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 
@@ -134,6 +135,86 @@ TEST(SlowMotion, AnImportTellsItsPixelsInTheOrderOfItsTwoPasses)
                 for (int c = kRed; c <= kBlue; ++c)
                     EXPECT_EQ(workspace.kanal(x, y, c), normal.workspace.kanal(x, y, c));
             }
+    }
+}
+
+// A slow run stopped (or paused) after some of its steps: at every pixel of
+// the box its result shows in, the working ends at what the box shows then,
+// and a pixel not reached yet is said to show what it showed before.
+TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
+{
+    struct StopCase
+    {
+        Effect effect;
+        const char *depth, *mosaic;
+        QSize picture;
+        double stoppedAt; // the share of the steps drawn
+    };
+    const StopCase cases[] = {
+        {Effect::Erosion, "3", "2", {23, 17}, 0.0},       {Effect::Erosion, "3", "2", {23, 17}, 0.5},
+        {Effect::Erosion, "3", "2", {23, 17}, 0.9},       {Effect::Erosion, "2.5", "2", {15, 12}, 0.4},
+        {Effect::Erosion, "1.5", "2", {15, 12}, 0.7},     {Effect::Positive, "3", "2", {23, 17}, 0.3},
+        {Effect::Negative, "3", "2", {23, 17}, 0.6},      {Effect::UpsideDown, "3", "2", {23, 17}, 0.5},
+        {Effect::Mirror, "3", "2", {23, 17}, 0.5},        {Effect::FrostedGlass, "3", "1", {23, 17}, 0.5},
+        {Effect::FrostedGlass, "3", "2", {23, 17}, 0.35}, {Effect::FrostedGlass, "3", "4", {23, 17}, 0.8},
+        {Effect::ColourRange, "3", "2", {23, 17}, 0.0},   {Effect::ColourRange, "3", "2", {23, 17}, 0.5},
+        {Effect::EdgeLines, "3", "2", {23, 17}, 0.5},     {Effect::BlackWhite, "3", "2", {23, 17}, 0.45},
+        // Past the black and white window's boxes, which are 229 x 157.
+        {Effect::BlackWhite, "3", "2", {240, 20}, 0.97},
+    };
+    for (const StopCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
+                                        << c.picture.width() << "x" << c.picture.height() << " stopped at " << c.stoppedAt);
+        const ImportedPicture fixture(makePicture(c.picture.width(), c.picture.height(), variedColour));
+        const RunInputs inputs = inputsFor(c.effect, c.depth, c.mosaic);
+        const auto shownBefore = [](int x, int y) { return PackedColour(0x00123456 + x * 7 + y); };
+        QuietRunWindows windows;
+        PictureSurface before = fixture.picture2;
+        for (PictureSurface *box : {&before, windows.boxes[0].get(), windows.boxes[1].get(), windows.boxes[2].get(),
+                                    windows.boxes[3].get(), windows.boxes[4].get()})
+            for (int x = 0; x < box->ScaleWidth(); ++x)
+                for (int y = 0; y < box->ScaleHeight(); ++y)
+                    box->PSet(x, y, shownBefore(x, y));
+        const RecordedRun recorded = recordProcessingRun(inputs, fixture.workspace, before, windows, 1u << 22);
+        ASSERT_FALSE(recorded.overflowed);
+        // The box the result shows in: the processed photo, or the mean box.
+        const int boxNumber = describe(c.effect).drawsOnBlackWhiteWindow ? 2 : 0;
+        PictureSurface shown = boxNumber == 0 ? before : *windows.boxes[1];
+        PictureSurface undrawn = shown; // with the refreshes alone
+        const std::size_t taken = std::size_t(double(recorded.steps.size()) * c.stoppedAt);
+        for (std::size_t i = 0; i < taken; ++i) {
+            const RecordedStep &step = recorded.steps[i];
+            if (step.box != boxNumber)
+                continue;
+            redraw(shown, step);
+            if (step.kind == RecordedStep::Kind::Refresh)
+                redraw(undrawn, step);
+        }
+        const RunWorking working(inputs, fixture.workspace, boxNumber == 2 ? QSize(int(shown.ScaleWidth()), int(shown.ScaleHeight())) : QSize());
+        int failures = 0, drawnSeen = 0, waitingSeen = 0;
+        for (int x = 0; x < shown.ScaleWidth() && failures < 5; ++x)
+            for (int y = 0; y < shown.ScaleHeight() && failures < 5; ++y) {
+                const StepsAtPixel at = stepsAtPixel(recorded.steps, taken, boxNumber, QPoint(x, y));
+                const RunStop stop{true, at.done, at.all, at.lastDraw, at.refreshed};
+                const bool words = (x * 5 + y) % 37 == 0;
+                const PixelWorking pixel = working.at(x, y, stop, words ? RunWorking::Words::Written : RunWorking::Words::Left);
+                const PackedColour colour = boxNumber == 2 ? pixel.blackWhite[1] : pixel.colour;
+                const bool right = pixel.drawn ? colour == shown.Point(x, y) : shown.Point(x, y) == undrawn.Point(x, y);
+                drawnSeen += pixel.drawn;
+                waitingSeen += at.done < at.all;
+                const QString text = wordsOf(pixel).join('\n');
+                if (!right || (words && !text.contains(QStringLiteral("durduruldu")))) {
+                    ADD_FAILURE() << "(" << x << ", " << y << "): the box shows " << shown.Point(x, y) << ", the working says drawn "
+                                  << pixel.drawn << " as " << colour << " (" << at.done << " of " << at.all << " draws):\n"
+                                  << text.toStdString();
+                    ++failures;
+                }
+            }
+        // Each case has pixels on both sides of the stop, but the one stopped before any step.
+        EXPECT_EQ(drawnSeen > 0, taken > 0);
+        if (c.stoppedAt < 0.95) {
+            EXPECT_GT(waitingSeen, 0);
+        }
     }
 }
 

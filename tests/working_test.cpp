@@ -8,6 +8,7 @@
 #include "effects/working.h"
 #include "effects_fixtures.h"
 
+#include <QDir>
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -140,6 +141,62 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
     }
 }
 
+// A smaller picture imported over a larger one leaves the larger one's
+// values in the workspace past its edge, which edge lines and the flips
+// read at the picture's last column and row; the black and white window's
+// boxes at their real size, 229 x 157, cut a picture larger than they are.
+TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
+{
+    ImportedPicture imported(makePicture(240, 170, lensColour));
+    // The smaller picture into the same workspace.
+    imported.picture1 = makeOriginalPhoto(makePicture(23, 19, [](int x, int y) { return packColour(x * 11, y * 13, 200 - x - y); }));
+    {
+        NoImportWindows windows;
+        NoProgress progress;
+        importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows,
+                      QDir(imported.dir.path()).filePath("rgbler.txt"));
+    }
+    ASSERT_EQ(imported.workspace.genislik, 22.0f);
+    ASSERT_NE(imported.workspace.kanal(23, 5, kRed), 0); // the larger picture's, left over
+    const PictureSurface &picture2 = imported.picture2;
+    for (const LensCase &c : kCases) {
+        if (&c != &kCases[0] && c.effect == (&c)[-1].effect)
+            continue;
+        SCOPED_TRACE(testing::Message() << "over leftovers: " << describe(c.effect).fileWord << " depth " << c.erosion);
+        const RunInputs inputs = inputsOf(c);
+        PictureSurface a = boxBefore(picture2, 0x00102030, 0x00ABCDEF);
+        PictureSurface b = boxBefore(picture2, 0x00302010, 0x00FEDCBA);
+        QuietRunWindows quiet;
+        processingRun(inputs, imported.workspace, a, quiet);
+        processingRun(inputs, imported.workspace, b, quiet);
+        if (!describe(c.effect).drawsOnBlackWhiteWindow)
+            expectWorkingsOf(RunWorking(inputs, imported.workspace), a, b, -1);
+    }
+    // Black and white on the larger picture, into boxes of the window's own size.
+    const ImportedPicture large(makePicture(240, 170, lensColour));
+    RunInputs inputs;
+    inputs.effect = Effect::BlackWhite;
+    inputs.brightness = 20;
+    QuietRunWindows a(0x00102030), b(0x00302010); // 233 x 161 with their borders: 229 x 157 inside
+    for (QuietRunWindows *windows : {&a, &b}) {
+        const PackedColour before = windows == &a ? 0x00ABCDEF : 0x00FEDCBA;
+        for (auto &box : windows->boxes)
+            for (int x = 0; x < box->ScaleWidth(); ++x)
+                for (int y = 0; y < box->ScaleHeight(); ++y)
+                    box->PSet(x, y, before);
+        PictureSurface unused = makeProcessedPhoto();
+        processingRun(inputs, large.workspace, unused, *windows);
+    }
+    const QSize box(int(a.boxes[1]->ScaleWidth()), int(a.boxes[1]->ScaleHeight()));
+    ASSERT_EQ(box, QSize(229, 157));
+    const RunWorking working(inputs, large.workspace, box);
+    for (int k = 0; k < 5; ++k)
+        expectWorkingsOf(working, *a.boxes[std::size_t(k)], *b.boxes[std::size_t(k)], k);
+    // Past the box nothing is drawn, and the working says so.
+    EXPECT_FALSE(working.at(235, 20).drawn);
+    EXPECT_TRUE(working.at(228, 20).drawn);
+}
+
 TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
 {
     // Numbers as the Turkish windows write them.
@@ -171,7 +228,8 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
     EXPECT_EQ(flipped.source, QPoint(1, 3));
     EXPECT_TRUE(wordsOf(flipped).join('\n').contains("255'i aşıyor, 255 olur")) << wordsOf(flipped).join('\n').toStdString();
-    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı boş kalır"));
+    // The bottom row is left undrawn: the box keeps what it showed there.
+    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir"));
 
     // Edge lines reach the 3 x 3 around the pixel and say which way it went.
     inputs.effect = Effect::EdgeLines;
@@ -179,6 +237,63 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_EQ(edge.reach.size(), 9u);
     EXPECT_TRUE(wordsOf(edge).join('\n').contains("14 − 0 / 9 = 14,00 → 14")) << wordsOf(edge).join('\n').toStdString();
     EXPECT_TRUE(wordsOf(edge).join('\n').contains("< 75"));
+    QLocale::setDefault(before);
+}
+
+// What the working says where a class would ask: the picture's edges, the
+// counters of a depth that is not whole, a bound typed with a comma, the
+// sliders that add nothing, a draw past a box.
+TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    struct SaysCase
+    {
+        Effect effect;
+        QSize picture;
+        QPoint pixel;
+        const char *depth, *upper;
+        int brightness, greenFilter;
+        const char *says, *saysNot;
+        QSize box;
+    };
+    const SaysCase cases[] = {
+        {Effect::EdgeLines, {6, 5}, {1, 1}, "3", "128", 0, 0, "5 komşu sütun ya da satır 0'da", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {1, 2}, "3", "128", 0, 0, "3 komşu sütun ya da satır 0'da", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {5, 2}, "3", "128", 0, 0, "3 komşu resmin dışında ama çalışma alanında", "501", {}},
+        {Effect::EdgeLines, {501, 6}, {500, 2}, "3", "128", 0, 0, "3 komşu çalışma alanının dışında", "daha büyük", {}},
+        {Effect::EdgeLines, {6, 5}, {3, 2}, "3", "128", 0, 0, "Kırmızı:", "Resmin kenarı", {}},
+        {Effect::Erosion, {12, 10}, {3, 3}, "1.5", "128", 0, 0, "sınırları içinde", "iç bölgenin dışında", {}},
+        {Effect::Erosion, {12, 10}, {4, 4}, "1.5", "128", 0, 0, "bu geçişte 4 çizimden 4", "iç bölgenin dışında", {}},
+        {Effect::Erosion, {12, 10}, {4, 4}, "1.5", "128", 0, 0, "sayaçlar x = 4,5, y = 4,5", "Çizilmez", {}},
+        {Effect::ColourRange, {6, 5}, {2, 2}, "3", "180,5", 0, 0, "\"180,5\" yazıldı; program baştaki sayıyı okur: 180.", "[64, ", {}},
+        {Effect::ColourRange, {6, 5}, {2, 2}, "3", "128", 0, 0, "[64; 128]", "yazıldı", {}},
+        {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 50, -20, " + 50 (parlaklık) − 20 (yeşil filtre) = ", "+ -20", {}},
+        {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
+        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", {229, 157}},
+        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", {229, 157}},
+    };
+    for (const SaysCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " at (" << c.pixel.x() << ", " << c.pixel.y() << "): " << c.says);
+        const ImportedPicture imported(makePicture(c.picture.width(), c.picture.height(), lensColour));
+        RunInputs inputs;
+        inputs.effect = c.effect;
+        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.upperText = QString::fromUtf8(c.upper);
+        inputs.brightness = c.brightness;
+        inputs.greenFilter = c.greenFilter;
+        const PixelWorking pixel = RunWorking(inputs, imported.workspace, c.box).at(c.pixel.x(), c.pixel.y());
+        const QString text = wordsOf(pixel).join('\n');
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.saysNot))) << text.toStdString();
+    }
+    // One packed colour is written one way: its digits, not grouped.
+    RunInputs negative;
+    negative.effect = Effect::Negative;
+    const ImportedPicture imported(makePicture(6, 5, lensColour));
+    const QString text = wordsOf(pixelWorking(negative, imported.workspace, 2, 2)).join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("renk = %1 =").arg(imported.workspace.renk(2, 2)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("16777215 − "))) << text.toStdString();
     QLocale::setDefault(before);
 }
 

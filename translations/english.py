@@ -369,6 +369,91 @@ ENGLISH = {
     "“%1”: bir girdinin kendisi; üzerine yazılmaz.": "“%1”: an input itself; it is not written over.",
     "Görüntü İşleme çalışma sayfaları": "Image Processing worksheets",
     "Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.": "Each pixel is split into the red, green and blue channels through base-2 digit strings.",
+    # the lesson, second round: the working at the edges and where a slow run stands
+    "%1 (parlaklık)": "%1 (brightness)",
+    "%1 (%2)": "%1 (%2)",
+    "%1: %2; sürgüler bir şey eklemez.": "%1: %2; the sliders add nothing.",
+    "%1: %2 = %3": "%1: %2 = %3",
+    "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.":
+        "Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.",
+    "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.":
+        "Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.",
+    ' "%1" yazıldı; program baştaki sayıyı okur: %2.': ' "%1" was typed; the program reads the number it starts with: %2.',
+    "%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur":
+        "%1 neighbours in column or row 0: the import never writes there, 0 is read",
+    "%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur":
+        "%1 neighbours outside the workspace (column or row 501): 0 is read",
+    "%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir":
+        "%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there",
+    "Resmin kenarı: %1.": "The picture's edge: %1.",
+    "Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.":
+        "Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.",
+    " (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)":
+        " (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)",
+    " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)":
+        " (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)",
+    "Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.":
+        "Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.",
+    "Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.":
+        "Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.",
+    "Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.":
+        "Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.",
+    "Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.":
+        "Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.",
+    "Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.":
+        "Slow motion has not reached this pixel yet: the box shows here what it showed before the run.",
+    "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.": "Slow motion was stopped; this run never draws this pixel.",
+    "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.": "Slow motion is paused; this run never draws this pixel.",
+    "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.":
+        "Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.",
+    "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.":
+        "Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.",
+    "büyük yazı": "large print",
+    "Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)": "Large print in the lens and the working, for a projector (Ctrl + wheel)",
+    # slow motion beside the lens: its loop and where it stands
+    "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255": "    r, g, b = kanal(x, y) + brightness + filter, 0…255",
+    "For x = ilk merkez To genislik Step mozaik": "For x = first centre To genislik Step mosaic",
+    "  For y = ilk merkez To yukseklik Step mozaik": "  For y = first centre To yukseklik Step mosaic",
+    "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz": "    a channel within [lower, upper]: PSet RGB(r, g, b), else white",
+    "    o = (r + g + b) / 3, yuvarlanır": "    m = (r + g + b) / 3, rounded",
+    "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b": "    PSet in five boxes: renk, grey m, grey r, grey g, grey b",
+    "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9": "    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9",
+    "    güç = (d kırmızı + d yeşil + d mavi) / 3": "    strength = (d red + d green + d blue) / 3",
+    "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri": "    PSet (x, y): black if strength ≥ 75, else light grey",
+    "For k = 1 To derinlik": "For k = 1 To depth",
+    "  For x = derinlik + 1 To genislik − derinlik": "  For x = depth + 1 To genislik − depth",
+    "    For y = derinlik + 1 To yukseklik − derinlik": "    For y = depth + 1 To yukseklik − depth",
+    "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler": "      each channel: (right + left + below + above, k away) × 0.25 + sliders",
+    "      PSet (x, y) ve ızgarada yerine yaz": "      PSet (x, y) and write it back into the grid",
+    "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)": "  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)",
+    "Duraklat ya da sürdür (Boşluk)": "Pause or go on (Space)",
+    "Bir adım ilerlet (→)": "One step on (→)",
+    "Durdur (Esc)": "Stop (Esc)",
+    "Geçiş %1/%2, x = %3, y = %4": "Pass %1/%2, x = %3, y = %4",
+    "x = %1, y = %2": "x = %1, y = %2",
+    '"İŞLE"ye basın: adım adım çizilir.': 'Press "RUN": it is drawn step by step.',
+    "Duraklatıldı": "Paused",
+    "Duraklatıldı: %1": "Paused: %1",
+    "Bitti": "Done",
+    "Durduruldu": "Stopped",
+    "Durduruldu: %1": "Stopped: %1",
+    # the mask on the lens's grid
+    "Geçiş:": "Pass:",
+    "Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir":
+        "The grid shows the values this pass read; the green neighbours were renewed in this pass",
+    "%1: %2 − %3 / 9 = %4 → %5": "%1: %2 − %3 / 9 = %4 → %5",
+    "güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah": "strength (%1 + %2 + %3) / 3 = %4: 75 and above is black",
+    "kaynak": "source",
+    "okunan": "read",
+    "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.": "The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.",
+    "(%1 + %2 + %3) / 3 = %4 → %5": "(%1 + %2 + %3) / 3 = %4 → %5",
+    "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9": "Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9",
+    "Ayrıntı": "Details",
+    "Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası":
+        "Every step, the centre in base 2 and its packed colour, the scan order",
+    "Geçiş ": "Pass ",
+    'Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.':
+        'The top of each cell is the workspace\'s value before the run, the bottom what the box shows after it; erosion\'s passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.',
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

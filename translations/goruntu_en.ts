@@ -573,98 +573,133 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="166" />
-        <source>Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
-        <translation>The top of each cell is before the run (the value the working reads), the bottom after it (what the box shows); an orange frame marks the pixels the working reads, the thick frame the pinned pixel, a hatched cell lies outside the picture or was never captured.</translation>
-    </message>
-    <message>
-        <location filename="../ui/lenspanel.cpp" line="188" />
+        <location filename="../ui/lenspanel.cpp" line="407" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="189" />
+        <location filename="../ui/lenspanel.cpp" line="408" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="190" />
+        <location filename="../ui/lenspanel.cpp" line="409" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="191" />
+        <location filename="../ui/lenspanel.cpp" line="410" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="192" />
+        <location filename="../ui/lenspanel.cpp" line="411" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="196" />
+        <location filename="../ui/lenspanel.cpp" line="418" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="197" />
+        <location filename="../ui/lenspanel.cpp" line="419" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="274" />
+        <location filename="../ui/lenspanel.cpp" line="423" />
+        <source>büyük yazı</source>
+        <translation>large print</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="424" />
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
+        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="437" />
+        <source>Geçiş:</source>
+        <translation>Pass:</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="440" />
+        <source>Geçiş </source>
+        <translation>Pass </translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="442" />
+        <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
+        <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="447" />
+        <source>Ayrıntı</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="448" />
+        <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
+        <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="629" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="283" />
-        <location filename="../ui/lenspanel.cpp" line="286" />
+        <location filename="../ui/lenspanel.cpp" line="672" />
+        <location filename="../ui/lenspanel.cpp" line="675" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="294" />
+        <location filename="../ui/lenspanel.cpp" line="719" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="311" />
+        <location filename="../ui/lenspanel.cpp" line="725" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="320" />
+        <location filename="../ui/lenspanel.cpp" line="741" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="297" />
+        <location filename="../ui/lenspanel.cpp" line="677" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="301" />
+        <location filename="../ui/lenspanel.cpp" line="367" />
+        <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
+        <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="681" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="305" />
+        <location filename="../ui/lenspanel.cpp" line="685" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="308" />
+        <location filename="../ui/lenspanel.cpp" line="688" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="329" />
+        <location filename="../ui/lenspanel.cpp" line="833" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="330" />
+        <location filename="../ui/lenspanel.cpp" line="834" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -672,27 +707,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="185" />
+        <location filename="../ui/lesson.cpp" line="283" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="246" />
+        <location filename="../ui/lesson.cpp" line="352" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="247" />
+        <location filename="../ui/lesson.cpp" line="353" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="252" />
+        <location filename="../ui/lesson.cpp" line="358" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="253" />
+        <location filename="../ui/lesson.cpp" line="359" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -700,93 +735,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="108" />
+        <location filename="../ui/mainwindow.cpp" line="109" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="193" />
+        <location filename="../ui/mainwindow.cpp" line="195" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="198" />
+        <location filename="../ui/mainwindow.cpp" line="200" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="208" />
+        <location filename="../ui/mainwindow.cpp" line="210" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="226" />
+        <location filename="../ui/mainwindow.cpp" line="228" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="235" />
+        <location filename="../ui/mainwindow.cpp" line="237" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="236" />
+        <location filename="../ui/mainwindow.cpp" line="238" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="239" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="243" />
+        <location filename="../ui/mainwindow.cpp" line="245" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="244" />
+        <location filename="../ui/mainwindow.cpp" line="246" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="250" />
+        <location filename="../ui/mainwindow.cpp" line="252" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="253" />
+        <location filename="../ui/mainwindow.cpp" line="255" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
-        <location filename="../ui/mainwindow.cpp" line="332" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="278" />
+        <location filename="../ui/mainwindow.cpp" line="280" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="280" />
+        <location filename="../ui/mainwindow.cpp" line="282" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="286" />
         <source>S
 ı
 f
@@ -801,117 +836,117 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="286" />
+        <location filename="../ui/mainwindow.cpp" line="288" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="287" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="319" />
+        <location filename="../ui/mainwindow.cpp" line="321" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="321" />
+        <location filename="../ui/mainwindow.cpp" line="323" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="329" />
+        <location filename="../ui/mainwindow.cpp" line="331" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="330" />
+        <location filename="../ui/mainwindow.cpp" line="332" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="331" />
+        <location filename="../ui/mainwindow.cpp" line="333" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="342" />
+        <location filename="../ui/mainwindow.cpp" line="344" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="343" />
+        <location filename="../ui/mainwindow.cpp" line="345" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="344" />
+        <location filename="../ui/mainwindow.cpp" line="346" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="345" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="364" />
+        <location filename="../ui/mainwindow.cpp" line="366" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="480" />
+        <location filename="../ui/mainwindow.cpp" line="482" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="481" />
+        <location filename="../ui/mainwindow.cpp" line="483" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="482" />
+        <location filename="../ui/mainwindow.cpp" line="484" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="506" />
+        <location filename="../ui/mainwindow.cpp" line="508" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="507" />
+        <location filename="../ui/mainwindow.cpp" line="509" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="524" />
+        <location filename="../ui/mainwindow.cpp" line="526" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -1124,237 +1159,437 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="40" />
+        <location filename="../effects/workingwords.cpp" line="45" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="41" />
+        <location filename="../effects/workingwords.cpp" line="46" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="42" />
+        <location filename="../effects/workingwords.cpp" line="47" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="48" />
+        <location filename="../effects/workingwords.cpp" line="53" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="49" />
+        <location filename="../effects/workingwords.cpp" line="54" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="50" />
+        <location filename="../effects/workingwords.cpp" line="55" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="61" />
+        <location filename="../effects/workingwords.cpp" line="66" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="93" />
-        <source>%1: %2 + %3 (parlaklık) + %4 (%5) = %6</source>
-        <translation>%1: %2 + %3 (brightness) + %4 (%5) = %6</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="101" />
+        <location filename="../effects/workingwords.cpp" line="118" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="103" />
+        <location filename="../effects/workingwords.cpp" line="120" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="85" />
+        <location filename="../effects/workingwords.cpp" line="90" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="72" />
+        <location filename="../effects/workingwords.cpp" line="77" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="74" />
+        <location filename="../effects/workingwords.cpp" line="79" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="76" />
+        <location filename="../effects/workingwords.cpp" line="81" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="309" />
+        <location filename="../effects/workingwords.cpp" line="107" />
+        <source>%1 (parlaklık)</source>
+        <translation>%1 (brightness)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="109" />
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="111" />
+        <source>%1: %2; sürgüler bir şey eklemez.</source>
+        <translation>%1: %2; the sliders add nothing.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="114" />
+        <source>%1: %2 = %3</source>
+        <translation>%1: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="289" />
+        <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
+        <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="292" />
+        <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
+        <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="295" />
+        <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
+        <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="298" />
+        <source>Resmin kenarı: %1.</source>
+        <translation>The picture's edge: %1.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="327" />
+        <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
+        <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="350" />
+        <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
+        <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="375" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="334" />
+        <location filename="../effects/workingwords.cpp" line="389" />
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="400" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="125" />
-        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı boş kalır.</source>
-        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="128" />
-        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.</source>
-        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="112" />
+        <location filename="../effects/workingwords.cpp" line="129" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="116" />
+        <location filename="../effects/workingwords.cpp" line="133" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="135" />
+        <location filename="../effects/workingwords.cpp" line="142" />
+        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="145" />
+        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="152" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="143" />
+        <location filename="../effects/workingwords.cpp" line="160" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="157" />
+        <location filename="../effects/workingwords.cpp" line="175" />
+        <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
+        <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="193" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="158" />
+        <location filename="../effects/workingwords.cpp" line="194" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="159" />
+        <location filename="../effects/workingwords.cpp" line="195" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="162" />
+        <location filename="../effects/workingwords.cpp" line="198" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="164" />
+        <location filename="../effects/workingwords.cpp" line="200" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="173" />
+        <location filename="../effects/workingwords.cpp" line="209" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="185" />
+        <location filename="../effects/workingwords.cpp" line="221" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="195" />
+        <location filename="../effects/workingwords.cpp" line="231" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="207" />
+        <location filename="../effects/workingwords.cpp" line="243" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="213" />
+        <location filename="../effects/workingwords.cpp" line="249" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="224" />
+        <location filename="../effects/workingwords.cpp" line="260" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="235" />
+        <location filename="../effects/workingwords.cpp" line="271" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="245" />
+        <location filename="../effects/workingwords.cpp" line="281" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="246" />
+        <location filename="../effects/workingwords.cpp" line="282" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="251" />
-        <source>Resmin kenarındaki komşular çalışma alanındaki hücrelerdir: sütun ve satır 0 hep 0'dır, sağda ve altta daha önceki bir resmin değerleri kalmış olabilir.</source>
-        <translation>The neighbours at the picture's edge are the workspace's cells: column and row 0 are always 0, to the right and below an earlier picture's values may remain.</translation>
+        <location filename="../effects/workingwords.cpp" line="405" />
+        <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
+        <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="257" />
+        <location filename="../effects/workingwords.cpp" line="415" />
+        <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="417" />
+        <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="419" />
+        <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="421" />
+        <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="428" />
+        <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
+        <translation>Slow motion was stopped; this run never draws this pixel.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="429" />
+        <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
+        <translation>Slow motion is paused; this run never draws this pixel.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="430" />
+        <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
+        <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="432" />
+        <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
+        <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="450" />
+        <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
+        <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="471" />
+        <source>For x = ilk merkez To genislik Step mozaik</source>
+        <translation>For x = first centre To genislik Step mosaic</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="472" />
+        <source>  For y = ilk merkez To yukseklik Step mozaik</source>
+        <translation>  For y = first centre To yukseklik Step mosaic</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="480" />
+        <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
+        <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="485" />
+        <source>    o = (r + g + b) / 3, yuvarlanır</source>
+        <translation>    m = (r + g + b) / 3, rounded</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="486" />
+        <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
+        <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="491" />
+        <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
+        <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="492" />
+        <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
+        <translation>    strength = (d red + d green + d blue) / 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="493" />
+        <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
+        <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="497" />
+        <source>For k = 1 To derinlik</source>
+        <translation>For k = 1 To depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="498" />
+        <source>  For x = derinlik + 1 To genislik − derinlik</source>
+        <translation>  For x = depth + 1 To genislik − depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="499" />
+        <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
+        <translation>    For y = depth + 1 To yukseklik − depth</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="500" />
+        <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
+        <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="501" />
+        <source>      PSet (x, y) ve ızgarada yerine yaz</source>
+        <translation>      PSet (x, y) and write it back into the grid</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="514" />
+        <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
+        <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="537" />
+        <source>%1: %2 − %3 / 9 = %4 → %5</source>
+        <translation>%1: %2 − %3 / 9 = %4 → %5</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="546" />
+        <source>güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah</source>
+        <translation>strength (%1 + %2 + %3) / 3 = %4: 75 and above is black</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="553" />
+        <source>kaynak</source>
+        <translation>source</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="559" />
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="560" />
+        <source>Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.</source>
+        <translation>The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="569" />
+        <source>(%1 + %2 + %3) / 3 = %4 → %5</source>
+        <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="590" />
+        <source>Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</source>
+        <translation>Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="303" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="262" />
+        <location filename="../effects/workingwords.cpp" line="308" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="268" />
+        <location filename="../effects/workingwords.cpp" line="314" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="280" />
+        <location filename="../effects/workingwords.cpp" line="332" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="287" />
+        <location filename="../effects/workingwords.cpp" line="339" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="295" />
+        <location filename="../effects/workingwords.cpp" line="361" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="294" />
+        <location filename="../effects/workingwords.cpp" line="347" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="321" />
+        <location filename="../effects/workingwords.cpp" line="387" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="323" />
-        <source> (tam yarım: çift olana yuvarlanır)</source>
-        <translation> (exactly one half: rounded to even)</translation>
-    </message>
-    <message>
-        <location filename="../effects/workingwords.cpp" line="329" />
+        <location filename="../effects/workingwords.cpp" line="395" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -1381,149 +1616,227 @@ t</translation>
     </message>
 </context>
 <context>
-    <name>SlowMotionPanel</name>
+    <name>SlowMotionBar</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="113" />
-        <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
-        <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
+        <location filename="../ui/slowmotion.cpp" line="262" />
+        <source>Ağır çekim</source>
+        <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="114" />
-        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
-        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="120" />
-        <source>1 piksel</source>
-        <translation>1 pixel</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="121" />
-        <source>10 piksel</source>
-        <translation>10 pixels</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="122" />
-        <source>100 piksel</source>
-        <translation>100 pixels</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="123" />
-        <source>1 sütun</source>
-        <translation>1 column</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="125" />
-        <source>Her adımda:</source>
-        <translation>Each step:</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="128" />
-        <source>saniyede 2 adım</source>
-        <translation>2 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="129" />
-        <source>saniyede 10 adım</source>
-        <translation>10 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="130" />
-        <source>saniyede 50 adım</source>
-        <translation>50 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="132" />
-        <source>Hız:</source>
-        <translation>Speed:</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="135" />
+        <location filename="../ui/slowmotion.cpp" line="265" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="138" />
-        <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
-        <translation>While it is down, "RUN" too starts paused</translation>
+        <location filename="../ui/slowmotion.cpp" line="268" />
+        <source>Duraklat ya da sürdür (Boşluk)</source>
+        <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="139" />
+        <location filename="../ui/slowmotion.cpp" line="269" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="141" />
+        <location filename="../ui/slowmotion.cpp" line="271" />
+        <source>Bir adım ilerlet (→)</source>
+        <translation>One step on (→)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="272" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
+        <location filename="../ui/slowmotion.cpp" line="274" />
+        <source>Durdur (Esc)</source>
+        <translation>Stop (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="326" />
+        <source>Geçiş %1/%2, x = %3, y = %4</source>
+        <translation>Pass %1/%2, x = %3, y = %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="327" />
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="355" />
+        <source>"İŞLE"ye basın: adım adım çizilir.</source>
+        <translation>Press "RUN": it is drawn step by step.</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="357" />
+        <source>Duraklatıldı</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="357" />
+        <source>Duraklatıldı: %1</source>
+        <translation>Paused: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="358" />
+        <source>Bitti</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="359" />
+        <source>Durduruldu</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="359" />
+        <source>Durduruldu: %1</source>
+        <translation>Stopped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SlowMotionPanel</name>
+    <message>
         <location filename="../ui/slowmotion.cpp" line="152" />
+        <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
+        <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="153" />
+        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
+        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="159" />
+        <source>1 piksel</source>
+        <translation>1 pixel</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="160" />
+        <source>10 piksel</source>
+        <translation>10 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="161" />
+        <source>100 piksel</source>
+        <translation>100 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="162" />
+        <source>1 sütun</source>
+        <translation>1 column</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="164" />
+        <source>Her adımda:</source>
+        <translation>Each step:</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="167" />
+        <source>saniyede 2 adım</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="168" />
+        <source>saniyede 10 adım</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="169" />
+        <source>saniyede 50 adım</source>
+        <translation>50 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="171" />
+        <source>Hız:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="174" />
+        <source>Duraklat</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="177" />
+        <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
+        <translation>While it is down, "RUN" too starts paused</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="178" />
+        <source>Adım</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="180" />
+        <source>Durdur</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="191" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="195" />
+        <location filename="../ui/slowmotion.cpp" line="234" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="196" />
+        <location filename="../ui/slowmotion.cpp" line="235" />
         <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
         <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="183" />
+        <location filename="../ui/slowmotion.cpp" line="222" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="187" />
+        <location filename="../ui/slowmotion.cpp" line="226" />
         <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
         <translation>, pass 1 (capture), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="188" />
+        <location filename="../ui/slowmotion.cpp" line="227" />
         <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
         <translation>, pass 2 (split), pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="192" />
+        <location filename="../ui/slowmotion.cpp" line="231" />
         <source>, son çizilen (%1, %2)</source>
         <translation>, last drawn (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="199" />
+        <location filename="../ui/slowmotion.cpp" line="238" />
         <source>Çiziliyor: %1%2.</source>
         <translation>Drawing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="199" />
+        <location filename="../ui/slowmotion.cpp" line="238" />
         <source>Alınıyor: %1%2.</source>
         <translation>Importing: %1%2.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="201" />
+        <location filename="../ui/slowmotion.cpp" line="240" />
         <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
         <translation>Paused: %1%2. "Step" goes one step on.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="203" />
+        <location filename="../ui/slowmotion.cpp" line="242" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="203" />
+        <location filename="../ui/slowmotion.cpp" line="242" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="206" />
+        <location filename="../ui/slowmotion.cpp" line="245" />
         <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
         <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="207" />
+        <location filename="../ui/slowmotion.cpp" line="246" />
         <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
         <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
     </message>

@@ -11,6 +11,13 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QScrollArea>
+#include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,9 +28,16 @@
 
 namespace {
 
+// The working's lines of the short view.
+constexpr int kSummary = 2;
+
 // The largest square the lens shows: 7 x 7, erosion's cross at depth 3.
 constexpr int kWidestRadius = 3;
-constexpr int kCellWidth = 40, kCellHeight = 28;
+// A cell is as wide as the panel lets the square be, up to this; it was
+// 40 x 28 with 9 px digits, unreadable from the back of a classroom.
+constexpr int kWidestCell = 120, kNarrowestCell = 30;
+// The smallest digits the grid writes, in pixels: readable on a school laptop.
+constexpr int kSmallestDigits = 11;
 
 QColor shown(PackedColour colour)
 {
@@ -45,17 +59,92 @@ LensGrid::LensGrid(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
-void LensGrid::setCells(int radius, std::vector<LensCell> cells)
+void LensGrid::setCells(int radius, std::vector<LensCell> cells, std::optional<LensArrow> arrow)
 {
     radius_ = radius;
     cells_ = std::move(cells);
-    setFixedHeight(cells_.empty() ? 0 : side() * kCellHeight + 1);
+    arrow_ = arrow;
+    followWidth();
     update();
+}
+
+void LensGrid::light(const std::vector<QPoint> &offsets)
+{
+    bool changed = false;
+    for (int dy = -radius_; dy <= radius_ && !cells_.empty(); ++dy)
+        for (int dx = -radius_; dx <= radius_; ++dx) {
+            LensCell &c = cells_[std::size_t((dy + radius_) * side() + dx + radius_)];
+            const bool lit = std::find(offsets.begin(), offsets.end(), QPoint(dx, dy)) != offsets.end();
+            changed = changed || c.lit != lit;
+            c.lit = lit;
+        }
+    if (changed)
+        update();
+}
+
+void LensGrid::setLargePrint(bool large)
+{
+    largePrint_ = large;
+    followWidth();
+    update();
+}
+
+void LensGrid::followWidth()
+{
+    const int height = cells_.empty() ? 0 : heightForWidth(width());
+    if (height != this->height() || minimumHeight() != height)
+        setFixedHeight(height);
+}
+
+void LensGrid::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    followWidth();
+}
+
+void LensGrid::setHeightLimit(int pixels)
+{
+    if (pixels == heightLimit_)
+        return;
+    heightLimit_ = pixels;
+    followWidth();
+    update();
+}
+
+LensGrid::Geometry LensGrid::geometryFor(int width) const
+{
+    Geometry g;
+    g.cellWidth = std::clamp((width - 1) / side(), kNarrowestCell, kWidestCell);
+    // Within the height the panel leaves the grid, if it says.
+    const int tallest = heightLimit_ > 0 ? std::max(1, (heightLimit_ - 1) / side()) : 1 << 20;
+    // Three digits take about 1.8 times the pixel size, a packed colour's six
+    // about 3.6: the digits as large as the cell lets them, larger still in
+    // large print, never below the smallest readable size. A half of a cell
+    // takes about 1.4 times the digits' size.
+    const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
+    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
+    const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
+    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.5;
+    g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
+    g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
+    g.left = std::max(0, (width - side() * g.cellWidth) / 2);
+    return g;
+}
+
+QRect LensGrid::cellRect(int dx, int dy) const
+{
+    return cellRectIn(geometryFor(width()), dx, dy);
+}
+
+int LensGrid::digitPixels() const
+{
+    return geometryFor(width()).digits;
 }
 
 void LensGrid::setValue(Value value)
 {
     value_ = value;
+    followWidth();
     update();
 }
 
@@ -70,13 +159,17 @@ QString LensGrid::valueText(PackedColour colour) const
     return QString();
 }
 
-const QStaticText &LensGrid::laidOut(const QString &text)
+const QStaticText &LensGrid::laidOut(const QString &text, const QFont &font)
 {
     auto found = laidOut_.find(text);
     if (found == laidOut_.end()) {
         QStaticText laid(text);
         laid.setTextFormat(Qt::PlainText);
         laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        // Laid out in the font it is drawn in: unprepared, its size would be
+        // the application font's, and a new value would be centred by that
+        // larger size, up and to the left, until the next paint.
+        laid.prepare(QTransform(), font);
         found = laidOut_.insert(text, laid);
     }
     return *found;
@@ -84,13 +177,13 @@ const QStaticText &LensGrid::laidOut(const QString &text)
 
 QSize LensGrid::sizeHint() const
 {
-    return QSize(side() * kCellWidth + 1, side() * kCellHeight + 1);
+    const Geometry g = geometryFor(side() * 48 + 1);
+    return QSize(side() * g.cellWidth + 1, side() * g.cellHeight + 1);
 }
 
 int LensGrid::heightForWidth(int width) const
 {
-    const int cellWidth = std::min(kCellWidth, (width - 1) / side());
-    return side() * (cellWidth * kCellHeight / kCellWidth) + 1;
+    return side() * geometryFor(width).cellHeight + 1;
 }
 
 void LensGrid::paintEvent(QPaintEvent *)
@@ -98,11 +191,10 @@ void LensGrid::paintEvent(QPaintEvent *)
     if (cells_.empty())
         return;
     QPainter painter(this);
-    const int cellWidth = std::min(kCellWidth, (width() - 1) / side());
-    const int cellHeight = kCellHeight;
-    const int left = (width() - side() * cellWidth) / 2;
+    const Geometry g = geometryFor(width());
+    const int cellWidth = g.cellWidth, cellHeight = g.cellHeight, left = g.left;
     QFont font = painter.font();
-    font.setPixelSize(std::max(7, cellHeight / 3));
+    font.setPixelSize(g.digits);
     font.setStyleStrategy(QFont::PreferNoShaping);
     painter.setFont(font);
     if (laidOut_.size() > 2000 || laidOutPixelSize_ != font.pixelSize()) {
@@ -111,7 +203,7 @@ void LensGrid::paintEvent(QPaintEvent *)
     }
     // A text centred in a rectangle, from its laid-out form.
     const auto write = [&](const QRect &where, const QString &text) {
-        const QStaticText &laid = laidOut(text);
+        const QStaticText &laid = laidOut(text, font);
         const QSizeF size = laid.size();
         painter.drawStaticText(QPointF(where.center().x() + 1 - size.width() / 2, where.center().y() + 1 - size.height() / 2), laid);
     };
@@ -158,23 +250,147 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawRect(box.adjusted(0, 0, -1, -1));
             }
+            // The mask: how the rule reads the cell, and its note.
+            if (c.role) {
+                switch (*c.role) {
+                case MaskCell::Role::Read: break;
+                case MaskCell::Role::Renewed:
+                    // Renewed in this pass already: tinted green.
+                    painter.fillRect(top, QColor(0, 200, 80, 110));
+                    break;
+                case MaskCell::Role::Footprint:
+                    painter.setPen(QPen(QColor(30, 90, 220), 2, Qt::DashLine));
+                    painter.drawRect(box.adjusted(3, 3, -3, -3));
+                    break;
+                case MaskCell::Role::Source:
+                    painter.setPen(QPen(QColor(200, 0, 160), 3));
+                    painter.drawRect(box.adjusted(2, 2, -3, -3));
+                    break;
+                }
+            }
+            if (!c.note.isEmpty()) {
+                // The note takes the lower half: the weight and the product,
+                // or the value a pass read, as large as the cell's width lets it.
+                QFont small = font;
+                const int fitting = int((bottom.width() - 4) / (0.56 * std::max<qsizetype>(4, c.note.size())));
+                small.setPixelSize(std::clamp(fitting, 9, g.digits));
+                painter.fillRect(bottom.adjusted(1, 0, -1, -1), QColor(255, 255, 255, 235));
+                painter.setFont(small);
+                painter.setPen(Qt::black);
+                painter.drawText(bottom, Qt::AlignCenter, c.note);
+                painter.setFont(font);
+            }
+            if (c.lit) {
+                painter.setPen(QPen(QColor(255, 200, 0), 4));
+                painter.drawRect(box.adjusted(2, 2, -3, -3));
+            }
         }
+    // Upside down and mirror: an arrow from the source; a source beyond the
+    // square is drawn at its edge, in its direction, with its place.
+    if (arrow_) {
+        const QPoint to = cellRectIn(g, 0, 0).center();
+        QPoint offset = arrow_->offset;
+        QRect from;
+        const bool inside = std::abs(offset.x()) <= radius_ && std::abs(offset.y()) <= radius_;
+        if (inside) {
+            from = cellRectIn(g, offset.x(), offset.y());
+        } else {
+            const QPoint edge(std::clamp(offset.x(), -radius_, radius_), std::clamp(offset.y(), -radius_, radius_));
+            from = cellRectIn(g, edge.x(), edge.y()).adjusted(2, 2, -2, -2);
+            painter.fillRect(from, shown(arrow_->colour));
+            painter.setPen(textOn(arrow_->colour));
+            write(from.adjusted(0, 0, 0, -from.height() / 2), valueText(arrow_->colour));
+            QFont small = font;
+            small.setPixelSize(kSmallestDigits);
+            painter.setFont(small);
+            painter.drawText(from.adjusted(0, from.height() / 2, 0, 0), Qt::AlignCenter,
+                             QStringLiteral("%1, %2").arg(offset.x() > 0 ? QStringLiteral("+%1").arg(offset.x()) : QString::number(offset.x()),
+                                                          offset.y() > 0 ? QStringLiteral("+%1").arg(offset.y()) : QString::number(offset.y())));
+            painter.setFont(font);
+            painter.setPen(QPen(QColor(200, 0, 160), 3));
+            painter.drawRect(from);
+        }
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QPointF a = from.center(), b = to;
+        const QLineF line(a, b);
+        if (line.length() > 4) {
+            painter.setPen(QPen(QColor(200, 0, 160), 3));
+            const QLineF shortened(a, line.pointAt(1 - std::min(0.45, 12 / line.length())));
+            painter.drawLine(shortened);
+            QLineF head(shortened.p2(), shortened.p1());
+            head.setLength(10);
+            head.setAngle(head.angle() + 25);
+            painter.drawLine(head);
+            head.setAngle(head.angle() - 50);
+            painter.drawLine(head);
+        }
+    }
+}
+
+QRect LensGrid::cellRectIn(const Geometry &g, int dx, int dy) const
+{
+    return QRect(g.left + (dx + radius_) * g.cellWidth, (dy + radius_) * g.cellHeight, g.cellWidth, g.cellHeight);
+}
+
+StrengthBar::StrengthBar(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("lensStrength"));
+    setFixedHeight(22);
+}
+
+void StrengthBar::setStrength(int strength, int threshold)
+{
+    strength_ = strength;
+    threshold_ = threshold;
+    update();
+}
+
+void StrengthBar::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QRect bar = rect().adjusted(1, 4, -2, -5);
+    painter.fillRect(bar, QColor(235, 235, 235));
+    // A strength below 0 (the responses pull down) leaves the bar empty.
+    const int filled = bar.width() * std::clamp(strength_, 0, 255) / 255;
+    painter.fillRect(QRect(bar.left(), bar.top(), filled, bar.height()), strength_ >= threshold_ ? Qt::black : QColor(160, 160, 160));
+    painter.setPen(Qt::black);
+    painter.drawRect(bar);
+    // The threshold: at 75 and above the pixel turns black.
+    const int mark = bar.left() + bar.width() * threshold_ / 255;
+    painter.setPen(QPen(QColor(220, 0, 0), 2));
+    painter.drawLine(mark, 0, mark, height());
+    painter.drawText(QRect(mark + 3, 0, 40, height()), Qt::AlignVCenter, QString::number(threshold_));
 }
 
 QString LensPanel::legend()
 {
-    return tr("Her hücrenin üstü çalıştırmadan önce (hesabın okuduğu değer), altı sonra (kutunun gösterdiği); "
-              "turuncu çerçeve hesabın okuduğu pikseller, kalın çerçeve sabitlenen piksel, taralı hücre resmin "
-              "dışı ya da alınmamış.");
+    return tr("Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; "
+              "erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri \"Geçiş\" seçicisi gösterir. "
+              "Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu "
+              "camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre "
+              "resmin dışı ya da alınmamış.");
 }
 
 LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
 {
     setObjectName(QStringLiteral("lensPanel"));
     setFrameShape(QFrame::StyledPanel);
-    auto *column = new QVBoxLayout(this);
+    // Everything in a view that scrolls when the panel is shorter than the
+    // grid at its smallest readable size and the lines under it need (slow
+    // motion on a school laptop): nothing is ever drawn over the grid.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea;
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll_);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("lensContent"));
+    auto *column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
     column->setSpacing(4);
+    column_ = column;
 
     auto *head = new QHBoxLayout;
     title = new QLabel;
@@ -182,6 +398,9 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    // It gives way on a narrow panel rather than widen it.
+    title->setMinimumWidth(1);
+    title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     head->addWidget(title, 1);
     valueChoice = new QComboBox;
     valueChoice->setObjectName(QStringLiteral("lensValue"));
@@ -190,17 +409,55 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     valueChoice->addItem(tr("Yeşil"), int(LensGrid::Value::Green));
     valueChoice->addItem(tr("Mavi"), int(LensGrid::Value::Blue));
     valueChoice->addItem(tr("Renk (onaltılık)"), int(LensGrid::Value::Packed));
+    // As wide as a channel's name, not the longest choice: the title keeps its room.
+    valueChoice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    valueChoice->setMinimumContentsLength(7);
     head->addWidget(valueChoice);
     releaseButton = new QToolButton;
     releaseButton->setObjectName(QStringLiteral("lensRelease"));
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    largePrintButton = new QToolButton;
+    largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
+    largePrintButton->setText(tr("büyük yazı"));
+    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)"));
+    largePrintButton->setCheckable(true);
     column->addLayout(head);
 
     grid = new LensGrid;
     grid->setToolTip(legend());
     column->addWidget(grid);
+    // Under the grid: the mask's sum and test, edge lines' strength on its
+    // bar, erosion's pass to show.
+    auto *maskRow = new QHBoxLayout;
+    strengthBar = new StrengthBar;
+    maskRow->addWidget(strengthBar, 1);
+    maskRow->addStretch(0);
+    passLabel = new QLabel(tr("Geçiş:"));
+    passLabel->hide();
+    passChoice = new QSpinBox;
+    passChoice->setPrefix(tr("Geçiş "));
+    passChoice->setObjectName(QStringLiteral("lensPass"));
+    passChoice->setToolTip(tr("Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir"));
+    passChoice->setRange(1, 1);
+    maskRow->addWidget(passChoice);
+    detailsButton = new QToolButton;
+    detailsButton->setObjectName(QStringLiteral("lensDetails"));
+    detailsButton->setText(tr("Ayrıntı"));
+    detailsButton->setToolTip(tr("Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası"));
+    detailsButton->setCheckable(true);
+    maskRow->addWidget(detailsButton);
+    maskRow->addWidget(largePrintButton);
+    column->addLayout(maskRow);
+    maskCaption = new QLabel;
+    maskCaption->setObjectName(QStringLiteral("lensMaskCaption"));
+    maskCaption->setWordWrap(true);
+    column->addWidget(maskCaption);
+    // What the lesson puts under the grid: slow motion's controls.
+    underGrid = new QVBoxLayout;
+    underGrid->setContentsMargins(0, 0, 0, 0);
+    column->addLayout(underGrid);
     // The centre in base 2, how the run reached it and what the grid shows,
     // in one text that scrolls, for a short panel on a small screen; a
     // plain text view lays out only the lines in sight.
@@ -212,12 +469,92 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     plainFont.setStyleStrategy(QFont::PreferNoShaping);
     working->setFont(plainFont);
     working->document()->setDefaultFont(plainFont);
+    workingPointSize_ = plainFont.pointSizeF();
+    // A few lines at least; a panel too short for them scrolls instead.
+    working->setMinimumHeight(80);
     column->addWidget(working, 1);
+    // Ctrl + wheel over the grid or the working: large print on or off.
+    grid->installEventFilter(this);
+    working->viewport()->installEventFilter(this);
+    scroll_->setWidget(content);
+    connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
+    connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
+    connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
+    working->viewport()->setMouseTracking(true);
 
     clearPixel();
-    connect(valueChoice, &QComboBox::activated, this,
-            [this](int index) { grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt())); });
+    connect(valueChoice, &QComboBox::activated, this, [this](int index) {
+        grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt()));
+        if (shownWorking_)
+            applyMask(lensMask(*shownWorking_, maskChannel(), passChoice->value()));
+    });
     connect(releaseButton, &QToolButton::clicked, this, &LensPanel::releaseAsked);
+}
+
+void LensPanel::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    fitGrid();
+}
+
+void LensPanel::fitGrid()
+{
+    // The grid takes at most half of what the title, the mask's lines and
+    // slow motion leave: the working, which an erosion makes some thirty
+    // lines long, has the rest.
+    int others = column_->contentsMargins().top() + column_->contentsMargins().bottom();
+    for (int n = 0; n < column_->count(); ++n) {
+        QLayoutItem *item = column_->itemAt(n);
+        if (item->widget() == grid || item->widget() == working || item->isEmpty())
+            continue;
+        others += item->sizeHint().height() + column_->spacing();
+    }
+    grid->setHeightLimit(std::max(60, (scroll_->viewport()->height() - others) * 55 / 100));
+}
+
+void LensPanel::setLargePrint(bool large)
+{
+    if (largePrintButton->isChecked() != large)
+        largePrintButton->setChecked(large); // comes back here
+    grid->setLargePrint(large);
+    QFont font = working->font();
+    font.setPointSizeF(workingPointSize_ * (large ? 1.5 : 1.0));
+    working->setFont(font);
+    working->document()->setDefaultFont(font);
+}
+
+void LensPanel::addUnderGrid(QWidget *widget)
+{
+    underGrid->addWidget(widget);
+    widget->installEventFilter(this);
+}
+
+bool LensPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    // What lies under the grid grew, shrank, came or went: the grid follows.
+    if (watched != grid && watched != working->viewport()
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        QTimer::singleShot(0, this, &LensPanel::fitGrid);
+    // A step under the mouse lights the cells it reads.
+    if (watched == working->viewport() && (event->type() == QEvent::MouseMove || event->type() == QEvent::Leave)) {
+        std::vector<QPoint> lit;
+        if (event->type() == QEvent::MouseMove) {
+            const int block = working->cursorForPosition(static_cast<QMouseEvent *>(event)->position().toPoint()).blockNumber();
+            for (const StepBlock &step : stepBlocks_)
+                if (step.block == block)
+                    lit = step.reads;
+        }
+        grid->light(lit);
+    }
+    if (event->type() == QEvent::Wheel) {
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (wheel->modifiers() & Qt::ControlModifier) {
+            if (wheel->angleDelta().y() != 0)
+                setLargePrint(wheel->angleDelta().y() > 0);
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void LensPanel::showPixel(QPoint at, const LensSources &sources)
@@ -226,13 +563,20 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     const bool imported = sources.workspaceHoldsOriginal;
     std::optional<PixelWorking> pixel;
     if (imported && sources.working && sources.importPass == 0)
-        pixel = sources.working->at(at.x(), at.y());
+        pixel = sources.stop ? sources.working->at(at.x(), at.y(), *sources.stop) : sources.working->at(at.x(), at.y());
 
-    // The square covers the effect's reach, within the widest the lens shows.
+    // The square covers the effect's reach, within the widest the lens shows;
+    // a flip's source is drawn with its arrow, at the edge when beyond it.
     int radius = 2;
     bool reachBeyond = false;
+    // Erosion: the pass chosen stays while the same pixel is shown; another
+    // pixel opens at the last pass, whose colour is drawn.
+    const int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    const LensMask mask = pixel ? lensMask(*pixel, maskChannel(), pass) : LensMask{};
     if (pixel)
         for (const QPoint p : pixel->reach) {
+            if (mask.arrowFrom && p == *mask.arrowFrom)
+                continue;
             const int distance = std::max(std::abs(p.x() - at.x()), std::abs(p.y() - at.y()));
             radius = std::max(radius, std::min(distance, kWidestRadius));
             reachBeyond = reachBeyond || distance > kWidestRadius;
@@ -269,7 +613,18 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                 cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
             cells.push_back(cell);
         }
-    grid->setCells(radius, std::move(cells));
+    std::optional<LensArrow> arrow;
+    if (mask.arrowFrom) {
+        const QPoint from = *mask.arrowFrom;
+        arrow = LensArrow{from - at,
+                          packColour(workspace.kanal(from.x(), from.y(), kRed), workspace.kanal(from.x(), from.y(), kGreen),
+                                     workspace.kanal(from.x(), from.y(), kBlue)),
+                          true};
+    }
+    shownAt_ = at;
+    shownWorking_ = pixel;
+    grid->setCells(radius, std::move(cells), arrow);
+    applyMask(mask);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
     const bool capturedCentre = imported && sources.importPass != 1 && workspace.captured(at.x(), at.y());
@@ -277,13 +632,83 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     // only the centre's coloured digits and the fixed notes go through HTML.
     QTextDocument &document = *working->document();
     document.clear();
+    stepBlocks_.clear();
+    passBlocks_.clear();
     QTextCursor cursor(&document);
     cursor.beginEditBlock();
-    cursor.insertHtml(capturedCentre
-                          ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
-                                          std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
-                                                     workspace.kanal(at.x(), at.y(), kBlue)})
-                          : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box));
+    // The short view first: the rule in one sentence, the formula with this
+    // pixel's numbers, and what it came to. The rest is under "Ayrıntı".
+    const bool summary = pixel && imported && sources.importPass == 0 && !pixel->steps.empty();
+    if (summary) {
+        QTextCharFormat boldFormat;
+        boldFormat.setFontWeight(QFont::Bold);
+        cursor.insertText(sources.effectName, boldFormat);
+        cursor.insertText(QStringLiteral(" — ") + sources.effectRule, QTextCharFormat());
+        cursor.block().setUserState(kSummary);
+        const auto summaryLine = [&](const QString &text) {
+            cursor.insertBlock();
+            cursor.insertText(text, QTextCharFormat());
+            cursor.block().setUserState(kSummary);
+        };
+        // The formula is under the grid when the mask has one; else the
+        // steps that are the rule's sums.
+        if (mask.caption.isEmpty())
+            for (const WorkingStep &step : pixel->steps)
+                if (std::holds_alternative<step::AdjustedChannel>(step.numbers) || std::holds_alternative<step::Complement>(step.numbers))
+                    summaryLine(wordsOf(step));
+        // What it came to: the last step, and the one before when it says
+        // where a slow run stands.
+        const std::size_t last = pixel->steps.size() - 1;
+        const bool halted = std::holds_alternative<step::RunHalted>(pixel->steps[last].numbers);
+        if (halted && last > 0)
+            summaryLine(wordsOf(pixel->steps[last - 1]));
+        summaryLine(wordsOf(pixel->steps[last]));
+    }
+    cursor.endEditBlock();
+    // The details (the centre in base 2, every step) are written when first
+    // shown: a pin in the short view lays out four lines, not forty.
+    DetailsToWrite details;
+    details.header = capturedCentre
+                         ? describePixel(tr("Merkez"), at, workspace.renk(at.x(), at.y()), PixelSource::Workspace,
+                                         std::array{workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
+                                                    workspace.kanal(at.x(), at.y(), kBlue)})
+                         : describePixel(tr("Merkez"), at, sources.original->Point(at.x(), at.y()), PixelSource::Box);
+    if (sources.importPass == 1)
+        details.intro = tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
+                           "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
+                           "yakalandı; taralı hücreler henüz yakalanmadı.</p>");
+    else if (sources.importPass == 2)
+        details.intro = tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
+                           "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
+                           "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>");
+    else if (!imported)
+        details.intro = tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
+                           "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
+    else if (!pixel)
+        details.intro = tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
+    details.effectName = sources.effectName;
+    details.reachBeyond = reachBeyond;
+    details_ = std::move(details);
+    detailsWritten_ = false;
+    hasSummary_ = summary;
+    if (!summary || detailsButton->isChecked())
+        writeDetails();
+    showDetails(detailsButton->isChecked());
+}
+
+void LensPanel::writeDetails()
+{
+    if (detailsWritten_)
+        return;
+    detailsWritten_ = true;
+    const QPoint at = shownAt_;
+    QTextDocument &document = *working->document();
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    cursor.beginEditBlock();
+    if (hasSummary_)
+        cursor.insertBlock();
+    cursor.insertHtml(details_.header);
     QTextCharFormat plain, bold, grey;
     bold.setFontWeight(QFont::Bold);
     grey.setForeground(QColor(0x55, 0x55, 0x55));
@@ -293,38 +718,117 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     };
     line(tr("Nasıl hesaplandı?"), bold);
     cursor.insertBlock(QTextBlockFormat(), plain);
-    if (sources.importPass == 1)
-        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak "
-                             "her pikselin kutudaki rengi çalışma alanına <i>renk</i> olarak yazılır. Bu piksel şimdi "
-                             "yakalandı; taralı hücreler henüz yakalanmadı.</p>"));
-    else if (sources.importPass == 2)
-        cursor.insertHtml(tr("<p><b>Resim alınıyor</b> — 2. geçiş, ayırma: her <i>renk</i> <i>ondaniki</i> ile ikilik rakam "
-                             "dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça <i>ikidenon</i> ile "
-                             "okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin <i>kanal</i> değerleridir.</p>"));
-    else if (!imported)
-        cursor.insertHtml(tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
-                             "sonra bir efekt seçip \"İŞLE\"ye basın.</p>"));
-    else if (!pixel)
-        cursor.insertHtml(tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>"));
+    if (!details_.intro.isEmpty() || !shownWorking_)
+        cursor.insertHtml(details_.intro);
     else {
-        cursor.insertText(sources.effectName, bold);
+        cursor.insertText(details_.effectName, bold);
         cursor.insertText(tr(" — son çalıştırma."), plain);
-        // A step's parts (the channels of an erosion pass) go on its paragraph.
+        // A step's parts (the channels of an erosion pass) go on its paragraph;
+        // each paragraph remembers the cells its step reads, to light them.
         int number = 0;
-        for (const WorkingStep &step : pixel->steps) {
+        for (const WorkingStep &step : shownWorking_->steps) {
             line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
             for (const WorkingStep &part : step.parts)
                 cursor.insertText(QString(QChar::LineSeparator) + wordsOf(part), plain);
+            std::vector<QPoint> offsets;
+            for (const QPoint p : step.reads)
+                offsets.push_back(p - at);
+            stepBlocks_.push_back({cursor.block().blockNumber(), std::move(offsets)});
+            if (std::holds_alternative<step::ErosionPass>(step.numbers))
+                passBlocks_.push_back(cursor.block().blockNumber());
         }
-        if (reachBeyond)
+        if (details_.reachBeyond)
             line(tr("Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır."), plain);
     }
     line(legend(), grey);
     cursor.endEditBlock();
 }
 
+QString LensPanel::fullText()
+{
+    // Every line, the details too, as "Ayrıntı" would show them.
+    const bool written = detailsWritten_;
+    writeDetails();
+    if (!written)
+        showDetails(detailsButton->isChecked());
+    return working->toPlainText();
+}
+
+void LensPanel::showDetails(bool shown)
+{
+    if (shown)
+        writeDetails();
+    QTextDocument &document = *working->document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        block.setVisible(!hasSummary_ || shown || block.userState() == kSummary);
+    document.markContentsDirty(0, document.characterCount());
+    working->viewport()->update();
+}
+
+int LensPanel::maskChannel() const
+{
+    const int value = valueChoice->currentData().toInt();
+    return value == int(LensGrid::Value::Packed) ? 0 : value;
+}
+
+void LensPanel::applyMask(const LensMask &mask)
+{
+    // The cells the mask names, by their offset from the centre.
+    std::vector<LensCell> cells = grid->cells();
+    const int radius = grid->radius(), side = 2 * radius + 1;
+    for (LensCell &cell : cells) {
+        cell.role.reset();
+        cell.note.clear();
+    }
+    for (const MaskCell &m : mask.cells) {
+        const QPoint d = m.at - shownAt_;
+        if (std::abs(d.x()) > radius || std::abs(d.y()) > radius || cells.empty())
+            continue;
+        LensCell &cell = cells[std::size_t((d.y() + radius) * side + d.x() + radius)];
+        cell.role = m.role;
+        cell.note = m.note;
+    }
+    grid->setCells(radius, std::move(cells), grid->arrow());
+    maskCaption->setText(mask.caption);
+    maskCaption->setVisible(!mask.caption.isEmpty());
+    strengthBar->setStrength(mask.strength.value_or(0), mask.threshold);
+    strengthBar->setVisible(mask.strength.has_value());
+    {
+        const QSignalBlocker quiet(passChoice);
+        passChoice->setRange(1, std::max(1, mask.passes));
+        passChoice->setValue(std::max(1, mask.pass));
+    }
+    passChoice->setVisible(mask.passes > 1);
+    fitGrid();
+}
+
+void LensPanel::showPass(int pass)
+{
+    if (!shownWorking_)
+        return;
+    // A pass's lines are details: they are shown.
+    if (!detailsButton->isChecked() && hasSummary_)
+        detailsButton->setChecked(true);
+    applyMask(lensMask(*shownWorking_, maskChannel(), pass));
+    // The working scrolled to that pass.
+    if (pass >= 1 && pass <= int(passBlocks_.size())) {
+        const QTextBlock block = working->document()->findBlockByNumber(passBlocks_[std::size_t(pass - 1)]);
+        QTextCursor at(block);
+        working->setTextCursor(at);
+        working->centerCursor();
+    }
+}
+
 void LensPanel::clearPixel()
 {
+    shownWorking_.reset();
+    hasSummary_ = false;
+    detailsWritten_ = true;
+    stepBlocks_.clear();
+    passBlocks_.clear();
+    maskCaption->hide();
+    strengthBar->hide();
+    passChoice->hide();
     grid->setCells(2, {});
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/working.h"
 #include "surface/packedcolour.h"
 
 #include <QFrame>
@@ -19,6 +20,9 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QToolButton;
+class QVBoxLayout;
+class QSpinBox;
+class QScrollArea;
 
 // Where the lens reads a pixel's numbers: the original photo's box, the box
 // the last run drew into, the workspace, and the last run's working (null
@@ -32,9 +36,13 @@ struct LensSources
     const RunWorking *working = nullptr;
     // The caption of the last run's effect, as its option button shows it.
     QString effectName;
+    // Its rule in one line.
+    QString effectRule;
     // A slow import under way, at the shown pixel: its pass (1 the capture,
     // 2 the split); `workspace` is then the one it fills, whole only at its end.
     int importPass = 0;
+    // A slow run paused or stopped: where it stands at the shown pixel.
+    std::optional<RunStop> stop;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and
@@ -46,6 +54,22 @@ struct LensCell
     PackedColour beforeColour = 0;
     std::optional<PackedColour> after;
     bool inReach = false;
+    // The mask over the cell, when the working reads it: how, and a note
+    // (a weight and a product, a value read).
+    std::optional<MaskCell::Role> role;
+    QString note;
+    // A step of the working under the mouse reads it.
+    bool lit = false;
+};
+
+// Where the colour of the centre comes from when it is another pixel (upside
+// down, mirror): an arrow from it, and the pixel itself drawn at the grid's
+// edge when it lies beyond it.
+struct LensArrow
+{
+    QPoint offset; // from the centre
+    PackedColour colour = 0;
+    bool known = false;
 };
 
 // The magnified neighbourhood: a square of cells around the pinned pixel,
@@ -58,13 +82,26 @@ public:
 
     enum class Value { Red, Green, Blue, Packed };
     // `cells` row after row, (2 radius + 1) squared of them.
-    void setCells(int radius, std::vector<LensCell> cells);
+    void setCells(int radius, std::vector<LensCell> cells, std::optional<LensArrow> arrow = std::nullopt);
+    // Lights the cells a step of the working reads, at these offsets from the centre.
+    void light(const std::vector<QPoint> &offsets);
+    const std::optional<LensArrow> &arrow() const { return arrow_; }
     void setValue(Value value);
+    // Large print: larger digits in the same cells, for a projector.
+    void setLargePrint(bool large);
+    bool largePrint() const { return largePrint_; }
+    // The most height the grid may take; 0 for no limit.
+    void setHeightLimit(int pixels);
+    // The pixel size of the digits the cells are written in.
+    int digitPixels() const;
     int radius() const { return radius_; }
     const std::vector<LensCell> &cells() const { return cells_; }
     const LensCell &cell(int dx, int dy) const { return cells_[std::size_t((dy + radius_) * side() + dx + radius_)]; }
     // What a cell's half shows as text.
     QString valueText(PackedColour colour) const;
+
+    // Where cell (dx, dy) is drawn.
+    QRect cellRect(int dx, int dy) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -72,17 +109,46 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int side() const { return 2 * radius_ + 1; }
+    // The cells fill the width they are given, the digits fill the cells.
+    struct Geometry
+    {
+        int cellWidth, cellHeight, digits, left;
+    };
+    Geometry geometryFor(int width) const;
+    QRect cellRectIn(const Geometry &g, int dx, int dy) const;
+    // The height follows the width: the grid keeps its cells' shape.
+    void followWidth();
+    bool largePrint_ = false;
+    int heightLimit_ = 0;
     // Each value's text laid out once: a lens of 49 cells writes 98 of them
     // at every pin, from a few hundred different ones.
-    const QStaticText &laidOut(const QString &text);
+    const QStaticText &laidOut(const QString &text, const QFont &font);
     QHash<QString, QStaticText> laidOut_;
     int laidOutPixelSize_ = 0;
     int radius_ = 2;
     std::vector<LensCell> cells_;
+    std::optional<LensArrow> arrow_;
     Value value_ = Value::Red;
+};
+
+// Edge lines' strength on a bar from 0 to 255, marked at its threshold.
+class StrengthBar : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit StrengthBar(QWidget *parent = nullptr);
+    void setStrength(int strength, int threshold);
+    int strength() const { return strength_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int strength_ = 0, threshold_ = 75;
 };
 
 // The teaching lens: the pinned pixel's neighbourhood before and after the
@@ -100,11 +166,65 @@ public:
     QLabel *title;
     QComboBox *valueChoice;
     QToolButton *releaseButton;
+    QToolButton *largePrintButton;
     LensGrid *grid;
+    QLabel *maskCaption;
+    StrengthBar *strengthBar;
+    QLabel *passLabel;
+    QSpinBox *passChoice;
+    QToolButton *detailsButton;
+    QVBoxLayout *underGrid;
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
 
+    // A widget under the grid (slow motion's bar); the grid leaves it room.
+    void addUnderGrid(QWidget *widget);
+
+    // Large print in the grid and the working: the switch, or Ctrl + wheel.
+    void setLargePrint(bool large);
+    // Erosion: the grid shows what pass `pass` read, the working scrolls there.
+    void showPass(int pass);
+    // The working in full, or its short view: the rule, the formula, the end.
+    void showDetails(bool shown);
+    // The working's whole text, the details written if they were not yet.
+    QString fullText();
+    // The grid's height within what the panel's other lines leave.
+    void fitGrid();
+
 signals:
     void releaseAsked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // The channel the mask is written for: the one the cells show.
+    int maskChannel() const;
+    void applyMask(const LensMask &mask);
+
+
+    double workingPointSize_ = 0;
+    QScrollArea *scroll_;
+    QVBoxLayout *column_;
+    QPoint shownAt_;
+    std::optional<PixelWorking> shownWorking_;
+    struct StepBlock
+    {
+        int block;
+        std::vector<QPoint> reads; // offsets from the centre
+    };
+    std::vector<StepBlock> stepBlocks_;
+    std::vector<int> passBlocks_;
+    bool hasSummary_ = false;
+    // What the details say, kept until they are first shown.
+    struct DetailsToWrite
+    {
+        QString header, intro, effectName;
+        bool reachBeyond = false;
+    };
+    DetailsToWrite details_;
+    bool detailsWritten_ = true;
+    void writeDetails();
 };

@@ -14,6 +14,9 @@
 #include "ui/windows.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QShortcut>
+#include <QVBoxLayout>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -33,6 +36,61 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, &Lesson::slowRunAdvanced);
     connect(slowRun_, &SlowRunPlayer::ended, this, &Lesson::slowRunEnded);
     connect(lensPanel_, &LensPanel::releaseAsked, this, &Lesson::releasePin);
+
+    // Slow motion under the lens's grid, with its keys: Space pauses and
+    // goes on, → takes a step; they are the window's while a run is shown.
+    slowBar_ = new SlowMotionBar(*slowRun_, *slowMotionPanel_);
+    lensPanel_->addUnderGrid(slowBar_);
+    QWidget *window = original_.window();
+    pauseKey_ = new QShortcut(QKeySequence(Qt::Key_Space), window);
+    stepKey_ = new QShortcut(QKeySequence(Qt::Key_Right), window);
+    connect(pauseKey_, &QShortcut::activated, this, [this] { slowMotionPanel_->pauseButton->toggle(); });
+    connect(stepKey_, &QShortcut::activated, slowMotionPanel_->stepButton, &QPushButton::click);
+    const auto keysFollow = [this] {
+        pauseKey_->setEnabled(slowRun_->active());
+        stepKey_->setEnabled(slowRun_->active());
+    };
+    connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
+    connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
+    keysFollow();
+    // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
+    original_.installEventFilter(this);
+    processedPhoto_.installEventFilter(this);
+}
+
+void Lesson::escape()
+{
+    if (slowRun_->active())
+        slowRun_->stop();
+    else
+        releasePin();
+}
+
+bool Lesson::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *photo = qobject_cast<PictureBox *>(watched);
+    if (!photo || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const int width = int(photo->surface().ScaleWidth()), height = int(photo->surface().ScaleHeight());
+    if (width <= 0 || height <= 0)
+        return false;
+    const int by = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+    QPoint move;
+    switch (key->key()) {
+    case Qt::Key_Left: move = QPoint(-by, 0); break;
+    case Qt::Key_Right: move = QPoint(by, 0); break;
+    case Qt::Key_Up: move = QPoint(0, -by); break;
+    case Qt::Key_Down: move = QPoint(0, by); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: break;
+    default: return false;
+    }
+    // Nothing pinned yet: the middle of the picture first.
+    const QPoint from = pinned_.value_or(QPoint(width / 2, height / 2));
+    const QPoint to = pinned_ ? from + move : from;
+    pinPixel(QPoint(std::clamp(to.x(), 0, width - 1), std::clamp(to.y(), 0, height - 1)));
+    return true;
 }
 
 Lesson::~Lesson() = default;
@@ -49,6 +107,9 @@ void Lesson::setShown(bool shown)
 void Lesson::pinPixel(QPoint at)
 {
     pinned_ = at;
+    // Pinned while a slow run waits: the lens shows this pixel as the run
+    // has left it so far, until the run goes on by itself again.
+    pinnedWhilePaused_ = slowRun_->state() == SlowRunPlayer::State::Paused;
     for (PictureBox *photo : {&original_, &processedPhoto_})
         photo->setMark(PictureBox::Mark::Pinned, at);
     emit pinned();
@@ -76,18 +137,31 @@ const RunWorking *Lesson::lastRunWorking()
 {
     if (!lastRun_ || !workspaceHoldsOriginal_)
         return nullptr;
-    if (!lastWorking_)
-        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace());
+    if (!lastWorking_) {
+        // The black and white window's boxes are smaller than the largest
+        // picture: what falls outside them is not drawn.
+        QSize box;
+        if (describe(lastRun_->effect).drawsOnBlackWhiteWindow) {
+            const PictureSurface &drawn = lastRunsBox();
+            box = QSize(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
+        }
+        lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace(), box);
+    }
     return lastWorking_.get();
 }
 
 QString Lesson::workingText() const
 {
-    return lensPanel_->working->toPlainText();
+    return lensPanel_->fullText();
 }
 
 void Lesson::pictureLoaded()
 {
+    // A slow import shows the picture that was picked before: another one
+    // picked meanwhile stops it, so that it cannot import the new one with
+    // the old one's numbers shown.
+    if (importingSlowly())
+        slowRun_->stop();
     workspaceHoldsOriginal_ = false;
     refreshLens();
     refreshHistograms();
@@ -97,10 +171,12 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
     // The workspace a slow run reads is about to change: the run ends here.
     slowRun_->stop();
+    slowRun_->forget();
     processedPhoto_.setBanner(QString());
     original_.setBanner(QString());
     if (!slowMotionPanel_->enabled->isChecked())
         return false;
+    slowBar_->setListing(importListing());
     startSlowImport(progress, steps);
     return true;
 }
@@ -121,6 +197,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     // A slow run still going ends where it is before the next one starts;
     // the word that an earlier one stopped no longer holds.
     slowRun_->stop();
+    slowRun_->forget();
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
@@ -128,6 +205,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     lastWorking_.reset();
     if (!slowMotionPanel_->enabled->isChecked())
         return false;
+    slowBar_->setListing(loopListing(inputs.effect));
     startSlowRun(inputs);
     return true;
 }
@@ -152,7 +230,8 @@ void Lesson::refreshLens()
     // A slow run's lens follows the pixel being drawn.
     std::optional<QPoint> shown = pinned_;
     const std::optional<RecordedStep> current = slowRun_->active() ? slowRun_->current() : std::nullopt;
-    if (current && (current->box == 0 || current->isImport()))
+    const bool showPin = pinned_ && pinnedWhilePaused_ && slowRun_->state() == SlowRunPlayer::State::Paused;
+    if (current && !showPin && (current->box == runsBoxNumber() || current->isImport()))
         shown = QPoint(current->x, current->y);
     if (!shown) {
         lensPanel_->clearPixel();
@@ -170,13 +249,32 @@ void Lesson::refreshLens()
         sources.working = nullptr;
         sources.importPass = current->kind == RecordedStep::Kind::Capture ? 1 : 2;
     }
-    if (lastRun_)
+    if (lastRun_) {
         sources.effectName = effectCaption(lastRun_->effect);
+        sources.effectRule = effectRule(lastRun_->effect);
+    }
+    // A run that waits or was stopped halfway: the working ends at what the
+    // box shows now, not at what the whole run would draw.
+    const SlowRunPlayer::State state = slowRun_->state();
+    if (!slowRun_->showsImport() && sources.importPass == 0
+        && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
+        const StepsAtPixel at = stepsAtPixel(slowRun_->steps(), slowRun_->taken(), runsBoxNumber(), *shown);
+        sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
+    }
     lensPanel_->showPixel(*shown, sources);
+}
+
+int Lesson::runsBoxNumber() const
+{
+    // The mean box is the black and white window's second, box 2 of a run.
+    return lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow ? 2 : 0;
 }
 
 void Lesson::startSlowRun(const RunInputs &inputs)
 {
+    // What the status bar said of an earlier slow run is no longer so.
+    emit notice(QString());
+    pinnedWhilePaused_ = false;
     RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
                                                kSlowRunLimit);
     if (recorded.overflowed) {
@@ -199,6 +297,8 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     // The import done at once into a workspace of its own, then shown pixel
     // by pixel in its order; the real import runs only at the end, so that
     // a stopped one leaves the workspace and "rgbler.txt" as they were.
+    emit notice(QString());
+    pinnedWhilePaused_ = false;
     slowImportWorkspace_ = std::make_unique<ImageWorkspace>();
     std::vector<RecordedStep> importSteps = recordImport(original_.surface(), processedPhoto_.surface(), *slowImportWorkspace_);
     slowImportProgress_ = &progress;
@@ -210,6 +310,9 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
 
 void Lesson::slowRunAdvanced()
 {
+    // Going on by itself, the lens follows the pixel being drawn again.
+    if (slowRun_->state() == SlowRunPlayer::State::Running)
+        pinnedWhilePaused_ = false;
     processedPhoto_.update();
     if (windows_.hasForm4() && lastRun_ && describe(lastRun_->effect).drawsOnBlackWhiteWindow)
         windows_.form4().updateBoxes();
@@ -228,7 +331,10 @@ void Lesson::slowRunAdvanced()
     // The lens follows at most ten times a second while the run goes on:
     // a working that takes long (a fractional erosion depth) must not slow
     // the steps, and no eye reads faster.
-    if (slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid() || lensFollowed_.elapsed() >= 100) {
+    const bool stateChanged = int(slowRun_->state()) != lensFollowedState_;
+    lensFollowedState_ = int(slowRun_->state());
+    if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid()
+        || lensFollowed_.elapsed() >= 100) {
         refreshLens();
         lensFollowed_.restart();
     }

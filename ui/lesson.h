@@ -17,7 +17,9 @@ class LensPanel;
 class PictureBox;
 class PictureSurface;
 class RunWorking;
+class SlowMotionBar;
 class SlowMotionPanel;
+class QShortcut;
 class SlowRunPlayer;
 class Windows;
 
@@ -40,6 +42,7 @@ public:
     LensPanel *lensPanel() const { return lensPanel_; }
     HistogramPanel *histogramPanel() const { return histogramPanel_; }
     SlowMotionPanel *slowMotionPanel() const { return slowMotionPanel_; }
+    SlowMotionBar *slowMotionBar() const { return slowBar_; }
     SlowRunPlayer &slowRun() { return *slowRun_; }
     const SlowRunPlayer &slowRun() const { return *slowRun_; }
 
@@ -52,6 +55,8 @@ public:
     // lens); Escape or "Bırak" releases it.
     void pinPixel(QPoint at);
     void releasePin();
+    // Escape: a slow run shown stops; else the pin is released.
+    void escape();
     std::optional<QPoint> pinnedPixel() const { return pinned_; }
 
     // The working of the last run on the imported picture, or null: made
@@ -93,6 +98,9 @@ signals:
     // bar and windows it was started with.
     void importShown(ProgressIndicator &progress, ImportWindowSteps &steps);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void refreshLens();
     void refreshHistograms();
@@ -103,6 +111,8 @@ private:
     void startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps);
     void slowRunAdvanced();
     void slowRunEnded();
+    // The number the box the last run shows its result in has in its steps.
+    int runsBoxNumber() const;
 
     Windows &windows_;
     PictureBox &original_, &processedPhoto_;
@@ -112,9 +122,12 @@ private:
     HistogramPanel *histogramPanel_;
     SlowRunPlayer *slowRun_;
     SlowMotionPanel *slowMotionPanel_;
+    SlowMotionBar *slowBar_;
+    QShortcut *pauseKey_, *stepKey_;
 
     bool shown_ = false;
     std::optional<QPoint> pinned_;
+    bool pinnedWhilePaused_ = false;
     bool workspaceHoldsOriginal_ = false;
     bool processed_ = false;
     // The last run's inputs, while the workspace holds the picture it ran on,
@@ -127,4 +140,5 @@ private:
     ProgressIndicator *slowImportProgress_ = nullptr;
     ImportWindowSteps *slowImportSteps_ = nullptr;
     QElapsedTimer lensFollowed_;
+    int lensFollowedState_ = -1;
 };

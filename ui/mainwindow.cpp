@@ -6,6 +6,7 @@
 #include "ui/classic.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
+#include "ui/focusmark.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
@@ -178,6 +179,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     // The photos take the keyboard focus in their turn, as the design's order has it.
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture2->setFocusPolicy(Qt::StrongFocus);
+    new FocusMark(canvas_, {HScroll1, HScroll2, HScroll3, HScroll4, Picture1, Picture2});
     setTabOrder();
     Command1->setFocus();
 
@@ -528,7 +530,7 @@ void MainWindow::buildSidePanel()
     statusBar()->addWidget(lessonHint, 1);
 
     auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(release, &QShortcut::activated, lesson_, &Lesson::releasePin);
+    connect(release, &QShortcut::activated, lesson_, &Lesson::escape);
 }
 
 void MainWindow::showSidePanel(bool shown)

@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
@@ -25,8 +26,23 @@ void SlowRunPlayer::start(std::vector<RecordedStep> steps, Targets targets, bool
     next_ = 0;
     drawn_ = 0;
     pixels_ = 0;
-    for (const RecordedStep &step : steps_)
-        pixels_ += step.kind != RecordedStep::Kind::Refresh;
+    passStarts_.clear();
+    std::array<int, 6> lastColumn;
+    lastColumn.fill(-1);
+    std::optional<RecordedStep::Kind> lastKind;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        const RecordedStep &step = steps_[i];
+        if (step.kind == RecordedStep::Kind::Refresh)
+            continue;
+        ++pixels_;
+        int &column = lastColumn[step.box % 6];
+        if (passStarts_.empty() || step.kind != lastKind || step.x < column) {
+            passStarts_.push_back(i);
+            lastColumn.fill(-1);
+        }
+        lastColumn[step.box % 6] = step.x;
+        lastKind = step.kind;
+    }
     current_.reset();
     import_ = !steps_.empty() && steps_.front().isImport();
     state_ = paused ? State::Paused : State::Running;
@@ -67,6 +83,25 @@ void SlowRunPlayer::stop()
         end(State::Stopped);
 }
 
+void SlowRunPlayer::forget()
+{
+    if (active())
+        return;
+    steps_.clear();
+    steps_.shrink_to_fit();
+    passStarts_.clear();
+    next_ = 0;
+    current_.reset();
+    state_ = State::Idle;
+}
+
+int SlowRunPlayer::pass() const
+{
+    if (passStarts_.empty() || next_ == 0)
+        return passStarts_.empty() ? 0 : 1;
+    return int(std::upper_bound(passStarts_.begin(), passStarts_.end(), next_ - 1) - passStarts_.begin());
+}
+
 void SlowRunPlayer::takeStep()
 {
     // A step: `stepSize_` pixels, or every pixel of the column the step
@@ -100,8 +135,12 @@ void SlowRunPlayer::end(State state)
 {
     timer_.stop();
     state_ = state;
-    steps_.clear();
-    steps_.shrink_to_fit();
+    // A stopped run keeps its steps, so that the lens can tell where it
+    // stood at every pixel; the next run lets them go.
+    if (state != State::Stopped) {
+        steps_.clear();
+        steps_.shrink_to_fit();
+    }
     emit ended(state);
 }
 
@@ -210,4 +249,134 @@ void SlowMotionPanel::showState()
     }
     stepButton->setEnabled(player_.active());
     stopButton->setEnabled(player_.active());
+}
+
+SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent)
+    : QWidget(parent), player_(player), panel_(panel)
+{
+    setObjectName(QStringLiteral("slowMotionBar"));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    enabled = new QCheckBox(tr("Ağır çekim"));
+    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
+    enabled->setToolTip(panel.enabled->toolTip());
+    pauseButton = new QPushButton(tr("Duraklat"));
+    pauseButton->setObjectName(QStringLiteral("lensSlowPause"));
+    pauseButton->setCheckable(true);
+    pauseButton->setToolTip(tr("Duraklat ya da sürdür (Boşluk)"));
+    stepButton = new QPushButton(tr("Adım"));
+    stepButton->setObjectName(QStringLiteral("lensSlowStep"));
+    stepButton->setToolTip(tr("Bir adım ilerlet (→)"));
+    stopButton = new QPushButton(tr("Durdur"));
+    stopButton->setObjectName(QStringLiteral("lensSlowStop"));
+    stopButton->setToolTip(tr("Durdur (Esc)"));
+    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    column->addLayout(row);
+    // The switch and where the run stands on one line, which wraps on a
+    // narrow panel rather than widen it.
+    auto *line = new QHBoxLayout;
+    line->addWidget(enabled);
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("lensSlowStatus"));
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    status->setWordWrap(true);
+    status->setMinimumWidth(1);
+    line->addWidget(status, 1);
+    column->addLayout(line);
+    code = new QLabel;
+    code->setObjectName(QStringLiteral("lensSlowCode"));
+    code->setTextFormat(Qt::RichText);
+    code->setFrameShape(QFrame::StyledPanel);
+    code->setMinimumWidth(1);
+    code->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(code);
+
+    // Each control works the page's own, which stays the one truth.
+    connect(enabled, &QCheckBox::toggled, panel.enabled, &QCheckBox::setChecked);
+    connect(panel.enabled, &QCheckBox::toggled, enabled, &QCheckBox::setChecked);
+    connect(pauseButton, &QPushButton::toggled, panel.pauseButton, &QPushButton::setChecked);
+    connect(panel.pauseButton, &QPushButton::toggled, pauseButton, &QPushButton::setChecked);
+    connect(stepButton, &QPushButton::clicked, panel.stepButton, &QPushButton::click);
+    connect(stopButton, &QPushButton::clicked, panel.stopButton, &QPushButton::click);
+    connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
+    connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
+    connect(panel.enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
+    showState();
+}
+
+void SlowMotionBar::setListing(const LoopListing &listing)
+{
+    listing_ = listing;
+    showState();
+}
+
+QString SlowMotionBar::where() const
+{
+    const std::optional<RecordedStep> at = player_.current();
+    if (!at)
+        return QString();
+    if (player_.passes() > 1)
+        return tr("Geçiş %1/%2, x = %3, y = %4").arg(player_.pass()).arg(player_.passes()).arg(at->x).arg(at->y);
+    return tr("x = %1, y = %2").arg(at->x).arg(at->y);
+}
+
+int SlowMotionBar::litLine() const
+{
+    const std::optional<RecordedStep> at = player_.current();
+    if (!at)
+        return player_.active() && player_.taken() > 0 ? listing_.refreshLine : -1;
+    switch (at->kind) {
+    case RecordedStep::Kind::Capture: return listing_.captureLine;
+    case RecordedStep::Kind::Split: return listing_.splitLine;
+    case RecordedStep::Kind::Draw:
+    case RecordedStep::Kind::Refresh: return listing_.drawLine;
+    }
+    return -1;
+}
+
+void SlowMotionBar::showState()
+{
+    const bool going = player_.active();
+    // Under the lens only while slow motion is on or a run is shown: the
+    // working keeps the room otherwise.
+    setVisible(panel_.enabled->isChecked() || player_.state() != SlowRunPlayer::State::Idle);
+    pauseButton->setEnabled(panel_.enabled->isChecked() || going);
+    stepButton->setEnabled(going);
+    stopButton->setEnabled(going);
+    QString line = where();
+    switch (player_.state()) {
+    case SlowRunPlayer::State::Idle: line = panel_.enabled->isChecked() ? tr("\"İŞLE\"ye basın: adım adım çizilir.") : QString(); break;
+    case SlowRunPlayer::State::Running: break;
+    case SlowRunPlayer::State::Paused: line = line.isEmpty() ? tr("Duraklatıldı") : tr("Duraklatıldı: %1").arg(line); break;
+    case SlowRunPlayer::State::Finished: line = tr("Bitti"); break;
+    case SlowRunPlayer::State::Stopped: line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line); break;
+    }
+    status->setText(line);
+    // The loop, the line the run is at lit, while a run is shown.
+    const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
+    code->setVisible(showCode);
+    if (!showCode)
+        return;
+    const int lit = going || player_.state() == SlowRunPlayer::State::Stopped ? litLine() : -1;
+    // On a short panel (a school laptop's screen) the lit line and the one
+    // before it, so that the grid keeps its readable size.
+    const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
+    QString html = QStringLiteral("<pre style=\"margin:0\">");
+    for (int n = 0; n < listing_.lines.size(); ++n) {
+        if (compact && n != lit && n != lit - 1)
+            continue;
+        const QString text = listing_.lines[n].toHtmlEscaped();
+        html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
+                         : QStringLiteral("  %1").arg(text);
+        html += QLatin1Char('\n');
+    }
+    html += QStringLiteral("</pre>");
+    code->setText(html);
 }

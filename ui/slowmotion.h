@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/working.h"
 #include "surface/drawtarget.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ public:
     void resume();
     void stepOnce();
     void stop();
+    // A stopped run's kept steps let go: the lens has nothing of it to tell.
+    void forget();
 
     State state() const { return state_; }
     bool active() const { return state_ == State::Running || state_ == State::Paused; }
@@ -49,6 +52,14 @@ public:
     bool showsImport() const { return import_; }
     // The last pixel drawn (and the box it was drawn on) or reached by an import.
     std::optional<RecordedStep> current() const { return current_; }
+    // The kept steps, while the run is paused or after it was stopped (a
+    // finished run lets them go), and how many of them have been drawn.
+    const std::vector<RecordedStep> &steps() const { return steps_; }
+    std::size_t taken() const { return next_; }
+    // The pass the last step drawn belongs to, 1 on, of how many: a pass
+    // starts where the loops come back to an earlier column of a box.
+    int pass() const;
+    int passes() const { return int(passStarts_.size()); }
 
 signals:
     void advanced();
@@ -59,6 +70,7 @@ private:
     void end(State state);
 
     std::vector<RecordedStep> steps_;
+    std::vector<std::size_t> passStarts_;
     Targets targets_{};
     std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
     std::optional<RecordedStep> current_;
@@ -87,4 +99,33 @@ public:
 
 private:
     SlowRunPlayer &player_;
+};
+
+// Slow motion under the lens's grid, so that a teacher can watch the lens
+// and step at once: the switch, pause, step and stop (Space, →, Esc), where
+// the run stands ("Geçiş 2/3, x = 137, y = 45") and the effect's loop with
+// the line it is at lit. It works the "Ağır çekim" page's own controls.
+class SlowMotionBar : public QWidget
+{
+    Q_OBJECT
+public:
+    SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent = nullptr);
+
+    // The loop of what is shown slowly now.
+    void setListing(const LoopListing &listing);
+    void showState();
+    // Where the run stands, in one line.
+    QString where() const;
+    // The loop's line lit now, or -1.
+    int litLine() const;
+
+    QCheckBox *enabled;
+    QPushButton *pauseButton, *stepButton, *stopButton;
+    QLabel *status;
+    QLabel *code;
+
+private:
+    SlowRunPlayer &player_;
+    SlowMotionPanel &panel_;
+    LoopListing listing_;
 };

@@ -9,6 +9,7 @@
 #include "../fixtures.h"
 #include "effects/working.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/focusmark.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
@@ -23,6 +24,9 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
 #include <memory>
 
@@ -152,12 +156,185 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("bu geçişte yenilendi")), qPrintable(text));
         // The working ends at the colour drawn.
         const PackedColour drawn = form1->Picture2->surface().Point(8, 7);
-        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1").arg(QLocale().toString(drawn))), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1 =").arg(drawn)), qPrintable(text));
 
         // The value choice writes the cells in hexadecimal.
         form1->lesson().lensPanel()->valueChoice->setCurrentIndex(3);
         emit form1->lesson().lensPanel()->valueChoice->activated(3);
         QCOMPARE(grid.valueText(0x00ABCDEF), QStringLiteral("ABCDEF"));
+    }
+
+    // The numbers sit in the middle of their half of the cell from the first
+    // paint on, whatever value is chosen: new texts are laid out in the
+    // grid's own font, not centred by the size of another.
+    void theNumbersAreCentredInTheirCellsAtTheFirstPaint_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::newRow("kırmızı") << int(LensGrid::Value::Red);
+        QTest::newRow("onaltılık") << int(LensGrid::Value::Packed);
+    }
+
+    void theNumbersAreCentredInTheirCellsAtTheFirstPaint()
+    {
+        QFETCH(int, value);
+        LensGrid grid;
+        grid.resize(400, 300);
+        std::vector<LensCell> cells(25);
+        for (LensCell &cell : cells) {
+            cell.before = LensCell::Before::Captured;
+            cell.beforeColour = 0x00E0E0E0; // light: the digits are black
+            cell.after = 0x00E0E0E0;
+        }
+        grid.setValue(LensGrid::Value(value));
+        grid.setCells(2, std::move(cells));
+        grid.resize(400, grid.heightForWidth(400));
+        const QImage painted = grid.grab().toImage();
+        const QRect cell = grid.cellRect(1, 0);
+        // The ink of the upper half of cell (1, 0): black text on light grey.
+        QRect ink;
+        for (int y = cell.top(); y < cell.top() + cell.height() / 2; ++y)
+            for (int x = cell.left(); x <= cell.right(); ++x)
+                if (qGray(painted.pixel(x, y)) < 60)
+                    ink = ink.united(QRect(x, y, 1, 1));
+        QVERIFY(!ink.isEmpty());
+        const QPoint half(cell.center().x(), cell.top() + cell.height() / 4);
+        QVERIFY2(std::abs(ink.center().x() - half.x()) <= 2 && std::abs(ink.center().y() - half.y()) <= 2,
+                 qPrintable(QStringLiteral("ink centred at %1, %2; the half's centre %3, %4")
+                                .arg(ink.center().x()).arg(ink.center().y()).arg(half.x()).arg(half.y())));
+    }
+
+    // The keyboard alone: the focused slider or photo is marked, Enter pins
+    // the photo's middle pixel, the arrows move the pin, Shift by ten.
+    void theKeyboardMarksItsControlAndMovesThePin()
+    {
+        pickPicture(makePicture(30, 20, variedColour), true);
+        const FocusMark *mark = form1->findChild<FocusMark *>();
+        QVERIFY(mark);
+        form1->HScroll1->setFocus();
+        QCOMPARE(mark->marked(), static_cast<QWidget *>(form1->HScroll1));
+        QVERIFY(mark->isVisible());
+        QVERIFY(mark->geometry().contains(form1->HScroll1->geometry()));
+        form1->Command1->setFocus();
+        QVERIFY(!mark->isVisible());
+        form1->Picture2->setFocus();
+        QCOMPARE(mark->marked(), static_cast<QWidget *>(form1->Picture2));
+        QVERIFY(mark->isVisible());
+
+        QTest::keyClick(form1->Picture2, Qt::Key_Return);
+        const std::optional<QPoint> middle = form1->lesson().pinnedPixel();
+        QVERIFY(middle);
+        QCOMPARE(*middle, QPoint(int(form1->Picture2->surface().ScaleWidth()) / 2, int(form1->Picture2->surface().ScaleHeight()) / 2));
+        QVERIFY(form1->sidePanel->isVisible());
+        QTest::keyClick(form1->Picture2, Qt::Key_Right);
+        QTest::keyClick(form1->Picture2, Qt::Key_Up);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(*middle + QPoint(1, -1)));
+        QTest::keyClick(form1->Picture2, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(*middle + QPoint(1, 9)));
+        // Never off the picture.
+        for (int n = 0; n < 5; ++n)
+            QTest::keyClick(form1->Picture2, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(form1->lesson().pinnedPixel()->x(), 0);
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(0, ")));
+    }
+
+    // The mask on the grid, from the working's numbers: edge lines' weights
+    // and products with the strength on its bar, erosion's cross for the
+    // pass chosen with the renewed neighbours tinted, a flip's arrow from its
+    // source, frosted glass's footprint apart from the one pixel read; a
+    // step under the mouse lights the cells it reads.
+    void theMaskIsDrawnOnTheGrid()
+    {
+        pickPicture(makePicture(20, 16, spot), true);
+        run(form1->Option8); // Kenar çizgileri
+        clickPixel(form1->Picture2, QPoint(2, 2));
+        LensPanel &lens = *form1->lesson().lensPanel();
+        const LensGrid &grid = *lens.grid;
+        QCOMPARE(grid.cell(0, 0).note, QStringLiteral("×1 = 40"));
+        QCOMPARE(grid.cell(1, 0).note, QStringLiteral("×−⅑ = -27,8")); // the bright (3, 2): 250 / 9
+        QCOMPARE(grid.cell(-1, -1).note, QStringLiteral("×−⅑ = -4,4"));
+        QVERIFY(grid.cell(2, 0).note.isEmpty());
+        QVERIFY2(lens.maskCaption->text().contains(QStringLiteral("40 − 530 / 9 = -18,89 → -19")), qPrintable(lens.maskCaption->text()));
+        QVERIFY2(lens.strengthBar->isVisible(), qPrintable(QStringLiteral("%1 %2 %3").arg(lens.strengthBar->strength()).arg(lens.strengthBar->isHidden()).arg(lens.maskCaption->isVisible())));
+        QVERIFY(lens.strengthBar->strength() < 75);
+        QCOMPARE(form1->Picture2->surface().Point(2, 2), packColour(250, 250, 250)); // light grey: below 75
+        QVERIFY(!lens.passChoice->isVisible());
+        // Green writes green's mask.
+        lens.valueChoice->setCurrentIndex(1);
+        emit lens.valueChoice->activated(1);
+        QCOMPARE(grid.cell(1, 0).note, QStringLiteral("×−⅑ = -26,7")); // 240 / 9
+
+        // The short view by default: the rule and what it came to; the
+        // base-2 split and every step under "Ayrıntı".
+        QPlainTextEdit &text = *lens.working;
+        QVERIFY(!lens.detailsButton->isChecked());
+        QStringList visible, hidden;
+        for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
+            (b.isVisible() ? visible : hidden) << b.text();
+        QVERIFY2(visible.first().startsWith(QStringLiteral("Kenar çizgileri — ")), qPrintable(visible.join('|')));
+        QVERIFY2(visible.join('|').contains(QStringLiteral("piksel açık gri")) || visible.join('|').contains(QStringLiteral("Çizilen renk")),
+                 qPrintable(visible.join('|')));
+        QVERIFY2(!visible.join('|').contains(QStringLiteral("ikilik")), qPrintable(visible.join('|')));
+        QVERIFY(lens.fullText().contains(QStringLiteral("ikilik")));
+        lens.detailsButton->click();
+        for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
+            QVERIFY(b.isVisible());
+
+        // A step under the mouse: an edge channel reads the 3 x 3.
+        QTextBlock block = text.document()->firstBlock();
+        while (block.isValid() && !block.text().contains(QStringLiteral("komşular")))
+            block = block.next();
+        QVERIFY(block.isValid());
+        text.setTextCursor(QTextCursor(block));
+        text.ensureCursorVisible();
+        QTest::mouseMove(text.viewport(), text.cursorRect().center() + QPoint(4, 0));
+        int lit = 0;
+        for (const LensCell &cell : grid.cells())
+            lit += cell.lit;
+        QCOMPARE(lit, 9);
+
+        // Erosion at depth 3: the pass chosen is the one the grid shows.
+        lens.valueChoice->setCurrentIndex(0);
+        emit lens.valueChoice->activated(0);
+        form1->Text4->setText(QStringLiteral("3"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(8, 7));
+        QVERIFY(lens.passChoice->isVisible());
+        QCOMPARE(lens.passChoice->maximum(), 3);
+        QCOMPARE(lens.passChoice->value(), 3);
+        lens.passChoice->setValue(2);
+        const PixelWorking pixel = form1->lesson().lastRunWorking()->at(8, 7);
+        const WorkingStep *second = nullptr;
+        for (const WorkingStep &s : pixel.steps)
+            if (const auto *pass = std::get_if<step::ErosionPass>(&s.numbers); pass && pass->k == 2)
+                second = &s;
+        QVERIFY(second);
+        const auto &red = std::get<step::ErosionChannel>(second->parts[0].numbers);
+        QCOMPARE(grid.cell(2, 0).note, QStringLiteral("%1 ×¼").arg(red.around[0]));
+        QCOMPARE(grid.cell(0, -2).note, QStringLiteral("%1 ×¼").arg(red.around[3]));
+        QCOMPARE(grid.cell(-2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Renewed));
+        QCOMPARE(grid.cell(2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Read));
+        QVERIFY(grid.cell(3, 0).note.isEmpty());
+        QVERIFY2(text.textCursor().block().text().contains(QStringLiteral("Geçiş 2:")), qPrintable(text.textCursor().block().text()));
+
+        // Upside down: the source is in view, with its arrow.
+        run(form1->Option3);
+        clickPixel(form1->Picture2, QPoint(4, 2));
+        QVERIFY(grid.arrow());
+        QCOMPARE(grid.arrow()->offset, QPoint(4, 15 - 2) - QPoint(4, 2)); // yukseklik 15
+        QCOMPARE(grid.arrow()->colour, program->windows.workspace().renk(4, 13));
+        QCOMPARE(grid.radius(), 2);
+
+        // Frosted glass: the dot's footprint, and the one pixel read.
+        form1->Text1->setText(QStringLiteral("4"));
+        run(form1->Option5);
+        const PixelWorking glass = form1->lesson().lastRunWorking()->at(6, 6);
+        clickPixel(form1->Picture2, QPoint(6, 6));
+        const QPoint centre = glass.source - QPoint(6, 6);
+        QCOMPARE(grid.cell(centre.x(), centre.y()).role, std::optional<MaskCell::Role>(MaskCell::Role::Source));
+        int footprint = 0;
+        for (const LensCell &cell : grid.cells())
+            footprint += cell.role == MaskCell::Role::Footprint;
+        QVERIFY2(footprint >= 3, qPrintable(QString::number(footprint)));
     }
 
     void theLensSaysWhatThereIsNotYet()
@@ -242,6 +419,8 @@ private slots:
         QTest::newRow("1024 x 768, 300 x 200") << QSize(1024, 768) << QSize(300, 200);
         QTest::newRow("1366 x 768, 40 x 30") << QSize(1366, 768) << QSize(40, 30);
         QTest::newRow("1024 x 768, 500 x 60") << QSize(1024, 768) << QSize(500, 60);
+        QTest::newRow("1920 x 1080, 501 x 501") << QSize(1920, 1080) << QSize(501, 501);
+        QTest::newRow("1920 x 1080, 300 x 200") << QSize(1920, 1080) << QSize(300, 200);
     }
 
     void onClassroomScreensThePanelCoversNoControl()
@@ -266,6 +445,17 @@ private slots:
         // The grid and the working are in the panel, readable.
         QVERIFY(form1->lesson().lensPanel()->grid->isVisible());
         QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80, qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
+        // Readable from the back of the class: 14 px digits on a projector's
+        // 1920 x 1080, never under 11 px on a school laptop's 1024 x 768.
+        const LensGrid &grid = *form1->lesson().lensPanel()->grid;
+        const int digits = grid.digitPixels();
+        QVERIFY2(digits >= (screen.width() >= 1920 ? 14 : 11), qPrintable(QString::number(digits)));
+        // The working has at least as much of the panel's height as the grid.
+        QVERIFY2(form1->lesson().lensPanel()->working->height() >= grid.height() * 3 / 4,
+                 qPrintable(QStringLiteral("working %1, grid %2").arg(form1->lesson().lensPanel()->working->height()).arg(grid.height())));
+        // Large print makes the digits larger still.
+        form1->lesson().lensPanel()->largePrintButton->click();
+        QVERIFY2(grid.digitPixels() > digits || grid.digitPixels() >= 20, qPrintable(QString::number(grid.digitPixels())));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
+#include "effects/working.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStatusBar>
 
 class SlowMotion : public WindowTest
 {
@@ -163,6 +165,133 @@ private slots:
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY(form1->Picture2->banner().isEmpty());
         QCOMPARE(form1->Picture2->surface().Point(1, 4), 16777215 - workspace.renk(1, 4));
+    }
+
+    // Stopped in erosion's third pass, the lens on a pixel that pass has not
+    // reached: the working ends at the second pass's colour, which the box
+    // shows, and says the run was stopped.
+    void aStoppedRunsWorkingEndsAtWhatTheBoxShows()
+    {
+        form1->Option9->setChecked(true);
+        form1->Text4->setText(QStringLiteral("3")); // inner region 4..9 x 4..5: six columns a pass
+        slowMotionOn(3, true);                      // a column a step, paused
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        for (int n = 0; n < 14; ++n) // two passes and two columns of the third
+            QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
+        for (const QPoint at : {QPoint(8, 4), QPoint(4, 5), QPoint(2, 2)}) {
+            form1->lesson().pinPixel(at);
+            const QString text = form1->lesson().workingText();
+            const PackedColour shown = form1->Picture2->surface().Point(at.x(), at.y());
+            QVERIFY2(text.contains(QStringLiteral("durduruldu")), qPrintable(text));
+            if (at != QPoint(2, 2))
+                QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1 =").arg(shown)), qPrintable(text));
+            QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, 0).after, std::optional<PackedColour>(shown));
+        }
+        QVERIFY(form1->lesson().workingText().contains(QStringLiteral("Çizilmez")));
+        // (8, 4) has had two of its three passes: the third is not in the working.
+        form1->lesson().pinPixel(QPoint(8, 4));
+        QVERIFY(!form1->lesson().workingText().contains(QStringLiteral("Geçiş 3:")));
+        QVERIFY(form1->lesson().workingText().contains(QStringLiteral("Geçiş 2:")));
+    }
+
+    // Paused, a click on a processed pixel moves the lens there, and it shows
+    // the pixel as the run has left it so far.
+    void aClickWhilePausedMovesTheLens()
+    {
+        slowMotionOn(1, true); // ten pixels a step
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton); // Pozitif
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        const QPoint origin = form1->Picture2->innerOrigin() - form1->Picture2->scrollOffset();
+        const double zoom = form1->Picture2->zoom();
+        QTest::mouseClick(form1->Picture2, Qt::LeftButton, {}, origin + QPoint(int(5 * zoom + zoom / 2), int(5 * zoom + zoom / 2)));
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(5, 5)));
+        QVERIFY2(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(5, 5)")),
+                 qPrintable(form1->lesson().lensPanel()->title->text()));
+        QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("henüz gelmedi")), qPrintable(form1->lesson().workingText()));
+        // A step keeps the lens on the pinned pixel; going on by itself it follows the run again.
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(5, 5)")));
+        form1->lesson().slowRun().setInterval(1000);
+        form1->lesson().slowMotionPanel()->pauseButton->setChecked(false);
+        QVERIFY(!form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(5, 5)")));
+    }
+
+    // Another picture picked in the file window during a slow import stops
+    // it: the workspace keeps the earlier picture, and the import shown is
+    // not finished with the new one's.
+    void pickingAnotherPictureStopsASlowImport()
+    {
+        const auto second = [](int x, int y) { return packColour(200 - x, 100 + y, 7 * x + y); };
+        const auto third = [](int x, int y) { return packColour(x, 3 * y, 90); };
+        QVERIFY(program->savePicture(makePicture(13, 9, second), QStringLiteral("b.bmp")));
+        QVERIFY(program->savePicture(makePicture(13, 9, third), QStringLiteral("c.bmp")));
+        slowMotionOn(3, true);
+        QVERIFY(program->importFile(QStringLiteral("b.bmp")));
+        QVERIFY(form1->importingSlowly());
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton); // in the capture
+        QVERIFY(program->pickFile(QStringLiteral("c.bmp")));
+        QVERIFY(!form1->importingSlowly());
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
+        const ImageWorkspace &workspace = windows().workspace();
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 1; y <= 8; ++y)
+                QCOMPARE(workspace.renk(x, y), variedColour(x, y));
+        QVERIFY(form1->hasPictureWaitingForImport());
+    }
+
+    // A new slow run clears what the status bar said of the last one.
+    void aNewSlowRunClearsTheOldStoppedNotice()
+    {
+        slowMotionOn(0, true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+        QVERIFY(form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")));
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QVERIFY2(!form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")),
+                 qPrintable(form1->statusBar()->currentMessage()));
+    }
+
+    // Under the lens's grid: the keys pause, step and stop, the status says
+    // the pass and the pixel, the loop's drawing line is lit.
+    void theKeysDriveItBesideTheLens()
+    {
+        form1->Option9->setChecked(true);
+        form1->Text4->setText(QStringLiteral("3")); // six columns of two rows a pass
+        slowMotionOn(1, true);                      // ten pixels a step
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        SlowMotionBar &bar = *form1->lesson().slowMotionBar();
+        QVERIFY(form1->lesson().lensPanel()->isAncestorOf(&bar));
+        QVERIFY(bar.enabled->isChecked());
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        form1->Command1->setFocus();
+        QTest::keyClick(form1, Qt::Key_Right); // 10 pixels: pass 1 all but two
+        QTest::keyClick(form1, Qt::Key_Right); // pass 2, 8 pixels in: column 7, row 5
+        QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(20));
+        QVERIFY2(bar.status->text().contains(QStringLiteral("Geçiş 2/3, x = 7, y = 5")), qPrintable(bar.status->text()));
+        QCOMPARE(bar.litLine(), loopListing(Effect::Erosion).drawLine);
+        QVERIFY(bar.code->isVisible());
+        // The lit line is the loop's drawing line (on a short panel with the one before it alone).
+        const LoopListing loop = loopListing(Effect::Erosion);
+        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + loop.lines[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
+        // The lens follows the pixel drawn last.
+        QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
+        // Space goes on and pauses again; Escape stops.
+        QTest::keyClick(form1, Qt::Key_Space);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
+        QTest::keyClick(form1, Qt::Key_Space);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
+        QVERIFY2(bar.status->text().contains(QStringLiteral("Durduruldu")), qPrintable(bar.status->text()));
+        // With no run shown the keys are the window's own again: Escape releases the pin.
+        form1->lesson().pinPixel(QPoint(3, 3));
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QVERIFY(!form1->lesson().pinnedPixel());
     }
 
     void theWindowAnswersMeanwhile()
