@@ -434,8 +434,6 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     strengthBar = new StrengthBar;
     maskRow->addWidget(strengthBar, 1);
     maskRow->addStretch(0);
-    passLabel = new QLabel(tr("Geçiş:"));
-    passLabel->hide();
     passChoice = new QSpinBox;
     passChoice->setPrefix(tr("Geçiş "));
     passChoice->setObjectName(QStringLiteral("lensPass"));

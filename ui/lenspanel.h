@@ -170,7 +170,6 @@ public:
     LensGrid *grid;
     QLabel *maskCaption;
     StrengthBar *strengthBar;
-    QLabel *passLabel;
     QSpinBox *passChoice;
     QToolButton *detailsButton;
     QVBoxLayout *underGrid;
