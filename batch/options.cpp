@@ -49,6 +49,7 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
 a.gif, ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2,
 AD-3 ...
 Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
+Bir seçenek birden çok kez verilirse son verilen değer geçerlidir.
 Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
 Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
 
@@ -97,6 +98,7 @@ program's processed photo.
 -mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or a.bmp in
 two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
 order. An input itself (even through a link) is never an output.
+An option given more than once takes the last value given.
 Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
 Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
 LC_ALL, LC_MESSAGES, LANG.
