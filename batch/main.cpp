@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -89,6 +90,14 @@ int main(int argc, char *argv[])
     if (options.request == Request::Version)
         return std::printf("goruntu-toplu %s\n", GORUNTU_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     BatchReport report = BatchReport::onStandardError(options);
+    // Ctrl+C or SIGTERM: the files being written are finished, none is
+    // begun; a second one ends the program at once.
+    struct sigaction stop{};
+    stop.sa_handler = [](int) { askToStop(); };
+    stop.sa_flags = SA_RESETHAND;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
     try {
         return carryOut(options, report);
     } catch (const std::bad_alloc &) {

@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <optional>
 #include <system_error>
@@ -76,6 +77,19 @@ std::size_t workersFor(std::optional<int> asked)
     return std::max<std::size_t>(workers, 1);
 }
 
+namespace {
+
+// Lock-free, so that a signal handler may set it.
+std::atomic<bool> stopAsked{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+} // namespace
+
+void askToStop()
+{
+    stopAsked.store(true);
+}
+
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
              Summary summary)
 {
@@ -117,7 +131,8 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     for (std::size_t w = 0; w < workerCount && workerCount > 1; ++w) {
         try {
             workers.emplace_back([&, w] {
-                for (std::size_t n = nextFile++; n < pictures.size(); n = nextFile++) {
+                // A file taken is always done: the main loop waits for it.
+                for (std::size_t n = 0; !stopAsked && (n = nextFile++) < pictures.size();) {
                     FileOutcome outcome = work(n, workspaces[w]);
                     const std::lock_guard<std::mutex> hold(outcomesLock);
                     outcomes[n] = std::move(outcome);
@@ -130,21 +145,38 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     }
     const bool oneAtATime = workers.empty();
 
+    std::size_t told = 0;
     for (std::size_t n = 0; n < pictures.size(); ++n) {
         report.fileStarts(n, pictures.size(), pictures[n]);
         FileOutcome outcome;
         if (oneAtATime) {
+            if (stopAsked)
+                break;
             outcome = work(n, workspaces.front());
         } else {
+            // Asked to stop, a file no worker took is not waited for.
             std::unique_lock<std::mutex> hold(outcomesLock);
-            outcomeReady.wait(hold, [&] { return outcomes[n].has_value(); });
+            while (!outcomes[n] && !(stopAsked && n >= nextFile.load()))
+                outcomeReady.wait_for(hold, std::chrono::milliseconds(50));
+            if (!outcomes[n])
+                break;
             outcome = std::move(*outcomes[n]);
             outcomes[n].reset();
         }
         report.fileTold(outcome);
+        ++told;
     }
     for (std::thread &worker : workers)
         worker.join();
+    if (stopAsked) {
+        // The files the workers finished after the wait, told in order.
+        for (std::size_t n = told; n < pictures.size() && outcomes[n]; ++n, ++told)
+            report.fileTold(*outcomes[n]);
+        report.say(QCoreApplication::translate("Batch", "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.")
+                       .arg(qsizetype(pictures.size()))
+                       .arg(qsizetype(told)));
+        return kStoppedStatus;
+    }
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 

@@ -42,6 +42,13 @@ inline constexpr qint64 kWorkerBytes = qint64(4) << 20;
 // decoding left to decode.
 std::size_t workersFor(std::optional<int> asked);
 
+// Asked to stop (Ctrl+C, SIGTERM): the files being written are finished,
+// so that no temporary file is left behind, and no other is begun. Set from
+// a signal handler.
+void askToStop();
+// The exit status of a run stopped that way.
+inline constexpr int kStoppedStatus = 130;
+
 // What is done with picture n, on a workspace that is its worker's own.
 using FileWork = std::function<FileOutcome(std::size_t n, FreshWorkspace &workspace)>;
 

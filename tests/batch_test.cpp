@@ -12,7 +12,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QThread>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QUrl>
@@ -743,6 +745,56 @@ TEST_F(Batch, TwoThousandFilesAtATousandJobsStayWithinTheRunsMemory)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files).size(), 2000);
     EXPECT_LT(usage.ru_maxrss, 300 * 1024) << "KB at the peak";
+}
+
+TEST_F(Batch, AnInterruptedRunFinishesItsFilesAndLeavesNoTemporaryFile)
+{
+    // Old outputs being replaced, as when a class's folder is done again;
+    // Ctrl+C or SIGTERM while it goes on.
+    QDir().mkpath(path("girdi"));
+    QDir().mkpath(path("cikti"));
+    ASSERT_TRUE(makePicture(40, 30, variedColour).save(path("girdi/p0.bmp"), "BMP"));
+    for (int k = 1; k < 800; ++k)
+        ASSERT_TRUE(QFile::copy(path("girdi/p0.bmp"), path(QStringLiteral("girdi/p%1.bmp").arg(k))));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        for (int k = 0; k < 800; ++k) {
+            QFile old(path(QStringLiteral("cikti/p%1.bmp").arg(k)));
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly) && old.write("eski") == 4);
+        }
+        QProcess process;
+        process.start(QStringLiteral(GORUNTU_TOPLU), {path("girdi"), "-j", "4", "-o", path("cikti")});
+        ASSERT_TRUE(process.waitForStarted());
+        // As soon as the first old file has been replaced.
+        QFile first(path("cikti/p0.bmp"));
+        for (int wait = 0; wait < 2000; ++wait) {
+            first.open(QIODevice::ReadOnly);
+            const bool replaced = first.read(2) == "BM";
+            first.close();
+            if (replaced)
+                break;
+            QThread::msleep(1);
+        }
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        // Stopped (130), or done before the signal came (0).
+        EXPECT_TRUE(process.exitCode() == 130 || process.exitCode() == 0) << process.exitCode();
+        // Every file is the old one or a whole new picture; no temporary beside them.
+        const QStringList names = QDir(path("cikti")).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(names.size(), 800);
+        int replaced = 0;
+        for (const QString &name : names) {
+            ASSERT_TRUE(name.endsWith(QStringLiteral(".bmp"))) << name.toStdString();
+            QFile file(path("cikti/" + name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            if (bytes != "eski") {
+                EXPECT_FALSE(QImage::fromData(bytes, "BMP").isNull()) << name.toStdString();
+                ++replaced;
+            }
+        }
+        EXPECT_GE(replaced, 1);
+    }
 }
 
 TEST_F(Batch, WorkersThatCannotStartLeaveTheFilesToThoseThatCan)

@@ -100,6 +100,7 @@ ENGLISH = {
     "“%1” kaydedilemedi.\n%2": "“%1” could not be saved.\n%2",
     "\nÖnceki dosya olduğu gibi duruyor.": "\nThe earlier file is kept as it was.",
     "Kaydedilemedi": "Could not save",
+    "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.": "Stopped: %2 of %1 files were dealt with; no half-written file was left.",
     "-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.": "-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.",
     "%1: bir çıktı dosyası ya da klasörü adı gerekli.": "%1: the name of an output file or folder is needed.",
     "%1: çalışma sayfaları için bir klasör adı gerekli.": "%1: the name of a folder for the worksheets is needed.",

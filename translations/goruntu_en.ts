@@ -17,47 +17,47 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="204" />
+        <location filename="../batch/options.cpp" line="206" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="210" />
+        <location filename="../batch/options.cpp" line="212" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="212" />
+        <location filename="../batch/options.cpp" line="214" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="246" />
+        <location filename="../batch/options.cpp" line="248" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="256" />
+        <location filename="../batch/options.cpp" line="258" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="267" />
+        <location filename="../batch/options.cpp" line="269" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="280" />
+        <location filename="../batch/options.cpp" line="282" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="286" />
+        <location filename="../batch/options.cpp" line="288" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="288" />
+        <location filename="../batch/options.cpp" line="290" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -107,89 +107,94 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="162" />
-        <location filename="../batch/run.cpp" line="236" />
+        <location filename="../batch/run.cpp" line="194" />
+        <location filename="../batch/run.cpp" line="268" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="176" />
+        <location filename="../batch/run.cpp" line="208" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="185" />
+        <location filename="../batch/run.cpp" line="217" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="191" />
+        <location filename="../batch/run.cpp" line="223" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="199" />
-        <location filename="../batch/run.cpp" line="262" />
+        <location filename="../batch/run.cpp" line="231" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="208" />
+        <location filename="../batch/run.cpp" line="240" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="212" />
+        <location filename="../batch/run.cpp" line="244" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="215" />
+        <location filename="../batch/run.cpp" line="247" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="218" />
+        <location filename="../batch/run.cpp" line="250" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="220" />
+        <location filename="../batch/run.cpp" line="252" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="221" />
+        <location filename="../batch/run.cpp" line="253" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="248" />
+        <location filename="../batch/run.cpp" line="280" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="260" />
+        <location filename="../batch/run.cpp" line="292" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="290" />
+        <location filename="../batch/run.cpp" line="322" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="301" />
+        <location filename="../batch/run.cpp" line="333" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="268" />
+        <location filename="../batch/run.cpp" line="300" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="288" />
+        <location filename="../batch/run.cpp" line="175" />
+        <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
+        <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="320" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -244,7 +249,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="96" />
+        <location filename="../batch/main.cpp" line="105" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -618,58 +623,53 @@
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="437" />
-        <source>Geçiş:</source>
-        <translation>Pass:</translation>
-    </message>
-    <message>
-        <location filename="../ui/lenspanel.cpp" line="440" />
+        <location filename="../ui/lenspanel.cpp" line="438" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="442" />
+        <location filename="../ui/lenspanel.cpp" line="440" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="447" />
+        <location filename="../ui/lenspanel.cpp" line="445" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="448" />
+        <location filename="../ui/lenspanel.cpp" line="446" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="629" />
+        <location filename="../ui/lenspanel.cpp" line="627" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="672" />
-        <location filename="../ui/lenspanel.cpp" line="675" />
+        <location filename="../ui/lenspanel.cpp" line="670" />
+        <location filename="../ui/lenspanel.cpp" line="673" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="719" />
+        <location filename="../ui/lenspanel.cpp" line="717" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="725" />
+        <location filename="../ui/lenspanel.cpp" line="723" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="741" />
+        <location filename="../ui/lenspanel.cpp" line="739" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="677" />
+        <location filename="../ui/lenspanel.cpp" line="675" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
@@ -679,27 +679,27 @@
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="681" />
+        <location filename="../ui/lenspanel.cpp" line="679" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="685" />
+        <location filename="../ui/lenspanel.cpp" line="683" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="688" />
+        <location filename="../ui/lenspanel.cpp" line="686" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="833" />
+        <location filename="../ui/lenspanel.cpp" line="831" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="834" />
+        <location filename="../ui/lenspanel.cpp" line="832" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
