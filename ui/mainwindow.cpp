@@ -223,7 +223,9 @@ void MainWindow::buildEffects()
     Text1 = textBox(Frame2, "Text1", QStringLiteral("2"), twipRect(3000, 375, 450, 285), Qt::AlignRight);
     Option6 = option(Frame2, "Option6", effectCaption(Effect::ColourRange), twipRect(1920, 720, 1215, 195));
     Text2 = textBox(Frame2, "Text2", QStringLiteral("64"), twipRect(2160, 960, 375, 285), Qt::AlignRight);
-    Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 375, 285), Qt::AlignRight);
+    // Wider than the design's 375 twips to the free room on its right, which
+    // cut a bound such as "180.5" to "80.5".
+    Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 600, 285), Qt::AlignRight);
     Option8 = option(Frame2, "Option8", effectCaption(Effect::EdgeLines), twipRect(1920, 1320, 1455, 195));
     Command6 = button(Frame2, "Command6", tr("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
                       windowFont(), systemColour(11));

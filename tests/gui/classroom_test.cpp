@@ -198,6 +198,13 @@ private slots:
         const int frame = mosaic->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, mosaic);
         const int room = mosaic->contentsRect().width() - 2 * frame - 4; // QLineEdit's own margin of 2 a side
         QVERIFY2(mosaic->fontMetrics().horizontalAdvance(QStringLiteral("4.5")) <= room, qPrintable(QString::number(room)));
+        // The upper bound, "180.5" whole, and clear of every control beside it.
+        QLineEdit *upper = form1->Text3;
+        const int upperRoom = upper->contentsRect().width() - 2 * frame - 4;
+        QVERIFY2(upper->fontMetrics().horizontalAdvance(QStringLiteral("180.5")) <= upperRoom, qPrintable(QString::number(upperRoom)));
+        for (const QWidget *other : form1->Frame2->findChildren<QWidget *>())
+            if (other != upper && other->parentWidget() == form1->Frame2 && other->isVisible())
+                QVERIFY2(!other->geometry().intersects(upper->geometry()), qPrintable(other->objectName()));
     }
 
     void ctrlSSavesUnderANameOfOnesOwn()
