@@ -52,6 +52,19 @@ void chooseEffect(MainWindow &form1, Effect effect, const char *depth)
     form1.Text4->setText(QString::fromUtf8(depth));
 }
 
+// Pins one pixel after another across a 500 x 500 picture, the lens painted
+// each time; the pin released at the end.
+void pinAcrossThePicture(benchmark::State &state, MainWindow &form1)
+{
+    int n = 0;
+    for (auto _ : state) {
+        form1.lesson().pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
+        form1.lesson().lensPanel()->repaint();
+        ++n;
+    }
+    form1.lesson().releasePin();
+}
+
 void pressIsle(benchmark::State &state, Effect effect, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
@@ -92,13 +105,7 @@ void pinLens(benchmark::State &state, Effect effect, const char *depth)
     // Erosion keeps its passes at the first pin after a run; that one is
     // timed by pinLensFirstAfterErosion.
     form1.lesson().pinPixel(QPoint(100, 100));
-    int n = 0;
-    for (auto _ : state) {
-        form1.lesson().pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
-        form1.lesson().lensPanel()->repaint();
-        ++n;
-    }
-    form1.lesson().releasePin();
+    pinAcrossThePicture(state, form1);
 }
 BENCHMARK_CAPTURE(pinLens, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
@@ -149,13 +156,7 @@ void pinLensStoppedSlowRun(benchmark::State &state)
     for (int n = 0; n < 700; ++n) // in the second pass
         slow.stepButton->click();
     slow.stopButton->click();
-    int n = 0;
-    for (auto _ : state) {
-        form1.lesson().pinPixel(QPoint(50 + n % 400, 60 + n * 7 % 380));
-        form1.lesson().lensPanel()->repaint();
-        ++n;
-    }
-    form1.lesson().releasePin();
+    pinAcrossThePicture(state, form1);
     slow.enabled->setChecked(false);
 }
 BENCHMARK(pinLensStoppedSlowRun)->Unit(benchmark::kMillisecond);

@@ -709,14 +709,6 @@ TEST_F(Batch, ASingleOutputFilesMissingFolderIsMadeAndHelpThatCannotBeWrittenFai
     }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GORUNTU_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GORUNTU_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 TEST_F(Batch, TwoThousandFilesAtATousandJobsStayWithinTheRunsMemory)
 {
 #ifdef GORUNTU_ADDRESS_SANITIZER

@@ -11,6 +11,16 @@
 #include <string>
 #include <vector>
 
+// Defined in a build with the address sanitizer, whose own memory and threads
+// some tests cannot put under a limit.
+#if defined(__SANITIZE_ADDRESS__)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define GORUNTU_ADDRESS_SANITIZER 1
+#endif
+#endif
+
 // A picture of width x height whose pixel (x, y) has the packed colour colourAt(x, y).
 inline QImage makePicture(int width, int height, const std::function<PackedColour(int, int)> &colourAt)
 {

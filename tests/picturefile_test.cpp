@@ -273,14 +273,6 @@ TEST(PictureFilesWithoutThreads, ALargePictureIsScaledWhereNoThreadCanStart)
     EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define GORUNTU_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define GORUNTU_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 TEST(PictureFilesWithoutMemory, RunningOutOfMemoryIsSaidSoNotCalledDamage)
 {
 #ifdef GORUNTU_ADDRESS_SANITIZER

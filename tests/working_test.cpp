@@ -37,6 +37,18 @@ PictureSurface boxBefore(const PictureSurface &sized, PackedColour back, PackedC
     return box;
 }
 
+// The run of `inputs` on black and white boxes that each show `before`
+// first: as boxBefore, for the black and white window.
+void runOnBoxesShowing(const RunInputs &inputs, const ImageWorkspace &workspace, QuietRunWindows &windows, PackedColour before)
+{
+    for (auto &box : windows.boxes)
+        for (int x = 0; x < box->ScaleWidth(); ++x)
+            for (int y = 0; y < box->ScaleHeight(); ++y)
+                box->PSet(x, y, before);
+    PictureSurface unused = makeProcessedPhoto();
+    processingRun(inputs, workspace, unused, windows);
+}
+
 struct LensCase
 {
     Effect effect;
@@ -118,15 +130,8 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
                 const QSize outer = size + QSize(4, 4);
                 QuietRunWindows a(0x00102030, outer, PictureSurface::Border::None);
                 QuietRunWindows b(0x00302010, outer, PictureSurface::Border::None);
-                for (QuietRunWindows *windows : {&a, &b}) {
-                    const PackedColour before = windows == &a ? 0x00ABCDEF : 0x00FEDCBA;
-                    for (auto &box : windows->boxes)
-                        for (int x = 0; x < box->ScaleWidth(); ++x)
-                            for (int y = 0; y < box->ScaleHeight(); ++y)
-                                box->PSet(x, y, before);
-                    PictureSurface unused = makeProcessedPhoto();
-                    processingRun(inputs, imported.workspace, unused, *windows);
-                }
+                runOnBoxesShowing(inputs, imported.workspace, a, 0x00ABCDEF);
+                runOnBoxesShowing(inputs, imported.workspace, b, 0x00FEDCBA);
                 for (int k = 0; k < 5; ++k)
                     expectWorkingsOf(working, *a.boxes[std::size_t(k)], *b.boxes[std::size_t(k)], k);
                 continue;
@@ -178,15 +183,8 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
     inputs.effect = Effect::BlackWhite;
     inputs.brightness = 20;
     QuietRunWindows a(0x00102030), b(0x00302010); // 233 x 161 with their borders: 229 x 157 inside
-    for (QuietRunWindows *windows : {&a, &b}) {
-        const PackedColour before = windows == &a ? 0x00ABCDEF : 0x00FEDCBA;
-        for (auto &box : windows->boxes)
-            for (int x = 0; x < box->ScaleWidth(); ++x)
-                for (int y = 0; y < box->ScaleHeight(); ++y)
-                    box->PSet(x, y, before);
-        PictureSurface unused = makeProcessedPhoto();
-        processingRun(inputs, large.workspace, unused, *windows);
-    }
+    runOnBoxesShowing(inputs, large.workspace, a, 0x00ABCDEF);
+    runOnBoxesShowing(inputs, large.workspace, b, 0x00FEDCBA);
     const QSize box(int(a.boxes[1]->ScaleWidth()), int(a.boxes[1]->ScaleHeight()));
     ASSERT_EQ(box, QSize(229, 157));
     const RunWorking working(inputs, large.workspace, box);
