@@ -398,10 +398,12 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
-    // It gives way on a narrow panel rather than widen it.
+    // A line of its own, above the lens's controls: beside them a narrow
+    // panel cut it ("Mercek: piksel (313, 1"). It gives way rather than widen the panel.
     title->setMinimumWidth(1);
     title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    head->addWidget(title, 1);
+    column->addWidget(title);
+    head->addStretch(1);
     valueChoice = new QComboBox;
     valueChoice->setObjectName(QStringLiteral("lensValue"));
     valueChoice->setToolTip(tr("Hücrelerde yazan değer"));

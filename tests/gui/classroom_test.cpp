@@ -16,6 +16,7 @@
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/language.h"
+#include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -303,6 +304,11 @@ private slots:
         const QPoint middle(form1->Picture1->width() / 2, form1->Picture1->height() / 2);
         QTest::mouseClick(form1->Picture1, Qt::LeftButton, {}, middle);
         QVERIFY(form1->lesson().pinnedPixel());
+        // The lens's title, the pinned pixel's place, stands whole.
+        QCoreApplication::processEvents();
+        const QLabel *title = form1->lesson().lensPanel()->title;
+        QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 in %2 px").arg(title->text()).arg(title->contentsRect().width())));
         for (PictureBox *photo : photos) {
             QTest::mouseMove(photo, middle);
             QTest::mouseMove(photo, middle + QPoint(1, 1));
