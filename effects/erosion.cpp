@@ -4,6 +4,7 @@
 
 #include "effects/leadingnumber.h"
 #include "surface/conversions.h"
+#include "workspace/vectorstate.h"
 
 #include <algorithm>
 
@@ -20,6 +21,8 @@ std::int32_t cellAt(const ErosionGrids &grids, int c, double x, double y)
 
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids)
 {
+    // A loop of vector moves, run after Qt has drawn (see vectorstate.h).
+    clearVectorState();
     // Nothing lies past the grids' last index to copy into.
     const float lastX = std::min(workspace.genislik, float(ImageWorkspace::kLastIndex));
     const float lastY = std::min(workspace.yukseklik, float(ImageWorkspace::kLastIndex));

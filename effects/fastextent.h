@@ -3,6 +3,7 @@
 #pragma once
 
 #include "surface/drawtarget.h"
+#include "workspace/vectorstate.h"
 #include "workspace/workspace.h"
 
 #include <cmath>
@@ -43,7 +44,8 @@ enum class BoxReach {
 // it is drawn by the rule, pixel by pixel. With BoxReach::WholeExtent each
 // box also holds the whole extent. Without boxes (erosion's passes on the
 // grids alone) the workspace decides. What a fast path needs beyond this it
-// tests itself.
+// tests itself. An extent given is a fast path about to run: the vector
+// state Qt's drawing left is cleared for it here (see vectorstate.h).
 inline std::optional<WholeExtent> fastExtent(const ImageWorkspace &workspace,
                                              std::initializer_list<DrawTarget> targets,
                                              BoxReach reach = BoxReach::WholeExtent)
@@ -58,5 +60,6 @@ inline std::optional<WholeExtent> fastExtent(const ImageWorkspace &workspace,
         if (reach == BoxReach::WholeExtent && !(extent->lastX < box->ScaleWidth() && extent->lastY < box->ScaleHeight()))
             return std::nullopt;
     }
+    clearVectorState();
     return extent;
 }

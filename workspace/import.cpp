@@ -6,6 +6,7 @@
 #include "surface/workingfiles.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
+#include "workspace/vectorstate.h"
 
 #include <QFile>
 #include <array>
@@ -38,6 +39,8 @@ bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace,
         || !inWorkspace(lastColumn, lastRow) || !picture1.columnForReading(1, lastRow)
         || !picture1.columnForReading(lastColumn, lastRow))
         return false;
+    // Sizing the processed photo has just filled it (see vectorstate.h).
+    clearVectorState();
     const qsizetype stride = picture1.pixelStride();
     for (int i = 1; i <= lastColumn; ++i) {
         const QRgb *pixels = picture1.columnForReading(i, lastRow);
@@ -88,6 +91,8 @@ bool splitColumns(ImageWorkspace &workspace, ProgressIndicator &progress, Import
     for (int x = 1; x <= lastColumn; ++x) {
         const int lastRow = toInt16(workspace.yukseklik).value_or(0);
         if (inWorkspace(x, lastRow)) {
+            // The bar may have repainted itself after the column before.
+            clearVectorState();
             // The whole column at once: its cells, bounds tested above.
             const std::int32_t *renk = workspace.renkColumn(x);
             std::int32_t *kanal = workspace.kanalColumn(x);
