@@ -94,12 +94,14 @@ void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, E
 void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                  const QString &erosionText, DrawTarget picture2)
 {
-    copyIntoGrids(workspace, grids);
     const double n = leadingNumber(erosionText);
-    // Once the inner region is empty no pass draws anything; stopping there
+    // Below depth 1 (or without a number) there is no pass, and once the
+    // inner region is empty no pass draws anything: the grids, which nothing
+    // reads after the step, are then not filled either, and stopping there
     // gives the same picture for a depth in the billions without the wait.
-    if (n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+    if (!(n >= 1) || n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
         return;
+    copyIntoGrids(workspace, grids);
     if (!erosionFast(settings, workspace, grids, n, picture2))
         erosionRule(settings, workspace, grids, n, picture2);
 }

@@ -983,6 +983,27 @@ TEST(FastPaths, ErosionsFastPathDrawsAndLeavesWhatTheRuleDoes)
     }
 }
 
+TEST(FastPaths, ErosionAtADepthThatDrawsNothingLeavesTheGridsAsMade)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 40, 30, variedColour);
+    const ErosionGrids made;
+    for (const char *depth : {"0", "", "abc", "-2", "0.99", "14.5", "15", "1000000000"}) {
+        SCOPED_TRACE(depth);
+        PictureSurface picture2 = processedPhotoFor(40, 30);
+        const QImage before = picture2.Image();
+        ErosionGrids grids;
+        erosionStep(shiftedSettings(), workspace, grids, QString::fromUtf8(depth), picture2);
+        EXPECT_TRUE(picture2.Image() == before);
+        EXPECT_EQ(firstDifference(grids, made), std::nullopt);
+    }
+    // A depth that draws fills them.
+    ErosionGrids grids;
+    PictureSurface picture2 = processedPhotoFor(40, 30);
+    erosionStep(shiftedSettings(), workspace, grids, QStringLiteral("14"), picture2);
+    EXPECT_NE(firstDifference(grids, made), std::nullopt);
+}
+
 TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
 {
     ImageWorkspace workspace;
