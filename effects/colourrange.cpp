@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/colourrange.h"
 
-// "Renk aralığı": a pixel keeps its adjusted colour when any adjusted channel
-// lies within the bounds (both included), and turns white otherwise.
-void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+// "Renk aralığı" by its rule: a pixel keeps its adjusted colour when any
+// adjusted channel lies within the bounds (both included), and turns white
+// otherwise.
+void colourRangeRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     picture2.Refresh();
     const float lastX = workspace.genislik;
@@ -13,4 +14,10 @@ void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspac
         for (int y = 1; y <= lastY; ++y)
             picture2.PSet(x, y, colourRangePixel(settings, adjustedChannels(settings, workspace, x, y)).colour());
     }
+}
+
+void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+{
+    if (!colourRangeFast(settings, workspace, picture2))
+        colourRangeRule(settings, workspace, picture2);
 }

@@ -4,6 +4,14 @@
 
 #include "effects/effects.h"
 
+// "Renk aralığı" by its rule (colourrange.cpp), pixel by pixel in the rule's
+// order, and by its fast path (colourrange_fast.cpp), which reaches each
+// column's stored planes and drawn pixels once. The fast path draws where
+// fastExtent lets it and returns true; otherwise it returns false, having
+// drawn nothing. colourRangeStep tries the fast path and falls back to the rule.
+void colourRangeRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+bool colourRangeFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+
 // How "Renk aralığı" judges a pixel: its adjusted channels, and which of
 // them (0 red, 1 green, 2 blue) lie within the bounds, both included. The
 // test is made after the sliders, so they move pixels into and out of the range.

@@ -783,6 +783,7 @@ const PictureFastPath kPictureFastPaths[] = {
     {"edge lines", [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesRule(w, p); },
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { return edgeLinesFast(w, p); },
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesStep(w, p); }},
+    {"colour range", colourRangeRule, colourRangeFast, colourRangeStep},
 };
 
 RunSettings shiftedSettings()
@@ -925,6 +926,73 @@ TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
     for (int value = 0; value <= 255; ++value)
         for (int sum = 0; sum <= 8 * 255; ++sum)
             ASSERT_EQ(nearestOfANinth(value, sum), int(roundHalfEven(value - sum * oneNinth))) << value << ", " << sum;
+}
+
+// Colour range's fast path against its rule for bounds and sliders as the
+// window's texts and scroll bars give them, on every picture of the cases.
+TEST(FastPaths, TheColourRangeFastPathDrawsWhatTheRuleDrawsForAnyBoundsAndSliders)
+{
+    const struct { const char *name; double lower, upper; } bounds[] = {
+        {"64 to 128, as the window starts", 64, 128},
+        {"a fractional upper bound", 64, 180.5},
+        {"a fractional lower bound", 63.5, 200},
+        {"only 64 between 63.5 and 64.5", 63.5, 64.5},
+        {"one value", 100, 100},
+        {"out of order", 200, 100},
+        {"all of 0 to 255", 0, 255},
+        {"below 0 and past 255", -10, 1000},
+        {"nothing but 255 and above", 255, 300},
+        {"infinite", -HUGE_VAL, HUGE_VAL},
+        {"not a number", NAN, 128},
+    };
+    const struct { const char *name; int brightness, red, green, blue; } sliders[] = {
+        {"sliders at rest", 0, 0, 0, 0},
+        {"sliders moved", -20, -30, 90, 250},
+        {"all dark", -255, 0, 0, -255},
+    };
+    for (const FastPathCase &c : kFastPathCases) {
+        ImageWorkspace workspace;
+        setUpCase(workspace, c);
+        for (const auto &b : bounds)
+            for (const auto &m : sliders) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << b.name << ", " << m.name);
+                RunSettings settings;
+                settings.lowerBound = b.lower;
+                settings.upperBound = b.upper;
+                settings.brightness = m.brightness;
+                settings.redFilter = m.red;
+                settings.greenFilter = m.green;
+                settings.blueFilter = m.blue;
+                // Drawing from before, which the refresh that opens the step wipes.
+                PictureSurface untouched = processedPhotoFor(c);
+                untouched.PSet(1, 1, 7);
+                untouched.PSet(int(c.genislik), int(c.yukseklik), 7);
+                PictureSurface fast = untouched, rule = untouched;
+                EXPECT_EQ(colourRangeFast(settings, workspace, fast), c.taken);
+                colourRangeRule(settings, workspace, rule);
+                EXPECT_TRUE(fast.Image() == (c.taken ? rule.Image() : untouched.Image()));
+            }
+    }
+}
+
+TEST(FastPaths, TheColourRangeFastPathJudgesAStoredValueOutside0To255AsTheRuleDoes)
+{
+    // No import stores such a value; the fast path's look-up of 0..255 must not be trusted with one.
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 12, 10);
+    workspace.setKanal(3, 4, kRed, 300);
+    workspace.setKanal(5, 6, kGreen, -40);
+    workspace.setKanal(7, 2, kBlue, 1000000);
+    RunSettings settings = shiftedSettings();
+    settings.upperBound = 128;
+    for (int brightness : {-255, -20, 0, 255}) {
+        SCOPED_TRACE(brightness);
+        settings.brightness = brightness;
+        PictureSurface fast = processedPhotoFor(12, 10), rule = processedPhotoFor(12, 10);
+        ASSERT_TRUE(colourRangeFast(settings, workspace, fast));
+        colourRangeRule(settings, workspace, rule);
+        EXPECT_TRUE(fast.Image() == rule.Image());
+    }
 }
 
 // The first cell in which two sets of grids differ, or nothing.
