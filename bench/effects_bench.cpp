@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "afterqtdraws.h"
 #include "effects/blackwhite.h"
+#include "effects/colourrange.h"
 #include "effects/edgelines.h"
 #include "effects/effects.h"
 #include "effects/erosion.h"
@@ -33,13 +35,23 @@ RunInputs inputsOf(Effect effect, const char *erosionDepth)
 
 // One whole processing run of an effect on a 500 x 500 picture, the
 // erosion grids an erosion run makes included.
-void processingRunOf(benchmark::State &state, Effect effect, const char *erosionDepth)
+// With AfterQtDraws::Yes each run follows a fill, as in the window.
+enum class AfterQtDraws { No, Yes };
+void drawAsQtBefore(AfterQtDraws after)
+{
+    if (after == AfterQtDraws::Yes)
+        fillAsQtDraws();
+}
+
+void processingRunOf(benchmark::State &state, Effect effect, const char *erosionDepth,
+                     AfterQtDraws after = AfterQtDraws::No)
 {
     PictureOf500 picture;
     RunInputs inputs = inputsOf(effect, erosionDepth);
     inputs.brightness = 10;
     inputs.redFilter = -20;
     for (auto _ : state) {
+        drawAsQtBefore(after);
         processingRun(inputs, picture.workspace, picture.picture2, picture.windows);
         benchmark::ClobberMemory();
     }
@@ -57,6 +69,18 @@ BENCHMARK_CAPTURE(processingRunOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Un
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50, Effect::Erosion, "50")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9, Effect::Erosion, "1000000000")->Unit(benchmark::kMillisecond);
+// The same, each run after Qt has drawn.
+BENCHMARK_CAPTURE(processingRunOf, 1_Pozitif_afterFill, Effect::Positive, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 2_Negatif_afterFill, Effect::Negative, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 3_AltUst_afterFill, Effect::UpsideDown, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 4_Ayna_afterFill, Effect::Mirror, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 5_BuzluCam_afterFill, Effect::FrostedGlass, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 6_RenkAraligi_afterFill, Effect::ColourRange, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 7_SiyahBeyaz_afterFill, Effect::BlackWhite, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 8_KenarCizgileri_afterFill, Effect::EdgeLines, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_3_afterFill, Effect::Erosion, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50_afterFill, Effect::Erosion, "50", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9_afterFill, Effect::Erosion, "1000000000", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
 
 // Each effect with a fast path, by its plain rule and by the fast path, on
 // the same 500 x 500 picture with the sliders moved: what the fast path buys.
@@ -65,6 +89,9 @@ RunSettings shiftedSettings()
     RunSettings settings;
     settings.brightness = 10;
     settings.redFilter = -20;
+    // Colour range's bounds as the window starts.
+    settings.lowerBound = 64;
+    settings.upperBound = 128;
     return settings;
 }
 
@@ -82,11 +109,12 @@ void byTheRule(benchmark::State &state, PictureRule rule)
     state.SetItemsProcessed(state.iterations() * 499 * 499);
 }
 
-void byTheFastPath(benchmark::State &state, PictureFast fast)
+void byTheFastPath(benchmark::State &state, PictureFast fast, AfterQtDraws after = AfterQtDraws::No)
 {
     PictureOf500 picture;
     const RunSettings settings = shiftedSettings();
     for (auto _ : state) {
+        drawAsQtBefore(after);
         if (!fast(settings, picture.workspace, picture.picture2)) {
             state.SkipWithError("the fast path declined the picture");
             break;
@@ -122,6 +150,8 @@ BENCHMARK_CAPTURE(byTheRule, 3_AltUst, upsideDownRule)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(byTheFastPath, 3_AltUst, upsideDownFast)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheRule, 4_Ayna, mirrorRule)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheFastPath, 4_Ayna, mirrorFast)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheRule, 6_RenkAraligi, colourRangeRule)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 6_RenkAraligi, colourRangeFast)->Unit(benchmark::kMillisecond);
 
 // Black and white into the window's own five boxes, which show the top left
 // of a picture this large.
@@ -136,12 +166,13 @@ void blackWhiteByTheRule(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * 499 * 499);
 }
-void blackWhiteByTheFastPath(benchmark::State &state)
+void blackWhiteByTheFastPath(benchmark::State &state, AfterQtDraws after)
 {
     PictureOf500 picture;
     const RunSettings settings = shiftedSettings();
     const BlackWhiteTargets boxes = drawTargets(picture.windows.showBlackWhiteWindow());
     for (auto _ : state) {
+        drawAsQtBefore(after);
         if (!blackWhiteFast(settings, picture.workspace, boxes)) {
             state.SkipWithError("the fast path declined the picture");
             break;
@@ -151,7 +182,7 @@ void blackWhiteByTheFastPath(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 499 * 499);
 }
 BENCHMARK(blackWhiteByTheRule)->Name("byTheRule/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
-BENCHMARK(blackWhiteByTheFastPath)->Name("byTheFastPath/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(blackWhiteByTheFastPath, 7_SiyahBeyaz, AfterQtDraws::No)->Name("byTheFastPath/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheRule, 8_KenarCizgileri, edgeLinesRuleOf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheFastPath, 8_KenarCizgileri, edgeLinesFastOf)->Unit(benchmark::kMillisecond);
 
@@ -168,12 +199,13 @@ void erosionByTheRule(benchmark::State &state, double depth)
     }
     state.SetItemsProcessed(state.iterations() * 499 * 499);
 }
-void erosionByTheFastPath(benchmark::State &state, double depth)
+void erosionByTheFastPath(benchmark::State &state, double depth, AfterQtDraws after = AfterQtDraws::No)
 {
     PictureOf500 picture;
     const RunSettings settings = shiftedSettings();
     ErosionGrids grids;
     for (auto _ : state) {
+        drawAsQtBefore(after);
         copyIntoGrids(picture.workspace, grids);
         if (!erosionFast(settings, picture.workspace, grids, depth, picture.picture2)) {
             state.SkipWithError("the fast path declined the picture");
@@ -187,6 +219,28 @@ BENCHMARK_CAPTURE(erosionByTheRule, 9_Erozyon_3, 3.0)->Name("byTheRule/9_Erozyon
 BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_3, 3.0)->Name("byTheFastPath/9_Erozyon_3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(erosionByTheRule, 9_Erozyon_16, 16.0)->Name("byTheRule/9_Erozyon_16")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_16, 16.0)->Name("byTheFastPath/9_Erozyon_16")->Unit(benchmark::kMillisecond);
+
+// Every fast path after Qt has drawn, as the window and the batch renderer
+// call them: the figure a fast path that left the vector state as Qt left it
+// would give away.
+BENCHMARK_CAPTURE(byTheFastPath, 1_Pozitif_afterFill, positiveFast, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 2_Negatif_afterFill, negativeFastOf, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 3_AltUst_afterFill, upsideDownFast, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 4_Ayna_afterFill, mirrorFast, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 6_RenkAraligi_afterFill, colourRangeFast, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(blackWhiteByTheFastPath, 7_SiyahBeyaz_afterFill, AfterQtDraws::Yes)
+    ->Name("byTheFastPath/7_SiyahBeyaz_afterFill")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(byTheFastPath, 8_KenarCizgileri_afterFill, edgeLinesFastOf, AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_3_afterFill, 3.0, AfterQtDraws::Yes)
+    ->Name("byTheFastPath/9_Erozyon_3_afterFill")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_16_afterFill, 16.0, AfterQtDraws::Yes)
+    ->Name("byTheFastPath/9_Erozyon_16_afterFill")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_50_afterFill, 50.0, AfterQtDraws::Yes)
+    ->Name("byTheFastPath/9_Erozyon_50_afterFill")
+    ->Unit(benchmark::kMillisecond);
 
 // What "İŞLE" with slow motion costs before its first step: the run by its
 // rules on copies of the boxes, every draw kept. The window waits this long.

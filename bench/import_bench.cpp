@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "afterqtdraws.h"
 #include "fixtures.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
@@ -11,10 +12,12 @@
 
 namespace {
 
-// The whole import of a side x side picture: capture, digit strings, split.
+// The whole import of a side x side picture: capture, digit strings, split;
+// with afterFill 1 each import follows a fill, as Qt's drawing before it.
 void importPictureOfSide(benchmark::State &state)
 {
     const int side = int(state.range(0));
+    const bool afterFill = state.range(1) != 0;
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(side, side, variedColour));
     PictureSurface picture2 = makeProcessedPhoto();
     ImageWorkspace workspace;
@@ -23,29 +26,44 @@ void importPictureOfSide(benchmark::State &state)
     QTemporaryDir dir;
     const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);
     for (auto _ : state) {
+        if (afterFill)
+            fillAsQtDraws();
         const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         benchmark::DoNotOptimize(outcome.stoppedEarly);
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(importPictureOfSide)->Arg(500)->Arg(501)->Unit(benchmark::kMillisecond);
+BENCHMARK(importPictureOfSide)
+    ->ArgNames({"side", "afterFill"})
+    ->ArgsProduct({{500, 501}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 // The import's second pass alone over a captured 501 x 501 picture, through
-// the digit-string rule (0) and through its tabled version (1), side by side.
+// the digit-string rule (0) and through its tabled version (1), side by side;
+// the tabled one also after a fill.
 void splitChannelsOf501(benchmark::State &state)
 {
     const DigitFunctions functions = state.range(0) == 0 ? DigitFunctions::Rule : DigitFunctions::Tabled;
+    const bool afterFill = state.range(1) != 0;
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(501, 501, variedColour));
     PictureSurface picture2 = makeProcessedPhoto();
     ImageWorkspace workspace;
     NoImportWindows windows;
     NoProgress progress;
     importPicture(picture1, picture2, progress, workspace, windows, QString());
-    for (auto _ : state)
+    for (auto _ : state) {
+        if (afterFill)
+            fillAsQtDraws();
         benchmark::DoNotOptimize(splitChannels(workspace, progress, functions));
+    }
     state.SetItemsProcessed(state.iterations() * 500 * 500);
 }
-BENCHMARK(splitChannelsOf501)->ArgName("tabled")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(splitChannelsOf501)
+    ->ArgNames({"tabled", "afterFill"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The next colour of a walk that meets every length of digit string.
 std::int32_t nextColour(std::int32_t colour)

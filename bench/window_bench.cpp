@@ -4,6 +4,7 @@
 // and the repaint of the processed photo, as the user waits for them; and
 // "Geri Dön" with the largest picture.
 
+#include "afterqtdraws.h"
 #include "fixtures.h"
 #include "effects/histogram.h"
 #include "ui/errorwindow.h"
@@ -72,6 +73,9 @@ void pressIsle(benchmark::State &state, Effect effect, const char *depth)
     MainWindow &form1 = *program.form1;
     chooseEffect(form1, effect, depth);
     for (auto _ : state) {
+        // The repaint of the click before has drawn; the first click must
+        // find Qt's vector state as the later ones do.
+        fillAsQtDraws();
         form1.command1Click();
         form1.Picture2->repaint();
     }
@@ -86,6 +90,7 @@ void pressGeriDon(benchmark::State &state)
     MainWindow &form1 = *program.form1;
     form1.showLoadedPicture(makePicture(501, 501, variedColour), QStringLiteral("buyuk.bmp"), QString());
     for (auto _ : state) {
+        fillAsQtDraws();
         program.windows.form3().command1Click();
         form1.repaint();
     }
