@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#pragma once
+
+#include <QFile>
+#include <QString>
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+class QSaveFile;
+
+// A file written beside the one it replaces, under a temporary name of the
+// program's own, and given the file's name only once it is complete: the
+// old file stays as it was until then. The name is a path's own bytes, which
+// need not be valid UTF-8.
+//
+// The temporary is named ".goruntu-gecici-", twelve random letters and
+// digits, ".tmp": no name a user gives a file looks like it, so that what a
+// killed run left behind can be told apart and swept away. While it is
+// written, the file is locked: a sweep never takes a temporary that a
+// running program still writes.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(std::filesystem::path target);
+    ~FileReplacement(); // the temporary removed unless committed
+    FileReplacement(const FileReplacement &) = delete;
+    FileReplacement &operator=(const FileReplacement &) = delete;
+
+    // Makes the temporary, with the permissions of the file it replaces.
+    // The reason, in Turkish, when it could not; empty otherwise.
+    QString open();
+    // The temporary, open for writing.
+    QFileDevice &device();
+    // The temporary's data to the disk and the temporary in the file's
+    // place. The reason, in Turkish, when it was not; empty otherwise.
+    QString commit();
+
+private:
+    std::filesystem::path target_;
+#ifdef Q_OS_UNIX
+    int folder_ = -1;
+    int descriptor_ = -1;
+    std::string temporary_; // the name in the folder, empty when none
+    QFile file_;
+#else
+    std::unique_ptr<QSaveFile> file_;
+#endif
+};
+
+// Whether a file's name is one that FileReplacement gives its temporaries.
+bool isTemporaryName(std::string_view name);
+
+// Removes from `folder` the temporaries that this program's writes left
+// when they were cut off (kill -9, a power cut): plain files with a
+// temporary's name, the user's own, that no running program holds. Links
+// are neither followed nor removed, and nothing outside `folder` is looked
+// at. The number removed.
+int sweepTemporaries(const std::filesystem::path &folder);

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+// A file replaced under a temporary name of the program's own, and the sweep
+// of what a killed run left.
+
+#include "platform/filereplacement.h"
+#include "platform/systemreason.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::filesystem::path under(const QTemporaryDir &dir, const char *name)
+{
+    return std::filesystem::path(QFile::encodeName(dir.path()).toStdString()) / name;
+}
+
+void writeFile(const std::filesystem::path &path, const QByteArray &bytes)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+}
+
+QByteArray contentsOf(const std::filesystem::path &path)
+{
+    QFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+}
+
+// The names in the folder, hidden ones too.
+std::vector<std::string> namesIn(const std::filesystem::path &folder)
+{
+    std::vector<std::string> names;
+    for (const auto &entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(TemporaryNames, OnlyTheProgramsOwnPatternIsATemporary)
+{
+    const struct
+    {
+        const char *name;
+        bool temporary;
+    } cases[] = {
+        {".goruntu-gecici-0123456789az.tmp", true},
+        {".goruntu-gecici-abcdefghijkl.tmp", true},
+        {"s121-2.bmp.MEgBGa", false},                  // the name another saver gives
+        {".goruntu-gecici-ABCDEFGHIJKL.tmp", false},   // capitals
+        {".goruntu-gecici-0123456789a.tmp", false},    // one short
+        {".goruntu-gecici-0123456789abc.tmp", false},  // one long
+        {"goruntu-gecici-0123456789az.tmp", false},    // not hidden
+        {".goruntu-gecici-0123456789az.tmp~", false},
+        {".goruntu-gecici-0123456789a-.tmp", false},
+        {".goruntu-gecici-0123456789az.bmp", false},
+        {"", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(isTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndKeepsItsPermissions)
+{
+    QTemporaryDir dir;
+    const auto target = under(dir, "a.bmp");
+    writeFile(target, "eski");
+    ASSERT_EQ(::chmod(target.c_str(), 0604), 0);
+    {
+        FileReplacement replacement(target);
+        ASSERT_EQ(replacement.open(), QString());
+        ASSERT_EQ(replacement.device().write("yeni"), 4);
+        // Beside the old file, one temporary of the program's own name, held.
+        const std::vector<std::string> names = namesIn(target.parent_path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_TRUE(isTemporaryName(names[0])) << names[0];
+        EXPECT_EQ(contentsOf(target), "eski");
+        EXPECT_EQ(sweepTemporaries(target.parent_path()), 0);
+        EXPECT_EQ(namesIn(target.parent_path()).size(), 2u);
+        ASSERT_EQ(replacement.commit(), QString());
+    }
+    EXPECT_EQ(contentsOf(target), "yeni");
+    EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"a.bmp"});
+    struct stat status;
+    ASSERT_EQ(::stat(target.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
+    // Not committed: the temporary goes, the file stays.
+    {
+        FileReplacement abandoned(target);
+        ASSERT_EQ(abandoned.open(), QString());
+        abandoned.device().write("yarim");
+    }
+    EXPECT_EQ(contentsOf(target), "yeni");
+    EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"a.bmp"});
+}
+
+TEST(FileReplacement, AFileInARemovedWorkingFolderSaysTheFolderWasRemoved)
+{
+    QTemporaryDir dir;
+    const auto folder = under(dir, "gidecek");
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    // In a child: the working folder is the process's own.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (::chdir(folder.c_str()) != 0 || ::rmdir(folder.c_str()) != 0)
+            _exit(99);
+        if (!workingFolderRemoved())
+            _exit(98);
+        FileReplacement replacement("b.bmp");
+        _exit(replacement.open() == removedFolderReason() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(workingFolderRemoved());
+}
+
+} // namespace
