@@ -6,6 +6,7 @@
 #include "platform/systemreason.h"
 #include "surface/workingfiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -565,12 +566,27 @@ namespace {
 // closes, and an error it meets then would go unnoticed by the commit.
 QString writeCompletely(QFileDevice &file, const QImage &picture, const char *format)
 {
-    QImageWriter writer(&file, format);
-    errno = 0;
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-        const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
-                                                                     : writer.errorString();
-        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+    // A PNG is encoded in memory first: libpng prints its own line to
+    // standard error when a write fails under it (a full disk), and the
+    // failure is told here, as the program's own.
+    if (qstricmp(format, "png") == 0) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(writer.errorString());
+        errno = 0;
+        if (file.write(encoded) != encoded.size())
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+    } else {
+        QImageWriter writer(&file, format);
+        errno = 0;
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+            const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
+                                                                         : writer.errorString();
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+        }
     }
     errno = 0;
     if (!file.flush())

@@ -390,6 +390,34 @@ TEST_F(Batch, AWriteOnAFullDiskFailsThatFileAndKeepsWhatWasThere)
     EXPECT_EQ(QDir(path("bw")).entryList(QDir::Files).size(), 5);
 }
 
+TEST_F(Batch, OnAFullDiskEveryLineComesAfterTheProgramsName)
+{
+    // A picture whose PNG outgrows the disk while the encoder writes it:
+    // the encoder's library would print its own line.
+    const auto noise = [](int x, int y) {
+        const quint32 h = quint32(x * 73856093) ^ quint32(y * 19349663);
+        return qRgb(int(h * 2654435761u >> 24), int(h * 40503u >> 8) & 255, int(h >> 3) & 255);
+    };
+    ASSERT_TRUE(makePicture(300, 200, noise).save(path("a.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+    } cases[] = {
+        {"a PNG file", {path("a.bmp"), "-o", path("b.png")}},
+        {"PNG files in a folder", {path("a.bmp"), "--bicim", "png", "-o", path("png")}},
+        {"a worksheet", {path("a.bmp"), "--sayfa", path("sayfa")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.arguments, 2000);
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("en büyük boyutu aşıyor")) << run.errors.toStdString();
+        for (const QString &line : run.errors.split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("goruntu-toplu: "))) << line.toStdString();
+    }
+}
+
 TEST_F(Batch, AnOutputReachingAnInputThroughALinkIsRefused)
 {
     QDir(dir.path()).mkdir("girdi");
