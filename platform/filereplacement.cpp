@@ -67,6 +67,8 @@ FileReplacement::~FileReplacement()
     file_.close();
     if (!temporary_.empty())
         ::unlinkat(folder_, temporary_.c_str(), 0);
+    if (!kept_.empty())
+        ::unlinkat(folder_, kept_.c_str(), 0);
     if (descriptor_ >= 0)
         ::close(descriptor_); // the lock goes with it
     if (folder_ >= 0)
@@ -138,6 +140,51 @@ QString FileReplacement::commit()
     return QString();
 }
 
+bool FileReplacement::keepOld()
+{
+    const std::string name = target_.filename().native();
+    struct stat old;
+    hadOld_ = ::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!hadOld_)
+        return true;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string second = temporaryName();
+        if (::linkat(folder_, name.c_str(), folder_, second.c_str(), 0) == 0) {
+            kept_ = std::move(second);
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+void FileReplacement::undo()
+{
+    const std::string name = target_.filename().native();
+    if (!kept_.empty()) {
+        if (::renameat(folder_, kept_.c_str(), folder_, name.c_str()) == 0)
+            kept_.clear();
+    } else if (!hadOld_) {
+        ::unlinkat(folder_, name.c_str(), 0);
+    }
+}
+
+QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files)
+{
+    // One file alone is replaced by its rename, which is whole or not at all.
+    if (files.size() > 1)
+        for (const auto &file : files)
+            file->keepOld();
+    for (std::size_t n = 0; n < files.size(); ++n)
+        if (const QString reason = files[n]->commit(); !reason.isEmpty()) {
+            for (std::size_t k = 0; k < n; ++k)
+                files[k]->undo();
+            return reason;
+        }
+    return QString();
+}
+
 int sweepTemporaries(const std::filesystem::path &folder)
 {
     const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -193,6 +240,14 @@ QString FileReplacement::commit()
     errno = 0;
     if (!file_->commit())
         return systemReason(errno, file_->errorString());
+    return QString();
+}
+
+QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files)
+{
+    for (const auto &file : files)
+        if (const QString reason = file->commit(); !reason.isEmpty())
+            return reason;
     return QString();
 }
 

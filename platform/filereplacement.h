@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 class QSaveFile;
 
@@ -38,16 +39,31 @@ public:
     QString commit();
 
 private:
+    friend QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files);
+    // Before a commit of several: the old file kept under a second name (a
+    // temporary's) until the set is whole. False when it cannot be (a file
+    // system without hard links): a commit then cannot be undone.
+    bool keepOld();
+    // After a commit, when another of its set failed: the old file back.
+    void undo();
+
     std::filesystem::path target_;
 #ifdef Q_OS_UNIX
     int folder_ = -1;
     int descriptor_ = -1;
     std::string temporary_; // the name in the folder, empty when none
+    std::string kept_;      // the old file's second name, empty when none
+    bool hadOld_ = false;
     QFile file_;
 #else
     std::unique_ptr<QSaveFile> file_;
 #endif
 };
+
+// Commits every file or none: when one cannot take its name, those that
+// took theirs get their old files back (or are removed, where there was
+// none). The reason, in Turkish, when they were not; empty otherwise.
+QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files);
 
 // Whether a file's name is one that FileReplacement gives its temporaries.
 bool isTemporaryName(std::string_view name);

@@ -675,8 +675,7 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
             return error;
         files.push_back(std::move(file));
     }
-    for (const auto &file : files)
-        if (const QString reason = file->commit(); !reason.isEmpty())
-            return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(reason);
+    if (const QString reason = commitTogether(files); !reason.isEmpty())
+        return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(reason);
     return QString();
 }

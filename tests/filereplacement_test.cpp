@@ -5,6 +5,7 @@
 
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
+#include "surface/picturefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,6 +122,48 @@ TEST(FileReplacement, AFileInARemovedWorkingFolderSaysTheFolderWasRemoved)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_FALSE(workingFolderRemoved());
+}
+
+TEST(FileReplacement, ASetWhoseThirdRenameIsRefusedPutsTheOldFilesBack)
+{
+    // A shared class folder, sticky as /tmp: anyone may make files in it, but
+    // only a file's owner may replace it. The third name's old file is
+    // another user's; every name passes the checks before the writing, and
+    // the third rename is refused only at the end.
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs a second user to own the third file";
+    QTemporaryDir top;
+    const auto folder = under(top, "ortak");
+    ASSERT_EQ(::chmod(QFile::encodeName(top.path()).constData(), 0755), 0);
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 01777), 0);
+    const uid_t user = 65534, other = 65533;
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"}) {
+        const auto path = folder / name;
+        if (std::string(name) != "b.bmp") { // the second is new
+            writeFile(path, QByteArray("eski ") + name);
+            ASSERT_EQ(::chown(path.c_str(), std::string(name) == "c.bmp" ? other : user, user), 0);
+        }
+        set.push_back({QImage(3, 2, QImage::Format_RGB32), path});
+        set.back().image.fill(Qt::red);
+    }
+    const std::vector<std::string> before = namesIn(folder);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (setgid(user) != 0 || setuid(user) != 0)
+            _exit(99);
+        const QString error = savePictures(set);
+        _exit(error.contains(QStringLiteral("izin yok")) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    for (const char *name : {"a.bmp", "c.bmp", "d.bmp", "e.bmp"})
+        EXPECT_EQ(contentsOf(folder / name), QByteArray("eski ") + name) << name;
+    // No new second file, no temporary, no second name of an old file.
+    EXPECT_EQ(namesIn(folder), before);
 }
 
 } // namespace
