@@ -395,7 +395,7 @@ TEST_F(Batch, OnAFullDiskEveryLineComesAfterTheProgramsName)
     // A picture whose PNG outgrows the disk while the encoder writes it:
     // the encoder's library would print its own line.
     const auto noise = [](int x, int y) {
-        const quint32 h = quint32(x * 73856093) ^ quint32(y * 19349663);
+        const quint32 h = quint32(x) * 73856093u ^ quint32(y) * 19349663u;
         return qRgb(int(h * 2654435761u >> 24), int(h * 40503u >> 8) & 255, int(h >> 3) & 255);
     };
     ASSERT_TRUE(makePicture(300, 200, noise).save(path("a.bmp"), "BMP"));
