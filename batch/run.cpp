@@ -315,18 +315,19 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     }();
     if (!loaded.ok())
         return problem(loaded.error);
-    const QString page = plan.pages[n].targets.first();
-    const QString base = page.left(page.size() - 5); // without ".html"
+    // The page's and the pictures' names after the input's own, byte for byte.
+    const NativePath page = plan.pages[n].files.front();
+    const std::string base = page.native().substr(0, page.native().size() - 5); // without ".html"
     const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
     const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
-    QStringList names;
+    std::vector<QByteArray> names;
     for (std::size_t k = 0; k < sheet.size(); ++k) {
-        const QString file = base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord);
-        files.push_back({sheet[k].picture, nativePath(file)});
-        names << QFileInfo(file).fileName();
+        const NativePath file(base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord).toStdString());
+        files.push_back({sheet[k].picture, file});
+        names.push_back(QByteArray::fromStdString(file.filename().native()));
     }
-    files.push_back({contactSheet(sheet, title), nativePath(base + QStringLiteral("-sayfa.png"))});
+    files.push_back({contactSheet(sheet, title), NativePath(base + "-sayfa.png")});
     const bool onAnInput =
         std::any_of(files.begin(), files.end(), [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
     if (onAnInput)
@@ -337,12 +338,12 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
         return outcome;
     }
     // The page and its pictures as one set: all of them or none.
-    const QString error = savePictures(files, "png", {{sheetPage(sheet, title, names).toUtf8(), nativePath(page)}});
+    const QString error = savePictures(files, "png", {{sheetPage(sheet, title, names).toUtf8(), page}});
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)
         outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
-                                                    .arg(path, QFileInfo(page).fileName())});
+                                                    .arg(path, shown(page.filename()))});
     outcome.written = true;
     return outcome;
 }
@@ -352,9 +353,9 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
     std::vector<WorksheetEntry> entries;
     for (std::size_t n = 0; n < plan.pictures.size(); ++n)
         if (written[n]) {
-            const QString page = QFileInfo(plan.pages[n].targets.first()).fileName();
-            const QString base = page.left(page.size() - 5); // without ".html"
-            entries.push_back({shown(plan.pictures[n].filename()), page, base + QStringLiteral("-00-orijinal.png")});
+            const QByteArray page = QByteArray::fromStdString(plan.pages[n].files.front().filename().native());
+            const QByteArray base = page.left(page.size() - 5); // without ".html"
+            entries.push_back({shown(plan.pictures[n].filename()), page, base + "-00-orijinal.png"});
         }
     // "index.html", unless a picture named "index" has that page: then the next free "index-2.html" ...
     QString path = QDir(plan.folder).filePath(QStringLiteral("index.html"));

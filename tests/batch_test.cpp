@@ -471,6 +471,15 @@ TEST_F(Batch, InputsOfOneStemGetAnOutputEachInInputOrder)
         EXPECT_EQ(readBack(path(QStringLiteral("cikti/") + order[k])).width(), sides[k]) << order[k];
 }
 
+QStringList addressesIn(const QString &page)
+{
+    QStringList addresses;
+    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
+    for (auto match = attribute.globalMatch(page); match.hasNext();)
+        addresses << match.next().captured(1);
+    return addresses;
+}
+
 TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
 {
     // "klas\xF6r" and "resim\xFD.bmp" are "klasör" and "resimý" in Latin-5, not UTF-8.
@@ -525,6 +534,22 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
     ASSERT_TRUE(told.open(QIODevice::ReadOnly));
     const QByteArray lines = told.readAll();
     EXPECT_TRUE(lines.contains("/resim\\xfd.bmp -> ") && lines.contains("/hepsi/resim\\xfd.bmp, 7 × 5")) << lines.toStdString();
+
+    // A worksheet: its page and pictures keep the bytes too, and every
+    // address in the page, percent-decoded to bytes, names a file beside it.
+    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, name, "--sayfa", QFile::encodeName(path("sayfa"))}), 0);
+    const NativePath sheets = nativePath(path("sayfa"));
+    QFile page;
+    const int pageFile = ::open((sheets / "resim\xFD.html").c_str(), O_RDONLY);
+    ASSERT_GE(pageFile, 0);
+    ASSERT_TRUE(page.open(pageFile, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QStringList addresses = addressesIn(QString::fromUtf8(page.readAll()));
+    EXPECT_EQ(addresses.size(), 10);
+    for (const QString &address : addresses) {
+        const std::string file = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
+        EXPECT_TRUE(file.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / file)) << address.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
     // QTemporaryDir cannot remove what it cannot name.
     std::filesystem::remove_all(nativePath(dir.path()));
 }
@@ -668,14 +693,6 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
 }
 
 // Every address a page gives in src="..." or href="...", as the browser reads it.
-QStringList addressesIn(const QString &page)
-{
-    QStringList addresses;
-    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
-    for (auto match = attribute.globalMatch(page); match.hasNext();)
-        addresses << match.next().captured(1);
-    return addresses;
-}
 
 TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
 {
