@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <cerrno>
+#include <string>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -85,7 +86,22 @@ QString FileReplacement::open()
             return removedFolderReason();
         return systemReason(error);
     }
-    for (int attempt = 0; attempt < 100; ++attempt) {
+#ifdef O_TMPFILE
+    // A file without a name, given one at the commit through /proc. (A
+    // file system without such files, as some network ones, or a removed
+    // folder, refuses: a named temporary then tells why, or is made.)
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    if (linkable) {
+        const int fd = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+            descriptor_ = fd;
+            unnamed_ = true;
+        }
+    }
+#endif
+    for (int attempt = 0; attempt < 100 && descriptor_ < 0; ++attempt) {
         std::string name = temporaryName();
         const int fd = ::openat(folder_, name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
@@ -105,7 +121,6 @@ QString FileReplacement::open()
         }
         descriptor_ = fd;
         temporary_ = std::move(name);
-        break;
     }
     if (descriptor_ < 0)
         return systemReason(EEXIST);
@@ -134,6 +149,18 @@ QString FileReplacement::commit()
     const std::string name = target_.filename().native();
     if (name.empty() || name == "." || name == "..")
         return systemReason(EISDIR);
+    // The file without a name takes a temporary's, still locked, just
+    // before it takes its own.
+    for (int attempt = 0; unnamed_ && temporary_.empty() && attempt < 100; ++attempt) {
+        std::string second = temporaryName();
+        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
+        if (::linkat(AT_FDCWD, self.c_str(), folder_, second.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            temporary_ = std::move(second);
+        else if (errno != EEXIST)
+            return reasonIn(folder_, errno);
+    }
+    if (temporary_.empty())
+        return systemReason(EEXIST);
     if (::renameat(folder_, temporary_.c_str(), folder_, name.c_str()) != 0)
         return reasonIn(folder_, errno);
     temporary_.clear();

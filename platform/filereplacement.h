@@ -18,9 +18,11 @@ class QSaveFile;
 //
 // The temporary is named ".goruntu-gecici-", twelve random letters and
 // digits, ".tmp": no name a user gives a file looks like it, so that what a
-// killed run left behind can be told apart and swept away. While it is
-// written, the file is locked: a sweep never takes a temporary that a
-// running program still writes.
+// killed run left behind can be told apart and swept away. Where the system
+// allows, the file has no name at all while it is written and takes the
+// temporary's only for the moment before its rename; a kill then leaves
+// nothing. It is locked from the start: a sweep never takes a temporary
+// that a running program still holds.
 class FileReplacement
 {
 public:
@@ -52,6 +54,7 @@ private:
     int folder_ = -1;
     int descriptor_ = -1;
     std::string temporary_; // the name in the folder, empty when none
+    bool unnamed_ = false;  // a file without a name until its commit
     std::string kept_;      // the old file's second name, empty when none
     bool hadOld_ = false;
     QFile file_;

@@ -78,13 +78,15 @@ TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndKeepsItsPermissions)
         FileReplacement replacement(target);
         ASSERT_EQ(replacement.open(), QString());
         ASSERT_EQ(replacement.device().write("yeni"), 4);
-        // Beside the old file, one temporary of the program's own name, held.
+        // Beside the old file, nothing but a temporary of the program's own
+        // name (none where the file has no name until its commit), held.
         const std::vector<std::string> names = namesIn(target.parent_path());
-        ASSERT_EQ(names.size(), 2u);
-        EXPECT_TRUE(isTemporaryName(names[0])) << names[0];
+        ASSERT_LE(names.size(), 2u);
+        if (names.size() == 2)
+            EXPECT_TRUE(isTemporaryName(names[0])) << names[0];
         EXPECT_EQ(contentsOf(target), "eski");
         EXPECT_EQ(sweepTemporaries(target.parent_path()), 0);
-        EXPECT_EQ(namesIn(target.parent_path()).size(), 2u);
+        EXPECT_EQ(namesIn(target.parent_path()), names);
         ASSERT_EQ(replacement.commit(), QString());
     }
     EXPECT_EQ(contentsOf(target), "yeni");
