@@ -592,7 +592,7 @@ QString writeCompletely(QFileDevice &file, const QImage &picture, const char *fo
     if (!file.flush())
         return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
 #ifdef Q_OS_UNIX
-    // The commit syncs too, but does not look at the result.
+    // The commit syncs the data again just before the rename.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(errno));
 #endif
