@@ -3,6 +3,7 @@
 #include "batch/plan.h"
 
 #include "batch/render.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QImageReader>
@@ -50,11 +51,58 @@ std::optional<InputFiles::Identity> identityOf(const NativePath &path)
 #endif
 }
 
+// A relative path when the working folder has been removed under the
+// program: it leads nowhere, and every file would fail for a reason it does
+// not tell (a refusal, a missing file). Said once, with its real reason.
+std::optional<UsageError> workingFolderGone(const QStringList &inputs, const QString &output)
+{
+    QStringList relative;
+    for (const QString &input : inputs)
+        if (pathOfWord(input).is_relative())
+            relative << shown(pathOfWord(input));
+    if (!output.isEmpty() && nativePath(output).is_relative())
+        relative << output;
+    if (relative.isEmpty() || !workingFolderRemoved())
+        return std::nullopt;
+    return UsageError{QCoreApplication::translate("Batch", "Çalışma klasörü silinmiş; “%1” gibi göreli yollar bir yere varmaz. "
+                                                           "Var olan bir klasöre geçin ya da tam yollar verin.")
+                          .arg(relative.first()),
+                      1};
+}
+
 } // namespace
 
 QString shown(const NativePath &path)
 {
+#ifdef Q_OS_UNIX
+    // Each valid UTF-8 sequence as its character, every other byte escaped.
+    const std::string &bytes = path.native();
+    QString text;
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto byte = [&](std::size_t k) { return at + k < bytes.size() ? uchar(bytes[at + k]) : 0; };
+        const uchar lead = byte(0);
+        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        bool valid = length > 0 && at + length <= bytes.size();
+        for (std::size_t k = 1; valid && k < length; ++k)
+            valid = (byte(k) & 0xC0) == 0x80;
+        // No overlong forms, no surrogates, nothing above U+10FFFF.
+        if (valid && length == 3)
+            valid = !(lead == 0xE0 && byte(1) < 0xA0) && !(lead == 0xED && byte(1) >= 0xA0);
+        if (valid && length == 4)
+            valid = !(lead == 0xF0 && byte(1) < 0x90) && !(lead == 0xF4 && byte(1) >= 0x90);
+        if (valid) {
+            text += QString::fromUtf8(bytes.data() + at, qsizetype(length));
+            at += length;
+        } else {
+            text += QStringLiteral("\\x%1").arg(int(lead), 2, 16, QLatin1Char('0'));
+            ++at;
+        }
+    }
+    return text;
+#else
     return displayName(path);
+#endif
 }
 
 std::vector<NativePath> picturesOf(const QStringList &inputs)
@@ -88,7 +136,12 @@ InputFiles::InputFiles(const std::vector<NativePath> &pictures)
 
 bool InputFiles::contains(const QString &path) const
 {
-    const auto identity = identityOf(nativePath(path));
+    return contains(nativePath(path));
+}
+
+bool InputFiles::contains(const NativePath &path) const
+{
+    const auto identity = identityOf(path);
     return identity && std::find(files_.begin(), files_.end(), *identity) != files_.end();
 }
 
@@ -97,23 +150,34 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
 {
     std::vector<PlannedOutput> plan;
     QSet<QString> taken;
+    const QString folder = toFile ? QFileInfo(output).absolutePath() : QDir(output).absolutePath();
+    const NativePath nativeFolder = nativePath(folder);
     for (const NativePath &picture : pictures) {
-        const QString stem = toFile ? QFileInfo(output).completeBaseName() : QFileInfo(shown(picture.filename())).completeBaseName();
-        const QString folder = toFile ? QFileInfo(output).absolutePath() : QDir(output).absolutePath();
+        const QString stem = toFile ? QFileInfo(output).completeBaseName() : QFileInfo(displayName(picture.filename())).completeBaseName();
+        // The file's own stem as the file system spells it: all before its last dot.
+        const std::string name = picture.filename().native();
+        const std::string nativeStem = toFile ? nativePath(stem).native() : name.substr(0, std::min(name.rfind('.'), name.size()));
         for (int n = 1;; ++n) {
-            const QString name = n == 1 ? stem : stem + u'-' + QString::number(n);
-            QStringList targets;
+            const QString number = n == 1 ? QString() : u'-' + QString::number(n);
+            const auto add = [&](PlannedOutput &output, const QString &ending) {
+                output.targets << QDir(folder).filePath(stem + number + ending);
+                output.files.push_back(nativeFolder / (nativeStem + nativePath(number + ending).native()));
+            };
+            PlannedOutput planned;
             if (blackWhite)
                 for (const char *part : kBlackWhiteNames)
-                    targets << QDir(folder).filePath(name + u'-' + QLatin1String(part) + suffix);
+                    add(planned, u'-' + QLatin1String(part) + suffix);
+            else if (toFile)
+                planned = {{output}, {nativePath(output)}};
             else
-                targets << (toFile ? output : QDir(folder).filePath(name + suffix));
-            const bool free = std::none_of(targets.begin(), targets.end(),
+                add(planned, suffix);
+            const bool free = std::none_of(planned.targets.begin(), planned.targets.end(),
                                            [&](const QString &target) { return taken.contains(target.toLower()); });
             if (free) {
-                for (const QString &target : targets)
+                for (const QString &target : planned.targets)
                     taken.insert(target.toLower());
-                plan.push_back({targets, n > 1});
+                planned.renamed = n > 1;
+                plan.push_back(std::move(planned));
                 break;
             }
         }
@@ -130,6 +194,8 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     const QString &output = *options.output;
     if (isRawWord(output))
         return UsageError{QCoreApplication::translate("Batch", "--cikti: çıktının adı geçerli UTF-8 olmalı.")};
+    if (auto gone = workingFolderGone(options.inputs, output))
+        return *gone;
     // An output that names a picture file is that file; any other name is a folder.
     const QString outputSuffix = QFileInfo(output).suffix().toLower();
     static const QStringList pictureSuffixes{"bmp", "png", "gif", "jpg", "jpeg", "jpe", "tif", "tiff", "webp",
@@ -166,6 +232,8 @@ std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &optio
         return UsageError{QCoreApplication::translate("Batch", "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.")};
     if (isRawWord(options.sheetFolder))
         return UsageError{QCoreApplication::translate("Batch", "--sayfa: klasörün adı geçerli UTF-8 olmalı.")};
+    if (auto gone = workingFolderGone(options.inputs, options.sheetFolder))
+        return *gone;
     plan.folder = options.sheetFolder;
     plan.inputFiles = InputFiles(plan.pictures);
     plan.pages = planOutputs(plan.pictures, plan.folder, false, QStringLiteral(".html"), false);

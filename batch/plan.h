@@ -12,7 +12,8 @@
 #include <variant>
 #include <vector>
 
-// How a path is written in messages.
+// How a path is written in messages: bytes that are not UTF-8 (a name in
+// another encoding) as \xHH, as `ls` shows them.
 QString shown(const NativePath &path);
 
 // The pictures named by the input words: files as given, folders by their
@@ -29,6 +30,7 @@ public:
     InputFiles() = default;
     explicit InputFiles(const std::vector<NativePath> &pictures);
     bool contains(const QString &path) const;
+    bool contains(const NativePath &path) const;
 
     struct Identity
     {
@@ -43,7 +45,8 @@ private:
 // The output files of one input: one, or the five of "Siyah / Beyaz".
 struct PlannedOutput
 {
-    QStringList targets;
+    QStringList targets;            // as text, to be told apart without regard to case
+    std::vector<NativePath> files;  // the same, as written: the input's stem byte for byte
     bool renamed = false; // its own stem was another input's
 };
 

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/report.h"
 
+#include "batch/plan.h"
+
 #include <QCoreApplication>
 #include <unistd.h>
 
@@ -54,7 +56,7 @@ void BatchReport::fileStarts(std::size_t n, std::size_t count, const NativePath 
 {
     if (progressLine_)
         std::fprintf(stream_, "\r[%zu/%zu] %3zu%% %s\033[K", n + 1, count, 100 * n / count,
-                     printable(displayName(picture.filename())).constData());
+                     printable(shown(picture.filename())).constData());
 }
 
 void BatchReport::fileTold(const FileOutcome &outcome)

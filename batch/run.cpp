@@ -3,6 +3,8 @@
 #include "batch/run.h"
 
 #include "batch/worksheet.h"
+#include "platform/filereplacement.h"
+#include "platform/systemreason.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <filesystem>
 #include <optional>
 #include <system_error>
 #include <thread>
@@ -180,8 +183,44 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 
+bool OutputFolder::failed()
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    return failed_;
+}
+
+bool OutputFolder::make(QString &failure)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (made_ || failed_)
+        return made_;
+    std::error_code error;
+    std::filesystem::create_directories(nativePath(folder_), error);
+    made_ = !error;
+    failed_ = !made_;
+    if (failed_)
+        failure = QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.")
+                      .arg(folder_, systemReason(error.value(), QString::fromStdString(error.message())));
+    return made_;
+}
+
+namespace {
+
+// The files' names as told.
+QString shownFiles(const std::vector<NativePath> &files, const QString &separator)
+{
+    QStringList names;
+    for (const NativePath &file : files)
+        names << shown(file);
+    return names.join(separator);
+}
+
+} // namespace
+
 PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget)
-    : plan_(plan), budget_(budget), inputs_(inputs), verbose_(verbose), folderMade_(false)
+    : plan_(plan), budget_(budget), inputs_(inputs), verbose_(verbose),
+      // The output folder, or a single output file's own folder.
+      folder_(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output)
 {
 }
 
@@ -195,6 +234,9 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         outcome.written = false;
     };
 
+    // No folder to write into: the failure has been told once, for all.
+    if (folder_.failed())
+        return outcome;
     LoadedPicture loaded = [&] {
         DecodingHeld held(budget_);
         return loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
@@ -216,33 +258,29 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         outcome.lines.push_back(
             {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
-    const QStringList &targets = plan_.outputs[n].targets;
+    const std::vector<NativePath> &targets = plan_.outputs[n].files;
     const auto onAnInput =
-        std::find_if(targets.begin(), targets.end(), [&](const QString &target) { return plan_.inputFiles.contains(target); });
+        std::find_if(targets.begin(), targets.end(), [&](const NativePath &target) { return plan_.inputFiles.contains(target); });
     if (onAnInput != targets.end()) {
-        problem(QCoreApplication::translate("Batch", "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(*onAnInput));
+        problem(QCoreApplication::translate("Batch", "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(shown(*onAnInput)));
         return outcome;
     }
-    {
-        const std::lock_guard<std::mutex> once(folderLock_);
-        // The output folder, or a single output file's own folder, made as it is needed.
-        const QString folder = plan_.toFile ? QFileInfo(plan_.output).absolutePath() : plan_.output;
-        if (!folderMade_ && !(folderMade_ = QDir().mkpath(folder))) {
-            problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(folder));
-            return outcome;
-        }
+    if (QString failure; !folder_.make(failure)) {
+        if (!failure.isEmpty())
+            outcome.lines.push_back({Message::Failure, failure});
+        return outcome;
     }
     std::vector<PictureToSave> files;
-    for (std::size_t k = 0; k < rendering.images.size() && k < std::size_t(targets.size()); ++k)
+    for (std::size_t k = 0; k < rendering.images.size() && k < targets.size(); ++k)
         files.push_back({rendering.images[k], targets[k]});
     const QString error = savePictures(files, plan_.format.constData());
     if (!error.isEmpty()) {
-        problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(targets.join(QStringLiteral("”, “")), error));
+        problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(shownFiles(targets, QStringLiteral("”, “")), error));
         return outcome;
     }
     if (plan_.outputs[n].renamed)
         outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
-                                                    .arg(path, QFileInfo(targets.first()).fileName())});
+                                                    .arg(path, shown(targets.front().filename()))});
     if (verbose_) {
         QString note = scaled ? QCoreApplication::translate("Batch", "küçültüldü, asıl boyut %1 × %2")
                                     .arg(loaded.originalSize.width())
@@ -251,7 +289,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         if (rendering.mosaicMessage)
             note += QCoreApplication::translate("Batch", ", mozaik 2 ile");
         outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "%1 -> %2, %3 × %4, %5")
-                                                    .arg(path, targets.join(QStringLiteral(", ")))
+                                                    .arg(path, shownFiles(targets, QStringLiteral(", ")))
                                                     .arg(shownSize.width())
                                                     .arg(shownSize.height())
                                                     .arg(note)});
@@ -260,9 +298,12 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     return outcome;
 }
 
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget)
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
+                           OutputFolder &folder)
 {
     FileOutcome outcome;
+    if (folder.failed())
+        return outcome;
     const QString path = shown(plan.pictures[n]);
     auto problem = [&](const QString &reason) {
         outcome.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, reason)});
@@ -274,31 +315,35 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     }();
     if (!loaded.ok())
         return problem(loaded.error);
-    const QString page = plan.pages[n].targets.first();
-    const QString base = page.left(page.size() - 5); // without ".html"
+    // The page's and the pictures' names after the input's own, byte for byte.
+    const NativePath page = plan.pages[n].files.front();
+    const std::string base = page.native().substr(0, page.native().size() - 5); // without ".html"
     const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
     const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
-    QStringList names;
+    std::vector<QByteArray> names;
     for (std::size_t k = 0; k < sheet.size(); ++k) {
-        const QString file = base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord);
+        const NativePath file(base + QStringLiteral("-%1-%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(sheet[k].fileWord).toStdString());
         files.push_back({sheet[k].picture, file});
-        names << QFileInfo(file).fileName();
+        names.push_back(QByteArray::fromStdString(file.filename().native()));
     }
-    files.push_back({contactSheet(sheet, title), base + QStringLiteral("-sayfa.png")});
+    files.push_back({contactSheet(sheet, title), NativePath(base + "-sayfa.png")});
     const bool onAnInput =
         std::any_of(files.begin(), files.end(), [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
     if (onAnInput)
         return problem(QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
-    if (!QDir().mkpath(plan.folder))
-        return problem(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(plan.folder));
+    if (QString failure; !folder.make(failure)) {
+        if (!failure.isEmpty())
+            outcome.lines.push_back({Message::Failure, failure});
+        return outcome;
+    }
     // The page and its pictures as one set: all of them or none.
     const QString error = savePictures(files, "png", {{sheetPage(sheet, title, names).toUtf8(), page}});
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)
         outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
-                                                    .arg(path, QFileInfo(page).fileName())});
+                                                    .arg(path, shown(page.filename()))});
     outcome.written = true;
     return outcome;
 }
@@ -308,9 +353,9 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
     std::vector<WorksheetEntry> entries;
     for (std::size_t n = 0; n < plan.pictures.size(); ++n)
         if (written[n]) {
-            const QString page = QFileInfo(plan.pages[n].targets.first()).fileName();
-            const QString base = page.left(page.size() - 5); // without ".html"
-            entries.push_back({shown(plan.pictures[n].filename()), page, base + QStringLiteral("-00-orijinal.png")});
+            const QByteArray page = QByteArray::fromStdString(plan.pages[n].files.front().filename().native());
+            const QByteArray base = page.left(page.size() - 5); // without ".html"
+            entries.push_back({shown(plan.pictures[n].filename()), page, base + "-00-orijinal.png"});
         }
     // "index.html", unless a picture named "index" has that page: then the next free "index-2.html" ...
     QString path = QDir(plan.folder).filePath(QStringLiteral("index.html"));
@@ -318,7 +363,7 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
         path = QDir(plan.folder).filePath(QStringLiteral("index-%1.html").arg(k));
     if (plan.inputFiles.contains(path))
         return QCoreApplication::translate("Batch", "“%1”: bir girdinin kendisi; üzerine yazılmaz.").arg(path);
-    if (const QString error = savePictures({}, "png", {{sheetIndex(entries).toUtf8(), path}}); !error.isEmpty())
+    if (const QString error = savePictures({}, "png", {{sheetIndex(entries).toUtf8(), nativePath(path)}}); !error.isEmpty())
         return QCoreApplication::translate("Batch", "“%1” yazılamadı (%2).").arg(path, error);
     return {};
 }
@@ -338,6 +383,18 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
     return workers;
 }
 
+// What runs cut off (kill -9, a power cut) left in the output folder while
+// they replaced old outputs: their temporaries, swept before this run
+// writes, and a note of how many.
+void sweptTold(const QString &folder, BatchReport &report)
+{
+    if (const int swept = sweepTemporaries(nativePath(folder)))
+        report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.")
+                       .arg(folder)
+                       .arg(swept),
+                   Message::Note);
+}
+
 } // namespace
 
 int carryOut(const BatchOptions &options, BatchReport &report)
@@ -352,8 +409,10 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         DecodingBudget budget(decodingBudgetFor(jobs));
         std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
         std::vector<bool> written(plan.pictures.size(), false);
+        OutputFolder folder(plan.folder);
+        sweptTold(plan.folder, report);
         const FileWork work = [&](std::size_t n, FreshWorkspace &) {
-            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget);
+            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget, folder);
             done[n] = outcome.written;
             return outcome;
         };
@@ -373,6 +432,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     if (const UsageError *error = std::get_if<UsageError>(&planned))
         return report.refuse(*error);
     const PicturePlan &plan = std::get<PicturePlan>(planned);
+    sweptTold(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output, report);
     // Pictures at once: as many as the machine has cores, unless told fewer.
     const std::size_t jobs = workersTold(options, report);
     DecodingBudget budget(decodingBudgetFor(jobs));

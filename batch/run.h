@@ -61,6 +61,25 @@ enum class Summary { Pictures, Worksheets };
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
              Summary summary = Summary::Pictures);
 
+// The folder a run writes into, made once, as it is first needed: a run
+// whose inputs all fail makes none. Callable from several workers at once.
+class OutputFolder
+{
+public:
+    explicit OutputFolder(QString folder) : folder_(std::move(folder)) {}
+    // Whether the folder has failed to be made already.
+    bool failed();
+    // Whether the folder is there, made now if it was not. When it cannot
+    // be, `failure` is why, for the first caller only: it is told once.
+    bool make(QString &failure);
+
+private:
+    QString folder_;
+    std::mutex lock_;
+    bool made_ = false;
+    bool failed_ = false;
+};
+
 // One picture's whole road: read, import, one run, write. Its messages are
 // kept, to be told in input order whatever order the pictures finish in.
 // Callable from several workers at once.
@@ -75,15 +94,17 @@ private:
     DecodingBudget &budget_;
     const RunInputs &inputs_;
     bool verbose_;
-    // The output folder is made before the first write, once, by whichever picture comes first.
-    std::mutex folderLock_;
-    bool folderMade_;
+    // The output folder is made before the first write, once, by whichever
+    // picture comes first; when it cannot be, that is told once and no
+    // other picture is read.
+    OutputFolder folder_;
 };
 
 // "--sayfa": picture n's printable page of the original and the nine
 // effects, as pictures beside an HTML page and as one contact sheet.
 // Callable from several workers at once.
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget);
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
+                           OutputFolder &folder);
 
 // With several pictures, the folder's "index.html": a link to each page
 // written (`written[n]`), with its original. The error, or empty.

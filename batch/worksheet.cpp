@@ -171,13 +171,13 @@ QString sheetIndex(const std::vector<WorksheetEntry> &entries)
                        .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
     for (const WorksheetEntry &entry : entries)
         page += QStringLiteral("<li><a href=\"%1\"><img src=\"%2\" alt=\"\">%3</a></li>\n")
-                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(entry.page)),
-                         QString::fromLatin1(QUrl::toPercentEncoding(entry.original)), escaped(entry.picture));
+                    .arg(QString::fromLatin1(entry.page.toPercentEncoding()),
+                         QString::fromLatin1(entry.original.toPercentEncoding()), escaped(entry.picture));
     page += QStringLiteral("</ul>\n</body>\n</html>\n");
     return page;
 }
 
-QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files)
+QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const std::vector<QByteArray> &files)
 {
     // On paper: A4, two figures a row, each picture scaled to its half of the
     // page, the captions at 9 pt and over.
@@ -193,12 +193,12 @@ QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &titl
                                   "img{width:auto;height:auto;max-width:100%;max-height:60mm}"
                                   "figcaption{font-size:9.5pt}}</style>\n</head>\n<body>\n<h1>%1</h1>\n")
                        .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
-    for (std::size_t n = 0; n < pictures.size() && n < std::size_t(files.size()); ++n)
+    for (std::size_t n = 0; n < pictures.size() && n < files.size(); ++n)
         page += QStringLiteral("<figure><img src=\"%1\" width=\"%2\" height=\"%3\" alt=\"%4\">"
                                "<figcaption><b>%4</b><br>%5<br><i>%6</i></figcaption></figure>\n")
                     // A file name is a relative address: "foto#1" and "soru?" percent-encoded.
                     // All at once: a "%3" the name brings is not filled in again.
-                    .arg(QString::fromLatin1(QUrl::toPercentEncoding(files[qsizetype(n)])),
+                    .arg(QString::fromLatin1(files[n].toPercentEncoding()),
                          QString::number(pictures[n].picture.width()), QString::number(pictures[n].picture.height()),
                          escaped(pictures[n].name), escaped(pictures[n].settings), escaped(pictures[n].rule));
     page += QStringLiteral("</body>\n</html>\n");

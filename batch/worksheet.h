@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <vector>
@@ -32,14 +33,16 @@ QPoint sheetPlace(const std::vector<SheetPicture> &pictures, int n);
 QImage contactSheet(const std::vector<SheetPicture> &pictures, const QString &title);
 
 // One picture's page in the index of a class's worksheets.
+// The files' names are as the file system spells them, which need not be
+// valid UTF-8; the pages' addresses carry their bytes percent-encoded.
 struct WorksheetEntry
 {
-    QString picture;  // the input's file name
-    QString page;     // its page's file name, beside the index
-    QString original; // the page's original picture, beside it
+    QString picture;     // the input's file name, as told
+    QByteArray page;     // its page's file name, beside the index
+    QByteArray original; // the page's original picture, beside it
 };
 // The index of the pages, in their order.
 QString sheetIndex(const std::vector<WorksheetEntry> &entries);
 
 // The sheet as an HTML page that shows `files` (the pictures' file names, in order).
-QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const QStringList &files);
+QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &title, const std::vector<QByteArray> &files);

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
 QString systemReason(int errorNumber, const QString &fallback)
@@ -51,4 +52,16 @@ QString systemReason(int errorNumber, const QString &fallback)
         return QCoreApplication::translate("SystemReason", "disk kotası doldu");
 #endif
     return fallback.isEmpty() ? QCoreApplication::translate("SystemReason", "bilinmeyen bir hata (%1)").arg(errorNumber) : fallback;
+}
+
+QString removedFolderReason()
+{
+    return QCoreApplication::translate("SystemReason", "klasör silinmiş");
+}
+
+bool workingFolderRemoved()
+{
+    std::error_code error;
+    [[maybe_unused]] const std::filesystem::path here = std::filesystem::current_path(error);
+    return error == std::errc::no_such_file_or_directory;
 }

@@ -2,15 +2,16 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "surface/picturefile.h"
 
+#include "platform/filereplacement.h"
 #include "platform/systemreason.h"
 #include "surface/workingfiles.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
@@ -561,26 +562,37 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
 namespace {
 
 // Writes `picture` into its temporary file, to the disk and not only into a
-// buffer: QSaveFile keeps the last small writes in memory until it closes,
-// and an error it meets then would go unnoticed by its commit.
-QString writeCompletely(QSaveFile &file, const QImage &picture, const char *format)
+// buffer: a file device keeps the last small writes in memory until it
+// closes, and an error it meets then would go unnoticed by the commit.
+QString writeCompletely(QFileDevice &file, const QImage &picture, const char *format)
 {
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
-
-    QImageWriter writer(&file, format);
-    errno = 0;
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-        const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
-                                                                     : writer.errorString();
-        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+    // A PNG is encoded in memory first: libpng prints its own line to
+    // standard error when a write fails under it (a full disk), and the
+    // failure is told here, as the program's own.
+    if (qstricmp(format, "png") == 0) {
+        QByteArray encoded;
+        QBuffer buffer(&encoded);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32)))
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(writer.errorString());
+        errno = 0;
+        if (file.write(encoded) != encoded.size())
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+    } else {
+        QImageWriter writer(&file, format);
+        errno = 0;
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+            const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
+                                                                         : writer.errorString();
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+        }
     }
     errno = 0;
     if (!file.flush())
         return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
 #ifdef Q_OS_UNIX
-    // The commit syncs too, but does not look at the result.
+    // The commit syncs the data again just before the rename.
     if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
         return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(errno));
 #endif
@@ -593,13 +605,13 @@ QString writeCompletely(QSaveFile &file, const QImage &picture, const char *form
 // longer than the folder's file system allows; empty when it can. Asked
 // before anything is written: the rename at the end would fail otherwise,
 // after the parts of a set before it had taken their names.
-QString nameTooLong(const QString &path)
+QString nameTooLong(const NativePath &path)
 {
 #ifdef Q_OS_UNIX
-    const QFileInfo info(path);
+    const NativePath folder = path.parent_path();
     errno = 0;
-    const long most = ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
-    const qsizetype length = QFile::encodeName(info.fileName()).size();
+    const long most = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    const qsizetype length = qsizetype(path.filename().native().size());
     if (most > 0 && length > most)
         return QCoreApplication::translate("PictureFiles", "Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).").arg(length).arg(most);
 #else
@@ -610,6 +622,11 @@ QString nameTooLong(const QString &path)
 
 QString savePicture(const QImage &image, const QString &path, const char *format)
 {
+    return savePictures({{image, nativePath(path)}}, format);
+}
+
+QString savePicture(const QImage &image, const NativePath &path, const char *format)
+{
     return savePictures({{image, path}}, format);
 }
 
@@ -618,45 +635,47 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
     // Every name is judged before any file is written: a set is written
     // whole or not at all. A link is never written through, as it would
     // replace a file elsewhere, wherever it points.
-    QStringList paths;
+    std::vector<NativePath> paths;
     for (const PictureToSave &picture : pictures) {
         if (picture.image.isNull())
             return QCoreApplication::translate("PictureFiles", "Kaydedilecek resim boş.");
-        paths << picture.path;
+        paths.push_back(picture.path);
     }
     for (const TextToSave &text : texts)
-        paths << text.path;
-    for (const QString &path : paths) {
+        paths.push_back(text.path);
+    for (const NativePath &path : paths) {
         if (const QString special = notAPlainFile(path); !special.isEmpty())
             return special;
-        if (QFileInfo(path).isDir())
+        std::error_code error;
+        if (std::filesystem::is_directory(std::filesystem::symlink_status(path, error)))
             return QCoreApplication::translate("PictureFiles", "Bu adda bir klasör var; dosya yazılamaz.");
         if (const QString tooLong = nameTooLong(path); !tooLong.isEmpty())
             return tooLong;
     }
-    std::vector<std::unique_ptr<QSaveFile>> files;
+    // Each file under a temporary name beside its own; every temporary so
+    // far is removed with its FileReplacement when one cannot be written.
+    std::vector<std::unique_ptr<FileReplacement>> files;
     for (const TextToSave &text : texts) {
-        auto file = std::make_unique<QSaveFile>(text.path);
-        file->setDirectWriteFallback(false);
+        auto file = std::make_unique<FileReplacement>(text.path);
+        QString reason = file->open();
         errno = 0;
-        if (!file->open(QIODevice::WriteOnly) || file->write(text.text) != text.text.size() || !file->flush())
-            return QCoreApplication::translate("PictureFiles", "“%1” yazılamadı (%2).")
-                .arg(QFileInfo(text.path).fileName(), systemReason(errno, file->errorString()));
+        if (reason.isEmpty() && (file->device().write(text.text) != text.text.size() || !file->device().flush()))
+            reason = systemReason(errno, file->device().errorString());
+        if (!reason.isEmpty())
+            return QCoreApplication::translate("PictureFiles", "“%1” yazılamadı (%2).").arg(displayName(text.path.filename()), reason);
         files.push_back(std::move(file));
     }
     for (const PictureToSave &picture : pictures) {
         // A file that is not whole is never put in the place of the old one.
-        auto file = std::make_unique<QSaveFile>(picture.path);
-        file->setDirectWriteFallback(false);
-        const QString error = writeCompletely(*file, picture.image, format);
+        auto file = std::make_unique<FileReplacement>(picture.path);
+        if (const QString reason = file->open(); !reason.isEmpty())
+            return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(reason);
+        const QString error = writeCompletely(file->device(), picture.image, format);
         if (!error.isEmpty())
-            return error; // every temporary file so far is removed with its QSaveFile
+            return error;
         files.push_back(std::move(file));
     }
-    for (const auto &file : files) {
-        errno = 0;
-        if (!file->commit())
-            return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(systemReason(errno, file->errorString()));
-    }
+    if (const QString reason = commitTogether(files); !reason.isEmpty())
+        return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(reason);
     return QString();
 }

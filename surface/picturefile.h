@@ -56,18 +56,19 @@ LoadedPicture loadPicture(const QString &path, QSize largest);
 // such as "png"), replacing any file at `path` only once the new one is
 // complete. Returns an empty text on success, otherwise the reason, in Turkish.
 QString savePicture(const QImage &image, const QString &path, const char *format = "bmp");
+QString savePicture(const QImage &image, const NativePath &path, const char *format = "bmp");
 
 struct PictureToSave
 {
     QImage image;
-    QString path;
+    NativePath path;
 };
 
 // A text written with pictures as one set, as a page beside its pictures.
 struct TextToSave
 {
     QByteArray text;
-    QString path;
+    NativePath path;
 };
 
 // Writes every picture (and every text) or none: each goes to a temporary

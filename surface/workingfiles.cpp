@@ -38,13 +38,22 @@ QString kindOf(mode_t mode)
 
 } // namespace
 
-QString notAPlainFile(const QString &path)
+QString notAPlainFile(const std::filesystem::path &path)
 {
 #ifdef Q_OS_UNIX
     struct stat status;
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
+    if (::lstat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode) || S_ISDIR(status.st_mode))
         return QString();
-    return refusal(path, kindOf(status.st_mode));
+    return refusal(QFile::decodeName(QByteArray::fromStdString(path.native())), kindOf(status.st_mode));
+#else
+    return notAPlainFile(QString::fromStdWString(path.native()));
+#endif
+}
+
+QString notAPlainFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    return notAPlainFile(std::filesystem::path(QFile::encodeName(path).toStdString()));
 #else
     const QFileInfo info(path);
     if (info.isSymLink() || info.isShortcut() || info.isJunction())

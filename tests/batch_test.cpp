@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 #include "fixtures.h"
 #include "runwindows.h"
+#include "platform/filereplacement.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
 
@@ -19,10 +20,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -387,6 +390,34 @@ TEST_F(Batch, AWriteOnAFullDiskFailsThatFileAndKeepsWhatWasThere)
     EXPECT_EQ(QDir(path("bw")).entryList(QDir::Files).size(), 5);
 }
 
+TEST_F(Batch, OnAFullDiskEveryLineComesAfterTheProgramsName)
+{
+    // A picture whose PNG outgrows the disk while the encoder writes it:
+    // the encoder's library would print its own line.
+    const auto noise = [](int x, int y) {
+        const quint32 h = quint32(x) * 73856093u ^ quint32(y) * 19349663u;
+        return qRgb(int(h * 2654435761u >> 24), int(h * 40503u >> 8) & 255, int(h >> 3) & 255);
+    };
+    ASSERT_TRUE(makePicture(300, 200, noise).save(path("a.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+    } cases[] = {
+        {"a PNG file", {path("a.bmp"), "-o", path("b.png")}},
+        {"PNG files in a folder", {path("a.bmp"), "--bicim", "png", "-o", path("png")}},
+        {"a worksheet", {path("a.bmp"), "--sayfa", path("sayfa")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.arguments, 2000);
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains("en büyük boyutu aşıyor")) << run.errors.toStdString();
+        for (const QString &line : run.errors.split(u'\n', Qt::SkipEmptyParts))
+            EXPECT_TRUE(line.startsWith(QStringLiteral("goruntu-toplu: "))) << line.toStdString();
+    }
+}
+
 TEST_F(Batch, AnOutputReachingAnInputThroughALinkIsRefused)
 {
     QDir(dir.path()).mkdir("girdi");
@@ -440,7 +471,16 @@ TEST_F(Batch, InputsOfOneStemGetAnOutputEachInInputOrder)
         EXPECT_EQ(readBack(path(QStringLiteral("cikti/") + order[k])).width(), sides[k]) << order[k];
 }
 
-TEST_F(Batch, NamesThatAreNotUtf8AreOpened)
+QStringList addressesIn(const QString &page)
+{
+    QStringList addresses;
+    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
+    for (auto match = attribute.globalMatch(page); match.hasNext();)
+        addresses << match.next().captured(1);
+    return addresses;
+}
+
+TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
 {
     // "klas\xF6r" and "resim\xFD.bmp" are "klasör" and "resimý" in Latin-5, not UTF-8.
     const QByteArray folder = QFile::encodeName(dir.path()) + "/klas\xF6r";
@@ -458,13 +498,9 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpened)
     std::fwrite(bytes.constData(), 1, bytes.size(), file);
     std::fclose(file);
 
-    QProcess process;
-    process.setProgram(QStringLiteral(GORUNTU_TOPLU));
-    process.setArguments({});
-    // The words go to the program as bytes, not through QString.
-    const QByteArray shell = "exec '" + QByteArray(GORUNTU_TOPLU) + "' \"$1\" \"$2\" -o '" + QFile::encodeName(path("tek.bmp"))
-                             + "' && exec '" + QByteArray(GORUNTU_TOPLU) + "' \"$3\" -o '" + QFile::encodeName(path("hepsi")) + "'";
-    (void)shell;
+    // The words go to the program as bytes, not through QString; what it
+    // says goes to a file.
+    const QByteArray said = QFile::encodeName(path("said.txt"));
     const auto runWithBytes = [&](const std::vector<QByteArray> &words) {
         const pid_t pid = fork();
         if (pid == 0) {
@@ -472,8 +508,8 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpened)
             for (const QByteArray &word : words)
                 argv.push_back(const_cast<char *>(word.constData()));
             argv.push_back(nullptr);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            dup2(quiet, 2);
+            const int errors = ::open(said.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(errors, 2);
             execv(GORUNTU_TOPLU, argv.data());
             _exit(127);
         }
@@ -481,13 +517,41 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpened)
         waitpid(pid, &status, 0);
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
+    const QImage drawn = coreDrawing(picture, RunInputs{})[0];
     EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, name, "-o", QFile::encodeName(path("tek.bmp"))}), 0);
-    EXPECT_TRUE(readBack(path("tek.bmp")) == coreDrawing(picture, RunInputs{})[0]);
-    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, folder, "-o", QFile::encodeName(path("hepsi"))}), 0);
-    const QStringList written = QDir(path("hepsi")).entryList(QDir::Files);
-    ASSERT_EQ(written.size(), 1);
-    EXPECT_TRUE(written[0].startsWith("resim")) << written[0].toStdString();
-    EXPECT_TRUE(readBack(path("hepsi/") + written[0]) == coreDrawing(picture, RunInputs{})[0]);
+    EXPECT_TRUE(readBack(path("tek.bmp")) == drawn);
+    // Into a folder, the output keeps the input's name byte for byte, and
+    // the name is told with the byte that is not UTF-8 shown as \xfd.
+    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, folder, "-v", "-o", QFile::encodeName(path("hepsi"))}), 0);
+    std::vector<std::string> written;
+    for (const auto &entry : std::filesystem::directory_iterator(nativePath(path("hepsi"))))
+        written.push_back(entry.path().filename().native());
+    EXPECT_EQ(written, std::vector<std::string>{"resim\xFD.bmp"});
+    const LoadedPicture back = loadPicture(nativePath(path("hepsi")) / "resim\xFD.bmp", QSize(501, 501));
+    ASSERT_TRUE(back.ok()) << back.error.toStdString();
+    EXPECT_TRUE(back.picture.convertToFormat(QImage::Format_RGB32) == drawn);
+    QFile told(path("said.txt"));
+    ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+    const QByteArray lines = told.readAll();
+    EXPECT_TRUE(lines.contains("/resim\\xfd.bmp -> ") && lines.contains("/hepsi/resim\\xfd.bmp, 7 × 5")) << lines.toStdString();
+
+    // A worksheet: its page and pictures keep the bytes too, and every
+    // address in the page, percent-decoded to bytes, names a file beside it.
+    EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, name, "--sayfa", QFile::encodeName(path("sayfa"))}), 0);
+    const NativePath sheets = nativePath(path("sayfa"));
+    QFile page;
+    const int pageFile = ::open((sheets / "resim\xFD.html").c_str(), O_RDONLY);
+    ASSERT_GE(pageFile, 0);
+    ASSERT_TRUE(page.open(pageFile, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QStringList addresses = addressesIn(QString::fromUtf8(page.readAll()));
+    EXPECT_EQ(addresses.size(), 10);
+    for (const QString &address : addresses) {
+        const std::string file = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
+        EXPECT_TRUE(file.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / file)) << address.toStdString();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
+    // QTemporaryDir cannot remove what it cannot name.
+    std::filesystem::remove_all(nativePath(dir.path()));
 }
 
 TEST_F(Batch, OutputNamesItCannotKeepAreUsageErrors)
@@ -629,14 +693,6 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
 }
 
 // Every address a page gives in src="..." or href="...", as the browser reads it.
-QStringList addressesIn(const QString &page)
-{
-    QStringList addresses;
-    static const QRegularExpression attribute(QStringLiteral("(?:src|href)=\"([^\"]*)\""));
-    for (auto match = attribute.globalMatch(page); match.hasNext();)
-        addresses << match.next().captured(1);
-    return addresses;
-}
 
 TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
 {
@@ -786,6 +842,126 @@ TEST_F(Batch, AnInterruptedRunFinishesItsFilesAndLeavesNoTemporaryFile)
             }
         }
         EXPECT_GE(replaced, 1);
+    }
+}
+
+TEST_F(Batch, WhatAKilledRunLeftIsSweptAtTheNextAndNothingElse)
+{
+    QDir().mkpath(path("girdi"));
+    QDir().mkpath(path("cikti/alt"));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(makePicture(6, 5, variedColour).save(path(QStringLiteral("girdi/p%1.bmp").arg(k)), "BMP"));
+    const auto plant = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()) << name.toStdString();
+    };
+    // What killed runs left in the output folder.
+    const QStringList leftovers{"cikti/.goruntu-gecici-0123456789ab.tmp", "cikti/.goruntu-gecici-zzzzzzzzzzzz.tmp"};
+    for (const QString &name : leftovers)
+        plant(name, "BM yarim");
+    // The user's files that merely look like them, a leftover's name in a
+    // folder below and in another folder, and a link under such a name.
+    const QStringList kept{"cikti/p0.bmp.MEgBGa", "cikti/.goruntu-gecici-0123456789AB.tmp", "cikti/.goruntu-gecici-kisa.tmp",
+                           "cikti/goruntu-gecici-0123456789ab.tmp", "cikti/alt/.goruntu-gecici-0123456789ab.tmp",
+                           "girdi/.goruntu-gecici-0123456789ab.tmp", "kurban.txt"};
+    for (const QString &name : kept)
+        plant(name, "kullanicinin");
+    ASSERT_TRUE(QFile::link(path("kurban.txt"), path("cikti/.goruntu-gecici-baglanti0000.tmp")));
+    // One a running program holds: its lock stands.
+    plant("cikti/.goruntu-gecici-tutuluyor00.tmp", "yaziliyor");
+    const int held = ::open(QFile::encodeName(path("cikti/.goruntu-gecici-tutuluyor00.tmp")).constData(), O_RDWR);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    const BatchRun run = runBatch({path("girdi"), "-o", path("cikti")});
+    ::close(held);
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("yarıda kesilmiş bir çalışmanın 2 geçici dosyası silindi"))) << run.errors.toStdString();
+    for (const QString &name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(path(name))) << name.toStdString();
+    for (const QString &name : kept)
+        EXPECT_EQ(contentsOf(path(name)), "kullanicinin") << name.toStdString();
+    EXPECT_TRUE(QFileInfo(path("cikti/.goruntu-gecici-baglanti0000.tmp")).isSymLink());
+    EXPECT_EQ(contentsOf(path("cikti/.goruntu-gecici-tutuluyor00.tmp")), "yaziliyor");
+    for (int k = 0; k < 3; ++k)
+        EXPECT_TRUE(QFileInfo(path(QStringLiteral("cikti/p%1.bmp").arg(k))).isFile()) << k;
+
+    // A run killed while it replaces old outputs, then run again: whatever
+    // the first left, none of the program's temporaries stays.
+    for (int k = 3; k < 600; ++k)
+        ASSERT_TRUE(QFile::copy(path("girdi/p0.bmp"), path(QStringLiteral("girdi/p%1.bmp").arg(k))));
+    const auto temporaries = [&] {
+        QStringList found;
+        for (const QString &name : QDir(path("cikti")).entryList(QDir::Files | QDir::Hidden | QDir::System))
+            if (isTemporaryName(name.toStdString()))
+                found << name;
+        return found;
+    };
+    QProcess killed;
+    killed.start(QStringLiteral(GORUNTU_TOPLU), {path("girdi"), "-j", "4", "-o", path("cikti")});
+    ASSERT_TRUE(killed.waitForStarted());
+    QThread::msleep(40);
+    ::kill(pid_t(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(30000));
+    const QStringList left = temporaries();
+    const BatchRun again = runBatch({path("girdi"), "-o", path("cikti")});
+    EXPECT_EQ(again.exitCode, 0) << again.errors.toStdString();
+    // The link planted above is all that stays (the held file's lock went
+    // with its holder, and it was swept too).
+    EXPECT_EQ(temporaries(), QStringList{".goruntu-gecici-baglanti0000.tmp"}) << left.join(' ').toStdString();
+}
+
+TEST_F(Batch, ARemovedWorkingFolderIsToldAsSuchOnce)
+{
+    ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("a.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+    } cases[] = {
+        {"a relative output folder", {path("a.bmp"), "-o", "cikti"}},
+        {"a relative output file", {path("a.bmp"), "-o", "cikti.bmp"}},
+        {"a relative input", {"a.bmp", "-o", path("cikti")}},
+        {"a relative worksheet folder", {path("a.bmp"), "--sayfa", "sayfalar"}},
+    };
+    const QByteArray gone = QFile::encodeName(path("gidecek"));
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(QDir().mkpath(path("gidecek")));
+        QProcess process;
+        // The program starts in its working folder, which is removed under it.
+        process.setChildProcessModifier([gone] {
+            if (::chdir(gone.constData()) != 0 || ::rmdir(gone.constData()) != 0)
+                _exit(99);
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GORUNTU_TOPLU), c.arguments);
+        ASSERT_TRUE(process.waitForFinished(30000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+        EXPECT_EQ(errors.count(QStringLiteral("Çalışma klasörü silinmiş")), 1) << errors.toStdString();
+        EXPECT_FALSE(errors.contains(QStringLiteral("izin yok"))) << errors.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(path("cikti")));
+    }
+}
+
+TEST_F(Batch, AnOutputFolderThatCannotBeMadeIsToldOnceWithItsReason)
+{
+    QDir().mkpath(path("girdi"));
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(makePicture(6, 5, variedColour).save(path(QStringLiteral("girdi/p%1.bmp").arg(k)), "BMP"));
+    QFile file(path("dosya"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    for (const char *jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const BatchRun run = runBatch({path("girdi"), "-j", jobs, "-o", path("dosya/cikti")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors.count(QStringLiteral("klasörü oluşturulamadı")), 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("oluşturulamadı (yolun bir parçası klasör değil)"))) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("3 resim: 0 yazıldı, 3 yazılamadı."))) << run.errors.toStdString();
     }
 }
 

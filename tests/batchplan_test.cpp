@@ -77,6 +77,33 @@ TEST_F(BatchPlan, AFolderGivesItsPictureFilesByNameWhateverTheirCase)
                                   path("girdi/d.png"), path("girdi/E.jpeg")}));
 }
 
+TEST(BatchNames, BytesThatAreNotUtf8AreShownEscapedAndKeptInTheOutputsName)
+{
+    const struct
+    {
+        const char *name;
+        std::string bytes;
+        QString shown;
+    } cases[] = {
+        {"UTF-8", "çiçek.bmp", QStringLiteral("çiçek.bmp")},
+        {"Latin-5", "lat\xFDn5.bmp", QStringLiteral("lat\\xfdn5.bmp")},
+        {"four bytes", "\xF0\x9F\x8C\xBB.bmp", QString::fromUtf8("\xF0\x9F\x8C\xBB.bmp")},
+        {"an overlong slash", "a\xC0\xAF" "b", QStringLiteral("a\\xc0\\xafb")},
+        {"a surrogate", "\xED\xA0\x80", QStringLiteral("\\xed\\xa0\\x80")},
+        {"cut short", "x\xE2\x82", QStringLiteral("x\\xe2\\x82")},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80", QStringLiteral("\\xf4\\x90\\x80\\x80")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(shown(NativePath(c.bytes)), c.shown);
+        // A folder's output: the input's stem byte for byte, the new extension after it.
+        const std::vector<PlannedOutput> plan = planOutputs({NativePath("/girdi") / (c.bytes + ".x")}, "/cikti", false, ".png", false);
+        ASSERT_EQ(plan.size(), 1u);
+        ASSERT_EQ(plan[0].files.size(), 1u);
+        EXPECT_EQ(plan[0].files[0].native(), "/cikti/" + c.bytes + ".png");
+    }
+}
+
 TEST_F(BatchPlan, InputsOfOneStemTakeTheNextFreeNameInInputOrder)
 {
     struct Case

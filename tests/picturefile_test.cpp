@@ -315,13 +315,13 @@ TEST(PictureFilesOnAFullDisk, AGroupIsWrittenWholeOrNotAtAll)
     std::vector<PictureToSave> group;
     for (int k = 0; k < 5; ++k) {
         const int side = k == 4 ? 40 : 3;
-        group.push_back({makePicture(side, side, variedColour), QDir(dir.path()).filePath(QStringLiteral("b%1.bmp").arg(k))});
+        group.push_back({makePicture(side, side, variedColour), nativePath(QDir(dir.path()).filePath(QStringLiteral("b%1.bmp").arg(k)))});
     }
     ASSERT_EQ(savePicture(makePicture(2, 2, variedColour), group[0].path), QString());
-    const QByteArray before = readAll(group[0].path);
+    const QByteArray before = readAll(displayName(group[0].path));
 
     EXPECT_EQ(runOnAFullDisk(1024, [&] { return savePictures(group).isEmpty() ? 1 : 0; }), 0);
-    EXPECT_EQ(readAll(group[0].path), before);
+    EXPECT_EQ(readAll(displayName(group[0].path)), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"b0.bmp"});
 
     ASSERT_EQ(savePictures(group), QString());
@@ -376,7 +376,7 @@ TEST(PictureSets, ASetWhoseThirdNameCannotTakeAFileLeavesEveryOldFileAsItWas)
             const QString path = *name ? out.filePath(name) : c.third(out);
             if (*name)
                 writeFile(path, QByteArray("eski ") + name);
-            set.push_back({makePicture(3, 2, variedColour), path});
+            set.push_back({makePicture(3, 2, variedColour), nativePath(path)});
         }
         const QStringList before = out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
 

@@ -62,139 +62,148 @@
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="129" />
+        <location filename="../batch/plan.cpp" line="67" />
+        <source>Çalışma klasörü silinmiş; “%1” gibi göreli yollar bir yere varmaz. Var olan bir klasöre geçin ya da tam yollar verin.</source>
+        <translation>The working folder has been removed; relative paths such as “%1” lead nowhere. Change to a folder that exists or give full paths.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="193" />
         <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="132" />
+        <location filename="../batch/plan.cpp" line="196" />
         <source>--cikti: çıktının adı geçerli UTF-8 olmalı.</source>
         <translation>--output: the output's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="140" />
+        <location filename="../batch/plan.cpp" line="206" />
         <source>--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.</source>
         <translation>--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="143" />
+        <location filename="../batch/plan.cpp" line="209" />
         <source>--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.</source>
         <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="152" />
+        <location filename="../batch/plan.cpp" line="218" />
         <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
         <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="166" />
+        <location filename="../batch/plan.cpp" line="232" />
         <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="168" />
+        <location filename="../batch/plan.cpp" line="234" />
         <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="74" />
+        <location filename="../batch/report.cpp" line="76" />
         <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="82" />
+        <location filename="../batch/report.cpp" line="84" />
         <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="194" />
-        <location filename="../batch/run.cpp" line="268" />
+        <location filename="../batch/run.cpp" line="233" />
+        <location filename="../batch/run.cpp" line="309" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="208" />
+        <location filename="../batch/run.cpp" line="250" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="217" />
+        <location filename="../batch/run.cpp" line="259" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="223" />
+        <location filename="../batch/run.cpp" line="265" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="231" />
-        <location filename="../batch/run.cpp" line="294" />
-        <source>“%1” klasörü oluşturulamadı.</source>
-        <translation>The folder “%1” could not be made.</translation>
-    </message>
-    <message>
-        <location filename="../batch/run.cpp" line="240" />
+        <location filename="../batch/run.cpp" line="278" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="244" />
+        <location filename="../batch/run.cpp" line="282" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="247" />
+        <location filename="../batch/run.cpp" line="285" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="250" />
+        <location filename="../batch/run.cpp" line="288" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="252" />
+        <location filename="../batch/run.cpp" line="290" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="253" />
+        <location filename="../batch/run.cpp" line="291" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="280" />
+        <location filename="../batch/run.cpp" line="321" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/run.cpp" line="333" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="322" />
+        <location filename="../batch/run.cpp" line="366" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="333" />
+        <location filename="../batch/run.cpp" line="377" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="300" />
+        <location filename="../batch/run.cpp" line="391" />
+        <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
+        <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="344" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="175" />
+        <location filename="../batch/run.cpp" line="178" />
         <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="320" />
+        <location filename="../batch/run.cpp" line="202" />
+        <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
+        <translation>The folder “%1” could not be made (%2); no output is written.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="364" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -578,98 +587,98 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="407" />
+        <location filename="../ui/lenspanel.cpp" line="409" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="408" />
+        <location filename="../ui/lenspanel.cpp" line="410" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="409" />
+        <location filename="../ui/lenspanel.cpp" line="411" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="410" />
+        <location filename="../ui/lenspanel.cpp" line="412" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="411" />
+        <location filename="../ui/lenspanel.cpp" line="413" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="418" />
+        <location filename="../ui/lenspanel.cpp" line="420" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="419" />
+        <location filename="../ui/lenspanel.cpp" line="421" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="423" />
+        <location filename="../ui/lenspanel.cpp" line="425" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="424" />
+        <location filename="../ui/lenspanel.cpp" line="426" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="438" />
+        <location filename="../ui/lenspanel.cpp" line="440" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="440" />
+        <location filename="../ui/lenspanel.cpp" line="442" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="445" />
+        <location filename="../ui/lenspanel.cpp" line="447" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="446" />
+        <location filename="../ui/lenspanel.cpp" line="448" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="627" />
+        <location filename="../ui/lenspanel.cpp" line="629" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="670" />
-        <location filename="../ui/lenspanel.cpp" line="673" />
+        <location filename="../ui/lenspanel.cpp" line="672" />
+        <location filename="../ui/lenspanel.cpp" line="675" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="717" />
+        <location filename="../ui/lenspanel.cpp" line="719" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="723" />
+        <location filename="../ui/lenspanel.cpp" line="725" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="739" />
+        <location filename="../ui/lenspanel.cpp" line="741" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="675" />
+        <location filename="../ui/lenspanel.cpp" line="677" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
@@ -679,27 +688,27 @@
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="679" />
+        <location filename="../ui/lenspanel.cpp" line="681" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="683" />
+        <location filename="../ui/lenspanel.cpp" line="685" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="686" />
+        <location filename="../ui/lenspanel.cpp" line="688" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="831" />
+        <location filename="../ui/lenspanel.cpp" line="833" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="832" />
+        <location filename="../ui/lenspanel.cpp" line="834" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -755,73 +764,73 @@
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="230" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="239" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="245" />
+        <location filename="../ui/mainwindow.cpp" line="247" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="246" />
+        <location filename="../ui/mainwindow.cpp" line="248" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="255" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="280" />
+        <location filename="../ui/mainwindow.cpp" line="282" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="284" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="286" />
+        <location filename="../ui/mainwindow.cpp" line="288" />
         <source>S
 ı
 f
@@ -836,117 +845,117 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="288" />
+        <location filename="../ui/mainwindow.cpp" line="290" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="297" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="321" />
+        <location filename="../ui/mainwindow.cpp" line="323" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="323" />
+        <location filename="../ui/mainwindow.cpp" line="325" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="331" />
+        <location filename="../ui/mainwindow.cpp" line="333" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="332" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="344" />
+        <location filename="../ui/mainwindow.cpp" line="346" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="345" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="350" />
+        <location filename="../ui/mainwindow.cpp" line="352" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="366" />
+        <location filename="../ui/mainwindow.cpp" line="368" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="482" />
+        <location filename="../ui/mainwindow.cpp" line="484" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="483" />
+        <location filename="../ui/mainwindow.cpp" line="485" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="484" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="508" />
+        <location filename="../ui/mainwindow.cpp" line="510" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="509" />
+        <location filename="../ui/mainwindow.cpp" line="511" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="526" />
+        <location filename="../ui/mainwindow.cpp" line="528" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -1051,43 +1060,43 @@ t</translation>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="570" />
+        <location filename="../surface/picturefile.cpp" line="656" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
+        <location filename="../surface/picturefile.cpp" line="573" />
         <location filename="../surface/picturefile.cpp" line="577" />
-        <location filename="../surface/picturefile.cpp" line="581" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="585" />
+        <location filename="../surface/picturefile.cpp" line="581" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="604" />
+        <location filename="../surface/picturefile.cpp" line="600" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="633" />
+        <location filename="../surface/picturefile.cpp" line="635" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="624" />
+        <location filename="../surface/picturefile.cpp" line="625" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="643" />
+        <location filename="../surface/picturefile.cpp" line="649" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="659" />
+        <location filename="../surface/picturefile.cpp" line="664" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -1844,89 +1853,94 @@ t</translation>
 <context>
     <name>SystemReason</name>
     <message>
-        <location filename="../platform/systemreason.cpp" line="14" />
+        <location filename="../platform/systemreason.cpp" line="15" />
         <source>diskte yer kalmadı</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="16" />
+        <location filename="../platform/systemreason.cpp" line="17" />
         <source>dosya izin verilen en büyük boyutu aşıyor</source>
         <translation>the file exceeds the largest size allowed</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="19" />
+        <location filename="../platform/systemreason.cpp" line="20" />
         <source>izin yok</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="21" />
+        <location filename="../platform/systemreason.cpp" line="22" />
         <source>dosya sistemi salt okunur</source>
         <translation>read-only file system</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="23" />
+        <location filename="../platform/systemreason.cpp" line="24" />
         <source>böyle bir dosya ya da klasör yok</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="25" />
+        <location filename="../platform/systemreason.cpp" line="26" />
         <source>bu bir klasör</source>
         <translation>this is a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="27" />
+        <location filename="../platform/systemreason.cpp" line="28" />
         <source>yolun bir parçası klasör değil</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="29" />
+        <location filename="../platform/systemreason.cpp" line="30" />
         <source>giriş/çıkış hatası</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="32" />
+        <location filename="../platform/systemreason.cpp" line="33" />
         <source>çok fazla dosya açık</source>
         <translation>too many files open</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="34" />
+        <location filename="../platform/systemreason.cpp" line="35" />
         <source>dosya adı çok uzun</source>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="36" />
+        <location filename="../platform/systemreason.cpp" line="37" />
         <source>sembolik bağlantı zinciri çok uzun</source>
         <translation>too many levels of symbolic links</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="39" />
+        <location filename="../platform/systemreason.cpp" line="40" />
         <source>dosya kullanımda</source>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="41" />
+        <location filename="../platform/systemreason.cpp" line="42" />
         <source>karşı uçta okuyan yok</source>
         <translation>no reader at the other end</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="43" />
+        <location filename="../platform/systemreason.cpp" line="44" />
         <source>dosya başka bir diske taşınamaz</source>
         <translation>the file cannot be moved to another disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="45" />
+        <location filename="../platform/systemreason.cpp" line="46" />
         <source>bellek yetmedi</source>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="51" />
+        <location filename="../platform/systemreason.cpp" line="52" />
         <source>disk kotası doldu</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="53" />
+        <location filename="../platform/systemreason.cpp" line="54" />
         <source>bilinmeyen bir hata (%1)</source>
         <translation>an unknown error (%1)</translation>
+    </message>
+    <message>
+        <location filename="../platform/systemreason.cpp" line="59" />
+        <source>klasör silinmiş</source>
+        <translation>the folder has been removed</translation>
     </message>
 </context>
 <context>
@@ -2015,19 +2029,19 @@ The earlier file is kept as it was.</translation>
         <translation>special file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="51" />
+        <location filename="../surface/workingfiles.cpp" line="60" />
         <source>bağlantı</source>
         <translation>link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="68" />
-        <location filename="../surface/workingfiles.cpp" line="82" />
+        <location filename="../surface/workingfiles.cpp" line="77" />
         <location filename="../surface/workingfiles.cpp" line="91" />
+        <location filename="../surface/workingfiles.cpp" line="100" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="78" />
+        <location filename="../surface/workingfiles.cpp" line="87" />
         <source>“%1” boşaltılamadı (%2).</source>
         <translation>“%1” could not be emptied (%2).</translation>
     </message>
