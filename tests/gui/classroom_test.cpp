@@ -331,7 +331,7 @@ private slots:
     {
         QFETCH(bool, stoppedByTheNextRun);
         QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
-        SlowMotionPanel &slow = *form1->lesson().slowMotionPanel();
+        SlowMotionBar &slow = *form1->lesson().slowMotionBar();
         slow.enabled->setChecked(true);
         slow.pauseButton->setChecked(true);
         click(form1->Command1);
@@ -389,10 +389,24 @@ private slots:
         QVERIFY(!form1->sidePanel->isVisible());
         QVERIFY(!form1->lessonHint);
 
-        // Nothing of it is kept: the next start shows it again.
+        // Kept in the user's settings: the next start with them shows no
+        // hint, a start with settings of its own (another user) shows it.
+        const QString settingsFile = QStringLiteral("goruntu-isleme/goruntu-isleme.ini");
+        QTemporaryDir sameUser;
+        QVERIFY(QDir(sameUser.path()).mkpath(QStringLiteral("goruntu-isleme")));
+        QVERIFY(QFile::copy(QDir(program->settings.path()).filePath(settingsFile), QDir(sameUser.path()).filePath(settingsFile)));
+        form1 = nullptr;
+        program = std::make_unique<Program>(sameUser.path());
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        QVERIFY(!form1->lessonHint);
+        QVERIFY(form1->statusBar()->findChildren<QLabel *>(QStringLiteral("lessonHint")).isEmpty());
+        form1 = nullptr;
         program = std::make_unique<Program>();
         form1 = program->openMainWindow();
         QVERIFY(form1 && form1->lessonHint && form1->lessonHint->isVisible());
+        form1 = nullptr;
+        program.reset(); // before the folder it reads goes
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()
