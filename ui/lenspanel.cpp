@@ -73,10 +73,12 @@ void LensGrid::setCells(int radius, std::vector<LensCell> cells, std::optional<L
 
 namespace {
 
-// A note in two lines, split at its last space: "×−⅑" over "= -27,8".
+// A note in two lines: the weight over the product ("×−⅑" over "= -27,8"),
+// else split at its last space ("123" over "×¼").
 QStringList noteInLines(const QString &note, int lines)
 {
-    const qsizetype space = note.lastIndexOf(u' ');
+    const qsizetype equals = note.indexOf(QStringLiteral(" = "));
+    const qsizetype space = equals > 0 ? equals : note.lastIndexOf(u' ');
     if (lines < 2 || space <= 0)
         return {note};
     return {note.left(space), note.mid(space + 1)};
@@ -185,13 +187,15 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
             g.noteHeight = g.noteLines * int(std::ceil(g.notes * 1.2)) + 2;
             return int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
         };
-        while (!largePrint_ && needed() > tallest && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
+        needed();
+        while (g.noteLines > 1 && !largePrint_ && needed() > tallest && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
             if (g.notes > kSmallestDigits)
                 --g.notes;
             else
                 --g.digits;
         }
-        g.cellHeight = std::max(g.cellHeight, needed());
+        if (g.noteLines > 1)
+            g.cellHeight = std::max(g.cellHeight, needed());
     }
     return g;
 }

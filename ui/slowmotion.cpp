@@ -150,27 +150,6 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(2);
-    // The switch and where the run stands on one line, which wraps on a
-    // narrow panel rather than widen it.
-    auto *line = new QHBoxLayout;
-    enabled = new QCheckBox(tr("Ağır çekim"));
-    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
-    enabled->setToolTip(tr("Açıkken \"İŞLE\" efekti, \"Geri Dön\" resmin alımını adım adım gösterir") + QStringLiteral("\n")
-                        + tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri "
-                             "yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, "
-                             "mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak "
-                             "sonuna kadar gidince yazılır."));
-    line->addWidget(enabled);
-    status = new QLabel;
-    status->setObjectName(QStringLiteral("lensSlowStatus"));
-    QFont bold = status->font();
-    bold.setBold(true);
-    status->setFont(bold);
-    status->setWordWrap(true);
-    status->setMinimumWidth(1);
-    line->addWidget(status, 1);
-    column->addLayout(line);
-
     controls_ = new QWidget;
     auto *controls = new QVBoxLayout(controls_);
     controls->setContentsMargins(0, 0, 0, 0);
@@ -192,8 +171,32 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
         row->addWidget(button);
     }
     controls->addLayout(row);
-    // How much a step draws and how fast the steps come.
-    auto *pacing = new QHBoxLayout;
+    column->addWidget(controls_);
+    // The switch and where the run stands on one line, which wraps on a
+    // narrow panel rather than widen it.
+    auto *line = new QHBoxLayout;
+    enabled = new QCheckBox(tr("Ağır çekim"));
+    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
+    enabled->setToolTip(tr("Açıkken \"İŞLE\" efekti, \"Geri Dön\" resmin alımını adım adım gösterir") + QStringLiteral("\n")
+                        + tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri "
+                             "yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, "
+                             "mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak "
+                             "sonuna kadar gidince yazılır."));
+    line->addWidget(enabled);
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("lensSlowStatus"));
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    status->setWordWrap(true);
+    status->setMinimumWidth(1);
+    line->addWidget(status, 1);
+    column->addLayout(line);
+    // How much a step draws and how fast the steps come: shown with the buttons.
+    pacingRow_ = new QWidget;
+    auto *pacing = new QHBoxLayout(pacingRow_);
+    pacing->setContentsMargins(0, 0, 0, 0);
+
     stepSize = new QComboBox;
     stepSize->setObjectName(QStringLiteral("lensSlowStepSize"));
     stepSize->addItem(tr("1 piksel"), 1);
@@ -208,9 +211,11 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     pace->addItem(tr("saniyede 50 adım"), 20);
     pace->setCurrentIndex(1);
     for (QComboBox *choice : {stepSize, pace}) {
-        // As wide as their choices need, never wider than the panel lets them.
+        // As wide as the panel lets them, never wider: a narrow panel (a
+        // school laptop's, in English) shortens their text rather than widen.
         choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        choice->setMinimumContentsLength(8);
+        choice->setMinimumContentsLength(3);
+        choice->setSizePolicy(QSizePolicy::Expanding, choice->sizePolicy().verticalPolicy());
     }
     auto *stepLabel = new QLabel(tr("Her adımda:"));
     stepLabel->setBuddy(stepSize);
@@ -220,10 +225,10 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     pacing->addWidget(stepSize, 1);
     pacing->addWidget(paceLabel);
     pacing->addWidget(pace, 1);
-    controls->addLayout(pacing);
-    column->addWidget(controls_);
+    column->addWidget(pacingRow_);
 
     code = new QLabel;
+    code->setWordWrap(true);
     code->setObjectName(QStringLiteral("lensSlowCode"));
     code->setTextFormat(Qt::RichText);
     code->setFrameShape(QFrame::StyledPanel);
@@ -288,6 +293,7 @@ void SlowMotionBar::showState()
     // The switch always; the rest while slow motion is on or a run is
     // shown: the working keeps the room otherwise.
     controls_->setVisible(on || player_.state() != SlowRunPlayer::State::Idle);
+    pacingRow_->setVisible(controls_->isVisibleTo(this));
     pauseButton->setEnabled(on || going);
     stepButton->setEnabled(going);
     stopButton->setEnabled(going);
@@ -316,7 +322,8 @@ void SlowMotionBar::showState()
     // On a short panel (a school laptop's screen) the lit line and the one
     // before it, so that the grid keeps its readable size.
     const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
-    QString html = QStringLiteral("<pre style=\"margin:0\">");
+    // A line longer than the panel is wide wraps rather than be cut.
+    QString html = QStringLiteral("<pre style=\"margin:0; white-space:pre-wrap\">");
     for (int n = 0; n < listing_.lines.size(); ++n) {
         if (compact && n != lit && n != lit - 1)
             continue;

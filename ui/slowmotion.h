@@ -110,5 +110,5 @@ private:
     SlowRunPlayer &player_;
     LoopListing listing_;
     // The buttons, the step and the pace: shown while slow motion is on or a run is shown.
-    QWidget *controls_;
+    QWidget *controls_, *pacingRow_;
 };

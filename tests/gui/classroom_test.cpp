@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -309,6 +310,19 @@ private slots:
         const QLabel *title = form1->lesson().lensPanel()->title;
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 in %2 px").arg(title->text()).arg(title->contentsRect().width())));
+        // Slow motion's controls under the grid, all of them shown, and the
+        // lens as narrow as its panel: nothing is cut at its right edge.
+        form1->lesson().slowMotionBar()->enabled->setChecked(true);
+        QCoreApplication::processEvents();
+        {
+            const auto *lensScroll = form1->lesson().lensPanel()->findChild<QScrollArea *>();
+            const int needed = lensScroll->widget()->minimumSizeHint().width();
+            QVERIFY2(needed <= lensScroll->viewport()->width(),
+                     qPrintable(QStringLiteral("the lens needs %1 px, has %2").arg(needed).arg(lensScroll->viewport()->width())));
+            const QWidget *release = form1->lesson().lensPanel()->releaseButton;
+            QVERIFY(release->mapTo(lensScroll->viewport(), QPoint(release->width(), 0)).x() <= lensScroll->viewport()->width());
+        }
+        form1->lesson().slowMotionBar()->enabled->setChecked(false);
         for (PictureBox *photo : photos) {
             QTest::mouseMove(photo, middle);
             QTest::mouseMove(photo, middle + QPoint(1, 1));

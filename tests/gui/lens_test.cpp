@@ -478,6 +478,15 @@ private slots:
         // Large print makes the digits larger still.
         form1->lesson().lensPanel()->largePrintButton->click();
         QVERIFY2(grid.digitPixels() > digits || grid.digitPixels() >= 20, qPrintable(QString::number(grid.digitPixels())));
+        form1->lesson().lensPanel()->largePrintButton->click();
+        // Erosion's 7 x 7 with the cross's notes, as readable.
+        form1->Text4->setText(QStringLiteral("3"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(picture.width() / 2, picture.height() / 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.radius(), 3);
+        QVERIFY2(grid.digitPixels() >= (screen.width() >= 1920 ? 14 : 11) && grid.notePixels() >= 11,
+                 qPrintable(QStringLiteral("digits %1, notes %2").arg(grid.digitPixels()).arg(grid.notePixels())));
     }
 };
 
