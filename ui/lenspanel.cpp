@@ -96,13 +96,25 @@ QFont noteFont(QFont font, int pixels)
 void LensGrid::measureNotes()
 {
     noteWidth_[0] = noteWidth_[1] = 0;
-    const QFontMetricsF metrics(noteFont(font(), 100));
+    // Each note measured once at 100 px: a pin sets its cells twice, and
+    // the notes of one effect are few.
+    if (noteWidths_.size() > 2000)
+        noteWidths_.clear();
+    std::optional<QFontMetricsF> metrics;
     for (const LensCell &c : cells_) {
         if (c.note.isEmpty())
             continue;
-        noteWidth_[0] = std::max(noteWidth_[0], metrics.horizontalAdvance(c.note));
-        for (const QString &line : noteInLines(c.note, 2))
-            noteWidth_[1] = std::max(noteWidth_[1], metrics.horizontalAdvance(line));
+        auto found = noteWidths_.find(c.note);
+        if (found == noteWidths_.end()) {
+            if (!metrics)
+                metrics.emplace(noteFont(font(), 100));
+            double split = 0;
+            for (const QString &line : noteInLines(c.note, 2))
+                split = std::max(split, metrics->horizontalAdvance(line));
+            found = noteWidths_.insert(c.note, {metrics->horizontalAdvance(c.note), split});
+        }
+        noteWidth_[0] = std::max(noteWidth_[0], found->first);
+        noteWidth_[1] = std::max(noteWidth_[1], found->second);
     }
 }
 
@@ -138,6 +150,17 @@ void LensGrid::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     followWidth();
+}
+
+void LensGrid::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Another font: the notes are measured again.
+    if (event->type() == QEvent::FontChange) {
+        noteWidths_.clear();
+        measureNotes();
+        followWidth();
+    }
 }
 
 void LensGrid::setHeightLimit(int pixels)

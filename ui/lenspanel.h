@@ -114,6 +114,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int side() const { return 2 * radius_ + 1; }
@@ -131,6 +132,7 @@ private:
     int heightLimit_ = 0;
     // The widest note of the cells at 100 px, on one line and split in two.
     double noteWidth_[2] = {0, 0};
+    QHash<QString, std::pair<double, double>> noteWidths_;
     void measureNotes();
     // Each value's text laid out once: a lens of 49 cells writes 98 of them
     // at every pin, from a few hundred different ones.
