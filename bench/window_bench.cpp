@@ -23,7 +23,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
@@ -153,7 +155,7 @@ void pinLensStoppedSlowRun(benchmark::State &state)
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
     chooseEffect(form1, Effect::Erosion, "3");
-    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
     slow.enabled->setChecked(true);
     slow.pauseButton->setChecked(true);
     slow.stepSize->setCurrentIndex(3); // a column a step
@@ -240,6 +242,10 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The settings the window keeps (the lesson panel opened once) go to a
+    // folder of the run's own, never the user's.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

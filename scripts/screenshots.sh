@@ -4,6 +4,7 @@
 # Takes the README's screenshots of the real windows under Xvfb and openbox.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 # Usage: bash scripts/screenshots.sh [output folder, default docs/]
+# EKRAN=91 takes them on display :91 rather than :97.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=$(realpath -m "${1:-$root/docs}")
@@ -11,6 +12,7 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 convert=/usr/bin/convert # Debian's ImageMagick
+ekran=${EKRAN:-97}
 
 $convert -size 500x500 -seed 7 plasma:fractal \
   -fill '#f0d040' -draw 'circle 360,130 360,200' \
@@ -25,15 +27,17 @@ click() { xdotool mousemove "$1" "$2" click 1; sleep 0.7; }
 session() {
   kill $(jobs -p) 2>/dev/null || true
   # The display of the session before must be gone, or the new one cannot start.
-  for _ in $(seq 50); do [ -e /tmp/.X97-lock ] || break; sleep 0.2; done
+  for _ in $(seq 50); do [ -e "/tmp/.X$ekran-lock" ] || break; sleep 0.2; done
   sleep 0.5
-  export DISPLAY=:97
+  export DISPLAY=":$ekran"
   Xvfb "$DISPLAY" -screen 0 "$1x24" >/dev/null 2>&1 &
   sleep 1
   openbox >/dev/null 2>&1 &
   sleep 1
-  env ${2:-} "$root/build/ui/goruntu-isleme" >/dev/null 2>&1 &
-  sleep 2
+  if [ "${2:-}" != true ]; then
+    env ${2:-} "$root/build/ui/goruntu-isleme" >/dev/null 2>&1 &
+    sleep 2
+  fi
 }
 
 # The windows at a size where a 500 x 500 picture fits at 1:1.
@@ -76,44 +80,24 @@ for size in 1366x768 1024x768; do
   fi
 done
 
-# The lesson panel: the lens on an edge-lines pixel, on an erosion pixel with
-# its passes, and the histograms after "Pozitif" with brightness +50.
-session 1280x1024
-click 476 285                         # Ana Sayfaya Dön
-click 228 439                         # Değiştir
-click 303 313                         # manzara.jpg
-click 369 484                         # Geri Dön
-click 191 710                         # Kenar çizgileri
-click 653 685                         # İŞLE
-click 356 460                         # a pixel on the white triangle's edge: the lens opens
-shot mercek-kenar.png
-click 87 744                          # Erozyon (the controls moved down a scroll bar's height)
-click 653 700                         # İŞLE
-click 640 330                         # a pixel of the processed photo
-shot mercek-erozyon.png
-click 87 662                          # Pozitif
-for n in $(seq 10); do xdotool mousemove 513 648 click 1; sleep 0.1; done # Açık: +50
-click 653 700                         # İŞLE
-click 1013 47                         # Histogramlar
-shot histogram.png
-
-# Slow motion: "Negatif" a column a step, paused midway.
-session 1280x1024
-click 476 285                         # Ana Sayfaya Dön
-click 228 439                         # Değiştir
-click 303 313                         # manzara.jpg
-click 369 484                         # Geri Dön
-xdotool key F4                        # Ders paneli
-sleep 0.5
-click 1095 47                         # Ağır çekim
-click 925 73                          # on
-click 1123 100; xdotool key End Return; sleep 0.3 # 1 sütun
-click 1123 129; xdotool key End Return; sleep 0.3 # saniyede 50 adım
-click 87 678                          # Negatif
-click 653 700                         # İŞLE
-sleep 3
-click 974 156                         # Duraklat
-shot agir-cekim.png
+# The lesson panel, on a projector's 1920 x 1080 and a school laptop's
+# 1024 x 768, in Turkish and English: the edge-lines mask on a pixel,
+# erosion's second pass of three, slow motion paused beside the lens, the
+# histograms after "Pozitif" +50 and the split view. The windows are driven
+# by lesson_screenshots (tests/gui/screenshots.cpp), not by clicks at
+# coordinates; the pictures are kept small with a palette of their own.
+cmake --build "$root/build" --target lesson_screenshots >/dev/null
+export XDG_CONFIG_HOME="$work/ayarlar" # the panel's hint shows; the user's settings stay untouched
+for size in 1920x1080 1024x768; do
+  session "$size" true                # no program of its own: the shots start it
+  for language in tr en; do
+    suffix=${size%x*}; [ "$language" = en ] && suffix="$suffix-en"
+    QT_QPA_PLATFORM=xcb "$root/build/tests/lesson_screenshots" "$work" "$suffix" "$language" >/dev/null
+  done
+done
+for shot in "$work"/ders-*.png; do
+  $convert "$shot" -dither None -colors 255 "PNG8:$out/$(basename "$shot")"
+done
 
 # The worksheet of the batch renderer, at half its size.
 "$root/build/batch/goruntu-toplu" manzara.jpg --sayfa sayfa --parlaklik 20 --erozyon 2 -q

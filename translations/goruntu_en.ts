@@ -163,32 +163,32 @@
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="321" />
+        <location filename="../batch/run.cpp" line="322" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="333" />
+        <location filename="../batch/run.cpp" line="334" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="366" />
+        <location filename="../batch/run.cpp" line="367" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="377" />
+        <location filename="../batch/run.cpp" line="378" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="391" />
+        <location filename="../batch/run.cpp" line="392" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
         <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="344" />
+        <location filename="../batch/run.cpp" line="345" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
@@ -203,7 +203,7 @@
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="364" />
+        <location filename="../batch/run.cpp" line="365" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -587,128 +587,128 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="409" />
+        <location filename="../ui/lenspanel.cpp" line="510" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="410" />
+        <location filename="../ui/lenspanel.cpp" line="511" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="411" />
+        <location filename="../ui/lenspanel.cpp" line="512" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="412" />
+        <location filename="../ui/lenspanel.cpp" line="513" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="413" />
+        <location filename="../ui/lenspanel.cpp" line="514" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="420" />
+        <location filename="../ui/lenspanel.cpp" line="521" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="421" />
+        <location filename="../ui/lenspanel.cpp" line="522" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="425" />
+        <location filename="../ui/lenspanel.cpp" line="526" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="426" />
+        <location filename="../ui/lenspanel.cpp" line="527" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="440" />
+        <location filename="../ui/lenspanel.cpp" line="541" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="442" />
+        <location filename="../ui/lenspanel.cpp" line="543" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="447" />
+        <location filename="../ui/lenspanel.cpp" line="548" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="448" />
+        <location filename="../ui/lenspanel.cpp" line="549" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="629" />
+        <location filename="../ui/lenspanel.cpp" line="730" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="672" />
-        <location filename="../ui/lenspanel.cpp" line="675" />
+        <location filename="../ui/lenspanel.cpp" line="773" />
+        <location filename="../ui/lenspanel.cpp" line="776" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="719" />
+        <location filename="../ui/lenspanel.cpp" line="820" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="725" />
+        <location filename="../ui/lenspanel.cpp" line="826" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="741" />
+        <location filename="../ui/lenspanel.cpp" line="842" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="677" />
+        <location filename="../ui/lenspanel.cpp" line="778" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="367" />
+        <location filename="../ui/lenspanel.cpp" line="468" />
         <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="681" />
+        <location filename="../ui/lenspanel.cpp" line="782" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="685" />
+        <location filename="../ui/lenspanel.cpp" line="786" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="688" />
+        <location filename="../ui/lenspanel.cpp" line="789" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="833" />
+        <location filename="../ui/lenspanel.cpp" line="934" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="834" />
+        <location filename="../ui/lenspanel.cpp" line="935" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -716,27 +716,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="283" />
+        <location filename="../ui/lesson.cpp" line="282" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="352" />
+        <location filename="../ui/lesson.cpp" line="351" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="353" />
+        <location filename="../ui/lesson.cpp" line="352" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="358" />
+        <location filename="../ui/lesson.cpp" line="357" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="359" />
+        <location filename="../ui/lesson.cpp" line="358" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -744,93 +744,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="109" />
+        <location filename="../ui/mainwindow.cpp" line="110" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
+        <location filename="../ui/mainwindow.cpp" line="196" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="200" />
+        <location filename="../ui/mainwindow.cpp" line="201" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="211" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="230" />
+        <location filename="../ui/mainwindow.cpp" line="231" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="247" />
+        <location filename="../ui/mainwindow.cpp" line="248" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="249" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="255" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="283" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="285" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="288" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>S
 ı
 f
@@ -845,104 +845,99 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="290" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="292" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="294" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="323" />
+        <location filename="../ui/mainwindow.cpp" line="324" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="325" />
+        <location filename="../ui/mainwindow.cpp" line="326" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow.cpp" line="353" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="368" />
+        <location filename="../ui/mainwindow.cpp" line="369" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="484" />
+        <location filename="../ui/mainwindow.cpp" line="485" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="485" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
-    </message>
-    <message>
-        <location filename="../ui/mainwindow.cpp" line="486" />
-        <source>Ağır çekim</source>
-        <translation>Slow motion</translation>
     </message>
     <message>
         <location filename="../ui/mainwindow.cpp" line="510" />
@@ -955,7 +950,7 @@ t</translation>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="528" />
+        <location filename="../ui/mainwindow.cpp" line="531" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -963,12 +958,12 @@ t</translation>
 <context>
     <name>PictureBox</name>
     <message>
-        <location filename="../ui/picturebox.cpp" line="205" />
+        <location filename="../ui/picturebox.cpp" line="219" />
         <source>Önce</source>
         <translation>Before</translation>
     </message>
     <message>
-        <location filename="../ui/picturebox.cpp" line="205" />
+        <location filename="../ui/picturebox.cpp" line="219" />
         <source>Sonra</source>
         <translation>After</translation>
     </message>
@@ -976,127 +971,129 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="43" />
+        <location filename="../surface/picturefile.cpp" line="44" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="176" />
+        <location filename="../surface/picturefile.cpp" line="177" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="251" />
+        <location filename="../surface/picturefile.cpp" line="252" />
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="257" />
+        <location filename="../surface/picturefile.cpp" line="258" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="279" />
+        <location filename="../surface/picturefile.cpp" line="280" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="343" />
-        <location filename="../surface/picturefile.cpp" line="364" />
+        <location filename="../surface/picturefile.cpp" line="344" />
+        <location filename="../surface/picturefile.cpp" line="365" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="345" />
-        <location filename="../surface/picturefile.cpp" line="369" />
+        <location filename="../surface/picturefile.cpp" line="346" />
+        <location filename="../surface/picturefile.cpp" line="370" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="346" />
+        <location filename="../surface/picturefile.cpp" line="347" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="352" />
-        <location filename="../surface/picturefile.cpp" line="366" />
+        <location filename="../surface/picturefile.cpp" line="353" />
+        <location filename="../surface/picturefile.cpp" line="367" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="353" />
+        <location filename="../surface/picturefile.cpp" line="354" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="357" />
-        <location filename="../surface/picturefile.cpp" line="369" />
+        <location filename="../surface/picturefile.cpp" line="358" />
+        <location filename="../surface/picturefile.cpp" line="370" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="483" />
+        <location filename="../surface/picturefile.cpp" line="484" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="485" />
+        <location filename="../surface/picturefile.cpp" line="486" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="507" />
+        <location filename="../surface/picturefile.cpp" line="508" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="530" />
+        <location filename="../surface/picturefile.cpp" line="531" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="547" />
+        <location filename="../surface/picturefile.cpp" line="548" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="656" />
+        <location filename="../surface/picturefile.cpp" line="672" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="573" />
-        <location filename="../surface/picturefile.cpp" line="577" />
+        <location filename="../surface/picturefile.cpp" line="578" />
+        <location filename="../surface/picturefile.cpp" line="581" />
+        <location filename="../surface/picturefile.cpp" line="588" />
+        <location filename="../surface/picturefile.cpp" line="593" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="581" />
+        <location filename="../surface/picturefile.cpp" line="597" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="600" />
+        <location filename="../surface/picturefile.cpp" line="616" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="635" />
+        <location filename="../surface/picturefile.cpp" line="651" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="625" />
+        <location filename="../surface/picturefile.cpp" line="641" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="649" />
+        <location filename="../surface/picturefile.cpp" line="665" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="664" />
+        <location filename="../surface/picturefile.cpp" line="679" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -1627,227 +1624,149 @@ t</translation>
 <context>
     <name>SlowMotionBar</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="262" />
+        <location filename="../ui/slowmotion.cpp" line="178" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="265" />
+        <location filename="../ui/slowmotion.cpp" line="158" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="268" />
+        <location filename="../ui/slowmotion.cpp" line="161" />
         <source>Duraklat ya da sürdür (Boşluk)</source>
         <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="269" />
-        <source>Adım</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="271" />
-        <source>Bir adım ilerlet (→)</source>
-        <translation>One step on (→)</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="272" />
-        <source>Durdur</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="274" />
-        <source>Durdur (Esc)</source>
-        <translation>Stop (Esc)</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="326" />
-        <source>Geçiş %1/%2, x = %3, y = %4</source>
-        <translation>Pass %1/%2, x = %3, y = %4</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="327" />
-        <source>x = %1, y = %2</source>
-        <translation>x = %1, y = %2</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="355" />
-        <source>"İŞLE"ye basın: adım adım çizilir.</source>
-        <translation>Press "RUN": it is drawn step by step.</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="357" />
-        <source>Duraklatıldı</source>
-        <translation>Paused</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="357" />
-        <source>Duraklatıldı: %1</source>
-        <translation>Paused: %1</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="358" />
-        <source>Bitti</source>
-        <translation>Done</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="359" />
-        <source>Durduruldu</source>
-        <translation>Stopped</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="359" />
-        <source>Durduruldu: %1</source>
-        <translation>Stopped: %1</translation>
-    </message>
-</context>
-<context>
-    <name>SlowMotionPanel</name>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="152" />
-        <source>Ağır çekim: "İŞLE" ve "Geri Dön" adım adım</source>
-        <translation>Slow motion: "RUN" and "Go Back" step by step</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="153" />
-        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
-        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="159" />
-        <source>1 piksel</source>
-        <translation>1 pixel</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="160" />
-        <source>10 piksel</source>
-        <translation>10 pixels</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="161" />
-        <source>100 piksel</source>
-        <translation>100 pixels</translation>
-    </message>
-    <message>
         <location filename="../ui/slowmotion.cpp" line="162" />
-        <source>1 sütun</source>
-        <translation>1 column</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="164" />
-        <source>Her adımda:</source>
-        <translation>Each step:</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="167" />
-        <source>saniyede 2 adım</source>
-        <translation>2 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="168" />
-        <source>saniyede 10 adım</source>
-        <translation>10 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="169" />
-        <source>saniyede 50 adım</source>
-        <translation>50 steps a second</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="171" />
-        <source>Hız:</source>
-        <translation>Speed:</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="174" />
-        <source>Duraklat</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="177" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="163" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="180" />
+        <location filename="../ui/slowmotion.cpp" line="165" />
+        <source>Bir adım ilerlet (→)</source>
+        <translation>One step on (→)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="166" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="191" />
+        <location filename="../ui/slowmotion.cpp" line="168" />
+        <source>Durdur (Esc)</source>
+        <translation>Stop (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="180" />
+        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
+        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="181" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="234" />
-        <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
-        <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
+        <location filename="../ui/slowmotion.cpp" line="202" />
+        <source>1 piksel</source>
+        <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="235" />
-        <source>Kapalı: "İŞLE" ve "Geri Dön" her zamanki hızında çalışır.</source>
-        <translation>Off: "RUN" and "Go Back" work at their usual speed.</translation>
+        <location filename="../ui/slowmotion.cpp" line="203" />
+        <source>10 piksel</source>
+        <translation>10 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="204" />
+        <source>100 piksel</source>
+        <translation>100 pixels</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="205" />
+        <source>1 sütun</source>
+        <translation>1 column</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="209" />
+        <source>saniyede 2 adım</source>
+        <translation>2 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="210" />
+        <source>saniyede 10 adım</source>
+        <translation>10 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="211" />
+        <source>saniyede 50 adım</source>
+        <translation>50 steps a second</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="220" />
+        <source>Her adımda:</source>
+        <translation>Each step:</translation>
     </message>
     <message>
         <location filename="../ui/slowmotion.cpp" line="222" />
+        <source>Hız:</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="271" />
+        <source>Geçiş %1/%2, x = %3, y = %4</source>
+        <translation>Pass %1/%2, x = %3, y = %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="272" />
+        <source>x = %1, y = %2</source>
+        <translation>x = %1, y = %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="301" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="226" />
-        <source>, 1. geçiş (yakalama), piksel (%1, %2)</source>
-        <translation>, pass 1 (capture), pixel (%1, %2)</translation>
+        <location filename="../ui/slowmotion.cpp" line="304" />
+        <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
+        <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="227" />
-        <source>, 2. geçiş (ayırma), piksel (%1, %2)</source>
-        <translation>, pass 2 (split), pixel (%1, %2)</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="231" />
-        <source>, son çizilen (%1, %2)</source>
-        <translation>, last drawn (%1, %2)</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="238" />
-        <source>Çiziliyor: %1%2.</source>
-        <translation>Drawing: %1%2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="238" />
-        <source>Alınıyor: %1%2.</source>
-        <translation>Importing: %1%2.</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="240" />
-        <source>Duraklatıldı: %1%2. "Adım" bir adım ilerletir.</source>
-        <translation>Paused: %1%2. "Step" goes one step on.</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="242" />
-        <source>Bitti: %1.</source>
-        <translation>Done: %1.</translation>
-    </message>
-    <message>
-        <location filename="../ui/slowmotion.cpp" line="242" />
+        <location filename="../ui/slowmotion.cpp" line="308" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="245" />
-        <source>Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.</source>
-        <translation>Import stopped: %1%2. The picture was not imported into the workspace.</translation>
+        <location filename="../ui/slowmotion.cpp" line="308" />
+        <source>Bitti: %1.</source>
+        <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="246" />
-        <source>Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı.</source>
-        <translation>Stopped: %1%2. The processed photo is only half drawn.</translation>
+        <location filename="../ui/slowmotion.cpp" line="306" />
+        <source>Duraklatıldı</source>
+        <translation>Paused</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="306" />
+        <source>Duraklatıldı: %1</source>
+        <translation>Paused: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="310" />
+        <source>Durduruldu</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <location filename="../ui/slowmotion.cpp" line="310" />
+        <source>Durduruldu: %1</source>
+        <translation>Stopped: %1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "workspace/workspace.h"
 
 #include <QComboBox>
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -64,8 +66,56 @@ void LensGrid::setCells(int radius, std::vector<LensCell> cells, std::optional<L
     radius_ = radius;
     cells_ = std::move(cells);
     arrow_ = arrow;
+    measureNotes();
     followWidth();
     update();
+}
+
+namespace {
+
+// A note in two lines: the weight over the product ("×−⅑" over "= -27,8"),
+// else split at its last space ("123" over "×¼").
+QStringList noteInLines(const QString &note, int lines)
+{
+    const qsizetype equals = note.indexOf(QStringLiteral(" = "));
+    const qsizetype space = equals > 0 ? equals : note.lastIndexOf(u' ');
+    if (lines < 2 || space <= 0)
+        return {note};
+    return {note.left(space), note.mid(space + 1)};
+}
+
+QFont noteFont(QFont font, int pixels)
+{
+    font.setPixelSize(pixels);
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
+} // namespace
+
+void LensGrid::measureNotes()
+{
+    noteWidth_[0] = noteWidth_[1] = 0;
+    // Each note measured once at 100 px: a pin sets its cells twice, and
+    // the notes of one effect are few.
+    if (noteWidths_.size() > 2000)
+        noteWidths_.clear();
+    std::optional<QFontMetricsF> metrics;
+    for (const LensCell &c : cells_) {
+        if (c.note.isEmpty())
+            continue;
+        auto found = noteWidths_.find(c.note);
+        if (found == noteWidths_.end()) {
+            if (!metrics)
+                metrics.emplace(noteFont(font(), 100));
+            double split = 0;
+            for (const QString &line : noteInLines(c.note, 2))
+                split = std::max(split, metrics->horizontalAdvance(line));
+            found = noteWidths_.insert(c.note, {metrics->horizontalAdvance(c.note), split});
+        }
+        noteWidth_[0] = std::max(noteWidth_[0], found->first);
+        noteWidth_[1] = std::max(noteWidth_[1], found->second);
+    }
 }
 
 void LensGrid::light(const std::vector<QPoint> &offsets)
@@ -102,6 +152,17 @@ void LensGrid::resizeEvent(QResizeEvent *event)
     followWidth();
 }
 
+void LensGrid::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Another font: the notes are measured again.
+    if (event->type() == QEvent::FontChange) {
+        noteWidths_.clear();
+        measureNotes();
+        followWidth();
+    }
+}
+
 void LensGrid::setHeightLimit(int pixels)
 {
     if (pixels == heightLimit_)
@@ -128,7 +189,48 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
     g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
     g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
     g.left = std::max(0, (width - side() * g.cellWidth) / 2);
+    // The mask's notes as large as the digits where the cell's width lets
+    // them, never below the smallest readable size: in two lines when one
+    // would be narrower, and the cells taller for them.
+    if (noteWidth_[0] > 0) {
+        const double room = g.cellWidth - 6;
+        // One line while it is as large as the digits or a projector's 14 px.
+        const int oneLine = std::min(g.digits, int(room * 100 / noteWidth_[0]));
+        const int twoLines = std::min(g.digits, int(room * 100 / noteWidth_[1]));
+        if (oneLine >= std::min(g.digits, 14) || twoLines <= oneLine) {
+            g.notes = std::max(kSmallestDigits, oneLine);
+        } else {
+            g.noteLines = 2;
+            g.notes = std::max(kSmallestDigits, twoLines);
+        }
+        // Within the height the panel leaves, the notes and then the digits
+        // give way, down to the smallest readable size; large print lets the
+        // grid grow past it and the panel scroll.
+        const auto needed = [&g] {
+            g.noteHeight = g.noteLines * int(std::ceil(g.notes * 1.2)) + 2;
+            return int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
+        };
+        needed();
+        while (g.noteLines > 1 && !largePrint_ && needed() > tallest && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
+            if (g.notes > kSmallestDigits)
+                --g.notes;
+            else
+                --g.digits;
+        }
+        if (g.noteLines > 1)
+            g.cellHeight = std::max(g.cellHeight, needed());
+    }
     return g;
+}
+
+int LensGrid::notePixels() const
+{
+    return geometryFor(width()).notes;
+}
+
+int LensGrid::noteLines() const
+{
+    return geometryFor(width()).noteLines;
 }
 
 QRect LensGrid::cellRect(int dx, int dy) const
@@ -211,7 +313,9 @@ void LensGrid::paintEvent(QPaintEvent *)
         for (int dx = -radius_; dx <= radius_; ++dx) {
             const LensCell &c = cell(dx, dy);
             const QRect box(left + (dx + radius_) * cellWidth, (dy + radius_) * cellHeight, cellWidth, cellHeight);
-            const QRect top(box.left(), box.top(), box.width(), box.height() / 2);
+            // A cell with a note in two lines gives it the room under its value.
+            const int topHeight = !c.note.isEmpty() && g.noteLines > 1 ? box.height() - g.noteHeight : box.height() / 2;
+            const QRect top(box.left(), box.top(), box.width(), topHeight);
             const QRect bottom(box.left(), top.bottom() + 1, box.width(), box.height() - top.height());
             // Before the run: what the workspace holds, hatched where the
             // cell is not of the picture; nothing outside the workspace.
@@ -271,13 +375,10 @@ void LensGrid::paintEvent(QPaintEvent *)
             if (!c.note.isEmpty()) {
                 // The note takes the lower half: the weight and the product,
                 // or the value a pass read, as large as the cell's width lets it.
-                QFont small = font;
-                const int fitting = int((bottom.width() - 4) / (0.56 * std::max<qsizetype>(4, c.note.size())));
-                small.setPixelSize(std::clamp(fitting, 9, g.digits));
                 painter.fillRect(bottom.adjusted(1, 0, -1, -1), QColor(255, 255, 255, 235));
-                painter.setFont(small);
+                painter.setFont(noteFont(font, g.notes));
                 painter.setPen(Qt::black);
-                painter.drawText(bottom, Qt::AlignCenter, c.note);
+                painter.drawText(bottom, Qt::AlignCenter, noteInLines(c.note, g.noteLines).join(u'\n'));
                 painter.setFont(font);
             }
             if (c.lit) {

@@ -92,8 +92,12 @@ public:
     bool largePrint() const { return largePrint_; }
     // The most height the grid may take; 0 for no limit.
     void setHeightLimit(int pixels);
-    // The pixel size of the digits the cells are written in.
+    // The pixel size of the digits the cells are written in, and of the
+    // mask's notes (a weight and a product), which take two lines when one
+    // would be too narrow for them at a readable size.
     int digitPixels() const;
+    int notePixels() const;
+    int noteLines() const;
     int radius() const { return radius_; }
     const std::vector<LensCell> &cells() const { return cells_; }
     const LensCell &cell(int dx, int dy) const { return cells_[std::size_t((dy + radius_) * side() + dx + radius_)]; }
@@ -110,6 +114,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     int side() const { return 2 * radius_ + 1; }
@@ -117,6 +122,7 @@ private:
     struct Geometry
     {
         int cellWidth, cellHeight, digits, left;
+        int notes = 0, noteLines = 1, noteHeight = 0;
     };
     Geometry geometryFor(int width) const;
     QRect cellRectIn(const Geometry &g, int dx, int dy) const;
@@ -124,6 +130,10 @@ private:
     void followWidth();
     bool largePrint_ = false;
     int heightLimit_ = 0;
+    // The widest note of the cells at 100 px, on one line and split in two.
+    double noteWidth_[2] = {0, 0};
+    QHash<QString, std::pair<double, double>> noteWidths_;
+    void measureNotes();
     // Each value's text laid out once: a lens of 49 cells writes 98 of them
     // at every pin, from a few hundred different ones.
     const QStaticText &laidOut(const QString &text, const QFont &font);

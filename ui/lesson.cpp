@@ -32,20 +32,19 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     lensPanel_ = new LensPanel;
     histogramPanel_ = new HistogramPanel;
     slowRun_ = new SlowRunPlayer(this);
-    slowMotionPanel_ = new SlowMotionPanel(*slowRun_);
     connect(slowRun_, &SlowRunPlayer::advanced, this, &Lesson::slowRunAdvanced);
     connect(slowRun_, &SlowRunPlayer::ended, this, &Lesson::slowRunEnded);
     connect(lensPanel_, &LensPanel::releaseAsked, this, &Lesson::releasePin);
 
     // Slow motion under the lens's grid, with its keys: Space pauses and
     // goes on, → takes a step; they are the window's while a run is shown.
-    slowBar_ = new SlowMotionBar(*slowRun_, *slowMotionPanel_);
+    slowBar_ = new SlowMotionBar(*slowRun_);
     lensPanel_->addUnderGrid(slowBar_);
     QWidget *window = original_.window();
     pauseKey_ = new QShortcut(QKeySequence(Qt::Key_Space), window);
     stepKey_ = new QShortcut(QKeySequence(Qt::Key_Right), window);
-    connect(pauseKey_, &QShortcut::activated, this, [this] { slowMotionPanel_->pauseButton->toggle(); });
-    connect(stepKey_, &QShortcut::activated, slowMotionPanel_->stepButton, &QPushButton::click);
+    connect(pauseKey_, &QShortcut::activated, this, [this] { slowBar_->pauseButton->toggle(); });
+    connect(stepKey_, &QShortcut::activated, slowBar_->stepButton, &QPushButton::click);
     const auto keysFollow = [this] {
         pauseKey_->setEnabled(slowRun_->active());
         stepKey_->setEnabled(slowRun_->active());
@@ -174,7 +173,7 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
     slowRun_->forget();
     processedPhoto_.setBanner(QString());
     original_.setBanner(QString());
-    if (!slowMotionPanel_->enabled->isChecked())
+    if (!slowBar_->enabled->isChecked())
         return false;
     slowBar_->setListing(importListing());
     startSlowImport(progress, steps);
@@ -203,7 +202,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     processed_ = true;
     lastRun_ = inputs;
     lastWorking_.reset();
-    if (!slowMotionPanel_->enabled->isChecked())
+    if (!slowBar_->enabled->isChecked())
         return false;
     slowBar_->setListing(loopListing(inputs.effect));
     startSlowRun(inputs);
@@ -289,7 +288,7 @@ void Lesson::startSlowRun(const RunInputs &inputs)
         const BlackWhiteBoxes boxes = windows_.form4().boxes();
         std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
     }
-    slowRun_->start(std::move(recorded.steps), targets, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(std::move(recorded.steps), targets, slowBar_->pauseButton->isChecked());
 }
 
 void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -305,7 +304,7 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     slowImportSteps_ = &steps;
     // The main window in front, where the import is shown.
     Windows::bringToFront(*original_.window());
-    slowRun_->start(std::move(importSteps), {}, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(std::move(importSteps), {}, slowBar_->pauseButton->isChecked());
 }
 
 void Lesson::slowRunAdvanced()

@@ -18,7 +18,6 @@ class PictureBox;
 class PictureSurface;
 class RunWorking;
 class SlowMotionBar;
-class SlowMotionPanel;
 class QShortcut;
 class SlowRunPlayer;
 class Windows;
@@ -27,7 +26,7 @@ class Windows;
 // the histograms, and slow motion of a run or an import. It keeps account
 // of what the workspace and the processed photo hold, which run it explains,
 // and what is being shown slowly; the window's handlers tell it what they do
-// and show its three pages in the lesson panel.
+// and show its two pages (slow motion under the lens) in the lesson panel.
 class Lesson : public QObject
 {
     Q_OBJECT
@@ -41,7 +40,6 @@ public:
     // The lesson panel's pages, for the window to place.
     LensPanel *lensPanel() const { return lensPanel_; }
     HistogramPanel *histogramPanel() const { return histogramPanel_; }
-    SlowMotionPanel *slowMotionPanel() const { return slowMotionPanel_; }
     SlowMotionBar *slowMotionBar() const { return slowBar_; }
     SlowRunPlayer &slowRun() { return *slowRun_; }
     const SlowRunPlayer &slowRun() const { return *slowRun_; }
@@ -121,7 +119,6 @@ private:
     LensPanel *lensPanel_;
     HistogramPanel *histogramPanel_;
     SlowRunPlayer *slowRun_;
-    SlowMotionPanel *slowMotionPanel_;
     SlowMotionBar *slowBar_;
     QShortcut *pauseKey_, *stepKey_;
 

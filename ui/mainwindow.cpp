@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QFileInfo>
@@ -483,7 +484,6 @@ void MainWindow::buildSidePanel()
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
-    sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);
@@ -523,16 +523,40 @@ void MainWindow::buildSidePanel()
     connect(sidePanelButton, &QToolButton::toggled, this, &MainWindow::showSidePanel);
 
     // Until the panel has been opened once, a line says what it is for. It
-    // stands where notices stand and shows again when one is gone; nothing
-    // of it is kept from one start to the next.
+    // stands where notices stand and shows again when one is gone; that the
+    // panel was opened is kept in the user's settings, for the next starts.
+    lessonHint = nullptr;
+    if (lessonPanelOpenedBefore())
+        return addReleaseKey();
     lessonHint = new QLabel(tr("Bir piksele tıklayın: nasıl hesaplandığını görün") + QStringLiteral("  ▸"));
     lessonHint->setObjectName(QStringLiteral("lessonHint"));
     lessonHint->setSizePolicy(QSizePolicy::Ignored, lessonHint->sizePolicy().verticalPolicy());
     lessonHint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     statusBar()->addWidget(lessonHint, 1);
+    addReleaseKey();
+}
 
+void MainWindow::addReleaseKey()
+{
     auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(release, &QShortcut::activated, lesson_, &Lesson::escape);
+}
+
+namespace {
+
+// The user's settings of the window program: ~/.config/goruntu-isleme/goruntu-isleme.ini.
+QSettings usersSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("goruntu-isleme"), QStringLiteral("goruntu-isleme"));
+}
+
+const QString kLessonPanelOpened = QStringLiteral("ders-paneli/acildi");
+
+} // namespace
+
+bool MainWindow::lessonPanelOpenedBefore()
+{
+    return usersSettings().value(kLessonPanelOpened, false).toBool();
 }
 
 void MainWindow::showSidePanel(bool shown)
@@ -545,6 +569,7 @@ void MainWindow::showSidePanel(bool shown)
         lesson_->histogramPanel()->clearChoice();
     // Found: the hint has done its work.
     if (shown && lessonHint) {
+        usersSettings().setValue(kLessonPanelOpened, true);
         statusBar()->removeWidget(lessonHint);
         lessonHint->setParent(nullptr);
         lessonHint->deleteLater();

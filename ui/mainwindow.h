@@ -103,13 +103,13 @@ public:
     QSlider *splitSlider;
     QScrollBar *photosHorizontal, *photosVertical;
 
-    // The lesson panel beside the photos: the lens on a pinned pixel, the
-    // histograms and slow motion, the lesson's three pages. It opens when a
+    // The lesson panel beside the photos: the lens on a pinned pixel with
+    // slow motion under it, and the histograms, its two pages. It opens when a
     // pixel is pinned, or from its button in the status bar.
     QTabWidget *sidePanel;
     QToolButton *sidePanelButton;
     // "Bir piksele tıklayın: ...": in the status bar until the panel is
-    // first opened, null from then on.
+    // first opened, at this start or an earlier one; null from then on.
     QLabel *lessonHint;
     void showSidePanel(bool shown);
     Lesson &lesson() { return *lesson_; }
@@ -127,6 +127,9 @@ private:
     void setTabOrder();
     void buildPhotoView();
     void buildSidePanel();
+    void addReleaseKey();
+    // Whether the lesson panel was opened at an earlier start, or this one.
+    static bool lessonPanelOpenedBefore();
     // What the layout is worked out from now.
     PhotoLayoutSizes layoutSizes() const;
     void layOutAroundPhotos();

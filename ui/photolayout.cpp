@@ -142,8 +142,10 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         int height = controlsTop + down - px(120) - top;
         // Right of every control the panel reaches down as far as they do.
         const int controlsRight = std::max(0, below.right()), controlsBottom = std::max(0, below.bottom());
+        // Right of every control it has the window's height: on a
+        // projector's 1920 x 1080 the working gets the room below them too.
         if (right + 1 + gap > controlsRight + gap)
-            height = std::max(height, controlsBottom - top);
+            height = std::max({height, controlsBottom - top, sizes.viewport.height() - px(120) - top});
         layout.sidePanel = QRect(right + 1 + gap, top, sidePanelWidth(sizes.viewport.width()), height);
     }
 
@@ -154,8 +156,11 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     if (vertical.shown)
         used |= vertical.geometry;
     int canvasWidth = used.right() + 1 + px(480);
-    if (sizes.sidePanelShown)
+    int canvasHeight = used.bottom() + 1 + px(240);
+    if (sizes.sidePanelShown) {
         canvasWidth = std::max(canvasWidth, layout.sidePanel.right() + 1 + px(120));
-    layout.canvas = QSize(canvasWidth, used.bottom() + 1 + px(240));
+        canvasHeight = std::max(canvasHeight, layout.sidePanel.bottom() + 1 + px(120));
+    }
+    layout.canvas = QSize(canvasWidth, canvasHeight);
     return layout;
 }

@@ -122,7 +122,7 @@ void PictureBox::paintEvent(QPaintEvent *)
     painter.setClipRect(view);
     const bool compared = comparison_ != Comparison::None && compared_ && !compared_->shownImage().isNull();
     if (compared && comparison_ == Comparison::Difference) {
-        const QImage difference = differencePicture(compared_->shownImage(), shown, shown.size());
+        const QImage &difference = differenceOf(compared_->shownImage(), shown);
         paintPicture(painter, difference, view);
         paintGridAndValues(painter, [&](int x, int y) { return fromQRgb(difference.pixel(x, y)); });
     } else {
@@ -172,8 +172,22 @@ std::optional<QRect> PictureBox::pixelsInView(QSize picture) const
     return QRect(QPoint(firstX, firstY), QPoint(lastX, lastY));
 }
 
+const QImage &PictureBox::differenceOf(const QImage &original, const QImage &processed)
+{
+    if (difference_.isNull() || differenceOriginal_ != original || differenceProcessed_ != processed) {
+        difference_ = differencePicture(original, processed, processed.size());
+        // Copies of their own: the surfaces draw into their pictures in place.
+        differenceOriginal_ = original.copy();
+        differenceProcessed_ = processed.copy();
+        ++differenceComputations_;
+    }
+    return difference_;
+}
+
 void PictureBox::setComparison(Comparison comparison, const PictureSurface *original, double split)
 {
+    if (comparison != Comparison::Difference)
+        difference_ = differenceOriginal_ = differenceProcessed_ = QImage();
     comparison_ = comparison;
     compared_ = original;
     split_ = std::clamp(split, 0.0, 1.0);

@@ -79,6 +79,9 @@ public:
     enum class Comparison { None, Split, Difference };
     void setComparison(Comparison comparison, const PictureSurface *original, double split = 0.5);
     Comparison comparison() const { return comparison_; }
+    // How many times the difference has been worked out: once for each
+    // change of the two pictures it compares, however often it is painted.
+    int differenceComputations() const { return differenceComputations_; }
     double split() const { return split_; }
     // The widget column of the split line.
     int splitColumn() const;
@@ -128,6 +131,10 @@ private:
     // The picture drawn at the zoom from `image`, and the comparison over it.
     void paintPicture(QPainter &painter, const QImage &image, const QRect &view);
     void paintSplitLine(QPainter &painter, const QRect &view);
+    // The difference of the two pictures, worked out again only when they
+    // changed since the last time: a run draws without telling the box, so
+    // what it was worked out from is kept and compared.
+    const QImage &differenceOf(const QImage &original, const QImage &processed);
 
     PictureSurface surface_;
     double zoom_ = 1.0;
@@ -141,4 +148,6 @@ private:
     const PictureSurface *compared_ = nullptr;
     double split_ = 0.5;
     bool draggingSplit_ = false;
+    QImage difference_, differenceOriginal_, differenceProcessed_;
+    int differenceComputations_ = 0;
 };

@@ -144,57 +144,97 @@ void SlowRunPlayer::end(State state)
     emit ended(state);
 }
 
-SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidget(parent), player_(player)
+SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(parent), player_(player)
 {
-    setObjectName(QStringLiteral("slowMotionPanel"));
+    setObjectName(QStringLiteral("slowMotionBar"));
     auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(6, 6, 6, 6);
-    enabled = new QCheckBox(tr("Ağır çekim: \"İŞLE\" ve \"Geri Dön\" adım adım"));
-    enabled->setToolTip(tr("Açıkken \"İŞLE\" efekti, \"Geri Dön\" resmin alımını adım adım gösterir"));
-    enabled->setObjectName(QStringLiteral("slowMotion"));
-    column->addWidget(enabled);
-    auto *form = new QFormLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(2);
+    controls_ = new QWidget;
+    auto *controls = new QVBoxLayout(controls_);
+    controls->setContentsMargins(0, 0, 0, 0);
+    controls->setSpacing(2);
+    auto *row = new QHBoxLayout;
+    pauseButton = new QPushButton(tr("Duraklat"));
+    pauseButton->setObjectName(QStringLiteral("lensSlowPause"));
+    pauseButton->setCheckable(true);
+    pauseButton->setToolTip(tr("Duraklat ya da sürdür (Boşluk)") + QStringLiteral("\n")
+                            + tr("Basılıyken \"İŞLE\" de duraklatılmış başlar"));
+    stepButton = new QPushButton(tr("Adım"));
+    stepButton->setObjectName(QStringLiteral("lensSlowStep"));
+    stepButton->setToolTip(tr("Bir adım ilerlet (→)"));
+    stopButton = new QPushButton(tr("Durdur"));
+    stopButton->setObjectName(QStringLiteral("lensSlowStop"));
+    stopButton->setToolTip(tr("Durdur (Esc)"));
+    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
+        button->setAutoDefault(false);
+        row->addWidget(button);
+    }
+    controls->addLayout(row);
+    column->addWidget(controls_);
+    // The switch and where the run stands on one line, which wraps on a
+    // narrow panel rather than widen it.
+    auto *line = new QHBoxLayout;
+    enabled = new QCheckBox(tr("Ağır çekim"));
+    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
+    enabled->setToolTip(tr("Açıkken \"İŞLE\" efekti, \"Geri Dön\" resmin alımını adım adım gösterir") + QStringLiteral("\n")
+                        + tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri "
+                             "yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, "
+                             "mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak "
+                             "sonuna kadar gidince yazılır."));
+    line->addWidget(enabled);
+    status = new QLabel;
+    status->setObjectName(QStringLiteral("lensSlowStatus"));
+    QFont bold = status->font();
+    bold.setBold(true);
+    status->setFont(bold);
+    status->setWordWrap(true);
+    status->setMinimumWidth(1);
+    line->addWidget(status, 1);
+    column->addLayout(line);
+    // How much a step draws and how fast the steps come: shown with the buttons.
+    pacingRow_ = new QWidget;
+    auto *pacing = new QHBoxLayout(pacingRow_);
+    pacing->setContentsMargins(0, 0, 0, 0);
+
     stepSize = new QComboBox;
-    stepSize->setObjectName(QStringLiteral("slowStep"));
+    stepSize->setObjectName(QStringLiteral("lensSlowStepSize"));
     stepSize->addItem(tr("1 piksel"), 1);
     stepSize->addItem(tr("10 piksel"), 10);
     stepSize->addItem(tr("100 piksel"), 100);
     stepSize->addItem(tr("1 sütun"), 0);
     stepSize->setCurrentIndex(1);
-    form->addRow(tr("Her adımda:"), stepSize);
     pace = new QComboBox;
-    pace->setObjectName(QStringLiteral("slowPace"));
+    pace->setObjectName(QStringLiteral("lensSlowPace"));
     pace->addItem(tr("saniyede 2 adım"), 500);
     pace->addItem(tr("saniyede 10 adım"), 100);
     pace->addItem(tr("saniyede 50 adım"), 20);
     pace->setCurrentIndex(1);
-    form->addRow(tr("Hız:"), pace);
-    column->addLayout(form);
-    auto *buttons = new QHBoxLayout;
-    pauseButton = new QPushButton(tr("Duraklat"));
-    pauseButton->setObjectName(QStringLiteral("slowPause"));
-    pauseButton->setCheckable(true);
-    pauseButton->setToolTip(tr("Basılıyken \"İŞLE\" de duraklatılmış başlar"));
-    stepButton = new QPushButton(tr("Adım"));
-    stepButton->setObjectName(QStringLiteral("slowStepOnce"));
-    stopButton = new QPushButton(tr("Durdur"));
-    stopButton->setObjectName(QStringLiteral("slowStop"));
-    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
-        button->setAutoDefault(false);
-        buttons->addWidget(button);
+    for (QComboBox *choice : {stepSize, pace}) {
+        // As wide as the panel lets them, never wider: a narrow panel (a
+        // school laptop's, in English) shortens their text rather than widen.
+        choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        choice->setMinimumContentsLength(3);
+        choice->setSizePolicy(QSizePolicy::Expanding, choice->sizePolicy().verticalPolicy());
     }
-    column->addLayout(buttons);
-    status = new QLabel;
-    status->setObjectName(QStringLiteral("slowStatus"));
-    status->setWordWrap(true);
-    column->addWidget(status);
-    auto *note = new QLabel(tr("Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri "
-                               "yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, "
-                               "mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak "
-                               "sonuna kadar gidince yazılır."));
-    note->setWordWrap(true);
-    column->addWidget(note);
-    column->addStretch(1);
+    auto *stepLabel = new QLabel(tr("Her adımda:"));
+    stepLabel->setBuddy(stepSize);
+    auto *paceLabel = new QLabel(tr("Hız:"));
+    paceLabel->setBuddy(pace);
+    pacing->addWidget(stepLabel);
+    pacing->addWidget(stepSize, 1);
+    pacing->addWidget(paceLabel);
+    pacing->addWidget(pace, 1);
+    column->addWidget(pacingRow_);
+
+    code = new QLabel;
+    code->setWordWrap(true);
+    code->setObjectName(QStringLiteral("lensSlowCode"));
+    code->setTextFormat(Qt::RichText);
+    code->setFrameShape(QFrame::StyledPanel);
+    code->setMinimumWidth(1);
+    code->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    column->addWidget(code);
 
     connect(stepSize, &QComboBox::currentIndexChanged, this,
             [this](int index) { player_.setStepSize(stepSize->itemData(index).toInt()); });
@@ -208,106 +248,11 @@ SlowMotionPanel::SlowMotionPanel(SlowRunPlayer &player, QWidget *parent) : QWidg
         player_.stepOnce();
     });
     connect(stopButton, &QPushButton::clicked, &player_, &SlowRunPlayer::stop);
-    connect(enabled, &QCheckBox::toggled, this, &SlowMotionPanel::showState);
-    connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionPanel::showState);
-    connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionPanel::showState);
-    player_.setStepSize(stepSize->currentData().toInt());
-    player_.setInterval(pace->currentData().toInt());
-    showState();
-}
-
-void SlowMotionPanel::showState()
-{
-    const QLocale locale;
-    const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
-    QString where;
-    const std::optional<RecordedStep> at = player_.current();
-    if (at && player_.showsImport())
-        where = (at->kind == RecordedStep::Kind::Capture ? tr(", 1. geçiş (yakalama), piksel (%1, %2)")
-                                                        : tr(", 2. geçiş (ayırma), piksel (%1, %2)"))
-                    .arg(at->x)
-                    .arg(at->y);
-    else if (at)
-        where = tr(", son çizilen (%1, %2)").arg(at->x).arg(at->y);
-    switch (player_.state()) {
-    case SlowRunPlayer::State::Idle:
-        status->setText(enabled->isChecked() ? tr("\"İŞLE\"ye ya da \"Değiştir\" penceresinde \"Geri Dön\"e basın.")
-                                             : tr("Kapalı: \"İŞLE\" ve \"Geri Dön\" her zamanki hızında çalışır."));
-        break;
-    case SlowRunPlayer::State::Running:
-        status->setText((player_.showsImport() ? tr("Alınıyor: %1%2.") : tr("Çiziliyor: %1%2.")).arg(progress, where));
-        break;
-    case SlowRunPlayer::State::Paused: status->setText(tr("Duraklatıldı: %1%2. \"Adım\" bir adım ilerletir.").arg(progress, where)); break;
-    case SlowRunPlayer::State::Finished:
-        status->setText((player_.showsImport() ? tr("Alındı: %1; resim çalışma alanında.") : tr("Bitti: %1.")).arg(progress));
-        break;
-    case SlowRunPlayer::State::Stopped:
-        status->setText((player_.showsImport() ? tr("Alım durduruldu: %1%2. Resim çalışma alanına alınmadı.")
-                                               : tr("Durduruldu: %1%2. İşlenmiş fotoğraf yarım kaldı."))
-                            .arg(progress, where));
-        break;
-    }
-    stepButton->setEnabled(player_.active());
-    stopButton->setEnabled(player_.active());
-}
-
-SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent)
-    : QWidget(parent), player_(player), panel_(panel)
-{
-    setObjectName(QStringLiteral("slowMotionBar"));
-    auto *column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(2);
-    auto *row = new QHBoxLayout;
-    enabled = new QCheckBox(tr("Ağır çekim"));
-    enabled->setObjectName(QStringLiteral("lensSlowMotion"));
-    enabled->setToolTip(panel.enabled->toolTip());
-    pauseButton = new QPushButton(tr("Duraklat"));
-    pauseButton->setObjectName(QStringLiteral("lensSlowPause"));
-    pauseButton->setCheckable(true);
-    pauseButton->setToolTip(tr("Duraklat ya da sürdür (Boşluk)"));
-    stepButton = new QPushButton(tr("Adım"));
-    stepButton->setObjectName(QStringLiteral("lensSlowStep"));
-    stepButton->setToolTip(tr("Bir adım ilerlet (→)"));
-    stopButton = new QPushButton(tr("Durdur"));
-    stopButton->setObjectName(QStringLiteral("lensSlowStop"));
-    stopButton->setToolTip(tr("Durdur (Esc)"));
-    for (QPushButton *button : {pauseButton, stepButton, stopButton}) {
-        button->setAutoDefault(false);
-        row->addWidget(button);
-    }
-    column->addLayout(row);
-    // The switch and where the run stands on one line, which wraps on a
-    // narrow panel rather than widen it.
-    auto *line = new QHBoxLayout;
-    line->addWidget(enabled);
-    status = new QLabel;
-    status->setObjectName(QStringLiteral("lensSlowStatus"));
-    QFont bold = status->font();
-    bold.setBold(true);
-    status->setFont(bold);
-    status->setWordWrap(true);
-    status->setMinimumWidth(1);
-    line->addWidget(status, 1);
-    column->addLayout(line);
-    code = new QLabel;
-    code->setObjectName(QStringLiteral("lensSlowCode"));
-    code->setTextFormat(Qt::RichText);
-    code->setFrameShape(QFrame::StyledPanel);
-    code->setMinimumWidth(1);
-    code->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    column->addWidget(code);
-
-    // Each control works the page's own, which stays the one truth.
-    connect(enabled, &QCheckBox::toggled, panel.enabled, &QCheckBox::setChecked);
-    connect(panel.enabled, &QCheckBox::toggled, enabled, &QCheckBox::setChecked);
-    connect(pauseButton, &QPushButton::toggled, panel.pauseButton, &QPushButton::setChecked);
-    connect(panel.pauseButton, &QPushButton::toggled, pauseButton, &QPushButton::setChecked);
-    connect(stepButton, &QPushButton::clicked, panel.stepButton, &QPushButton::click);
-    connect(stopButton, &QPushButton::clicked, panel.stopButton, &QPushButton::click);
+    connect(enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
-    connect(panel.enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
+    player_.setStepSize(stepSize->currentData().toInt());
+    player_.setInterval(pace->currentData().toInt());
     showState();
 }
 
@@ -344,20 +289,29 @@ int SlowMotionBar::litLine() const
 void SlowMotionBar::showState()
 {
     const bool going = player_.active();
-    // Under the lens only while slow motion is on or a run is shown: the
-    // working keeps the room otherwise.
-    setVisible(panel_.enabled->isChecked() || player_.state() != SlowRunPlayer::State::Idle);
-    pauseButton->setEnabled(panel_.enabled->isChecked() || going);
+    const bool on = enabled->isChecked();
+    // The switch always; the rest while slow motion is on or a run is
+    // shown: the working keeps the room otherwise.
+    controls_->setVisible(on || player_.state() != SlowRunPlayer::State::Idle);
+    pacingRow_->setVisible(controls_->isVisibleTo(this));
+    pauseButton->setEnabled(on || going);
     stepButton->setEnabled(going);
     stopButton->setEnabled(going);
+    const QLocale locale;
+    const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
     QString line = where();
     switch (player_.state()) {
-    case SlowRunPlayer::State::Idle: line = panel_.enabled->isChecked() ? tr("\"İŞLE\"ye basın: adım adım çizilir.") : QString(); break;
+    case SlowRunPlayer::State::Idle: line = on ? tr("\"İŞLE\"ye ya da \"Değiştir\" penceresinde \"Geri Dön\"e basın.") : QString(); break;
     case SlowRunPlayer::State::Running: break;
     case SlowRunPlayer::State::Paused: line = line.isEmpty() ? tr("Duraklatıldı") : tr("Duraklatıldı: %1").arg(line); break;
-    case SlowRunPlayer::State::Finished: line = tr("Bitti"); break;
+    case SlowRunPlayer::State::Finished:
+        line = player_.showsImport() ? tr("Alındı: %1; resim çalışma alanında.").arg(progress) : tr("Bitti: %1.").arg(progress);
+        break;
     case SlowRunPlayer::State::Stopped: line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line); break;
     }
+    // How far it has come, while it is going or after it was stopped.
+    if (going || player_.state() == SlowRunPlayer::State::Stopped)
+        line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
     // The loop, the line the run is at lit, while a run is shown.
     const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
@@ -368,7 +322,8 @@ void SlowMotionBar::showState()
     // On a short panel (a school laptop's screen) the lit line and the one
     // before it, so that the grid keeps its readable size.
     const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
-    QString html = QStringLiteral("<pre style=\"margin:0\">");
+    // A line longer than the panel is wide wraps rather than be cut.
+    QString html = QStringLiteral("<pre style=\"margin:0; white-space:pre-wrap\">");
     for (int n = 0; n < listing_.lines.size(); ++n) {
         if (compact && n != lit && n != lit - 1)
             continue;

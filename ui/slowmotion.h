@@ -80,39 +80,19 @@ private:
     QTimer timer_;
 };
 
-// The lesson panel's "Ağır çekim" page: the switch, the step and the pace,
-// pause, single step and stop, and where the run stands.
-class SlowMotionPanel : public QWidget
-{
-    Q_OBJECT
-public:
-    explicit SlowMotionPanel(SlowRunPlayer &player, QWidget *parent = nullptr);
-
-    // Follows the player: the buttons that apply and where the run stands.
-    void showState();
-
-    QCheckBox *enabled;
-    QComboBox *stepSize;
-    QComboBox *pace;
-    QPushButton *pauseButton, *stepButton, *stopButton;
-    QLabel *status;
-
-private:
-    SlowRunPlayer &player_;
-};
-
 // Slow motion under the lens's grid, so that a teacher can watch the lens
-// and step at once: the switch, pause, step and stop (Space, →, Esc), where
-// the run stands ("Geçiş 2/3, x = 137, y = 45") and the effect's loop with
-// the line it is at lit. It works the "Ağır çekim" page's own controls.
+// and step at once: the switch, pause, step and stop (Space, →, Esc), the
+// step and the pace, where the run stands ("Geçiş 2/3, x = 137, y = 45")
+// and the effect's loop with the line it is at lit.
 class SlowMotionBar : public QWidget
 {
     Q_OBJECT
 public:
-    SlowMotionBar(SlowRunPlayer &player, SlowMotionPanel &panel, QWidget *parent = nullptr);
+    explicit SlowMotionBar(SlowRunPlayer &player, QWidget *parent = nullptr);
 
     // The loop of what is shown slowly now.
     void setListing(const LoopListing &listing);
+    // Follows the player: the controls that apply and where the run stands.
     void showState();
     // Where the run stands, in one line.
     QString where() const;
@@ -121,11 +101,14 @@ public:
 
     QCheckBox *enabled;
     QPushButton *pauseButton, *stepButton, *stopButton;
+    QComboBox *stepSize;
+    QComboBox *pace;
     QLabel *status;
     QLabel *code;
 
 private:
     SlowRunPlayer &player_;
-    SlowMotionPanel &panel_;
     LoopListing listing_;
+    // The buttons, the step and the pace: shown while slow motion is on or a run is shown.
+    QWidget *controls_, *pacingRow_;
 };

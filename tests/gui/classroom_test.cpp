@@ -33,6 +33,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QStyle>
@@ -309,6 +310,19 @@ private slots:
         const QLabel *title = form1->lesson().lensPanel()->title;
         QVERIFY2(title->fontMetrics().horizontalAdvance(title->text()) <= title->contentsRect().width(),
                  qPrintable(QStringLiteral("%1 in %2 px").arg(title->text()).arg(title->contentsRect().width())));
+        // Slow motion's controls under the grid, all of them shown, and the
+        // lens as narrow as its panel: nothing is cut at its right edge.
+        form1->lesson().slowMotionBar()->enabled->setChecked(true);
+        QCoreApplication::processEvents();
+        {
+            const auto *lensScroll = form1->lesson().lensPanel()->findChild<QScrollArea *>();
+            const int needed = lensScroll->widget()->minimumSizeHint().width();
+            QVERIFY2(needed <= lensScroll->viewport()->width(),
+                     qPrintable(QStringLiteral("the lens needs %1 px, has %2").arg(needed).arg(lensScroll->viewport()->width())));
+            const QWidget *release = form1->lesson().lensPanel()->releaseButton;
+            QVERIFY(release->mapTo(lensScroll->viewport(), QPoint(release->width(), 0)).x() <= lensScroll->viewport()->width());
+        }
+        form1->lesson().slowMotionBar()->enabled->setChecked(false);
         for (PictureBox *photo : photos) {
             QTest::mouseMove(photo, middle);
             QTest::mouseMove(photo, middle + QPoint(1, 1));
@@ -331,7 +345,7 @@ private slots:
     {
         QFETCH(bool, stoppedByTheNextRun);
         QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
-        SlowMotionPanel &slow = *form1->lesson().slowMotionPanel();
+        SlowMotionBar &slow = *form1->lesson().slowMotionBar();
         slow.enabled->setChecked(true);
         slow.pauseButton->setChecked(true);
         click(form1->Command1);
@@ -389,10 +403,24 @@ private slots:
         QVERIFY(!form1->sidePanel->isVisible());
         QVERIFY(!form1->lessonHint);
 
-        // Nothing of it is kept: the next start shows it again.
+        // Kept in the user's settings: the next start with them shows no
+        // hint, a start with settings of its own (another user) shows it.
+        const QString settingsFile = QStringLiteral("goruntu-isleme/goruntu-isleme.ini");
+        QTemporaryDir sameUser;
+        QVERIFY(QDir(sameUser.path()).mkpath(QStringLiteral("goruntu-isleme")));
+        QVERIFY(QFile::copy(QDir(program->settings.path()).filePath(settingsFile), QDir(sameUser.path()).filePath(settingsFile)));
+        form1 = nullptr;
+        program = std::make_unique<Program>(sameUser.path());
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        QVERIFY(!form1->lessonHint);
+        QVERIFY(form1->statusBar()->findChildren<QLabel *>(QStringLiteral("lessonHint")).isEmpty());
+        form1 = nullptr;
         program = std::make_unique<Program>();
         form1 = program->openMainWindow();
         QVERIFY(form1 && form1->lessonHint && form1->lessonHint->isVisible());
+        form1 = nullptr;
+        program.reset(); // before the folder it reads goes
     }
 
     void theProgramsOwnPaletteHoldsUnderADarkDesktop()

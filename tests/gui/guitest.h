@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QSettings>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -99,11 +100,30 @@ private:
     QTimer timer_;
 };
 
+// Where the program keeps the user's settings while a test runs: a folder
+// of the test's own, never the user's. A program started again with the
+// same folder finds what the one before kept.
+class SettingsFolder
+{
+public:
+    explicit SettingsFolder(QString path) : path_(std::move(path))
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path_);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path_);
+    }
+    const QString &path() const { return path_; }
+
+private:
+    QString path_;
+};
+
 // The program's windows in a working directory of their own; "Çıkış" is recorded instead of ending the test.
+// Its settings are kept in that directory too, or in `settingsFolder` when given.
 class Program
 {
 public:
-    Program()
+    explicit Program(const QString &settingsFolder = QString())
+        : settings(settingsFolder.isEmpty() ? QDir(dir.path()).filePath(QStringLiteral("ayarlar")) : settingsFolder)
     {
         // As the program starts for a Turkish user: its own look, and Turkish.
         useClassicLook();
@@ -130,6 +150,7 @@ public:
     bool importPicture(const QImage &picture, const QString &name = QStringLiteral("a.bmp"));
 
     QTemporaryDir dir;
+    SettingsFolder settings; // before the windows, which read it
     Windows windows;
     int endRequests = 0;
 };

@@ -285,6 +285,10 @@ private slots:
             block = block.next();
         QVERIFY(block.isValid());
         text.setTextCursor(QTextCursor(block));
+        // On a short panel the working is scrolled to, as a user would.
+        QCoreApplication::processEvents(); // the details laid out
+        auto *panelScroll = lens.findChild<QScrollArea *>();
+        panelScroll->verticalScrollBar()->setValue(text.mapTo(panelScroll->widget(), QPoint()).y());
         text.ensureCursorVisible();
         QTest::mouseMove(text.viewport(), text.cursorRect().center() + QPoint(4, 0));
         int lit = 0;
@@ -450,12 +454,39 @@ private slots:
         const LensGrid &grid = *form1->lesson().lensPanel()->grid;
         const int digits = grid.digitPixels();
         QVERIFY2(digits >= (screen.width() >= 1920 ? 14 : 11), qPrintable(QString::number(digits)));
+        // The mask's weights and products too, on two lines where one is too narrow.
+        QVERIFY(!grid.cell(1, 0).note.isEmpty());
+        QVERIFY2(grid.notePixels() >= (screen.width() >= 1920 ? 14 : 11),
+                 qPrintable(QStringLiteral("%1 px in %2 lines").arg(grid.notePixels()).arg(grid.noteLines())));
+        // The cells fill the panel's width: what is left over is less than a pixel a cell.
+        const int side = 2 * grid.radius() + 1;
+        QVERIFY2(grid.cellRect(-grid.radius(), 0).left() < side && grid.cellRect(grid.radius(), 0).right() >= grid.width() - side - 1,
+                 qPrintable(QStringLiteral("cells %1 of %2").arg(grid.cellRect(grid.radius(), 0).right()).arg(grid.width())));
+        // Right of every control (a projector's screen) the panel reaches the
+        // window's bottom: no empty band under it, the working has that room.
+        int controlsRight = 0;
+        for (QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (control != form1->sidePanel && control->isVisible() && control->y() > form1->Picture1->geometry().bottom())
+                controlsRight = std::max(controlsRight, control->geometry().right());
+        QVERIFY(screen.width() < 1920 || panel.left() > controlsRight);
+        if (panel.left() > controlsRight)
+            QVERIFY2(panel.bottom() >= scroll->viewport()->height() - 12,
+                     qPrintable(QStringLiteral("panel bottom %1 of %2").arg(panel.bottom()).arg(scroll->viewport()->height())));
         // The working has at least as much of the panel's height as the grid.
         QVERIFY2(form1->lesson().lensPanel()->working->height() >= grid.height() * 3 / 4,
                  qPrintable(QStringLiteral("working %1, grid %2").arg(form1->lesson().lensPanel()->working->height()).arg(grid.height())));
         // Large print makes the digits larger still.
         form1->lesson().lensPanel()->largePrintButton->click();
         QVERIFY2(grid.digitPixels() > digits || grid.digitPixels() >= 20, qPrintable(QString::number(grid.digitPixels())));
+        form1->lesson().lensPanel()->largePrintButton->click();
+        // Erosion's 7 x 7 with the cross's notes, as readable.
+        form1->Text4->setText(QStringLiteral("3"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(picture.width() / 2, picture.height() / 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(grid.radius(), 3);
+        QVERIFY2(grid.digitPixels() >= (screen.width() >= 1920 ? 14 : 11) && grid.notePixels() >= 11,
+                 qPrintable(QStringLiteral("digits %1, notes %2").arg(grid.digitPixels()).arg(grid.notePixels())));
     }
 };
 

@@ -48,15 +48,22 @@ private:
 
     void slowMotionOn(int stepIndex, bool paused)
     {
-        form1->lesson().slowMotionPanel()->enabled->setChecked(true);
-        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(stepIndex);
-        form1->lesson().slowMotionPanel()->pauseButton->setChecked(paused);
+        form1->lesson().slowMotionBar()->enabled->setChecked(true);
+        form1->lesson().slowMotionBar()->stepSize->setCurrentIndex(stepIndex);
+        form1->lesson().slowMotionBar()->pauseButton->setChecked(paused);
     }
 
 private slots:
     void isOffByDefault()
     {
-        QVERIFY(!form1->lesson().slowMotionPanel()->enabled->isChecked());
+        QVERIFY(!form1->lesson().slowMotionBar()->enabled->isChecked());
+        // Its switch stands under the lens while it is off; the rest comes with it.
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(form1->lesson().slowMotionBar()->enabled->isVisible());
+        QVERIFY(!form1->lesson().slowMotionBar()->stepSize->isVisible());
+        form1->lesson().slowMotionBar()->enabled->click();
+        QVERIFY(form1->lesson().slowMotionBar()->stepSize->isVisible() && form1->lesson().slowMotionBar()->pace->isVisible());
+        form1->lesson().slowMotionBar()->enabled->click();
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Idle);
         QCOMPARE(form1->Picture2->surface().Point(3, 3), form1->Picture1->surface().Point(3, 3)); // drawn at once
@@ -88,7 +95,7 @@ private slots:
         QTest::mouseClick(normal->Command1, Qt::LeftButton);
 
         slowMotionOn(3, false); // a column a step
-        form1->lesson().slowMotionPanel()->pace->setCurrentIndex(2);
+        form1->lesson().slowMotionBar()->pace->setCurrentIndex(2);
         form1->lesson().slowRun().setInterval(1); // faster than the panel offers: the test waits for the end
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY(form1->lesson().slowRun().active() || form1->lesson().slowRun().state() == SlowRunPlayer::State::Finished);
@@ -118,27 +125,27 @@ private slots:
         const PackedColour untouched = form1->Picture2->surface().Point(2, 3);
 
         // Each column has 8 rows: ten pixels are column 1 and rows 1, 2 of column 2.
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(10));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(2, 2)));
         QCOMPARE(form1->Picture2->surface().Point(2, 2), form1->Picture1->surface().Point(2, 2));
         QCOMPARE(form1->Picture2->surface().Point(2, 3), untouched);
-        QVERIFY(form1->lesson().slowMotionPanel()->status->text().contains(QStringLiteral("10 / 96")));
+        QVERIFY(form1->lesson().slowMotionBar()->status->text().contains(QStringLiteral("10 / 96")));
 
         // A column a step: the rest of column 2 ends the step.
-        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(3);
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        form1->lesson().slowMotionBar()->stepSize->setCurrentIndex(3);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(16));
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(2, 8)));
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().drawn(), std::size_t(24));
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
 
         // Upside down marks the row it reads on the original photo.
-        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(0);
+        form1->lesson().slowMotionBar()->stepSize->setCurrentIndex(0);
         form1->Option3->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture2->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 7)));
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 1)));
     }
@@ -149,19 +156,19 @@ private slots:
         form1->Option2->setChecked(true); // Negatif
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         for (int n = 0; n < 3; ++n)
-            QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+            QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stopButton, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
         QVERIFY(!form1->Picture2->banner().isEmpty());
-        QVERIFY(form1->lesson().slowMotionPanel()->status->text().contains(QStringLiteral("Durduruldu")));
-        QVERIFY(!form1->lesson().slowMotionPanel()->stepButton->isEnabled());
+        QVERIFY(form1->lesson().slowMotionBar()->status->text().contains(QStringLiteral("Durduruldu")));
+        QVERIFY(!form1->lesson().slowMotionBar()->stepButton->isEnabled());
         // Three pixels drawn and no more; the workspace is as imported.
         const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(form1->Picture2->surface().Point(1, 3), 16777215 - workspace.renk(1, 3));
         QVERIFY(form1->Picture2->surface().Point(1, 4) != 16777215 - workspace.renk(1, 4));
         QCOMPARE(workspace.renk(1, 4), variedColour(1, 4));
         // The next run starts afresh and clears the mark.
-        form1->lesson().slowMotionPanel()->enabled->setChecked(false);
+        form1->lesson().slowMotionBar()->enabled->setChecked(false);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY(form1->Picture2->banner().isEmpty());
         QCOMPARE(form1->Picture2->surface().Point(1, 4), 16777215 - workspace.renk(1, 4));
@@ -178,8 +185,8 @@ private slots:
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         for (int n = 0; n < 14; ++n) // two passes and two columns of the third
-            QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+            QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stopButton, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
         for (const QPoint at : {QPoint(8, 4), QPoint(4, 5), QPoint(2, 2)}) {
             form1->lesson().pinPixel(at);
@@ -204,7 +211,7 @@ private slots:
         slowMotionOn(1, true); // ten pixels a step
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
         QTest::mouseClick(form1->Command1, Qt::LeftButton); // Pozitif
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         const QPoint origin = form1->Picture2->innerOrigin() - form1->Picture2->scrollOffset();
         const double zoom = form1->Picture2->zoom();
         QTest::mouseClick(form1->Picture2, Qt::LeftButton, {}, origin + QPoint(int(5 * zoom + zoom / 2), int(5 * zoom + zoom / 2)));
@@ -213,10 +220,10 @@ private slots:
                  qPrintable(form1->lesson().lensPanel()->title->text()));
         QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("henüz gelmedi")), qPrintable(form1->lesson().workingText()));
         // A step keeps the lens on the pinned pixel; going on by itself it follows the run again.
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(5, 5)")));
         form1->lesson().slowRun().setInterval(1000);
-        form1->lesson().slowMotionPanel()->pauseButton->setChecked(false);
+        form1->lesson().slowMotionBar()->pauseButton->setChecked(false);
         QVERIFY(!form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(5, 5)")));
     }
 
@@ -232,7 +239,7 @@ private slots:
         slowMotionOn(3, true);
         QVERIFY(program->importFile(QStringLiteral("b.bmp")));
         QVERIFY(form1->importingSlowly());
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton); // in the capture
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton); // in the capture
         QVERIFY(program->pickFile(QStringLiteral("c.bmp")));
         QVERIFY(!form1->importingSlowly());
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
@@ -248,7 +255,7 @@ private slots:
     {
         slowMotionOn(0, true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stopButton, Qt::LeftButton);
         QVERIFY(form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")));
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QVERIFY2(!form1->statusBar()->currentMessage().contains(QStringLiteral("durduruldu")),
@@ -266,6 +273,13 @@ private slots:
         SlowMotionBar &bar = *form1->lesson().slowMotionBar();
         QVERIFY(form1->lesson().lensPanel()->isAncestorOf(&bar));
         QVERIFY(bar.enabled->isChecked());
+        // The one place of slow motion: every control beside the lens, no page of its own.
+        for (QWidget *control : std::initializer_list<QWidget *>{bar.enabled, bar.stepSize, bar.pace, bar.pauseButton,
+                                                                 bar.stepButton, bar.stopButton})
+            QVERIFY2(form1->lesson().lensPanel()->isAncestorOf(control) && control->isVisible(), qPrintable(control->objectName()));
+        QCOMPARE(form1->sidePanel->count(), 2);
+        for (int page = 0; page < form1->sidePanel->count(); ++page)
+            QVERIFY2(!form1->sidePanel->tabText(page).contains(QStringLiteral("Ağır")), qPrintable(form1->sidePanel->tabText(page)));
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
         form1->Command1->setFocus();
@@ -331,7 +345,7 @@ private slots:
         QCOMPARE(form1->lesson().slowRun().total(), std::size_t(2 * 12 * 8)); // the capture, then the split
         const ImageWorkspace &workspace = windows().workspace();
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1)); // the earlier picture still
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 8)));
         QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("1. geçiş")),
                  qPrintable(form1->lesson().workingText()));
@@ -339,7 +353,7 @@ private slots:
         QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, -1).before, LensCell::Before::Captured);   // (1, 7)
 
         // Stopped: nothing of it is in the workspace or the file, and it says so.
-        QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+        QTest::mouseClick(form1->lesson().slowMotionBar()->stopButton, Qt::LeftButton);
         QVERIFY(!form1->importingSlowly());
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1));
         QCOMPARE(workspace.kanal(5, 5, kRed), redOf(variedColour(5, 5)));
@@ -350,7 +364,7 @@ private slots:
         rgbler.close();
 
         // Let run to its end, it is the import itself.
-        form1->lesson().slowMotionPanel()->pauseButton->setChecked(false);
+        form1->lesson().slowMotionBar()->pauseButton->setChecked(false);
         form1->lesson().slowRun().setInterval(1);
         QTest::mouseClick(form1->Command5, Qt::LeftButton);
         QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);

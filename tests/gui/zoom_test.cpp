@@ -423,6 +423,28 @@ private slots:
         }
         QVERIFY(form1->Picture2->surface().Image() == processed);
         QVERIFY(form1->Picture1->surface().Image() == original);
+        // Worked out once for its pictures, however often it is painted; a
+        // pixel drawn into either (as a run draws, without a word to the box)
+        // is in the next paint.
+        {
+            PictureBox &box = *form1->Picture2;
+            const int worked = box.differenceComputations();
+            QVERIFY(worked >= 1);
+            for (int n = 0; n < 3; ++n)
+                box.grab();
+            QCOMPARE(box.differenceComputations(), worked);
+            for (PictureBox *drawnInto : {form1->Picture2, form1->Picture1}) {
+                const int before = box.differenceComputations();
+                drawnInto->surface().PSet(10, 30, packColour(1, 2, 3));
+                const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+                QCOMPARE(box.differenceComputations(), before + 1);
+                const QRgb a = form1->Picture1->surface().Image().pixel(10, 30), b = form1->Picture2->surface().Image().pixel(10, 30);
+                QCOMPARE(shownAt(drawn, QPoint(10, 30)), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                                              std::abs(qBlue(a) - qBlue(b))));
+                box.grab();
+                QCOMPARE(box.differenceComputations(), before + 1);
+            }
+        }
         // Side by side again: as designed.
         form1->compareBox->setCurrentIndex(0);
         emit form1->compareBox->activated(0);
