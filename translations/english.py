@@ -455,6 +455,15 @@ ENGLISH = {
     "Geçiş ": "Pass ",
     'Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.':
         'The top of each cell is the workspace\'s value before the run, the bottom what the box shows after it; erosion\'s passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.',
+    # practice
+    "1. Nokta efektinin bir kanalı": "1. One channel of a point effect",
+    "2. Bütün bir nokta efekti": "2. A whole point effect",
+    "3. Siyah / Beyaz, renk aralığı, buzlu cam": "3. Black and white, colour range, frosted glass",
+    "4. Kenar çizgileri": "4. Edge lines",
+    "5. Erozyon, derinlik 1": "5. Erosion, depth 1",
+    "6. Erozyon, derinlik 2 ve üstü": "6. Erosion, depth 2 and more",
+    "ayar yok": "no settings",
+    "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.": "The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"
