@@ -438,3 +438,66 @@ PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int
     check.oldValuesFault = !check.right && question.oldValuesAnswer && given == *question.oldValuesAnswer;
     return check;
 }
+
+QString practiceGridHtml(const PracticeQuestion &question)
+{
+    const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
+    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
+    const QPoint p = question.pixel;
+    const int r = question.radius;
+    for (int x = p.x() - r; x <= p.x() + r; ++x)
+        html += QStringLiteral("<th>x=%1</th>").arg(x);
+    html += QStringLiteral("</tr>");
+    for (int y = p.y() - r; y <= p.y() + r; ++y) {
+        html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
+        for (int x = p.x() - r; x <= p.x() + r; ++x) {
+            const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
+                                           [&](const PracticeCell &c) { return c.at == QPoint(x, y); });
+            if (cell == question.grid.end()) {
+                html += QStringLiteral("<td class=\"empty\"></td>");
+                continue;
+            }
+            const bool outside = x < 1 || y < 1 || x > question.genislik || y > question.yukseklik;
+            const QString kind = cell->own ? QStringLiteral("own") : cell->read ? QStringLiteral("read") : QStringLiteral("plain");
+            const QString colour = cell->own ? QStringLiteral("#fff2b3") : cell->read ? QStringLiteral("#ffd9b3") : QStringLiteral("#ffffff");
+            QString text = QStringLiteral("R %1<br>G %2<br>B %3").arg(cell->value[0]).arg(cell->value[1]).arg(cell->value[2]);
+            if (cell->renewed)
+                text += QStringLiteral("<br><i>%1 %2 %3 %4</i>")
+                            .arg(escaped(QCoreApplication::translate("Practice", "bu geçişte:")))
+                            .arg((*cell->renewed)[0])
+                            .arg((*cell->renewed)[1])
+                            .arg((*cell->renewed)[2]);
+            if (cell->own)
+                text = QStringLiteral("<b>%1</b><br><b>%2</b>").arg(text, escaped(QCoreApplication::translate("Practice", "sonuç: ?")));
+            if (outside)
+                text += QStringLiteral("<br><small>%1</small>").arg(escaped(QCoreApplication::translate("Practice", "resmin dışı")));
+            html += QStringLiteral("<td class=\"%1\" bgcolor=\"%2\">%3</td>").arg(kind, colour, text);
+        }
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    return html;
+}
+
+QString practiceQuestionText(const PracticeQuestion &question)
+{
+    const QString at = QStringLiteral("(%1, %2)").arg(question.pixel.x()).arg(question.pixel.y());
+    switch (question.form) {
+    case AnswerForm::Channel: {
+        const char *const names[] = {QT_TRANSLATE_NOOP("Practice", "kırmızı"), QT_TRANSLATE_NOOP("Practice", "yeşil"),
+                                     QT_TRANSLATE_NOOP("Practice", "mavi")};
+        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin %2 kanalı kaç?")
+            .arg(at, QCoreApplication::translate("Practice", names[question.channel]));
+    }
+    case AnswerForm::Channels:
+        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?").arg(at);
+    case AnswerForm::Grey:
+        return QCoreApplication::translate("Practice", "%1 pikselinin ortalamaya göre gri değeri kaç?").arg(at);
+    case AnswerForm::Source:
+        return QCoreApplication::translate("Practice", "%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?")
+            .arg(at)
+            .arg(question.genislik)
+            .arg(question.yukseklik);
+    }
+    return QString();
+}

@@ -134,3 +134,13 @@ struct PracticeCheck
     bool oldValuesFault = false;
 };
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given);
+
+// The question's grid as an HTML table, the same on screen and on paper:
+// a column for each x, a row for each y, in each cell the red, green and
+// blue values before the run (for erosion before its last pass), the
+// renewed values of erosion's left and upper neighbours beneath. The pixel
+// asked about is framed; the cells its rule reads are shaded; a cell past
+// the picture's extent is marked.
+QString practiceGridHtml(const PracticeQuestion &question);
+// What the question asks, in words ("Pikselin kırmızısı kaç olur?").
+QString practiceQuestionText(const PracticeQuestion &question);

@@ -3,6 +3,7 @@
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
+#include "effects/practiceround.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"
 
@@ -249,4 +250,182 @@ TEST(Practice, AnAnswerIsCheckedInTheFormItWasAskedIn)
         q.channel = c.channel;
         EXPECT_EQ(checkAnswer(q, c.given).right, c.right) << int(c.form) << " " << c.given[0] << "," << c.given[1];
     }
+}
+
+namespace {
+
+bool sameQuestion(const PracticeQuestion &a, const PracticeQuestion &b)
+{
+    return a.effect() == b.effect() && practiceSettingsText(a.inputs) == practiceSettingsText(b.inputs) && a.pixel == b.pixel
+           && a.answer == b.answer && a.form == b.form && a.channel == b.channel;
+}
+
+} // namespace
+
+TEST(PracticeRound, ARoundIsAskedAgainFromItsNumber)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 40, 30);
+    for (int l = 0; l < kPracticeLevelCount; ++l) {
+        const PracticeLevel level = PracticeLevel(l);
+        const std::uint32_t number = PracticeRound::numberFor(level, 471 + std::uint32_t(l));
+        EXPECT_EQ(PracticeRound::levelOfNumber(number), level);
+        const PracticeRound first(workspace, number), again(workspace, number), other(workspace, number + 10);
+        ASSERT_EQ(first.records().size(), std::size_t(PracticeRound::kDefaultCount));
+        ASSERT_EQ(again.records().size(), first.records().size());
+        EXPECT_EQ(first.level(), level);
+        bool differs = false;
+        for (std::size_t n = 0; n < first.records().size(); ++n) {
+            EXPECT_TRUE(sameQuestion(first.records()[n].question, again.records()[n].question)) << l << " question " << n;
+            EXPECT_EQ(first.records()[n].question.level, level);
+            differs = differs || !sameQuestion(first.records()[n].question, other.records()[n].question);
+        }
+        EXPECT_TRUE(differs) << "round " << number + 10 << " asks what round " << number << " asks";
+    }
+    // A longer round begins with the shorter one's questions.
+    const PracticeRound shorter(workspace, 4712, 3), longer(workspace, 4712, 8);
+    ASSERT_EQ(longer.records().size(), 8u);
+    for (std::size_t n = 0; n < 3; ++n)
+        EXPECT_TRUE(sameQuestion(shorter.records()[n].question, longer.records()[n].question));
+}
+
+TEST(PracticeRound, TheScoreCountsRightFirstTimeRightWithHintsAndWrong)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    PracticeRound round(workspace, PracticeRound::numberFor(PracticeLevel::PointEffect, 99), 4);
+    ASSERT_EQ(round.records().size(), 4u);
+    const auto wrongOf = [](const PracticeQuestion &q) {
+        std::array<int, 3> wrong = q.answer;
+        wrong[std::size_t(q.form == AnswerForm::Channel ? q.channel : 0)] += 1;
+        return wrong;
+    };
+    // Right at once.
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    EXPECT_TRUE(round.answered());
+    round.next();
+    // Three hints, each different, then none; then right.
+    QStringList hints;
+    for (QString hint = round.takeHint(); !hint.isEmpty(); hint = round.takeHint())
+        hints << hint;
+    EXPECT_EQ(hints.size(), 3);
+    EXPECT_EQ(hints[0], effectRule(round.question().effect()));
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    round.next();
+    // Wrong, then right without a hint: right on a second try.
+    EXPECT_FALSE(round.check(wrongOf(round.question())).right);
+    EXPECT_FALSE(round.answered());
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    round.next();
+    // Wrong, and on.
+    EXPECT_FALSE(round.check(wrongOf(round.question())).right);
+    round.next();
+    EXPECT_TRUE(round.finished());
+    const PracticeRound::Score score = round.score();
+    EXPECT_EQ(score.rightFirstTime, 1);
+    EXPECT_EQ(score.rightWithHints, 2);
+    EXPECT_EQ(score.wrong, 1);
+    EXPECT_EQ(round.records()[1].hintsUsed, 3);
+    EXPECT_EQ(round.records()[2].tries, 2);
+}
+
+TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(kPracticeResultsFile);
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const auto play = [&](std::uint32_t number, const QString &name) {
+        auto round = std::make_unique<PracticeRound>(workspace, number, 3);
+        round->name = name;
+        while (!round->finished()) {
+            round->check(round->question().answer);
+            round->next();
+        }
+        return round;
+    };
+    const auto first = play(4711, QStringLiteral("Ayşe, \"Ay\" Yılmaz"));
+    ASSERT_EQ(appendPracticeResults(dir.path(), *first, when), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray afterFirst = file.readAll();
+    file.close();
+    EXPECT_EQ(afterFirst, practiceResultsHeader() + practiceResultLines(*first, when));
+    EXPECT_EQ(afterFirst.count('\n'), 4);
+    EXPECT_TRUE(afterFirst.contains("\"Ayşe, \"\"Ay\"\" Yılmaz\""));
+    EXPECT_TRUE(afterFirst.contains(",4711,"));
+    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n"));
+
+    const auto second = play(90212, QString());
+    ASSERT_EQ(appendPracticeResults(dir.path(), *second, when), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray afterSecond = file.readAll();
+    file.close();
+    EXPECT_EQ(afterSecond, afterFirst + practiceResultLines(*second, when));
+    EXPECT_EQ(afterSecond.count('\n'), 7);
+}
+
+TEST(PracticeRound, AResultsFileThatCannotBeWrittenKeepsTheEarlierRounds)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    PracticeRound round(workspace, 4711, 2);
+    round.next();
+    round.next();
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const QByteArray earlier = practiceResultsHeader() + "2026-12-23 09:00:00,Ali,4711,Pozitif,x,\"(1, 1)\",1,2,0,yanlış\n";
+
+    // A link under the name: refused, the file it points to untouched.
+    {
+        QTemporaryDir dir;
+        const QString elsewhere = QDir(dir.path()).filePath("elsewhere.csv");
+        QFile target(elsewhere);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(earlier);
+        target.close();
+        ASSERT_TRUE(QFile::link(elsewhere, QDir(dir.path()).filePath(kPracticeResultsFile)));
+        EXPECT_NE(appendPracticeResults(dir.path(), round, when), QString());
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), earlier);
+    }
+    // A folder under the name, and a folder that is not there: said, nothing made.
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(kPracticeResultsFile));
+        const QString error = appendPracticeResults(dir.path(), round, when);
+        EXPECT_NE(error, QString());
+        EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(kPracticeResultsFile)).isDir());
+        EXPECT_NE(appendPracticeResults(QDir(dir.path()).filePath("yok"), round, when), QString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kPracticeResultsFile});
+    }
+}
+
+// The grid is what the screen and the sheet show: a cell for every position
+// around the pixel, each cell of the question with its numbers, the result
+// hidden.
+TEST(Practice, TheGridShowsEveryCellOfTheQuestionAndHidesTheResult)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 30, 20);
+    for (int l = 0; l < kPracticeLevelCount; ++l)
+        for (const Effect effect : effectsOfLevel(PracticeLevel(l))) {
+            PracticeRandom random(7);
+            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, effect, PracticeLevel(l), random);
+            ASSERT_TRUE(q);
+            SCOPED_TRACE(traceOf(*q));
+            const QString html = practiceGridHtml(*q);
+            const int side = 2 * q->radius + 1;
+            EXPECT_EQ(html.count(QStringLiteral("<td")), side * side);
+            EXPECT_EQ(html.count(QStringLiteral("<tr>")), side + 1);
+            EXPECT_EQ(html.count(QStringLiteral("class=\"own\"")), 1);
+            EXPECT_EQ(html.count(QStringLiteral("?")), 1);
+            for (const PracticeCell &cell : q->grid) {
+                EXPECT_TRUE(html.contains(QStringLiteral("R %1<br>G %2<br>B %3").arg(cell.value[0]).arg(cell.value[1]).arg(cell.value[2])));
+                if (cell.renewed) {
+                    EXPECT_TRUE(html.contains(QStringLiteral("%1 %2 %3</i>").arg((*cell.renewed)[0]).arg((*cell.renewed)[1]).arg((*cell.renewed)[2])));
+                }
+            }
+            EXPECT_FALSE(practiceQuestionText(*q).isEmpty());
+        }
 }

@@ -464,6 +464,21 @@ ENGLISH = {
     "6. Erozyon, derinlik 2 ve üstü": "6. Erosion, depth 2 and more",
     "ayar yok": "no settings",
     "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.": "The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.",
+    "ilk denemede doğru": "right first time",
+    "ipucuyla ya da yeniden denemeyle doğru": "right with hints or another try",
+    "yanlış": "wrong",
+    "kırmızı": "red",
+    "yeşil": "green",
+    "mavi": "blue",
+    "“%1” okunamadı (%2); sonuçlar yazılmadı.": "“%1” could not be read (%2); the results were not written.",
+    "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.": "The results could not be written to “%1”: %2 The earlier rounds' results are as they were.",
+    "bu geçişte:": "in this pass:",
+    "sonuç: ?": "result: ?",
+    "resmin dışı": "outside the picture",
+    "%1 pikseline çizilen rengin %2 kanalı kaç?": "What is the %2 channel of the colour drawn at pixel %1?",
+    "%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?": "What are the red, green and blue of the colour drawn at pixel %1?",
+    "%1 pikselinin ortalamaya göre gri değeri kaç?": "What is the grey by the mean at pixel %1?",
+    "%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?": "Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -1656,6 +1656,85 @@ t</translation>
         <source>Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.</source>
         <translation>The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.</translation>
     </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="466" />
+        <source>bu geçişte:</source>
+        <translation>in this pass:</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="471" />
+        <source>sonuç: ?</source>
+        <translation>result: ?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="473" />
+        <source>resmin dışı</source>
+        <translation>outside the picture</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="489" />
+        <source>%1 pikseline çizilen rengin %2 kanalı kaç?</source>
+        <translation>What is the %2 channel of the colour drawn at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="493" />
+        <source>%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?</source>
+        <translation>What are the red, green and blue of the colour drawn at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="495" />
+        <source>%1 pikselinin ortalamaya göre gri değeri kaç?</source>
+        <translation>What is the grey by the mean at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="497" />
+        <source>%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?</source>
+        <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="30" />
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="32" />
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="34" />
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="487" />
+        <location filename="../effects/practiceround.cpp" line="152" />
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="487" />
+        <location filename="../effects/practiceround.cpp" line="153" />
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="488" />
+        <location filename="../effects/practiceround.cpp" line="154" />
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="184" />
+        <location filename="../effects/practiceround.cpp" line="188" />
+        <source>“%1” okunamadı (%2); sonuçlar yazılmadı.</source>
+        <translation>“%1” could not be read (%2); the results were not written.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="198" />
+        <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
+        <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingRun</name>
