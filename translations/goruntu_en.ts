@@ -735,93 +735,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="109" />
+        <location filename="../ui/mainwindow.cpp" line="110" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
+        <location filename="../ui/mainwindow.cpp" line="196" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="200" />
+        <location filename="../ui/mainwindow.cpp" line="201" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="211" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="230" />
+        <location filename="../ui/mainwindow.cpp" line="231" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="247" />
+        <location filename="../ui/mainwindow.cpp" line="248" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="249" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="255" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="283" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="285" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="288" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>S
 ı
 f
@@ -836,117 +836,122 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="290" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="292" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="294" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="323" />
+        <location filename="../ui/mainwindow.cpp" line="324" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="325" />
+        <location filename="../ui/mainwindow.cpp" line="326" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow.cpp" line="353" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="368" />
+        <location filename="../ui/mainwindow.cpp" line="369" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="484" />
+        <location filename="../ui/mainwindow.cpp" line="485" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="485" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="486" />
+        <location filename="../ui/mainwindow.cpp" line="487" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="510" />
+        <location filename="../ui/mainwindow.cpp" line="490" />
+        <source>Alıştırma</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="514" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="511" />
+        <location filename="../ui/mainwindow.cpp" line="515" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="528" />
+        <location filename="../ui/mainwindow.cpp" line="532" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -1734,6 +1739,153 @@ t</translation>
         <location filename="../effects/practiceround.cpp" line="198" />
         <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
         <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="37" />
+        <source>Seviye</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="42" />
+        <source>Soru sayısı</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="45" />
+        <source>isteğe bağlı</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="46" />
+        <source>Adınız</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="49" />
+        <source>boş: yeni bir tur</source>
+        <translation>empty: a new round</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="50" />
+        <source>Alıştırma no</source>
+        <translation>Round no</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="52" />
+        <source>Başla</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="84" />
+        <source>Kontrol et</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="86" />
+        <source>İpucu</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="88" />
+        <source>Sonraki</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="134" />
+        <source>Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın.</source>
+        <translation>This picture gives no question of this level: import a larger picture first.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="150" />
+        <source>Bir seviye seçip “Başla”ya basın.</source>
+        <translation>Choose a level and press “Start”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="151" />
+        <source>Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz.</source>
+        <translation>The program picks a pixel the run draws; you work the result out from the values around it.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="161" />
+        <source>Alıştırma no: %1 — soru %2 / %3</source>
+        <translation>Round no: %1 — question %2 / %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="169" />
+        <location filename="../ui/practicepanel.cpp" line="172" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="169" />
+        <location filename="../ui/practicepanel.cpp" line="172" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="169" />
+        <location filename="../ui/practicepanel.cpp" line="172" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="175" />
+        <source>Gri</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="209" />
+        <source>Doğru: %1.</source>
+        <translation>Right: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="211" />
+        <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
+        <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="214" />
+        <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
+        <translation>Wrong. Try again or take a hint.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="223" />
+        <source>Bütün ipuçları verildi.</source>
+        <translation>Every hint has been given.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="226" />
+        <source>İpucu %1:</source>
+        <translation>Hint %1:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="236" />
+        <source>Önceki sorunun doğru cevabı: %1.</source>
+        <translation>The right answer to the last question: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="248" />
+        <source>Alıştırma no: %1 — tur bitti</source>
+        <translation>Round no: %1 — the round is over</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="250" />
+        <source>İlk denemede doğru: %1
+İpucuyla ya da yeniden denemeyle doğru: %2
+Yanlış: %3
+Kullanılan ipucu: %4</source>
+        <translation>Right first time: %1
+Right with hints or another try: %2
+Wrong: %3
+Hints used: %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="260" />
+        <source>Sonuçlar “%1” dosyasına eklendi.</source>
+        <translation>The results were added to “%1”.</translation>
     </message>
 </context>
 <context>

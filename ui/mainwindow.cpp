@@ -10,6 +10,7 @@
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
+#include "ui/practicepanel.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -484,6 +485,9 @@ void MainWindow::buildSidePanel()
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
     sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
+    // Practice writes its results beside the program's other files.
+    const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
+    sidePanel->addTab(new PracticePanel(windows_.workspace(), workingFolder), tr("Alıştırma"));
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);
