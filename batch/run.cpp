@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/run.h"
 
+#include "batch/exercises.h"
 #include "batch/worksheet.h"
 
 #include <QCoreApplication>
@@ -342,6 +343,8 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 
 int carryOut(const BatchOptions &options, BatchReport &report)
 {
+    if (options.request == Request::Exercises)
+        return writeExercises(options, report);
     if (options.request == Request::Worksheets) {
         const auto planned = planWorksheets(options);
         if (const UsageError *error = std::get_if<UsageError>(&planned))

@@ -504,6 +504,21 @@ ENGLISH = {
     "Alıştırma no: %1 — tur bitti": "Round no: %1 — the round is over",
     "İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2\nYanlış: %3\nKullanılan ipucu: %4": "Right first time: %1\nRight with hints or another try: %2\nWrong: %3\nHints used: %4",
     "Sonuçlar “%1” dosyasına eklendi.": "The results were added to “%1”.",
+    "%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.": "%1: “%2” is not valid; it must be a whole number from %3 to %4.",
+    "%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.": "%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.",
+    "sayfa %1": "sheet %1",
+    "Tohum %1, %2 soru": "Seed %1, %2 questions",
+    "%1 — alıştırma sayfası": "%1 — exercise sheet",
+    "Ad": "Name",
+    "Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.": "Each table holds the pixels' values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.",
+    "%1 — cevap anahtarı": "%1 — answer key",
+    "Soru sayfası": "Question sheet",
+    "Cevap": "Answer",
+    "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR": "--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER",
+    "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.": "--exercises: the sheets' folder must be given with --sheet FOLDER.",
+    "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).": "“%1”: this picture gives no question for the effects asked for (too small).",
+    "“%1”: bu resim %2 soru verdi, %3 değil.": "“%1”: this picture gave %2 questions, not %3.",
+    "%1 alıştırma sayfası yazıldı (tohum %2).": "%1 exercise sheets written (seed %2).",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -17,47 +17,58 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="206" />
+        <location filename="../batch/options.cpp" line="221" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="212" />
+        <location filename="../batch/options.cpp" line="227" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="214" />
+        <location filename="../batch/options.cpp" line="229" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="248" />
+        <location filename="../batch/options.cpp" line="263" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="258" />
+        <location filename="../batch/options.cpp" line="273" />
+        <location filename="../batch/options.cpp" line="282" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="269" />
+        <location filename="../batch/options.cpp" line="300" />
+        <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="311" />
+        <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="326" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="282" />
+        <location filename="../batch/options.cpp" line="339" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="288" />
+        <location filename="../batch/options.cpp" line="345" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="290" />
+        <location filename="../batch/options.cpp" line="347" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -107,94 +118,99 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="194" />
-        <location filename="../batch/run.cpp" line="268" />
+        <location filename="../batch/exercises.cpp" line="224" />
+        <location filename="../batch/exercises.cpp" line="256" />
+        <location filename="../batch/exercises.cpp" line="267" />
+        <location filename="../batch/run.cpp" line="195" />
+        <location filename="../batch/run.cpp" line="269" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="208" />
+        <location filename="../batch/run.cpp" line="209" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="217" />
+        <location filename="../batch/run.cpp" line="218" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="223" />
+        <location filename="../batch/run.cpp" line="224" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="231" />
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/exercises.cpp" line="261" />
+        <location filename="../batch/run.cpp" line="232" />
+        <location filename="../batch/run.cpp" line="295" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="240" />
+        <location filename="../batch/run.cpp" line="241" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="244" />
+        <location filename="../batch/run.cpp" line="245" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="247" />
+        <location filename="../batch/run.cpp" line="248" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="250" />
+        <location filename="../batch/run.cpp" line="251" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="252" />
+        <location filename="../batch/run.cpp" line="253" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="253" />
+        <location filename="../batch/run.cpp" line="254" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="280" />
+        <location filename="../batch/run.cpp" line="281" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/exercises.cpp" line="257" />
+        <location filename="../batch/run.cpp" line="293" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="322" />
+        <location filename="../batch/run.cpp" line="323" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="333" />
+        <location filename="../batch/run.cpp" line="334" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="300" />
+        <location filename="../batch/run.cpp" line="301" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="175" />
+        <location filename="../batch/run.cpp" line="176" />
         <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="320" />
+        <location filename="../batch/run.cpp" line="321" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -409,6 +425,94 @@
         <location filename="../ui/errorwindow.cpp" line="21" />
         <source>Ana Sayfaya Dön</source>
         <translation>Back to Main Page</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <location filename="../batch/exercises.cpp" line="76" />
+        <source>sayfa %1</source>
+        <translation>sheet %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="82" />
+        <source>Tohum %1, %2 soru</source>
+        <translation>Seed %1, %2 questions</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="105" />
+        <source>Gri</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="164" />
+        <source>%1 — alıştırma sayfası</source>
+        <translation>%1 — exercise sheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="167" />
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="169" />
+        <source>Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.</source>
+        <translation>Each table holds the pixels' values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="180" />
+        <source>%1 — cevap anahtarı</source>
+        <translation>%1 — answer key</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="184" />
+        <source>Soru sayfası</source>
+        <translation>Question sheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="188" />
+        <source>Cevap</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="217" />
+        <source>--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR</source>
+        <translation>--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="219" />
+        <source>--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.</source>
+        <translation>--exercises: the sheets' folder must be given with --sheet FOLDER.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="246" />
+        <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
+        <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="271" />
+        <source>“%1”: bu resim %2 soru verdi, %3 değil.</source>
+        <translation>“%1”: this picture gave %2 questions, not %3.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="273" />
+        <source>%1 alıştırma sayfası yazıldı (tohum %2).</source>
+        <translation>%1 exercise sheets written (seed %2).</translation>
     </message>
 </context>
 <context>
