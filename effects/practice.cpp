@@ -445,12 +445,22 @@ QString practiceGridHtml(const PracticeQuestion &question)
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
     const QPoint p = question.pixel;
     const int r = question.radius;
-    for (int x = p.x() - r; x <= p.x() + r; ++x)
+    // Erosion reads at distance k only: its columns and rows are those of
+    // the pixel and its four neighbours, the ones between left out.
+    const auto axis = [&](int at) {
+        std::vector<int> values;
+        for (int v = at - r; v <= at + r; ++v)
+            if (question.pass == 0 || v == at - r || v == at || v == at + r)
+                values.push_back(v);
+        return values;
+    };
+    const std::vector<int> columns = axis(p.x()), rows = axis(p.y());
+    for (const int x : columns)
         html += QStringLiteral("<th>x=%1</th>").arg(x);
     html += QStringLiteral("</tr>");
-    for (int y = p.y() - r; y <= p.y() + r; ++y) {
+    for (const int y : rows) {
         html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
-        for (int x = p.x() - r; x <= p.x() + r; ++x) {
+        for (const int x : columns) {
             const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
                                            [&](const PracticeCell &c) { return c.at == QPoint(x, y); });
             if (cell == question.grid.end()) {
@@ -462,8 +472,8 @@ QString practiceGridHtml(const PracticeQuestion &question)
             const QString colour = cell->own ? QStringLiteral("#fff2b3") : cell->read ? QStringLiteral("#ffd9b3") : QStringLiteral("#ffffff");
             QString text = QStringLiteral("R %1<br>G %2<br>B %3").arg(cell->value[0]).arg(cell->value[1]).arg(cell->value[2]);
             if (cell->renewed)
-                text += QStringLiteral("<br><i>%1 %2 %3 %4</i>")
-                            .arg(escaped(QCoreApplication::translate("Practice", "bu geçişte:")))
+                text += QStringLiteral("<br><i>%1<br>%2 %3 %4</i>")
+                            .arg(escaped(QCoreApplication::translate("Practice", "bu geçişte yeni:")))
                             .arg((*cell->renewed)[0])
                             .arg((*cell->renewed)[1])
                             .arg((*cell->renewed)[2]);

@@ -415,7 +415,8 @@ TEST(Practice, TheGridShowsEveryCellOfTheQuestionAndHidesTheResult)
             ASSERT_TRUE(q);
             SCOPED_TRACE(traceOf(*q));
             const QString html = practiceGridHtml(*q);
-            const int side = 2 * q->radius + 1;
+            // Erosion's grid: the pixel's column and row and those at distance k.
+            const int side = effect == Effect::Erosion ? 3 : 2 * q->radius + 1;
             EXPECT_EQ(html.count(QStringLiteral("<td")), side * side);
             EXPECT_EQ(html.count(QStringLiteral("<tr>")), side + 1);
             EXPECT_EQ(html.count(QStringLiteral("class=\"own\"")), 1);

@@ -472,7 +472,7 @@ ENGLISH = {
     "mavi": "blue",
     "“%1” okunamadı (%2); sonuçlar yazılmadı.": "“%1” could not be read (%2); the results were not written.",
     "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.": "The results could not be written to “%1”: %2 The earlier rounds' results are as they were.",
-    "bu geçişte:": "in this pass:",
+    "bu geçişte yeni:": "new in this pass:",
     "sonuç: ?": "result: ?",
     "resmin dışı": "outside the picture",
     "%1 pikseline çizilen rengin %2 kanalı kaç?": "What is the %2 channel of the colour drawn at pixel %1?",

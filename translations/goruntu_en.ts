@@ -1766,37 +1766,37 @@ t</translation>
         <translation>The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="466" />
-        <source>bu geçişte:</source>
-        <translation>in this pass:</translation>
+        <location filename="../effects/practice.cpp" line="476" />
+        <source>bu geçişte yeni:</source>
+        <translation>new in this pass:</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="471" />
+        <location filename="../effects/practice.cpp" line="481" />
         <source>sonuç: ?</source>
         <translation>result: ?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="473" />
+        <location filename="../effects/practice.cpp" line="483" />
         <source>resmin dışı</source>
         <translation>outside the picture</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="489" />
+        <location filename="../effects/practice.cpp" line="499" />
         <source>%1 pikseline çizilen rengin %2 kanalı kaç?</source>
         <translation>What is the %2 channel of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="493" />
+        <location filename="../effects/practice.cpp" line="503" />
         <source>%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?</source>
         <translation>What are the red, green and blue of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="495" />
+        <location filename="../effects/practice.cpp" line="505" />
         <source>%1 pikselinin ortalamaya göre gri değeri kaç?</source>
         <translation>What is the grey by the mean at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="497" />
+        <location filename="../effects/practice.cpp" line="507" />
         <source>%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?</source>
         <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
     </message>
@@ -1816,19 +1816,19 @@ t</translation>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="487" />
+        <location filename="../effects/practice.cpp" line="497" />
         <location filename="../effects/practiceround.cpp" line="152" />
         <source>kırmızı</source>
         <translation>red</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="487" />
+        <location filename="../effects/practice.cpp" line="497" />
         <location filename="../effects/practiceround.cpp" line="153" />
         <source>yeşil</source>
         <translation>green</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="488" />
+        <location filename="../effects/practice.cpp" line="498" />
         <location filename="../effects/practiceround.cpp" line="154" />
         <source>mavi</source>
         <translation>blue</translation>
@@ -1987,7 +1987,22 @@ Wrong: %3
 Hints used: %4</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="260" />
+        <location filename="../ui/practicepanel.cpp" line="263" />
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="264" />
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="265" />
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="275" />
         <source>Sonuçlar “%1” dosyasına eklendi.</source>
         <translation>The results were added to “%1”.</translation>
     </message>

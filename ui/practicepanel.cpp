@@ -255,6 +255,21 @@ void PracticePanel::showEnd()
     for (const PracticeRecord &record : round_->records())
         hints += record.hintsUsed;
     text = text.arg(hints);
+    // Question by question, for the student to look back on.
+    text += QLatin1Char('\n');
+    for (std::size_t n = 0; n < round_->records().size(); ++n) {
+        const PracticeRecord &record = round_->records()[n];
+        const PracticeQuestion &q = record.question;
+        const QString outcome = record.outcome() == PracticeOutcome::RightFirstTime ? tr("ilk denemede doğru")
+                                : record.outcome() == PracticeOutcome::RightWithHints ? tr("ipucuyla ya da yeniden denemeyle doğru")
+                                                                                      : tr("yanlış");
+        text += QStringLiteral("\n%1. %2 (%3, %4): %5 — %6")
+                    .arg(n + 1)
+                    .arg(effectCaption(q.effect()))
+                    .arg(q.pixel.x())
+                    .arg(q.pixel.y())
+                    .arg(answerText(q, q.answer), outcome);
+    }
     const QString error = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
     text += QStringLiteral("\n\n")
             + (error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : error);

@@ -114,6 +114,16 @@ private slots:
         QVERIFY(score.contains(QStringLiteral("İpucuyla ya da yeniden denemeyle doğru: 1")));
         QVERIFY(score.contains(QStringLiteral("Yanlış: 1")));
         QVERIFY(score.contains(QStringLiteral("eklendi")));
+        // Question by question, with the right answers.
+        for (std::size_t n = 0; n < round->records().size(); ++n) {
+            const PracticeQuestion &q = round->records()[n].question;
+            QVERIFY(score.contains(QStringLiteral("%1. %2 (%3, %4): %5 — ")
+                                       .arg(n + 1)
+                                       .arg(effectCaption(q.effect()))
+                                       .arg(q.pixel.x())
+                                       .arg(q.pixel.y())
+                                       .arg(answerText(q, q.answer))));
+        }
         QVERIFY(!child<QPushButton>("practiceCheck")->isEnabled());
         QFile results(program->path(kPracticeResultsFile));
         QVERIFY(results.open(QIODevice::ReadOnly));
