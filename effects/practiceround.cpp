@@ -56,15 +56,16 @@ PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
     return digit >= 1 && digit <= kPracticeLevelCount ? PracticeLevel(digit - 1) : PracticeLevel::OneChannel;
 }
 
-PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count)
-    : number_(number), level_(levelOfNumber(number))
+PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count,
+                             const std::optional<RunInputs> &settings)
+    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number))
 {
     PracticeRandom random(number);
-    const std::vector<Effect> effects = effectsOfLevel(level_);
+    const std::vector<Effect> effects = settings ? std::vector<Effect>{settings->effect} : effectsOfLevel(level_);
     // An effect that asks nothing of this picture gives way to another of the level.
     for (int n = 0, misses = 0; n < count && misses < 4 * int(effects.size()); ++n) {
         const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
-        std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, level_, random);
+        std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, level_, random, settings);
         if (!question) {
             ++misses;
             --n;

@@ -35,8 +35,11 @@ public:
     static constexpr int kDefaultCount = 5;
 
     // The round of `number` on the picture in `workspace`; a number whose
-    // last digit is no level is taken as level 1's.
-    PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count = kDefaultCount);
+    // last digit is no level is taken as level 1's. With `settings` (the
+    // main window's effect and settings, as "İŞLE" reads them) every
+    // question is about that effect with those settings, at its level.
+    PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count = kDefaultCount,
+                  const std::optional<RunInputs> &settings = {});
 
     // A new round's number for `level`, from any number the caller drew.
     static std::uint32_t numberFor(PracticeLevel level, std::uint32_t drawn);

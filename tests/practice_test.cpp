@@ -430,3 +430,22 @@ TEST(Practice, TheGridShowsEveryCellOfTheQuestionAndHidesTheResult)
             EXPECT_FALSE(practiceQuestionText(*q).isEmpty());
         }
 }
+
+TEST(PracticeRound, TheMainWindowsEffectAndSettingsAreEveryQuestions)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 30, 24);
+    RunInputs inputs;
+    inputs.effect = Effect::Erosion;
+    inputs.erosionText = QStringLiteral("2");
+    inputs.brightness = 30;
+    inputs.blueFilter = -40;
+    const PracticeRound round(workspace, 4711, 4, inputs);
+    EXPECT_EQ(round.level(), PracticeLevel::ErosionDeep);
+    ASSERT_EQ(round.records().size(), 4u);
+    for (const PracticeRecord &record : round.records()) {
+        EXPECT_EQ(record.question.effect(), Effect::Erosion);
+        EXPECT_EQ(practiceSettingsText(record.question.inputs), practiceSettingsText(inputs));
+        EXPECT_EQ(record.question.pass, 2);
+    }
+}

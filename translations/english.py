@@ -519,6 +519,8 @@ ENGLISH = {
     "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).": "“%1”: this picture gives no question for the effects asked for (too small).",
     "“%1”: bu resim %2 soru verdi, %3 değil.": "“%1”: this picture gave %2 questions, not %3.",
     "%1 alıştırma sayfası yazıldı (tohum %2).": "%1 exercise sheets written (seed %2).",
+    "Ana penceredeki efekt ve ayarlarla": "With the main window's effect and settings",
+    "Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.": "The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -1817,30 +1817,30 @@ t</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="497" />
-        <location filename="../effects/practiceround.cpp" line="152" />
+        <location filename="../effects/practiceround.cpp" line="153" />
         <source>kırmızı</source>
         <translation>red</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="497" />
-        <location filename="../effects/practiceround.cpp" line="153" />
+        <location filename="../effects/practiceround.cpp" line="154" />
         <source>yeşil</source>
         <translation>green</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="498" />
-        <location filename="../effects/practiceround.cpp" line="154" />
+        <location filename="../effects/practiceround.cpp" line="155" />
         <source>mavi</source>
         <translation>blue</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="184" />
-        <location filename="../effects/practiceround.cpp" line="188" />
+        <location filename="../effects/practiceround.cpp" line="185" />
+        <location filename="../effects/practiceround.cpp" line="189" />
         <source>“%1” okunamadı (%2); sonuçlar yazılmadı.</source>
         <translation>“%1” could not be read (%2); the results were not written.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="198" />
+        <location filename="../effects/practiceround.cpp" line="199" />
         <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
         <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
     </message>
@@ -1848,135 +1848,145 @@ t</translation>
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="37" />
+        <location filename="../ui/practicepanel.cpp" line="39" />
         <source>Seviye</source>
         <translation>Level</translation>
     </message>
     <message>
+        <location filename="../ui/practicepanel.cpp" line="40" />
+        <source>Ana penceredeki efekt ve ayarlarla</source>
+        <translation>With the main window's effect and settings</translation>
+    </message>
+    <message>
         <location filename="../ui/practicepanel.cpp" line="42" />
+        <source>Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.</source>
+        <translation>The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="48" />
         <source>Soru sayısı</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="45" />
+        <location filename="../ui/practicepanel.cpp" line="51" />
         <source>isteğe bağlı</source>
         <translation>optional</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="46" />
+        <location filename="../ui/practicepanel.cpp" line="52" />
         <source>Adınız</source>
         <translation>Your name</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="49" />
+        <location filename="../ui/practicepanel.cpp" line="55" />
         <source>boş: yeni bir tur</source>
         <translation>empty: a new round</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="50" />
+        <location filename="../ui/practicepanel.cpp" line="56" />
         <source>Alıştırma no</source>
         <translation>Round no</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="52" />
+        <location filename="../ui/practicepanel.cpp" line="58" />
         <source>Başla</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="84" />
+        <location filename="../ui/practicepanel.cpp" line="90" />
         <source>Kontrol et</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="86" />
+        <location filename="../ui/practicepanel.cpp" line="92" />
         <source>İpucu</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="88" />
+        <location filename="../ui/practicepanel.cpp" line="94" />
         <source>Sonraki</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="134" />
+        <location filename="../ui/practicepanel.cpp" line="148" />
         <source>Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın.</source>
         <translation>This picture gives no question of this level: import a larger picture first.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="150" />
+        <location filename="../ui/practicepanel.cpp" line="164" />
         <source>Bir seviye seçip “Başla”ya basın.</source>
         <translation>Choose a level and press “Start”.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="151" />
+        <location filename="../ui/practicepanel.cpp" line="165" />
         <source>Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz.</source>
         <translation>The program picks a pixel the run draws; you work the result out from the values around it.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="161" />
+        <location filename="../ui/practicepanel.cpp" line="175" />
         <source>Alıştırma no: %1 — soru %2 / %3</source>
         <translation>Round no: %1 — question %2 / %3</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="169" />
-        <location filename="../ui/practicepanel.cpp" line="172" />
+        <location filename="../ui/practicepanel.cpp" line="183" />
+        <location filename="../ui/practicepanel.cpp" line="186" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="169" />
-        <location filename="../ui/practicepanel.cpp" line="172" />
+        <location filename="../ui/practicepanel.cpp" line="183" />
+        <location filename="../ui/practicepanel.cpp" line="186" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="169" />
-        <location filename="../ui/practicepanel.cpp" line="172" />
+        <location filename="../ui/practicepanel.cpp" line="183" />
+        <location filename="../ui/practicepanel.cpp" line="186" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="175" />
+        <location filename="../ui/practicepanel.cpp" line="189" />
         <source>Gri</source>
         <translation>Grey</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="209" />
+        <location filename="../ui/practicepanel.cpp" line="223" />
         <source>Doğru: %1.</source>
         <translation>Right: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="211" />
+        <location filename="../ui/practicepanel.cpp" line="225" />
         <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
         <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="214" />
+        <location filename="../ui/practicepanel.cpp" line="228" />
         <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
         <translation>Wrong. Try again or take a hint.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="223" />
+        <location filename="../ui/practicepanel.cpp" line="237" />
         <source>Bütün ipuçları verildi.</source>
         <translation>Every hint has been given.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="226" />
+        <location filename="../ui/practicepanel.cpp" line="240" />
         <source>İpucu %1:</source>
         <translation>Hint %1:</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="236" />
+        <location filename="../ui/practicepanel.cpp" line="250" />
         <source>Önceki sorunun doğru cevabı: %1.</source>
         <translation>The right answer to the last question: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="248" />
+        <location filename="../ui/practicepanel.cpp" line="262" />
         <source>Alıştırma no: %1 — tur bitti</source>
         <translation>Round no: %1 — the round is over</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="250" />
+        <location filename="../ui/practicepanel.cpp" line="264" />
         <source>İlk denemede doğru: %1
 İpucuyla ya da yeniden denemeyle doğru: %2
 Yanlış: %3
@@ -1987,22 +1997,22 @@ Wrong: %3
 Hints used: %4</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="263" />
+        <location filename="../ui/practicepanel.cpp" line="277" />
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="264" />
+        <location filename="../ui/practicepanel.cpp" line="278" />
         <source>ipucuyla ya da yeniden denemeyle doğru</source>
         <translation>right with hints or another try</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="265" />
+        <location filename="../ui/practicepanel.cpp" line="279" />
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="275" />
+        <location filename="../ui/practicepanel.cpp" line="289" />
         <source>Sonuçlar “%1” dosyasına eklendi.</source>
         <translation>The results were added to “%1”.</translation>
     </message>

@@ -487,7 +487,7 @@ void MainWindow::buildSidePanel()
     sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
     // Practice writes its results beside the program's other files.
     const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
-    sidePanel->addTab(new PracticePanel(windows_.workspace(), workingFolder), tr("Alıştırma"));
+    sidePanel->addTab(new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); }), tr("Alıştırma"));
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);

@@ -4,6 +4,7 @@
 
 #include "workspace/workspace.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -16,8 +17,9 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder, QWidget *parent)
-    : QWidget(parent), workspace_(workspace), resultsFolder_(std::move(resultsFolder))
+PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder,
+                             std::function<RunInputs()> mainWindowInputs, QWidget *parent)
+    : QWidget(parent), workspace_(workspace), resultsFolder_(std::move(resultsFolder)), mainWindowInputs_(std::move(mainWindowInputs))
 {
     setObjectName(QStringLiteral("practicePanel"));
     auto *outer = new QVBoxLayout(this);
@@ -35,6 +37,10 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     for (int l = 0; l < kPracticeLevelCount; ++l)
         level_->addItem(practiceLevelName(PracticeLevel(l)));
     form->addRow(tr("Seviye"), level_);
+    mainWindowSettings_ = new QCheckBox(tr("Ana penceredeki efekt ve ayarlarla"));
+    mainWindowSettings_->setObjectName(QStringLiteral("practiceMainWindowSettings"));
+    mainWindowSettings_->setToolTip(tr("Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur."));
+    form->addRow(QString(), mainWindowSettings_);
     count_ = new QSpinBox;
     count_->setObjectName(QStringLiteral("practiceCount"));
     count_->setRange(1, 20);
@@ -118,11 +124,19 @@ PracticePanel::~PracticePanel() = default;
 
 void PracticePanel::startClick()
 {
+    std::optional<RunInputs> settings;
+    if (mainWindowSettings_->isChecked() && mainWindowInputs_) {
+        settings = mainWindowInputs_();
+        // A mosaic size the run would answer with its message is the 2 it then draws with.
+        if (!validMosaicSize(settings->mosaicText))
+            settings->mosaicText = QStringLiteral("2");
+    }
+    const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;
     std::uint32_t number = number_->text().trimmed().toUInt(&typed);
     if (!typed)
-        number = PracticeRound::numberFor(PracticeLevel(level_->currentIndex()), QRandomGenerator::global()->bounded(100u, 1000u));
-    round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value());
+        number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u));
+    round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value(), settings);
     round_->name = name_->text().trimmed();
     {
         const QSignalBlocker quiet(level_);

@@ -10,6 +10,7 @@
 #include <memory>
 
 class ImageWorkspace;
+class QCheckBox;
 class QComboBox;
 class QGridLayout;
 class QLabel;
@@ -27,8 +28,10 @@ class PracticePanel : public QWidget
 {
     Q_OBJECT
 public:
-    // `resultsFolder` gives the folder the results file is written in.
-    PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder, QWidget *parent = nullptr);
+    // `resultsFolder` gives the folder the results file is written in,
+    // `mainWindowInputs` the effect and settings the main window shows.
+    PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder,
+                  std::function<RunInputs()> mainWindowInputs, QWidget *parent = nullptr);
     ~PracticePanel() override;
 
     const PracticeRound *round() const { return round_.get(); }
@@ -43,9 +46,11 @@ private:
 
     const ImageWorkspace &workspace_;
     std::function<QString()> resultsFolder_;
+    std::function<RunInputs()> mainWindowInputs_;
     std::unique_ptr<PracticeRound> round_;
 
     QComboBox *level_;
+    QCheckBox *mainWindowSettings_;
     QSpinBox *count_;
     QLineEdit *name_, *number_;
     QPushButton *start_;

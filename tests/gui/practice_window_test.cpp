@@ -10,9 +10,11 @@
 #include "ui/mainwindow.h"
 #include "ui/practicepanel.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
@@ -150,6 +152,26 @@ private slots:
         QCOMPARE(again->records().size(), pixels.size());
         for (std::size_t n = 0; n < pixels.size(); ++n)
             QCOMPARE(again->records()[n].question.pixel, pixels[n]);
+    }
+
+    void theMainWindowsEffectAndSettingsCanBeAskedAbout()
+    {
+        form1->Option5->click(); // Buzlu cam
+        form1->Text1->clear();
+        QTest::keyClicks(form1->Text1, QStringLiteral("3"));
+        QTest::mouseClick(child<QCheckBox>("practiceMainWindowSettings"), Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(child<QCheckBox>("practiceMainWindowSettings")->isChecked());
+        begin(0, 3);
+        const PracticeRound *round = panel->round();
+        QVERIFY(round);
+        QCOMPARE(round->level(), PracticeLevel::ColoursAndDots);
+        QCOMPARE(PracticeRound::levelOfNumber(round->number()), PracticeLevel::ColoursAndDots);
+        QCOMPARE(round->records().size(), std::size_t(3));
+        for (const PracticeRecord &record : round->records()) {
+            QCOMPARE(record.question.effect(), Effect::FrostedGlass);
+            QCOMPARE(record.question.inputs.mosaicText, QStringLiteral("3"));
+        }
+        QVERIFY(child<QLabel>("practiceQuestion")->text().contains(QStringLiteral("mozaik 3")));
     }
 
     void anErosionAnswerFromTheOldValuesIsSaidSo()
