@@ -242,6 +242,8 @@ QString numbersHint(const PixelWorking &working)
 
 int PracticeRandom::below(int n)
 {
+    if (n <= 1)
+        return 0;
     // The engine's 32-bit words, the last incomplete run of n refused, so
     // that every value is as likely.
     const std::uint64_t range = std::uint64_t(std::numeric_limits<std::uint32_t>::max()) + 1;
