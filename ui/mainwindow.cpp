@@ -487,7 +487,11 @@ void MainWindow::buildSidePanel()
     sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
     // Practice writes its results beside the program's other files.
     const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
-    sidePanel->addTab(new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); }), tr("Alıştırma"));
+    auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
+    sidePanel->addTab(practice, tr("Alıştırma"));
+    connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
+        Picture1->setMark(PictureBox::Mark::Current, at);
+    });
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);

@@ -8,6 +8,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <QPoint>
 
 class ImageWorkspace;
 class QCheckBox;
@@ -35,6 +37,11 @@ public:
     ~PracticePanel() override;
 
     const PracticeRound *round() const { return round_.get(); }
+
+signals:
+    // The pixel the question on screen is about, for the photos to mark;
+    // nothing between rounds.
+    void pixelAsked(std::optional<QPoint> at);
 
 private:
     void startClick();

@@ -8,6 +8,7 @@
 
 #include "../fixtures.h"
 #include "ui/mainwindow.h"
+#include "ui/picturebox.h"
 #include "ui/practicepanel.h"
 
 #include <QCheckBox>
@@ -88,7 +89,8 @@ private slots:
         QVERIFY(round);
         QCOMPARE(int(round->level()), 1);
         QVERIFY(child<QLabel>("practiceTitle")->text().startsWith(QStringLiteral("Alıştırma no: %1").arg(round->number())));
-        // The grid before the run, its result hidden.
+        // The pixel marked on the original photo, the grid before the run, its result hidden.
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional(round->question().pixel));
         const QString grid = child<QLabel>("practiceGrid")->text();
         QVERIFY(grid.contains(QStringLiteral("sonuç: ?")));
         QVERIFY(grid.contains(QStringLiteral("x=%1").arg(round->question().pixel.x())));
@@ -111,6 +113,7 @@ private slots:
         QTest::mouseClick(child<QPushButton>("practiceNext"), Qt::LeftButton);
 
         QVERIFY(round->finished());
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>());
         const QString score = child<QLabel>("practiceScore")->text();
         QVERIFY2(score.contains(QStringLiteral("İlk denemede doğru: 1")), qPrintable(score));
         QVERIFY(score.contains(QStringLiteral("İpucuyla ya da yeniden denemeyle doğru: 1")));
