@@ -121,39 +121,40 @@ $convert sayfa/manzara-sayfa.png -resize 50% "$out/calisma-sayfasi.png"
 
 # Practice: a round of edge lines (no. 47114) with a hint, and a round of
 # deep erosion (no. 2326): the old-values answer said so, the end's score.
+# The answers typed are those of these rounds on manzara.jpg.
 practice() {
   session 1280x1024
   click 476 285                       # Ana Sayfaya Dön
   click 228 439                       # Değiştir
-  click 303 289                       # manzara.jpg
+  click 303 313                       # manzara.jpg (after buyuk.bmp and KUCUK.BMP)
   click 369 484                       # Geri Dön
   xdotool key F4                      # Ders paneli
   sleep 0.5
   click 1142 47                       # Alıştırma
-  if [ -n "$2" ]; then click 1119 144; xdotool type "$2"; fi # Adınız
-  click 1119 172; xdotool type "$1"   # Alıştırma no
-  click 1088 200                      # Başla
+  if [ -n "${2:-}" ]; then click 1119 169; xdotool type "$2"; fi # Adınız
+  click 1119 197; xdotool type "$1"   # Alıştırma no
+  click 1088 225                      # Başla
 }
-answer() { # the three boxes at row $1, then "Kontrol et" at row $5
-  local x values=("$2" "$3" "$4") n=0
-  for x in 991 1071 1152; do
-    xdotool mousemove "$x" "$1" click --repeat 3 1; xdotool key ctrl+a; xdotool type "${values[n]}"; n=$((n + 1))
+answer() { # red, green, blue into the boxes, then "Kontrol et"
+  local x values=("$1" "$2" "$3") n=0
+  for x in 990 1070 1150; do
+    xdotool mousemove "$x" 539 click --repeat 3 1; xdotool key ctrl+a; xdotool type "${values[n]}"; n=$((n + 1))
   done
-  click 968 "$5"
+  click 974 566
 }
 practice 47114 Deniz
 shot alistirma-soru.png
-click 1053 503; click 1053 503       # İpucu, twice
+click 1053 528; click 1053 528       # İpucu, twice
 xdotool mousemove 1100 400 click 5 click 5 click 5 click 5
 shot alistirma-ipucu.png
 practice 2326
-answer 515 254 254 194 542            # the old values of the left and upper neighbours
+answer 175 158 41                     # from the old values of the left and upper neighbours
 shot alistirma-erozyon.png
-answer 515 254 254 174 542            # right
-click 1140 542                        # Sonraki
-click 1054 542                        # İpucu
-answer 515 133 126 182 542            # right, with a hint
-for n in 1 2 3 4; do click 1140 542; done # Sonraki to the end
+answer 169 150 31                     # right
+click 1140 566                        # Sonraki
+click 1054 566                        # İpucu
+answer 126 189 190                    # right, with a hint
+for n in 1 2 3 4; do click 1140 566; done # Sonraki to the end
 shot alistirma-sonu.png
 
 # An exercise sheet and its answer key, printed on A4 by a browser.
