@@ -4,6 +4,7 @@
 
 #include "workspace/workspace.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -16,6 +17,19 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+namespace {
+
+// The wait cursor while it lives.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
 
 PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder,
                              std::function<RunInputs()> mainWindowInputs, QWidget *parent)
@@ -136,7 +150,11 @@ void PracticePanel::startClick()
     std::uint32_t number = number_->text().trimmed().toUInt(&typed);
     if (!typed)
         number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u));
-    round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value(), settings);
+    {
+        // Each question runs its effect a few times: a long round of deep erosion takes a moment.
+        const WaitCursor waiting;
+        round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value(), settings);
+    }
     round_->name = name_->text().trimmed();
     {
         const QSignalBlocker quiet(level_);
