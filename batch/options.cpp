@@ -39,6 +39,11 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
       --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
                              dokuz efekti (ayarları ve kuralıyla) bir HTML
                              sayfası ve bir PNG'de
+      --alistirma N          --sayfa ile: RESİM için N soruluk alıştırma
+                             sayfası, cevap anahtarı (HTML) ve CSV; -e
+                             birkaç kez verilebilir, verilmezse dokuzu karışık
+      --tohum S              alıştırmaların tohumu: aynı S aynı sayfalar
+      --ogrenci N            N öğrenciye ayrı sorulu, numaralı sayfalar
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
@@ -58,6 +63,7 @@ Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
   goruntu-toplu -e "Buzlu cam" --mozaik 3 --parlaklik 20 kedi.jpg -o kedi.png
   goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
   goruntu-toplu --sayfa sayfalar/ ornekler/
+  goruntu-toplu kedi.jpg --alistirma 8 --tohum 4711 --sayfa sinif/
 )";
 
 const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
@@ -89,6 +95,11 @@ program's processed photo.
       --sheet FOLDER         worksheets: for each picture the original and the
                              nine effects (with settings and rule) as HTML
                              and one PNG
+      --exercises N          with --sheet: an exercise sheet of N questions
+                             on PICTURE, its answer key (HTML) and CSV; -e
+                             may be repeated, left out for all nine mixed
+      --seed S               the exercises' seed: the same S, the same sheets
+      --students N           N numbered sheets with other questions each
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -108,6 +119,7 @@ Examples:
   goruntu-toplu -e Mosaic --mosaic 3 --brightness 20 cat.jpg -o cat.png
   goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
   goruntu-toplu --sheet sheets/ samples/
+  goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
 )";
 
 const std::vector<OptionSpelling> kOptions = {
@@ -124,6 +136,9 @@ const std::vector<OptionSpelling> kOptions = {
     {"", "bicim", "format", "bicim"},
     {"j", "is-sayisi", "jobs", "n"},
     {"", "sayfa", "sheet", "klasor"},
+    {"", "alistirma", "exercises", "n"},
+    {"", "tohum", "seed", "s"},
+    {"", "ogrenci", "students", "n"},
     {"q", "sessiz", "quiet", ""},
     {"v", "ayrintili", "verbose", ""},
     {"", "surum", "version", ""},
@@ -258,6 +273,48 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
             return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
                                   .arg(typedName(words, "efekt"), parser.value("efekt"))};
         run.effect = *effect;
+    }
+    if (parser.isSet("alistirma")) {
+        // Exercise sheets take every -e given, each checked as the last one is.
+        for (const QString &name : parser.values("efekt")) {
+            const std::optional<Effect> effect = effectNamed(name);
+            if (!effect)
+                return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
+                                      .arg(typedName(words, "efekt"), name)};
+            if (std::find(options.effects.begin(), options.effects.end(), *effect) == options.effects.end())
+                options.effects.push_back(*effect);
+        }
+        const struct
+        {
+            const char *option;
+            int lowest, highest;
+        } counts[] = {{"alistirma", 1, 200}, {"ogrenci", 1, 100}};
+        int values[2] = {0, 1};
+        for (int k = 0; k < 2; ++k) {
+            const QString name = QString::fromLatin1(counts[k].option);
+            if (!parser.isSet(name))
+                continue;
+            bool ok = false;
+            values[k] = parser.value(name).toInt(&ok);
+            if (!ok || values[k] < counts[k].lowest || values[k] > counts[k].highest)
+                return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.")
+                                      .arg(typedName(words, counts[k].option), parser.value(name))
+                                      .arg(counts[k].lowest)
+                                      .arg(counts[k].highest)};
+        }
+        options.exercises = values[0];
+        options.students = values[1];
+        if (parser.isSet("tohum")) {
+            bool ok = false;
+            const uint seed = parser.value("tohum").toUInt(&ok);
+            if (!ok)
+                return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.")
+                                      .arg(typedName(words, "tohum"), parser.value("tohum"))};
+            options.seed = seed;
+        }
+        for (const char *setting : {"parlaklik", "kirmizi", "yesil", "mavi", "mozaik", "alt-sinir", "ust-sinir", "erozyon"})
+            options.settingsGiven = options.settingsGiven || parser.isSet(QString::fromLatin1(setting));
+        options.request = Request::Exercises;
     }
     for (const auto &slider : kSliders) {
         const QString name = QString::fromLatin1(slider.option);

@@ -7,13 +7,14 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <optional>
 #include <variant>
 #include <vector>
 
 // What a command line asks for. Help and the version are answered before
 // any other option is looked at.
-enum class Request { Pictures, Worksheets, Help, Version };
+enum class Request { Pictures, Worksheets, Exercises, Help, Version };
 
 // The command line as read: its words checked, its files not yet looked at.
 struct BatchOptions
@@ -27,6 +28,12 @@ struct BatchOptions
     std::optional<int> jobs;       // -j, 1..1024; nothing: one per core
     bool quiet = false;
     bool verbose = false;          // never together with quiet
+    // --alistirma: exercise sheets of that many questions, into --sayfa.
+    std::optional<int> exercises;
+    std::optional<std::uint32_t> seed; // --tohum
+    int students = 1;                  // --ogrenci
+    std::vector<Effect> effects;       // every -e, in the order given
+    bool settingsGiven = false;        // a slider or a text option given
 };
 
 // A command line that cannot be carried out: what is told, and the exit status.

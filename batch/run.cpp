@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/run.h"
 
+#include "batch/exercises.h"
 #include "batch/worksheet.h"
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
@@ -399,6 +400,8 @@ void sweptTold(const QString &folder, BatchReport &report)
 
 int carryOut(const BatchOptions &options, BatchReport &report)
 {
+    if (options.request == Request::Exercises)
+        return writeExercises(options, report);
     if (options.request == Request::Worksheets) {
         const auto planned = planWorksheets(options);
         if (const UsageError *error = std::get_if<UsageError>(&planned))

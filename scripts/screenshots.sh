@@ -102,3 +102,52 @@ done
 # The worksheet of the batch renderer, at half its size.
 "$root/build/batch/goruntu-toplu" manzara.jpg --sayfa sayfa --parlaklik 20 --erozyon 2 -q
 $convert sayfa/manzara-sayfa.png -resize 50% "$out/calisma-sayfasi.png"
+
+# Practice: a round of edge lines (no. 47114) with a hint, and a round of
+# deep erosion (no. 2326): the old-values answer said so, the end's score.
+# The answers typed are those of these rounds on manzara.jpg.
+practice() {
+  session 1280x1024
+  click 476 285                       # Ana Sayfaya Dön
+  click 228 439                       # Değiştir
+  click 303 313                       # manzara.jpg (after buyuk.bmp and KUCUK.BMP)
+  click 369 484                       # Geri Dön
+  xdotool key F4                      # Ders paneli
+  sleep 0.5
+  click 1142 47                       # Alıştırma
+  if [ -n "${2:-}" ]; then click 1119 169; xdotool type "$2"; fi # Adınız
+  click 1119 197; xdotool type "$1"   # Alıştırma no
+  click 1088 225                      # Başla
+}
+answer() { # red, green, blue into the boxes, then "Kontrol et"
+  local x values=("$1" "$2" "$3") n=0
+  for x in 990 1070 1150; do
+    xdotool mousemove "$x" 539 click --repeat 3 1; xdotool key ctrl+a; xdotool type "${values[n]}"; n=$((n + 1))
+  done
+  click 974 566
+}
+practice 47114 Deniz
+shot alistirma-soru.png
+click 1053 528; click 1053 528       # İpucu, twice
+xdotool mousemove 1100 400 click 5 click 5 click 5 click 5
+shot alistirma-ipucu.png
+practice 2326
+answer 175 158 41                     # from the old values of the left and upper neighbours
+shot alistirma-erozyon.png
+answer 169 150 31                     # right
+click 1140 566                        # Sonraki
+click 1054 566                        # İpucu
+answer 126 189 190                    # right, with a hint
+for n in 1 2 3 4; do click 1140 566; done # Sonraki to the end
+shot alistirma-sonu.png
+
+# An exercise sheet and its answer key, printed on A4 by a browser.
+"$root/build/batch/goruntu-toplu" manzara.jpg --alistirma 8 --tohum 4711 --sayfa alistirma -q
+for page in alistirma cevaplar; do
+  chromium --headless --no-sandbox --disable-gpu --no-pdf-header-footer --print-to-pdf="$work/$page.pdf" \
+    "file://$work/alistirma/manzara-$page.html" 2>/dev/null
+  pdftoppm -r 70 -png "$work/$page.pdf" "$work/$page"
+  $convert "$work/$page"-*.png -bordercolor '#888' -border 1 +append "$out/$page-baski.png"
+done
+mv "$out/alistirma-baski.png" "$out/alistirma-sayfasi-baski.png"
+mv "$out/cevaplar-baski.png" "$out/alistirma-cevaplar-baski.png"

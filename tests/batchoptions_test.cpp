@@ -295,3 +295,41 @@ TEST(BatchOptions, WorksheetsAreKnownFromTheWordsAlone)
 }
 
 } // namespace
+
+TEST(BatchOptions, ExerciseSheetsTakeEveryEffectGivenTheirCountsAndSeed)
+{
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exercises, students;
+        std::optional<std::uint32_t> seed;
+        std::vector<Effect> effects;
+        bool settingsGiven;
+    } cases[] = {
+        {"the nine mixed", {"a.bmp", "--alistirma", "6", "--sayfa", "s"}, 6, 1, std::nullopt, {}, false},
+        {"in English", {"a.bmp", "--exercises", "3", "--seed", "4294967295", "--students", "30", "--sheet", "s"}, 3, 30,
+         4294967295u, {}, false},
+        {"every -e once, in order", {"a.bmp", "--alistirma", "4", "-e", "erosion", "-e", "8", "-e", "Erozyon", "--sayfa", "s"}, 4, 1,
+         std::nullopt, {Effect::Erosion, Effect::EdgeLines}, false},
+        {"a setting given", {"a.bmp", "--alistirma", "2", "--mozaik", "3", "--sayfa", "s"}, 2, 1, std::nullopt, {}, true},
+        {"a slider given", {"a.bmp", "--alistirma", "2", "--blue", "-40", "--tohum", "0", "--sayfa", "s"}, 2, 1, 0u, {}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto result = parsed(c.arguments);
+        ASSERT_TRUE(std::holds_alternative<BatchOptions>(result)) << std::get<UsageError>(result).message.toStdString();
+        const BatchOptions &options = std::get<BatchOptions>(result);
+        EXPECT_EQ(options.request, Request::Exercises);
+        EXPECT_EQ(options.exercises, c.exercises);
+        EXPECT_EQ(options.students, c.students);
+        EXPECT_EQ(options.seed, c.seed);
+        EXPECT_EQ(options.effects, c.effects);
+        EXPECT_EQ(options.settingsGiven, c.settingsGiven);
+    }
+    // Without --alistirma the effects given are the run's one, as always.
+    const auto plain = parsed({"a.bmp", "-e", "erosion", "-e", "8", "-o", "b.bmp"});
+    ASSERT_TRUE(std::holds_alternative<BatchOptions>(plain));
+    EXPECT_EQ(std::get<BatchOptions>(plain).request, Request::Pictures);
+    EXPECT_EQ(std::get<BatchOptions>(plain).run.effect, Effect::EdgeLines);
+}

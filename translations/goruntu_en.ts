@@ -17,47 +17,58 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="206" />
+        <location filename="../batch/options.cpp" line="221" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="212" />
+        <location filename="../batch/options.cpp" line="227" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="214" />
+        <location filename="../batch/options.cpp" line="229" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="248" />
+        <location filename="../batch/options.cpp" line="263" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="258" />
+        <location filename="../batch/options.cpp" line="273" />
+        <location filename="../batch/options.cpp" line="282" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="269" />
+        <location filename="../batch/options.cpp" line="300" />
+        <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="311" />
+        <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
+        <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="326" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="282" />
+        <location filename="../batch/options.cpp" line="339" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="288" />
+        <location filename="../batch/options.cpp" line="345" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="290" />
+        <location filename="../batch/options.cpp" line="347" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -112,98 +123,107 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="233" />
-        <location filename="../batch/run.cpp" line="309" />
+        <location filename="../batch/exercises.cpp" line="224" />
+        <location filename="../batch/exercises.cpp" line="256" />
+        <location filename="../batch/exercises.cpp" line="267" />
+        <location filename="../batch/run.cpp" line="234" />
+        <location filename="../batch/run.cpp" line="310" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="250" />
+        <location filename="../batch/exercises.cpp" line="261" />
+        <source>“%1” klasörü oluşturulamadı.</source>
+        <translation>The folder “%1” could not be made.</translation>
+    </message>
+    <message>
+        <location filename="../batch/run.cpp" line="251" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="259" />
+        <location filename="../batch/run.cpp" line="260" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="265" />
+        <location filename="../batch/run.cpp" line="266" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="278" />
+        <location filename="../batch/run.cpp" line="279" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="282" />
+        <location filename="../batch/run.cpp" line="283" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="285" />
+        <location filename="../batch/run.cpp" line="286" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="288" />
+        <location filename="../batch/run.cpp" line="289" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="290" />
+        <location filename="../batch/run.cpp" line="291" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="291" />
+        <location filename="../batch/run.cpp" line="292" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="322" />
+        <location filename="../batch/run.cpp" line="323" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="334" />
+        <location filename="../batch/exercises.cpp" line="257" />
+        <location filename="../batch/run.cpp" line="335" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="367" />
+        <location filename="../batch/run.cpp" line="368" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="378" />
+        <location filename="../batch/run.cpp" line="379" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="392" />
+        <location filename="../batch/run.cpp" line="393" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
         <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="345" />
+        <location filename="../batch/run.cpp" line="346" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="178" />
+        <location filename="../batch/run.cpp" line="179" />
         <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="202" />
+        <location filename="../batch/run.cpp" line="203" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="365" />
+        <location filename="../batch/run.cpp" line="366" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -418,6 +438,94 @@
         <location filename="../ui/errorwindow.cpp" line="21" />
         <source>Ana Sayfaya Dön</source>
         <translation>Back to Main Page</translation>
+    </message>
+</context>
+<context>
+    <name>Exercises</name>
+    <message>
+        <location filename="../batch/exercises.cpp" line="76" />
+        <source>sayfa %1</source>
+        <translation>sheet %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="82" />
+        <source>Tohum %1, %2 soru</source>
+        <translation>Seed %1, %2 questions</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="102" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="105" />
+        <source>Gri</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="164" />
+        <source>%1 — alıştırma sayfası</source>
+        <translation>%1 — exercise sheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="167" />
+        <source>Ad</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="169" />
+        <source>Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.</source>
+        <translation>Each table holds the pixels' values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="180" />
+        <source>%1 — cevap anahtarı</source>
+        <translation>%1 — answer key</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="184" />
+        <source>Soru sayfası</source>
+        <translation>Question sheet</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="188" />
+        <source>Cevap</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="217" />
+        <source>--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR</source>
+        <translation>--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="219" />
+        <source>--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.</source>
+        <translation>--exercises: the sheets' folder must be given with --sheet FOLDER.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="246" />
+        <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
+        <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="271" />
+        <source>“%1”: bu resim %2 soru verdi, %3 değil.</source>
+        <translation>“%1”: this picture gave %2 questions, not %3.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="273" />
+        <source>%1 alıştırma sayfası yazıldı (tohum %2).</source>
+        <translation>%1 exercise sheets written (seed %2).</translation>
     </message>
 </context>
 <context>
@@ -744,93 +852,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="110" />
+        <location filename="../ui/mainwindow.cpp" line="111" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="196" />
+        <location filename="../ui/mainwindow.cpp" line="197" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="201" />
+        <location filename="../ui/mainwindow.cpp" line="202" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="211" />
+        <location filename="../ui/mainwindow.cpp" line="212" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="231" />
+        <location filename="../ui/mainwindow.cpp" line="232" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="243" />
+        <location filename="../ui/mainwindow.cpp" line="244" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="249" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="249" />
+        <location filename="../ui/mainwindow.cpp" line="250" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="255" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="259" />
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="260" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="283" />
+        <location filename="../ui/mainwindow.cpp" line="284" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="285" />
+        <location filename="../ui/mainwindow.cpp" line="286" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="290" />
         <source>S
 ı
 f
@@ -845,112 +953,117 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="292" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="292" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="294" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="296" />
+        <location filename="../ui/mainwindow.cpp" line="297" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="298" />
+        <location filename="../ui/mainwindow.cpp" line="299" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="324" />
+        <location filename="../ui/mainwindow.cpp" line="325" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="326" />
+        <location filename="../ui/mainwindow.cpp" line="327" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="338" />
+        <location filename="../ui/mainwindow.cpp" line="339" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="350" />
+        <location filename="../ui/mainwindow.cpp" line="351" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="353" />
+        <location filename="../ui/mainwindow.cpp" line="354" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="369" />
+        <location filename="../ui/mainwindow.cpp" line="370" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="485" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="486" />
+        <location filename="../ui/mainwindow.cpp" line="487" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="510" />
+        <location filename="../ui/mainwindow.cpp" line="491" />
+        <source>Alıştırma</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="518" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="511" />
+        <location filename="../ui/mainwindow.cpp" line="519" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="531" />
+        <location filename="../ui/mainwindow.cpp" line="539" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -1598,6 +1711,320 @@ t</translation>
         <location filename="../effects/workingwords.cpp" line="395" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+</context>
+<context>
+    <name>Practice</name>
+    <message>
+        <location filename="../effects/practice.cpp" line="262" />
+        <source>1. Nokta efektinin bir kanalı</source>
+        <translation>1. One channel of a point effect</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="264" />
+        <source>2. Bütün bir nokta efekti</source>
+        <translation>2. A whole point effect</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="266" />
+        <source>3. Siyah / Beyaz, renk aralığı, buzlu cam</source>
+        <translation>3. Black and white, colour range, frosted glass</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="268" />
+        <source>4. Kenar çizgileri</source>
+        <translation>4. Edge lines</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="270" />
+        <source>5. Erozyon, derinlik 1</source>
+        <translation>5. Erosion, depth 1</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="272" />
+        <source>6. Erozyon, derinlik 2 ve üstü</source>
+        <translation>6. Erosion, depth 2 and more</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="320" />
+        <source>mozaik %1</source>
+        <translation>mosaic %1</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="322" />
+        <source>alt sınır %1, üst sınır %2</source>
+        <translation>lower bound %1, upper bound %2</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="324" />
+        <source>derinlik %1</source>
+        <translation>depth %1</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="326" />
+        <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
+        <translation>brightness %1, red %2, green %3, blue %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="331" />
+        <source>ayar yok</source>
+        <translation>no settings</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="416" />
+        <source>Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.</source>
+        <translation>The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="478" />
+        <source>bu geçişte yeni:</source>
+        <translation>new in this pass:</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="483" />
+        <source>sonuç: ?</source>
+        <translation>result: ?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="485" />
+        <source>resmin dışı</source>
+        <translation>outside the picture</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="499" />
+        <location filename="../effects/practiceround.cpp" line="153" />
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="499" />
+        <location filename="../effects/practiceround.cpp" line="154" />
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="500" />
+        <location filename="../effects/practiceround.cpp" line="155" />
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="501" />
+        <source>%1 pikseline çizilen rengin %2 kanalı kaç?</source>
+        <translation>What is the %2 channel of the colour drawn at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="505" />
+        <source>%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?</source>
+        <translation>What are the red, green and blue of the colour drawn at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="507" />
+        <source>%1 pikselinin ortalamaya göre gri değeri kaç?</source>
+        <translation>What is the grey by the mean at pixel %1?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practice.cpp" line="509" />
+        <source>%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?</source>
+        <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="30" />
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="32" />
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="34" />
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="185" />
+        <location filename="../effects/practiceround.cpp" line="189" />
+        <source>“%1” okunamadı (%2); sonuçlar yazılmadı.</source>
+        <translation>“%1” could not be read (%2); the results were not written.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="199" />
+        <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
+        <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>PracticePanel</name>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="53" />
+        <source>Seviye</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="54" />
+        <source>Ana penceredeki efekt ve ayarlarla</source>
+        <translation>With the main window's effect and settings</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="56" />
+        <source>Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.</source>
+        <translation>The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="62" />
+        <source>Soru sayısı</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="65" />
+        <source>isteğe bağlı</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="66" />
+        <source>Adınız</source>
+        <translation>Your name</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="69" />
+        <source>boş: yeni bir tur</source>
+        <translation>empty: a new round</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="70" />
+        <source>Alıştırma no</source>
+        <translation>Round no</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="72" />
+        <source>Başla</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="104" />
+        <source>Kontrol et</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="106" />
+        <source>İpucu</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="108" />
+        <source>Sonraki</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="166" />
+        <source>Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın.</source>
+        <translation>This picture gives no question of this level: import a larger picture first.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="183" />
+        <source>Bir seviye seçip “Başla”ya basın.</source>
+        <translation>Choose a level and press “Start”.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="184" />
+        <source>Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz.</source>
+        <translation>The program picks a pixel the run draws; you work the result out from the values around it.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="194" />
+        <source>Alıştırma no: %1 — soru %2 / %3</source>
+        <translation>Round no: %1 — question %2 / %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="202" />
+        <location filename="../ui/practicepanel.cpp" line="205" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="202" />
+        <location filename="../ui/practicepanel.cpp" line="205" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="202" />
+        <location filename="../ui/practicepanel.cpp" line="205" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="208" />
+        <source>Gri</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="242" />
+        <source>Doğru: %1.</source>
+        <translation>Right: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="244" />
+        <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
+        <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="247" />
+        <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
+        <translation>Wrong. Try again or take a hint.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="256" />
+        <source>Bütün ipuçları verildi.</source>
+        <translation>Every hint has been given.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="259" />
+        <source>İpucu %1:</source>
+        <translation>Hint %1:</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="269" />
+        <source>Önceki sorunun doğru cevabı: %1.</source>
+        <translation>The right answer to the last question: %1.</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="281" />
+        <source>Alıştırma no: %1 — tur bitti</source>
+        <translation>Round no: %1 — the round is over</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="283" />
+        <source>İlk denemede doğru: %1
+İpucuyla ya da yeniden denemeyle doğru: %2
+Yanlış: %3
+Kullanılan ipucu: %4</source>
+        <translation>Right first time: %1
+Right with hints or another try: %2
+Wrong: %3
+Hints used: %4</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="296" />
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="297" />
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="298" />
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="308" />
+        <source>Sonuçlar “%1” dosyasına eklendi.</source>
+        <translation>The results were added to “%1”.</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
+#include "ui/practicepanel.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -484,6 +485,13 @@ void MainWindow::buildSidePanel()
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
+    // Practice writes its results beside the program's other files.
+    const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
+    auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
+    sidePanel->addTab(practice, tr("Alıştırma"));
+    connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
+        Picture1->setMark(PictureBox::Mark::Current, at);
+    });
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);

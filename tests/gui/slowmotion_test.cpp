@@ -277,9 +277,14 @@ private slots:
         for (QWidget *control : std::initializer_list<QWidget *>{bar.enabled, bar.stepSize, bar.pace, bar.pauseButton,
                                                                  bar.stepButton, bar.stopButton})
             QVERIFY2(form1->lesson().lensPanel()->isAncestorOf(control) && control->isVisible(), qPrintable(control->objectName()));
-        QCOMPARE(form1->sidePanel->count(), 2);
-        for (int page = 0; page < form1->sidePanel->count(); ++page)
+        int pagesWithSlowMotion = 0;
+        for (int page = 0; page < form1->sidePanel->count(); ++page) {
             QVERIFY2(!form1->sidePanel->tabText(page).contains(QStringLiteral("Ağır")), qPrintable(form1->sidePanel->tabText(page)));
+            QWidget *shown = form1->sidePanel->widget(page);
+            if (shown == &bar || shown->isAncestorOf(&bar))
+                ++pagesWithSlowMotion;
+        }
+        QCOMPARE(pagesWithSlowMotion, 1); // the lens's page, and no other
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
         form1->Command1->setFocus();

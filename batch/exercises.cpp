@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "batch/exercises.h"
+
+#include "batch/language.h"
+#include "effects/leadingnumber.h"
+#include "surface/picturefile.h"
+#include "workspace/import.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QUrl>
+#include <memory>
+
+namespace {
+
+QString escaped(const QString &text)
+{
+    return text.toHtmlEscaped();
+}
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("Exercises", text);
+}
+
+// The level of a question about `effect` on a mixed sheet: erosion at
+// either depth, the rest at their own level.
+PracticeLevel mixedLevel(Effect effect, PracticeRandom &random, const std::optional<RunInputs> &settings)
+{
+    if (settings)
+        return levelOf(effect, *settings);
+    if (effect == Effect::Erosion)
+        return random.below(2) == 0 ? PracticeLevel::ErosionOnePass : PracticeLevel::ErosionDeep;
+    RunInputs plain;
+    return levelOf(effect, plain);
+}
+
+// The picture through the windowed program's import, into `workspace`.
+void importInto(const QImage &picture, ImageWorkspace &workspace)
+{
+    PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
+    picture1.setPicture(picture);
+    PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
+    NoImportWindows windows;
+    NoProgress progress;
+    importPicture(picture1, picture2, progress, workspace, windows, QString());
+}
+
+// The page's head: A4, two questions a row, none cut across pages.
+QString pageHead(const QString &title)
+{
+    return QStringLiteral("<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+                          "<style>body{font-family:sans-serif;margin:1.5em}h1{font-size:1.3em;margin:0 0 2mm}"
+                          "p.top{margin:0 0 4mm}"
+                          "div.question{display:inline-block;vertical-align:top;width:46%;margin:0 2% 5mm 0;"
+                          "border:1px solid #888;padding:2mm;box-sizing:border-box;break-inside:avoid;page-break-inside:avoid}"
+                          "table.grid{border-collapse:collapse;font-size:8pt;margin:2mm 0}"
+                          "table.grid th{font-weight:normal;color:#555;padding:1px 3px}"
+                          "table.grid td{border:1px solid #666;padding:1px 3px;vertical-align:top;min-width:11mm}"
+                          "td.empty{border:1px dotted #bbb}"
+                          "span.box{display:inline-block;width:14mm;height:7mm;border:1px solid #000;margin:0 3mm 0 1mm;"
+                          "vertical-align:middle}"
+                          "pre{font-size:7.5pt;white-space:pre-wrap;margin:1mm 0}"
+                          "@page{size:A4;margin:12mm}"
+                          "@media print{body{margin:0}div.question{font-size:9pt}}</style>\n</head>\n<body>\n")
+        .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
+}
+
+QString sheetTitle(const ExerciseSheet &sheet, const ExerciseRequest &request, const char *kind)
+{
+    QString title = translated(kind).arg(request.picture);
+    if (sheet.number > 0)
+        title += QStringLiteral(" — ") + QCoreApplication::translate("Exercises", "sayfa %1").arg(sheet.number);
+    return title;
+}
+
+QString seedLine(const ExerciseSheet &sheet, const ExerciseRequest &request)
+{
+    return QCoreApplication::translate("Exercises", "Tohum %1, %2 soru").arg(request.seed).arg(sheet.questions.size());
+}
+
+// A question as both pages show it: its number, the effect, its settings,
+// what it asks and the grid.
+QString questionHead(const PracticeQuestion &q, int n)
+{
+    return QStringLiteral("<b>%1. %2</b> (%3)<br>%4\n%5\n")
+        .arg(n)
+        .arg(escaped(effectCaption(q.effect())), escaped(practiceSettingsText(q.inputs)), escaped(practiceQuestionText(q)),
+             practiceGridHtml(q));
+}
+
+// The boxes to write the answer in, one a number the answer has.
+QString answerBoxes(const PracticeQuestion &q)
+{
+    QStringList names;
+    switch (q.form) {
+    case AnswerForm::Channel:
+    case AnswerForm::Channels:
+        names = {QCoreApplication::translate("Exercises", "Kırmızı"), QCoreApplication::translate("Exercises", "Yeşil"), QCoreApplication::translate("Exercises", "Mavi")};
+        break;
+    case AnswerForm::Grey:
+        names = {QCoreApplication::translate("Exercises", "Gri")};
+        break;
+    case AnswerForm::Source:
+        names = {QStringLiteral("x"), QStringLiteral("y")};
+        break;
+    }
+    QString boxes;
+    for (const QString &name : names)
+        boxes += QStringLiteral("%1<span class=\"box\"></span>").arg(escaped(name));
+    return QStringLiteral("<p>%1</p>\n").arg(boxes);
+}
+
+} // namespace
+
+std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request)
+{
+    std::vector<ExerciseSheet> sheets;
+    PracticeRandom random(request.seed);
+    std::vector<Effect> effects = request.effects;
+    if (effects.empty())
+        for (const EffectDescription &effect : effectTable())
+            effects.push_back(effect.effect);
+    for (int s = 0; s < request.students; ++s) {
+        ExerciseSheet sheet;
+        sheet.number = request.students > 1 ? s + 1 : 0;
+        // An effect that asks nothing of this picture gives way to another.
+        for (int misses = 0; int(sheet.questions.size()) < request.questions && misses < 4 * int(effects.size());) {
+            const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
+            std::optional<PracticeQuestion> question =
+                practiceQuestion(workspace, effect, mixedLevel(effect, random, request.settings), random, request.settings);
+            if (question)
+                sheet.questions.push_back(std::move(*question));
+            else
+                ++misses;
+        }
+        sheets.push_back(std::move(sheet));
+    }
+    return sheets;
+}
+
+QString settingsOptions(const RunInputs &inputs)
+{
+    const EffectDescription &effect = describe(inputs.effect);
+    QStringList words;
+    if (effect.uses(EffectSetting::MosaicSize))
+        words << QStringLiteral("--mosaic") << inputs.mosaicText;
+    if (effect.uses(EffectSetting::RangeBounds))
+        words << QStringLiteral("--lower") << inputs.lowerText << QStringLiteral("--upper") << inputs.upperText;
+    if (effect.uses(EffectSetting::ErosionDepth))
+        words << QStringLiteral("--erosion") << inputs.erosionText;
+    if (effect.uses(EffectSetting::Sliders))
+        words << QStringLiteral("--brightness") << QString::number(inputs.brightness) << QStringLiteral("--red")
+              << QString::number(inputs.redFilter) << QStringLiteral("--green") << QString::number(inputs.greenFilter)
+              << QStringLiteral("--blue") << QString::number(inputs.blueFilter);
+    return words.join(QLatin1Char(' '));
+}
+
+QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &request)
+{
+    const QString title = sheetTitle(sheet, request, QT_TRANSLATE_NOOP("Exercises", "%1 — alıştırma sayfası"));
+    QString page = pageHead(title);
+    page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2: ______________________ &nbsp; %3</p>\n")
+                .arg(escaped(title), escaped(QCoreApplication::translate("Exercises", "Ad")), escaped(seedLine(sheet, request)));
+    page += QStringLiteral("<p class=\"top\">%1</p>\n")
+                .arg(escaped(QCoreApplication::translate("Exercises", "Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) "
+                                        "vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.")));
+    for (std::size_t n = 0; n < sheet.questions.size(); ++n)
+        page += QStringLiteral("<div class=\"question\">%1%2</div>\n")
+                    .arg(questionHead(sheet.questions[n], int(n) + 1), answerBoxes(sheet.questions[n]));
+    page += QStringLiteral("</body>\n</html>\n");
+    return page;
+}
+
+QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request, const QString &sheetFileName)
+{
+    const QString title = sheetTitle(sheet, request, QT_TRANSLATE_NOOP("Exercises", "%1 — cevap anahtarı"));
+    QString page = pageHead(title);
+    page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2 &nbsp; <a href=\"%3\">%4</a></p>\n")
+                .arg(escaped(title), escaped(seedLine(sheet, request)), QString::fromLatin1(QUrl::toPercentEncoding(sheetFileName)),
+                     escaped(QCoreApplication::translate("Exercises", "Soru sayfası")));
+    for (std::size_t n = 0; n < sheet.questions.size(); ++n) {
+        const PracticeQuestion &q = sheet.questions[n];
+        page += QStringLiteral("<div class=\"question\">%1<p><b>%2: %3</b></p>\n<pre>%4</pre></div>\n")
+                    .arg(questionHead(q, int(n) + 1), escaped(QCoreApplication::translate("Exercises", "Cevap")),
+                         escaped(q.form == AnswerForm::Source ? QStringLiteral("(%1, %2)").arg(q.answer[0]).arg(q.answer[1])
+                                 : q.form == AnswerForm::Grey ? QString::number(q.answer[0])
+                                                              : QStringLiteral("%1, %2, %3").arg(q.answer[0]).arg(q.answer[1]).arg(q.answer[2])),
+                         escaped(q.hints.value(2)));
+    }
+    page += QStringLiteral("</body>\n</html>\n");
+    return page;
+}
+
+QByteArray answerKeyCsv(const ExerciseSheet &sheet)
+{
+    QByteArray csv = kAnswerKeyHeader;
+    for (const PracticeQuestion &q : sheet.questions)
+        csv += QStringLiteral("%1,%2,%3,%4,%5,%6,%7\n")
+                   .arg(QString::fromLatin1(describe(q.effect()).englishName))
+                   .arg(q.pixel.x())
+                   .arg(q.pixel.y())
+                   .arg(settingsOptions(q.inputs))
+                   .arg(q.answer[0])
+                   .arg(q.answer[1])
+                   .arg(q.answer[2])
+                   .toUtf8();
+    return csv;
+}
+
+int writeExercises(const BatchOptions &options, BatchReport &report)
+{
+    if (options.inputs.size() != 1)
+        return report.refuse({QCoreApplication::translate("Exercises", "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR")});
+    if (options.sheetFolder.isEmpty() || isRawWord(options.sheetFolder))
+        return report.refuse({QCoreApplication::translate("Exercises", "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.")});
+    const NativePath path = pathOfWord(options.inputs.first());
+    const QString shownName = displayName(path);
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+    if (!loaded.ok()) {
+        report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
+        return 1;
+    }
+    auto workspace = std::make_unique<ImageWorkspace>();
+    importInto(loaded.picture, *workspace);
+
+    ExerciseRequest request;
+    request.picture = QFileInfo(shownName).fileName();
+    request.questions = *options.exercises;
+    request.students = options.students;
+    request.effects = options.effects;
+    if (options.settingsGiven)
+        request.settings = options.run;
+    request.seed = options.seed ? *options.seed : QRandomGenerator::global()->bounded(1u, 100000u);
+    const std::vector<ExerciseSheet> sheets = exerciseSheets(*workspace, request);
+
+    const QString stem = QFileInfo(shownName).completeBaseName();
+    const QDir folder(options.sheetFolder);
+    std::vector<TextToSave> files;
+    const int digits = int(QString::number(request.students).size());
+    for (const ExerciseSheet &sheet : sheets) {
+        if (sheet.questions.empty()) {
+            report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).").arg(shownName));
+            return 1;
+        }
+        const QString base = sheet.number > 0 ? QStringLiteral("%1-%2").arg(stem).arg(sheet.number, digits, 10, QLatin1Char('0')) : stem;
+        const QString sheetName = base + QStringLiteral("-alistirma.html");
+        files.push_back({exerciseSheetPage(sheet, request).toUtf8(), folder.filePath(sheetName)});
+        files.push_back({answerKeyPage(sheet, request, sheetName).toUtf8(), folder.filePath(base + QStringLiteral("-cevaplar.html"))});
+        files.push_back({answerKeyCsv(sheet), folder.filePath(base + QStringLiteral("-cevaplar.csv"))});
+    }
+    if (std::any_of(files.begin(), files.end(), [&](const TextToSave &file) { return QFileInfo(file.path) == QFileInfo(shownName); })) {
+        report.say(QCoreApplication::translate("Batch", "“%1”: %2")
+                       .arg(shownName, QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz.")));
+        return 1;
+    }
+    if (!QDir().mkpath(options.sheetFolder)) {
+        report.say(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(options.sheetFolder));
+        return 1;
+    }
+    // Every sheet and key as one set: all of them or none.
+    const QString error = savePictures({}, "bmp", files);
+    if (!error.isEmpty()) {
+        report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, error));
+        return 1;
+    }
+    if (int(sheets.front().questions.size()) < request.questions)
+        report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim %2 soru verdi, %3 değil.").arg(shownName).arg(sheets.front().questions.size()).arg(request.questions),
+                   Message::Note);
+    report.say(QCoreApplication::translate("Exercises", "%1 alıştırma sayfası yazıldı (tohum %2).").arg(sheets.size()).arg(request.seed), Message::Note);
+    return 0;
+}

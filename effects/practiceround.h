@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#pragma once
+
+#include "effects/practice.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// A round of practice: a few questions of one level, each answered until
+// it is right or the student goes on, and a score at the end. The round's
+// number says it all: its last digit is the level (1..6), and the questions
+// are drawn from the number, so that a teacher can ask the same round again
+// on the same picture.
+
+enum class PracticeOutcome : std::uint8_t { RightFirstTime, RightWithHints, Wrong };
+
+// One question of a round and what the student made of it.
+struct PracticeRecord
+{
+    PracticeQuestion question;
+    std::array<int, 3> given{}; // the last answer checked
+    int tries = 0;              // answers checked
+    int hintsUsed = 0;
+    bool right = false;
+
+    PracticeOutcome outcome() const;
+};
+
+class PracticeRound
+{
+public:
+    static constexpr int kDefaultCount = 5;
+
+    // The round of `number` on the picture in `workspace`; a number whose
+    // last digit is no level is taken as level 1's. With `settings` (the
+    // main window's effect and settings, as "İŞLE" reads them) every
+    // question is about that effect with those settings, at its level.
+    PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count = kDefaultCount,
+                  const std::optional<RunInputs> &settings = {});
+
+    // A new round's number for `level`, from any number the caller drew.
+    static std::uint32_t numberFor(PracticeLevel level, std::uint32_t drawn);
+    static PracticeLevel levelOfNumber(std::uint32_t number);
+
+    std::uint32_t number() const { return number_; }
+    PracticeLevel level() const { return level_; }
+    QString name;
+
+    // The picture may be too small for the level: then the round has no
+    // question, or fewer than were asked for.
+    bool empty() const { return records_.empty(); }
+    const std::vector<PracticeRecord> &records() const { return records_; }
+    int current() const { return current_; }
+    bool finished() const { return current_ >= int(records_.size()); }
+    const PracticeQuestion &question() const { return records_[std::size_t(current_)].question; }
+    const PracticeRecord &record() const { return records_[std::size_t(current_)]; }
+
+    // The next hint of the current question, empty once all three are given.
+    QString takeHint();
+    // Checks an answer to the current question; a right one ends it.
+    PracticeCheck check(const std::array<int, 3> &given);
+    // Whether the current question is done with: answered right.
+    bool answered() const { return !finished() && record().right; }
+    // On to the next question; one not answered right counts as wrong.
+    void next();
+
+    struct Score
+    {
+        int rightFirstTime = 0, rightWithHints = 0, wrong = 0;
+    };
+    Score score() const;
+
+private:
+    std::uint32_t number_;
+    PracticeLevel level_;
+    std::vector<PracticeRecord> records_;
+    int current_ = 0;
+};
+
+// The teacher's file in the working folder.
+inline constexpr char kPracticeResultsFile[] = "alistirma-sonuclari.csv";
+// Its first line.
+QByteArray practiceResultsHeader();
+// The lines of a finished round, one a question, finished at `when`.
+QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when);
+// Adds the round's lines to the file in `folder`: the earlier lines and the
+// new ones are written as a new file that takes the old one's place only
+// when it is whole, so that an earlier round is never lost. A link or any
+// other file that is not a plain one under the name is refused. The reason
+// it could not be written, in the user's language, or empty.
+QString appendPracticeResults(const QString &folder, const PracticeRound &round, const QDateTime &when);
+
+// An answer as a line of the file shows it: "12, 40, 255", "128", "(3, 7)".
+QString answerText(const PracticeQuestion &question, const std::array<int, 3> &answer);

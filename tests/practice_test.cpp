@@ -1,0 +1,451 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/erosion.h"
+#include "effects/leadingnumber.h"
+#include "effects/practice.h"
+#include "effects/practiceround.h"
+#include "effects/working.h"
+#include "effects_fixtures.h"
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace {
+
+// The pictures questions are asked about: a few pixels, one column, one
+// row, a flat picture, and pictures over what a larger one left behind.
+struct PracticePicture
+{
+    const char *name;
+    int width, height;
+    bool leftovers;
+    PackedColour (*colour)(int, int);
+};
+PackedColour flatColour(int, int) { return packColour(120, 60, 200); }
+PackedColour stripes(int x, int y) { return (x / 3 + y / 2) % 2 ? packColour(250, 240, 230) : packColour(10, 30, 20); }
+
+const PracticePicture kPictures[] = {
+    {"8x6 varied", 8, 6, false, variedColour},
+    {"1 column", 2, 40, false, variedColour},
+    {"1 row", 40, 2, true, variedColour},
+    {"flat", 12, 9, false, flatColour},
+    {"stripes over leftovers", 31, 23, true, stripes},
+    {"varied over leftovers", 60, 45, true, variedColour},
+};
+
+void fill(ImageWorkspace &workspace, const PracticePicture &picture)
+{
+    if (picture.leftovers)
+        fillWithLeftovers(workspace, 501, 501);
+    fillWorkspace(workspace, picture.width, picture.height, picture.colour);
+}
+
+// What a normal run of `inputs` shows at (x, y): on the processed photo, or
+// for black and white on the mean box, each the picture's size, over a
+// background of its own.
+PackedColour normalRunAt(const ImageWorkspace &workspace, const RunInputs &inputs, QPoint at, PackedColour back)
+{
+    const QSize inner(int(workspace.genislik) + 1, int(workspace.yukseklik) + 1);
+    PictureSurface picture2(inner.width(), inner.height(), {false, false, PictureSurface::Border::None}, back);
+    QuietRunWindows windows(back, inner, PictureSurface::Border::None);
+    processingRun(inputs, workspace, picture2, windows);
+    return describe(inputs.effect).drawsOnBlackWhiteWindow ? windows.boxes[1]->Point(at.x(), at.y()) : picture2.Point(at.x(), at.y());
+}
+
+std::string traceOf(const PracticeQuestion &q)
+{
+    return describe(q.effect()).fileWord + std::string(" ") + practiceSettingsText(q.inputs).toStdString() + " at ("
+           + std::to_string(q.pixel.x()) + ", " + std::to_string(q.pixel.y()) + ")";
+}
+
+} // namespace
+
+TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
+{
+    int asked = 0;
+    for (const PracticePicture &picture : kPictures) {
+        ImageWorkspace workspace;
+        fill(workspace, picture);
+        for (int l = 0; l < kPracticeLevelCount; ++l) {
+            const PracticeLevel level = PracticeLevel(l);
+            for (const Effect effect : effectsOfLevel(level))
+                for (std::uint32_t seed : {1u, 4711u, 90210u}) {
+                    SCOPED_TRACE(testing::Message() << picture.name << ", " << practiceLevelName(level).toStdString() << ", "
+                                                    << describe(effect).fileWord << ", seed " << seed);
+                    PracticeRandom random(seed);
+                    const std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, level, random);
+                    const RunWorking working(question ? question->inputs : RunInputs{}, workspace);
+                    if (!question) {
+                        // Only a picture too narrow for the smallest dot or the shallowest
+                        // depth asks nothing, or one a flip draws only into column or row 0.
+                        const int narrowest = std::min(picture.width, picture.height);
+                        if (effect == Effect::UpsideDown)
+                            EXPECT_LT(picture.height, 3);
+                        else if (effect == Effect::Mirror)
+                            EXPECT_LT(picture.width, 3);
+                        else if (effect == Effect::FrostedGlass || effect == Effect::Erosion)
+                            EXPECT_LT(narrowest, level == PracticeLevel::ErosionDeep ? 6 : 4);
+                        else
+                            ADD_FAILURE() << "no question";
+                        continue;
+                    }
+                    const PracticeQuestion &q = *question;
+                    SCOPED_TRACE(traceOf(q));
+                    ++asked;
+                    EXPECT_EQ(q.effect(), effect);
+                    EXPECT_EQ(q.hints.size(), 3);
+                    for (const QString &hint : q.hints)
+                        EXPECT_FALSE(hint.isEmpty());
+                    // A pixel of the picture, never column 0 or row 0, and one the run draws.
+                    EXPECT_GE(q.pixel.x(), 1);
+                    EXPECT_GE(q.pixel.y(), 1);
+                    EXPECT_LE(q.pixel.x(), picture.width - 1);
+                    EXPECT_LE(q.pixel.y(), picture.height - 1);
+                    const PixelWorking pixel = working.at(q.pixel.x(), q.pixel.y());
+                    EXPECT_TRUE(pixel.drawn);
+                    const PackedColour onBlack = normalRunAt(workspace, q.inputs, q.pixel, 0x00000000);
+                    const PackedColour onGrey = normalRunAt(workspace, q.inputs, q.pixel, PictureSurface::kDefaultBackColour);
+                    EXPECT_EQ(onBlack, onGrey) << "the pixel is not drawn";
+                    switch (q.form) {
+                    case AnswerForm::Channel:
+                        EXPECT_EQ(level, PracticeLevel::OneChannel);
+                        [[fallthrough]];
+                    case AnswerForm::Channels:
+                        EXPECT_EQ(packColour(q.answer[0], q.answer[1], q.answer[2]), onGrey);
+                        break;
+                    case AnswerForm::Grey:
+                        EXPECT_EQ(packColour(q.answer[0], q.answer[1], q.answer[2]), onGrey);
+                        EXPECT_EQ(q.answer[0], q.answer[1]);
+                        EXPECT_EQ(q.answer[1], q.answer[2]);
+                        break;
+                    case AnswerForm::Source:
+                        // The source's adjusted colour is what the run drew.
+                        EXPECT_EQ(QPoint(q.answer[0], q.answer[1]), pixel.source);
+                        EXPECT_EQ(q.answer[2], -1);
+                        EXPECT_EQ(adjustedColour(runSettings(q.inputs), workspace, q.answer[0], q.answer[1]), onGrey);
+                        break;
+                    }
+                    EXPECT_TRUE(checkAnswer(q, q.answer).right);
+                    // The grid holds the pixel itself, with its stored values unless erosion's
+                    // earlier passes renewed them.
+                    const auto own = std::find_if(q.grid.begin(), q.grid.end(), [](const PracticeCell &c) { return c.own; });
+                    ASSERT_NE(own, q.grid.end());
+                    EXPECT_EQ(own->at, q.pixel);
+                    if (q.pass <= 1) {
+                        EXPECT_EQ(own->value[0], workspace.kanal(q.pixel.x(), q.pixel.y(), kRed));
+                    }
+                    if (effect == Effect::Erosion) {
+                        // The last pass's four neighbours as the pass reads them give the answer.
+                        ASSERT_EQ(q.grid.size(), 5u);
+                        int read[3][4];
+                        for (int m = 0; m < 4; ++m)
+                            for (int c = 0; c < 3; ++c)
+                                read[c][m] = q.grid[std::size_t(m) + 1].renewed ? (*q.grid[std::size_t(m) + 1].renewed)[std::size_t(c)]
+                                                                               : q.grid[std::size_t(m) + 1].value[std::size_t(c)];
+                        const ErodedPixel eroded = erodedFrom(runSettings(q.inputs), read);
+                        EXPECT_EQ(packColour(eroded.value[0], eroded.value[1], eroded.value[2]), onGrey);
+                        EXPECT_EQ(q.pass, int(leadingNumber(q.inputs.erosionText)));
+                        EXPECT_EQ(q.pass >= 2, level == PracticeLevel::ErosionDeep);
+                    } else {
+                        EXPECT_EQ(int(q.grid.size()), (2 * q.radius + 1) * (2 * q.radius + 1));
+                    }
+                }
+        }
+    }
+    EXPECT_GT(asked, 100);
+}
+
+TEST(Practice, EachOfTheNineEffectsHasALevelAndItsAnswerForm)
+{
+    std::set<Effect> asked;
+    for (int l = 0; l < kPracticeLevelCount; ++l)
+        for (const Effect effect : effectsOfLevel(PracticeLevel(l))) {
+            asked.insert(effect);
+            RunInputs inputs;
+            inputs.erosionText = QStringLiteral("1");
+            if (PracticeLevel(l) != PracticeLevel::OneChannel && PracticeLevel(l) != PracticeLevel::ErosionDeep) {
+                EXPECT_EQ(levelOf(effect, inputs), PracticeLevel(l)) << describe(effect).fileWord;
+            }
+        }
+    EXPECT_EQ(asked.size(), std::size_t(kEffectCount));
+    RunInputs deep;
+    deep.erosionText = QStringLiteral("2");
+    EXPECT_EQ(levelOf(Effect::Erosion, deep), PracticeLevel::ErosionDeep);
+}
+
+TEST(Practice, TheSameSeedGivesTheSameNumbersAndEveryValueIsReached)
+{
+    PracticeRandom a(4711), b(4711), c(4712);
+    std::vector<int> fromA, fromC;
+    std::set<int> seen;
+    for (int n = 0; n < 600; ++n) {
+        const int v = a.below(6);
+        EXPECT_EQ(v, b.below(6));
+        EXPECT_GE(v, 0);
+        EXPECT_LT(v, 6);
+        seen.insert(v);
+        fromA.push_back(v);
+        fromC.push_back(c.below(6));
+        const int w = a.between(-3, 3);
+        EXPECT_EQ(w, b.between(-3, 3));
+        EXPECT_TRUE(w >= -3 && w <= 3);
+    }
+    EXPECT_EQ(seen.size(), 6u);
+    EXPECT_NE(fromA, fromC);
+    // The engine's words themselves: the standard fixes mt19937's 10000th
+    // output for its default seed, so a number is the same on every machine.
+    std::mt19937 engine;
+    engine.discard(9999);
+    EXPECT_EQ(engine(), 4123659995u);
+}
+
+// The fault students make most at erosion: the pass works in place, and the
+// left and upper neighbours already hold what this pass made of them.
+TEST(Practice, AnErosionAnswerFromTheOldValuesIsRecognised)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 14, 12, stripes);
+    int recognised = 0;
+    for (const PracticeLevel level : {PracticeLevel::ErosionOnePass, PracticeLevel::ErosionDeep})
+        for (std::uint32_t seed = 1; seed <= 30; ++seed) {
+            PracticeRandom random(seed);
+            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, Effect::Erosion, level, random);
+            ASSERT_TRUE(q);
+            ASSERT_TRUE(q->oldValuesAnswer);
+            EXPECT_FALSE(checkAnswer(*q, q->answer).oldValuesFault);
+            if (*q->oldValuesAnswer == q->answer)
+                continue;
+            const PracticeCheck check = checkAnswer(*q, *q->oldValuesAnswer);
+            EXPECT_FALSE(check.right);
+            EXPECT_TRUE(check.oldValuesFault);
+            // Another wrong answer is just wrong.
+            std::array<int, 3> other = *q->oldValuesAnswer;
+            other[0] = other[0] == q->answer[0] ? other[0] + 1 : q->answer[0];
+            if (other != q->answer) {
+                EXPECT_FALSE(checkAnswer(*q, other).oldValuesFault);
+            }
+            ++recognised;
+        }
+    EXPECT_GT(recognised, 5);
+}
+
+TEST(Practice, AnAnswerIsCheckedInTheFormItWasAskedIn)
+{
+    PracticeQuestion q;
+    q.answer = {10, 20, 30};
+    struct Case
+    {
+        AnswerForm form;
+        int channel;
+        std::array<int, 3> given;
+        bool right;
+    } cases[] = {
+        {AnswerForm::Channels, 0, {10, 20, 30}, true},  {AnswerForm::Channels, 0, {10, 20, 31}, false},
+        {AnswerForm::Channel, 1, {0, 20, 0}, true},     {AnswerForm::Channel, 1, {20, 21, 20}, false},
+        {AnswerForm::Grey, 0, {10, 0, 0}, true},        {AnswerForm::Grey, 0, {11, 10, 10}, false},
+        {AnswerForm::Source, 0, {10, 20, 7}, true},     {AnswerForm::Source, 0, {20, 10, -1}, false},
+    };
+    for (const Case &c : cases) {
+        q.form = c.form;
+        q.channel = c.channel;
+        EXPECT_EQ(checkAnswer(q, c.given).right, c.right) << int(c.form) << " " << c.given[0] << "," << c.given[1];
+    }
+}
+
+namespace {
+
+bool sameQuestion(const PracticeQuestion &a, const PracticeQuestion &b)
+{
+    return a.effect() == b.effect() && practiceSettingsText(a.inputs) == practiceSettingsText(b.inputs) && a.pixel == b.pixel
+           && a.answer == b.answer && a.form == b.form && a.channel == b.channel;
+}
+
+} // namespace
+
+TEST(PracticeRound, ARoundIsAskedAgainFromItsNumber)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 40, 30);
+    for (int l = 0; l < kPracticeLevelCount; ++l) {
+        const PracticeLevel level = PracticeLevel(l);
+        const std::uint32_t number = PracticeRound::numberFor(level, 471 + std::uint32_t(l));
+        EXPECT_EQ(PracticeRound::levelOfNumber(number), level);
+        const PracticeRound first(workspace, number), again(workspace, number), other(workspace, number + 10);
+        ASSERT_EQ(first.records().size(), std::size_t(PracticeRound::kDefaultCount));
+        ASSERT_EQ(again.records().size(), first.records().size());
+        EXPECT_EQ(first.level(), level);
+        bool differs = false;
+        for (std::size_t n = 0; n < first.records().size(); ++n) {
+            EXPECT_TRUE(sameQuestion(first.records()[n].question, again.records()[n].question)) << l << " question " << n;
+            EXPECT_EQ(first.records()[n].question.level, level);
+            differs = differs || !sameQuestion(first.records()[n].question, other.records()[n].question);
+        }
+        EXPECT_TRUE(differs) << "round " << number + 10 << " asks what round " << number << " asks";
+    }
+    // A longer round begins with the shorter one's questions.
+    const PracticeRound shorter(workspace, 4712, 3), longer(workspace, 4712, 8);
+    ASSERT_EQ(longer.records().size(), 8u);
+    for (std::size_t n = 0; n < 3; ++n)
+        EXPECT_TRUE(sameQuestion(shorter.records()[n].question, longer.records()[n].question));
+}
+
+TEST(PracticeRound, TheScoreCountsRightFirstTimeRightWithHintsAndWrong)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    PracticeRound round(workspace, PracticeRound::numberFor(PracticeLevel::PointEffect, 99), 4);
+    ASSERT_EQ(round.records().size(), 4u);
+    const auto wrongOf = [](const PracticeQuestion &q) {
+        std::array<int, 3> wrong = q.answer;
+        wrong[std::size_t(q.form == AnswerForm::Channel ? q.channel : 0)] += 1;
+        return wrong;
+    };
+    // Right at once.
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    EXPECT_TRUE(round.answered());
+    round.next();
+    // Three hints, each different, then none; then right.
+    QStringList hints;
+    for (QString hint = round.takeHint(); !hint.isEmpty(); hint = round.takeHint())
+        hints << hint;
+    EXPECT_EQ(hints.size(), 3);
+    EXPECT_EQ(hints[0], effectRule(round.question().effect()));
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    round.next();
+    // Wrong, then right without a hint: right on a second try.
+    EXPECT_FALSE(round.check(wrongOf(round.question())).right);
+    EXPECT_FALSE(round.answered());
+    EXPECT_TRUE(round.check(round.question().answer).right);
+    round.next();
+    // Wrong, and on.
+    EXPECT_FALSE(round.check(wrongOf(round.question())).right);
+    round.next();
+    EXPECT_TRUE(round.finished());
+    const PracticeRound::Score score = round.score();
+    EXPECT_EQ(score.rightFirstTime, 1);
+    EXPECT_EQ(score.rightWithHints, 2);
+    EXPECT_EQ(score.wrong, 1);
+    EXPECT_EQ(round.records()[1].hintsUsed, 3);
+    EXPECT_EQ(round.records()[2].tries, 2);
+}
+
+TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(kPracticeResultsFile);
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const auto play = [&](std::uint32_t number, const QString &name) {
+        auto round = std::make_unique<PracticeRound>(workspace, number, 3);
+        round->name = name;
+        while (!round->finished()) {
+            round->check(round->question().answer);
+            round->next();
+        }
+        return round;
+    };
+    const auto first = play(4711, QStringLiteral("Ayşe, \"Ay\" Yılmaz"));
+    ASSERT_EQ(appendPracticeResults(dir.path(), *first, when), QString());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray afterFirst = file.readAll();
+    file.close();
+    EXPECT_EQ(afterFirst, practiceResultsHeader() + practiceResultLines(*first, when));
+    EXPECT_EQ(afterFirst.count('\n'), 4);
+    EXPECT_TRUE(afterFirst.contains("\"Ayşe, \"\"Ay\"\" Yılmaz\""));
+    EXPECT_TRUE(afterFirst.contains(",4711,"));
+    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n"));
+
+    const auto second = play(90212, QString());
+    ASSERT_EQ(appendPracticeResults(dir.path(), *second, when), QString());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray afterSecond = file.readAll();
+    file.close();
+    EXPECT_EQ(afterSecond, afterFirst + practiceResultLines(*second, when));
+    EXPECT_EQ(afterSecond.count('\n'), 7);
+}
+
+TEST(PracticeRound, AResultsFileThatCannotBeWrittenKeepsTheEarlierRounds)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    PracticeRound round(workspace, 4711, 2);
+    round.next();
+    round.next();
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const QByteArray earlier = practiceResultsHeader() + "2026-12-23 09:00:00,Ali,4711,Pozitif,x,\"(1, 1)\",1,2,0,yanlış\n";
+
+    // A link under the name: refused, the file it points to untouched.
+    {
+        QTemporaryDir dir;
+        const QString elsewhere = QDir(dir.path()).filePath("elsewhere.csv");
+        QFile target(elsewhere);
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(earlier);
+        target.close();
+        ASSERT_TRUE(QFile::link(elsewhere, QDir(dir.path()).filePath(kPracticeResultsFile)));
+        EXPECT_NE(appendPracticeResults(dir.path(), round, when), QString());
+        ASSERT_TRUE(target.open(QIODevice::ReadOnly));
+        EXPECT_EQ(target.readAll(), earlier);
+    }
+    // A folder under the name, and a folder that is not there: said, nothing made.
+    {
+        QTemporaryDir dir;
+        ASSERT_TRUE(QDir(dir.path()).mkdir(kPracticeResultsFile));
+        const QString error = appendPracticeResults(dir.path(), round, when);
+        EXPECT_NE(error, QString());
+        EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(kPracticeResultsFile)).isDir());
+        EXPECT_NE(appendPracticeResults(QDir(dir.path()).filePath("yok"), round, when), QString());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kPracticeResultsFile});
+    }
+}
+
+// The grid is what the screen and the sheet show: a cell for every position
+// around the pixel, each cell of the question with its numbers, the result
+// hidden.
+TEST(Practice, TheGridShowsEveryCellOfTheQuestionAndHidesTheResult)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 30, 20);
+    for (int l = 0; l < kPracticeLevelCount; ++l)
+        for (const Effect effect : effectsOfLevel(PracticeLevel(l))) {
+            PracticeRandom random(7);
+            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, effect, PracticeLevel(l), random);
+            ASSERT_TRUE(q);
+            SCOPED_TRACE(traceOf(*q));
+            const QString html = practiceGridHtml(*q);
+            // Erosion's grid: the pixel's column and row and those at distance k.
+            const int side = effect == Effect::Erosion ? 3 : 2 * q->radius + 1;
+            EXPECT_EQ(html.count(QStringLiteral("<td")), side * side);
+            EXPECT_EQ(html.count(QStringLiteral("<tr>")), side + 1);
+            EXPECT_EQ(html.count(QStringLiteral("class=\"own\"")), 1);
+            EXPECT_EQ(html.count(QStringLiteral("?")), 1);
+            for (const PracticeCell &cell : q->grid) {
+                EXPECT_TRUE(html.contains(QStringLiteral("R %1<br>G %2<br>B %3").arg(cell.value[0]).arg(cell.value[1]).arg(cell.value[2])));
+                if (cell.renewed) {
+                    EXPECT_TRUE(html.contains(QStringLiteral("%1 %2 %3</i>").arg((*cell.renewed)[0]).arg((*cell.renewed)[1]).arg((*cell.renewed)[2])));
+                }
+            }
+            EXPECT_FALSE(practiceQuestionText(*q).isEmpty());
+        }
+}
+
+TEST(PracticeRound, TheMainWindowsEffectAndSettingsAreEveryQuestions)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 30, 24);
+    RunInputs inputs;
+    inputs.effect = Effect::Erosion;
+    inputs.erosionText = QStringLiteral("2");
+    inputs.brightness = 30;
+    inputs.blueFilter = -40;
+    const PracticeRound round(workspace, 4711, 4, inputs);
+    EXPECT_EQ(round.level(), PracticeLevel::ErosionDeep);
+    ASSERT_EQ(round.records().size(), 4u);
+    for (const PracticeRecord &record : round.records()) {
+        EXPECT_EQ(record.question.effect(), Effect::Erosion);
+        EXPECT_EQ(practiceSettingsText(record.question.inputs), practiceSettingsText(inputs));
+        EXPECT_EQ(record.question.pass, 2);
+    }
+}

@@ -1,0 +1,310 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "ui/practicepanel.h"
+
+#include "workspace/workspace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QScrollArea>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The wait cursor while it lives.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+} // namespace
+
+PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder,
+                             std::function<RunInputs()> mainWindowInputs, QWidget *parent)
+    : QWidget(parent), workspace_(workspace), resultsFolder_(std::move(resultsFolder)), mainWindowInputs_(std::move(mainWindowInputs))
+{
+    setObjectName(QStringLiteral("practicePanel"));
+    auto *outer = new QVBoxLayout(this);
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    outer->addWidget(scroll);
+    auto *page = new QWidget;
+    scroll->setWidget(page);
+    auto *layout = new QVBoxLayout(page);
+
+    auto *form = new QFormLayout;
+    level_ = new QComboBox;
+    level_->setObjectName(QStringLiteral("practiceLevel"));
+    for (int l = 0; l < kPracticeLevelCount; ++l)
+        level_->addItem(practiceLevelName(PracticeLevel(l)));
+    form->addRow(tr("Seviye"), level_);
+    mainWindowSettings_ = new QCheckBox(tr("Ana penceredeki efekt ve ayarlarla"));
+    mainWindowSettings_->setObjectName(QStringLiteral("practiceMainWindowSettings"));
+    mainWindowSettings_->setToolTip(tr("Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur."));
+    form->addRow(QString(), mainWindowSettings_);
+    count_ = new QSpinBox;
+    count_->setObjectName(QStringLiteral("practiceCount"));
+    count_->setRange(1, 20);
+    count_->setValue(PracticeRound::kDefaultCount);
+    form->addRow(tr("Soru sayısı"), count_);
+    name_ = new QLineEdit;
+    name_->setObjectName(QStringLiteral("practiceName"));
+    name_->setPlaceholderText(tr("isteğe bağlı"));
+    form->addRow(tr("Adınız"), name_);
+    number_ = new QLineEdit;
+    number_->setObjectName(QStringLiteral("practiceNumber"));
+    number_->setPlaceholderText(tr("boş: yeni bir tur"));
+    form->addRow(tr("Alıştırma no"), number_);
+    layout->addLayout(form);
+    start_ = new QPushButton(tr("Başla"));
+    start_->setObjectName(QStringLiteral("practiceStart"));
+    layout->addWidget(start_);
+
+    title_ = new QLabel;
+    title_->setObjectName(QStringLiteral("practiceTitle"));
+    QFont bold = title_->font();
+    bold.setBold(true);
+    title_->setFont(bold);
+    question_ = new QLabel;
+    question_->setObjectName(QStringLiteral("practiceQuestion"));
+    question_->setWordWrap(true);
+    grid_ = new QLabel;
+    grid_->setObjectName(QStringLiteral("practiceGrid"));
+    grid_->setTextFormat(Qt::RichText);
+    layout->addWidget(title_);
+    layout->addWidget(question_);
+    layout->addWidget(grid_);
+
+    auto *answerRow = new QHBoxLayout;
+    for (std::size_t c = 0; c < answers_.size(); ++c) {
+        answerLabels_[c] = new QLabel;
+        answers_[c] = new QSpinBox;
+        answers_[c]->setObjectName(QStringLiteral("practiceAnswer%1").arg(c));
+        answers_[c]->setRange(0, ImageWorkspace::kLastIndex);
+        answerRow->addWidget(answerLabels_[c]);
+        answerRow->addWidget(answers_[c]);
+    }
+    answerRow->addStretch();
+    layout->addLayout(answerRow);
+
+    auto *buttons = new QHBoxLayout;
+    check_ = new QPushButton(tr("Kontrol et"));
+    check_->setObjectName(QStringLiteral("practiceCheck"));
+    hint_ = new QPushButton(tr("İpucu"));
+    hint_->setObjectName(QStringLiteral("practiceHint"));
+    next_ = new QPushButton(tr("Sonraki"));
+    next_->setObjectName(QStringLiteral("practiceNext"));
+    buttons->addWidget(check_);
+    buttons->addWidget(hint_);
+    buttons->addWidget(next_);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    feedback_ = new QLabel;
+    feedback_->setObjectName(QStringLiteral("practiceFeedback"));
+    feedback_->setWordWrap(true);
+    layout->addWidget(feedback_);
+    hints_ = new QPlainTextEdit;
+    hints_->setObjectName(QStringLiteral("practiceHints"));
+    hints_->setReadOnly(true);
+    hints_->setMinimumHeight(90);
+    layout->addWidget(hints_);
+    score_ = new QLabel;
+    score_->setObjectName(QStringLiteral("practiceScore"));
+    score_->setWordWrap(true);
+    layout->addWidget(score_);
+    layout->addStretch();
+
+    connect(start_, &QPushButton::clicked, this, &PracticePanel::startClick);
+    connect(check_, &QPushButton::clicked, this, &PracticePanel::checkClick);
+    connect(hint_, &QPushButton::clicked, this, &PracticePanel::hintClick);
+    connect(next_, &QPushButton::clicked, this, &PracticePanel::nextClick);
+    showQuestion();
+}
+
+PracticePanel::~PracticePanel() = default;
+
+void PracticePanel::startClick()
+{
+    std::optional<RunInputs> settings;
+    if (mainWindowSettings_->isChecked() && mainWindowInputs_) {
+        settings = mainWindowInputs_();
+        // A mosaic size the run would answer with its message is the 2 it then draws with.
+        if (!validMosaicSize(settings->mosaicText))
+            settings->mosaicText = QStringLiteral("2");
+    }
+    const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
+    bool typed = false;
+    std::uint32_t number = number_->text().trimmed().toUInt(&typed);
+    if (!typed)
+        number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u));
+    {
+        // Each question runs its effect a few times: a long round of deep erosion takes a moment.
+        const WaitCursor waiting;
+        round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value(), settings);
+    }
+    round_->name = name_->text().trimmed();
+    {
+        const QSignalBlocker quiet(level_);
+        level_->setCurrentIndex(int(round_->level()));
+    }
+    number_->clear();
+    score_->clear();
+    if (round_->empty()) {
+        feedback_->setText(tr("Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın."));
+        round_.reset();
+    } else {
+        feedback_->clear();
+    }
+    showQuestion();
+}
+
+void PracticePanel::showQuestion()
+{
+    const bool asking = round_ && !round_->finished();
+    for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
+        w->setEnabled(asking);
+    hints_->setVisible(asking);
+    emit pixelAsked(asking ? std::optional(round_->question().pixel) : std::nullopt);
+    if (!asking) {
+        if (!round_) {
+            title_->setText(tr("Bir seviye seçip “Başla”ya basın."));
+            question_->setText(tr("Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz."));
+        }
+        grid_->clear();
+        for (std::size_t c = 0; c < answers_.size(); ++c) {
+            answerLabels_[c]->hide();
+            answers_[c]->hide();
+        }
+        return;
+    }
+    const PracticeQuestion &q = round_->question();
+    title_->setText(tr("Alıştırma no: %1 — soru %2 / %3").arg(round_->number()).arg(round_->current() + 1).arg(round_->records().size()));
+    question_->setText(QStringLiteral("<b>%1</b> (%2)<br>%3")
+                           .arg(effectCaption(q.effect()).toHtmlEscaped(), practiceSettingsText(q.inputs).toHtmlEscaped(),
+                                practiceQuestionText(q).toHtmlEscaped()));
+    grid_->setText(practiceGridHtml(q));
+    QStringList labels;
+    switch (q.form) {
+    case AnswerForm::Channel:
+        labels = {QStringList{tr("Kırmızı"), tr("Yeşil"), tr("Mavi")}[q.channel]};
+        break;
+    case AnswerForm::Channels:
+        labels = {tr("Kırmızı"), tr("Yeşil"), tr("Mavi")};
+        break;
+    case AnswerForm::Grey:
+        labels = {tr("Gri")};
+        break;
+    case AnswerForm::Source:
+        labels = {QStringLiteral("x"), QStringLiteral("y")};
+        break;
+    }
+    for (std::size_t c = 0; c < answers_.size(); ++c) {
+        const bool used = int(c) < labels.size();
+        answerLabels_[c]->setVisible(used);
+        answers_[c]->setVisible(used);
+        answers_[c]->setValue(0);
+        if (used)
+            answerLabels_[c]->setText(labels[int(c)]);
+    }
+    hints_->clear();
+}
+
+void PracticePanel::checkClick()
+{
+    if (!round_ || round_->finished())
+        return;
+    const PracticeQuestion &q = round_->question();
+    std::array<int, 3> given{answers_[0]->value(), answers_[1]->value(), answers_[2]->value()};
+    // The boxes shown stand for the form's numbers.
+    if (q.form == AnswerForm::Channel) {
+        given = {0, 0, 0};
+        given[std::size_t(q.channel)] = answers_[0]->value();
+    } else if (q.form == AnswerForm::Grey) {
+        given = {answers_[0]->value(), answers_[0]->value(), answers_[0]->value()};
+    } else if (q.form == AnswerForm::Source) {
+        given[2] = -1;
+    }
+    const PracticeCheck check = round_->check(given);
+    if (check.right)
+        feedback_->setText(tr("Doğru: %1.").arg(answerText(q, q.answer)));
+    else if (check.oldValuesFault)
+        feedback_->setText(tr("Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde "
+                              "çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın."));
+    else
+        feedback_->setText(tr("Yanlış. Yeniden deneyin ya da bir ipucu alın."));
+}
+
+void PracticePanel::hintClick()
+{
+    if (!round_)
+        return;
+    const QString hint = round_->takeHint();
+    if (hint.isEmpty()) {
+        feedback_->setText(tr("Bütün ipuçları verildi."));
+        return;
+    }
+    hints_->appendPlainText(tr("İpucu %1:").arg(round_->record().hintsUsed));
+    hints_->appendPlainText(hint);
+    hints_->appendPlainText(QString());
+}
+
+void PracticePanel::nextClick()
+{
+    if (!round_ || round_->finished())
+        return;
+    if (!round_->answered())
+        feedback_->setText(tr("Önceki sorunun doğru cevabı: %1.").arg(answerText(round_->question(), round_->question().answer)));
+    else
+        feedback_->clear();
+    round_->next();
+    if (round_->finished())
+        showEnd();
+    showQuestion();
+}
+
+void PracticePanel::showEnd()
+{
+    const PracticeRound::Score score = round_->score();
+    title_->setText(tr("Alıştırma no: %1 — tur bitti").arg(round_->number()));
+    question_->setText(round_->name.isEmpty() ? QString() : round_->name.toHtmlEscaped());
+    QString text = tr("İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2\nYanlış: %3\nKullanılan ipucu: %4")
+                       .arg(score.rightFirstTime)
+                       .arg(score.rightWithHints)
+                       .arg(score.wrong);
+    int hints = 0;
+    for (const PracticeRecord &record : round_->records())
+        hints += record.hintsUsed;
+    text = text.arg(hints);
+    // Question by question, for the student to look back on.
+    text += QLatin1Char('\n');
+    for (std::size_t n = 0; n < round_->records().size(); ++n) {
+        const PracticeRecord &record = round_->records()[n];
+        const PracticeQuestion &q = record.question;
+        const QString outcome = record.outcome() == PracticeOutcome::RightFirstTime ? tr("ilk denemede doğru")
+                                : record.outcome() == PracticeOutcome::RightWithHints ? tr("ipucuyla ya da yeniden denemeyle doğru")
+                                                                                      : tr("yanlış");
+        text += QStringLiteral("\n%1. %2 (%3, %4): %5 — %6")
+                    .arg(n + 1)
+                    .arg(effectCaption(q.effect()))
+                    .arg(q.pixel.x())
+                    .arg(q.pixel.y())
+                    .arg(answerText(q, q.answer), outcome);
+    }
+    const QString error = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
+    text += QStringLiteral("\n\n")
+            + (error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : error);
+    score_->setText(text);
+}
