@@ -248,9 +248,9 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
         }
         const QString base = sheet.number > 0 ? QStringLiteral("%1-%2").arg(stem).arg(sheet.number, digits, 10, QLatin1Char('0')) : stem;
         const QString sheetName = base + QStringLiteral("-alistirma.html");
-        files.push_back({exerciseSheetPage(sheet, request).toUtf8(), folder.filePath(sheetName)});
-        files.push_back({answerKeyPage(sheet, request, sheetName).toUtf8(), folder.filePath(base + QStringLiteral("-cevaplar.html"))});
-        files.push_back({answerKeyCsv(sheet), folder.filePath(base + QStringLiteral("-cevaplar.csv"))});
+        files.push_back({exerciseSheetPage(sheet, request).toUtf8(), nativePath(folder.filePath(sheetName))});
+        files.push_back({answerKeyPage(sheet, request, sheetName).toUtf8(), nativePath(folder.filePath(base + QStringLiteral("-cevaplar.html")))});
+        files.push_back({answerKeyCsv(sheet), nativePath(folder.filePath(base + QStringLiteral("-cevaplar.csv")))});
     }
     if (std::any_of(files.begin(), files.end(), [&](const TextToSave &file) { return QFileInfo(file.path) == QFileInfo(shownName); })) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2")

@@ -194,7 +194,7 @@ QString appendPracticeResults(const QString &folder, const PracticeRound &round,
     if (text.isEmpty())
         text = practiceResultsHeader();
     text += practiceResultLines(round, when);
-    const QString error = savePictures({}, "bmp", {TextToSave{text, path}});
+    const QString error = savePictures({}, "bmp", {TextToSave{text, nativePath(path)}});
     if (!error.isEmpty())
         return QCoreApplication::translate("Practice", "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.")
             .arg(QString::fromLatin1(kPracticeResultsFile), error);
