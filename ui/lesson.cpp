@@ -5,6 +5,7 @@
 #include "effects/histogram.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
+#include "effects/stepindex.h"
 #include "effects/working.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/histogrampanel.h"
@@ -172,6 +173,7 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
     // The workspace a slow run reads is about to change: the run ends here.
     slowRun_->stop();
     slowRun_->forget();
+    slowRunIndex_.reset();
     processedPhoto_.setBanner(QString());
     original_.setBanner(QString());
     if (!slowMotionPanel_->enabled->isChecked())
@@ -198,6 +200,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     // the word that an earlier one stopped no longer holds.
     slowRun_->stop();
     slowRun_->forget();
+    slowRunIndex_.reset();
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
@@ -221,6 +224,20 @@ void Lesson::runDrawn()
             if (const RunWorking *working = lastRunWorking())
                 working->prepare();
         });
+    // A slow run with the lens open: its draws sorted by pixel, for the
+    // steps taken while it waits.
+    if (shown_ && slowRun_->active() && !slowRun_->showsImport())
+        QTimer::singleShot(0, this, [this] {
+            if (slowRun_->active() && !slowRun_->showsImport())
+                slowRunIndex();
+        });
+}
+
+const StepIndex &Lesson::slowRunIndex()
+{
+    if (!slowRunIndex_ || slowRunIndex_->box() != runsBoxNumber())
+        slowRunIndex_ = std::make_unique<StepIndex>(slowRun_->steps(), runsBoxNumber());
+    return *slowRunIndex_;
 }
 
 void Lesson::refreshLens()
@@ -258,7 +275,7 @@ void Lesson::refreshLens()
     const SlowRunPlayer::State state = slowRun_->state();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
-        const StepsAtPixel at = stepsAtPixel(slowRun_->steps(), slowRun_->taken(), runsBoxNumber(), *shown);
+        const StepsAtPixel at = slowRunIndex().at(slowRun_->taken(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
     lensPanel_->showPixel(*shown, sources);

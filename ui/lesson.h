@@ -21,6 +21,7 @@ class SlowMotionBar;
 class SlowMotionPanel;
 class QShortcut;
 class SlowRunPlayer;
+class StepIndex;
 class Windows;
 
 // The lesson beside the main window's photos: the lens on a pinned pixel,
@@ -113,6 +114,9 @@ private:
     void slowRunEnded();
     // The number the box the last run shows its result in has in its steps.
     int runsBoxNumber() const;
+    // The slow run's draws by the pixels they reach, for the lens to ask
+    // after its pixel at every step: made when first asked for.
+    const StepIndex &slowRunIndex();
 
     Windows &windows_;
     PictureBox &original_, &processedPhoto_;
@@ -139,6 +143,7 @@ private:
     std::unique_ptr<ImageWorkspace> slowImportWorkspace_;
     ProgressIndicator *slowImportProgress_ = nullptr;
     ImportWindowSteps *slowImportSteps_ = nullptr;
+    std::unique_ptr<StepIndex> slowRunIndex_;
     QElapsedTimer lensFollowed_;
     int lensFollowedState_ = -1;
 };
