@@ -7,6 +7,7 @@
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/frostedglass.h"
+#include "effects/lanes.h"
 #include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
@@ -329,6 +330,30 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, co
             above[j] = toIndex(draws.down[j] - k);
         }
         std::vector<std::array<std::uint8_t, 3>> &written = draws.written.emplace_back(across * down);
+        // Every read and write within the grids, as they are for any
+        // picture: the three channels together, through plain pointers.
+        const auto inGrids = [](const std::vector<int> &indices) {
+            return std::all_of(indices.begin(), indices.end(), [](int at) { return ErosionGrids::inGrids(at, 0); });
+        };
+        if (inGrids(right) && inGrids(left) && inGrids(below) && inGrids(above) && inGrids(draws.columnOf)
+            && inGrids(draws.rowOf)) {
+            const Lanes shifts = lanesOf(shift[0], shift[1], shift[2], 0);
+            for (std::size_t i = 0; i < across; ++i) {
+                ErosionGrids::Cells *here = grids.column(draws.columnOf[i]);
+                const ErosionGrids::Cells *r = grids.column(right[i]), *l = grids.column(left[i]);
+                std::array<std::uint8_t, 3> *drawn = &written[i * down];
+                for (std::size_t j = 0; j < down; ++j) {
+                    const int y = draws.rowOf[j];
+                    const Lanes sum = loadLanes(r[y].data()) + loadLanes(l[y].data()) + loadLanes(here[below[j]].data())
+                                      + loadLanes(here[above[j]].data());
+                    const Lanes quarter = (sum + splat(1) + ((sum >> 2) & splat(1))) >> 2;
+                    const Lanes value = maxLanes(minLanes(quarter + shifts, splat(255)), splat(0));
+                    storeLanes(here[y].data(), value);
+                    drawn[j] = {std::uint8_t(value[0]), std::uint8_t(value[1]), std::uint8_t(value[2])};
+                }
+            }
+            continue;
+        }
         for (std::size_t i = 0; i < across; ++i) {
             const int x = draws.columnOf[i];
             for (std::size_t j = 0; j < down; ++j) {
