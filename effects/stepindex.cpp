@@ -10,16 +10,16 @@ namespace {
 // going through the steps, as stepsAtPixel does.
 constexpr int kReach = 1024;
 
-bool isDrawOn(const RecordedStep &step, int box)
+// The columns and rows one draw reaches (a dot of its width about its
+// centre), as stepsAtPixel tests them; empty for a width of 0.
+struct Reach
 {
-    return step.box == box && step.kind == RecordedStep::Kind::Draw;
-}
-
-QRect spanOf(const RecordedStep &step)
+    PictureSurface::DotSpan across, down;
+    bool empty() const { return across.last < across.first; }
+};
+Reach reachOf(const RecordedStep &step)
 {
-    const PictureSurface::DotSpan across = PictureSurface::dotSpan(step.x, step.width),
-                                  down = PictureSurface::dotSpan(step.y, step.width);
-    return QRect(QPoint(across.first, down.first), QPoint(across.last, down.last));
+    return {PictureSurface::dotSpan(step.x, step.width), PictureSurface::dotSpan(step.y, step.width)};
 }
 
 } // namespace
@@ -27,40 +27,59 @@ QRect spanOf(const RecordedStep &step)
 StepIndex::StepIndex(const std::vector<RecordedStep> &steps, int box)
     : steps_(steps), box_(box), firstRefresh_(steps.size())
 {
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].box == box && steps[i].kind == RecordedStep::Kind::Refresh) {
+    // The draws on the box by number; the first refresh of the box.
+    std::vector<std::uint32_t> drawsOnBox;
+    drawsOnBox.reserve(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const RecordedStep &step = steps[i];
+        if (step.box != box)
+            continue;
+        if (step.kind == RecordedStep::Kind::Draw)
+            drawsOnBox.push_back(std::uint32_t(i));
+        else if (step.kind == RecordedStep::Kind::Refresh && firstRefresh_ == steps.size())
             firstRefresh_ = i;
-            break;
-        }
+    }
     // The area: what the draws reach, within kReach of the origin.
-    QRect reached;
-    for (const RecordedStep &step : steps)
-        if (isDrawOn(step, box))
-            reached |= spanOf(step);
-    area_ = reached & QRect(QPoint(-kReach, -kReach), QPoint(kReach, kReach));
-    if (area_.isEmpty())
+    int left = kReach, top = kReach, right = -kReach, bottom = -kReach;
+    for (const std::uint32_t i : drawsOnBox) {
+        const Reach reach = reachOf(steps[i]);
+        if (reach.empty())
+            continue;
+        left = std::min(left, reach.across.first);
+        right = std::max(right, reach.across.last);
+        top = std::min(top, reach.down.first);
+        bottom = std::max(bottom, reach.down.last);
+    }
+    left = std::max(left, -kReach), top = std::max(top, -kReach);
+    right = std::min(right, kReach), bottom = std::min(bottom, kReach);
+    // No draw reaches the area: nothing kept, and no pixel in it.
+    if (left > right || top > bottom)
         return;
-    const auto cell = [this](int x, int y) {
-        return std::size_t(x - area_.left()) * std::size_t(area_.height()) + std::size_t(y - area_.top());
+    area_ = QRect(QPoint(left, top), QPoint(right, bottom));
+    const int firstX = area_.left(), firstY = area_.top(), lastX = area_.right(), lastY = area_.bottom();
+    const std::size_t height = std::size_t(area_.height());
+    // Each pixel of the area a draw reaches, one draw after another.
+    const auto eachPixelOf = [&](const RecordedStep &step, const auto &touch) {
+        if (step.width == 1) {
+            if (step.x >= firstX && step.x <= lastX && step.y >= firstY && step.y <= lastY)
+                touch(std::size_t(step.x - firstX) * height + std::size_t(step.y - firstY));
+            return;
+        }
+        const Reach reach = reachOf(step);
+        for (int x = std::max(reach.across.first, firstX); x <= std::min(reach.across.last, lastX); ++x)
+            for (int y = std::max(reach.down.first, firstY); y <= std::min(reach.down.last, lastY); ++y)
+                touch(std::size_t(x - firstX) * height + std::size_t(y - firstY));
     };
     // Counted, then placed: each pixel's draws in the order of the steps.
-    first_.assign(std::size_t(area_.width()) * std::size_t(area_.height()) + 1, 0);
-    const auto eachPixelOf = [&](const RecordedStep &step, const auto &touch) {
-        const QRect span = spanOf(step) & area_;
-        for (int x = span.left(); x <= span.right(); ++x)
-            for (int y = span.top(); y <= span.bottom(); ++y)
-                touch(cell(x, y));
-    };
-    for (const RecordedStep &step : steps)
-        if (isDrawOn(step, box))
-            eachPixelOf(step, [&](std::size_t p) { ++first_[p + 1]; });
+    first_.assign(std::size_t(area_.width()) * height + 1, 0);
+    for (const std::uint32_t i : drawsOnBox)
+        eachPixelOf(steps[i], [&](std::size_t p) { ++first_[p + 1]; });
     for (std::size_t p = 1; p < first_.size(); ++p)
         first_[p] += first_[p - 1];
     draws_.resize(first_.back());
     std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (isDrawOn(steps[i], box))
-            eachPixelOf(steps[i], [&](std::size_t p) { draws_[next[p]++] = std::uint32_t(i); });
+    for (const std::uint32_t i : drawsOnBox)
+        eachPixelOf(steps[i], [&](std::size_t p) { draws_[next[p]++] = i; });
 }
 
 StepsAtPixel StepIndex::at(std::size_t taken, QPoint pixel) const

@@ -28,8 +28,8 @@ public:
 private:
     const std::vector<RecordedStep> &steps_;
     int box_;
-    // The pixels any draw reaches, at most kReach on a side from the origin;
-    // those past them are asked of the steps themselves.
+    // The pixels any draw reaches, at most kReach on a side from the origin
+    // (null when no draw does); those past kReach are asked of the steps.
     QRect area_;
     // draws_[first_[p] .. first_[p + 1]): the draws on pixel p of the area,
     // by the order of the steps.

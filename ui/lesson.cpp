@@ -224,13 +224,6 @@ void Lesson::runDrawn()
             if (const RunWorking *working = lastRunWorking())
                 working->prepare();
         });
-    // A slow run with the lens open: its draws sorted by pixel, for the
-    // steps taken while it waits.
-    if (shown_ && slowRun_->active() && !slowRun_->showsImport())
-        QTimer::singleShot(0, this, [this] {
-            if (slowRun_->active() && !slowRun_->showsImport())
-                slowRunIndex();
-        });
 }
 
 const StepIndex &Lesson::slowRunIndex()

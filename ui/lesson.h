@@ -115,7 +115,9 @@ private:
     // The number the box the last run shows its result in has in its steps.
     int runsBoxNumber() const;
     // The slow run's draws by the pixels they reach, for the lens to ask
-    // after its pixel at every step: made when first asked for.
+    // after its pixel at every step: made when first asked for, as the run
+    // first waits (about 45 ms for the 3.7 million draws of erosion 17.5;
+    // nothing while it goes on by itself, when the lens does not ask).
     const StepIndex &slowRunIndex();
 
     Windows &windows_;
