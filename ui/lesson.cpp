@@ -339,8 +339,7 @@ void Lesson::slowRunAdvanced()
     original_.setMark(PictureBox::Mark::Current, source);
     processedPhoto_.setMark(PictureBox::Mark::Current, drawn);
     // The lens follows at most ten times a second while the run goes on:
-    // a working that takes long (a fractional erosion depth) must not slow
-    // the steps, and no eye reads faster.
+    // no eye reads faster, and the steps pay for no more.
     const bool stateChanged = int(slowRun_->state()) != lensFollowedState_;
     lensFollowedState_ = int(slowRun_->state());
     if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid()
