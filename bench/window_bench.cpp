@@ -202,22 +202,23 @@ BENCHMARK_CAPTURE(slowStepWithTheLens, 17_5, "17.5")->Unit(benchmark::kMilliseco
 
 // Erosion's pass selector on a pinned pixel: the grid shows another pass
 // and the working scrolls to it.
-void erosionPassChange(benchmark::State &state)
+void erosionPassChange(benchmark::State &state, const char *depth, int passes)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, Effect::Erosion, "3");
+    chooseEffect(form1, Effect::Erosion, depth);
     form1.command1Click();
     form1.lesson().pinPixel(QPoint(250, 250));
     int n = 0;
     for (auto _ : state) {
-        form1.lesson().lensPanel()->passChoice->setValue(1 + n++ % 3);
+        form1.lesson().lensPanel()->passChoice->setValue(1 + n++ % passes);
         form1.lesson().lensPanel()->repaint();
     }
     form1.lesson().releasePin();
 }
-BENCHMARK(erosionPassChange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionPassChange, 3, "3", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionPassChange, 15_5, "15.5", 15)->Unit(benchmark::kMillisecond);
 
 // A pin on a slow run stopped halfway through erosion at depth 3: the draws
 // kept are counted at the pixel and the working ends where the run stood.
