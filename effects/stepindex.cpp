@@ -25,7 +25,7 @@ Reach reachOf(const RecordedStep &step)
 } // namespace
 
 StepIndex::StepIndex(const std::vector<RecordedStep> &steps, int box)
-    : steps_(steps), box_(box), firstRefresh_(steps.size())
+    : steps_(steps), size_(steps.size()), box_(box), firstRefresh_(steps.size())
 {
     // The draws on the box by number; the first refresh of the box.
     std::vector<std::uint32_t> drawsOnBox;

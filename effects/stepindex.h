@@ -22,11 +22,14 @@ public:
     // The same as stepsAtPixel(steps, taken, box, pixel).
     StepsAtPixel at(std::size_t taken, QPoint pixel) const;
 
-    const std::vector<RecordedStep> &steps() const { return steps_; }
     int box() const { return box_; }
+    // Whether it was made from these steps as they are now: the same
+    // vector, holding as many steps.
+    bool madeFrom(const std::vector<RecordedStep> &steps) const { return &steps == &steps_ && steps.size() == size_; }
 
 private:
     const std::vector<RecordedStep> &steps_;
+    std::size_t size_;
     int box_;
     // The pixels any draw reaches, at most kReach on a side from the origin
     // (null when no draw does); those past kReach are asked of the steps.

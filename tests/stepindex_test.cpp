@@ -54,6 +54,7 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
         for (int box = 0; box <= (blackWhite ? 5 : 1); ++box) {
             const StepIndex index(recorded.steps, box);
             EXPECT_EQ(index.box(), box);
+            EXPECT_TRUE(index.madeFrom(recorded.steps));
             for (const std::size_t taken : {std::size_t(0), std::size_t(1), all / 3, all / 2 + 1, all - 1, all, all + 5})
                 for (int x = -3; x <= c.picture.width() + 3 && failures < 5; ++x)
                     for (int y = -3; y <= c.picture.height() + 3 && failures < 5; ++y) {
@@ -78,12 +79,17 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
         EXPECT_EQ(reached > 0, c.drawnAgain);
     }
     // Far past any box: asked of the steps themselves.
-    const std::vector<RecordedStep> far{{RecordedStep::Kind::Draw, 0, 3, 2000, -1500, 0}, {RecordedStep::Kind::Draw, 0, 1, 2, 2, 0}};
+    std::vector<RecordedStep> far{{RecordedStep::Kind::Draw, 0, 3, 2000, -1500, 0}, {RecordedStep::Kind::Draw, 0, 1, 2, 2, 0}};
     const StepIndex index(far, 0);
     for (const QPoint pixel : {QPoint(2000, -1500), QPoint(2001, -1499), QPoint(2, 2), QPoint(3, 3)}) {
         const StepsAtPixel want = stepsAtPixel(far, 1, 0, pixel), got = index.at(1, pixel);
         EXPECT_EQ(std::tie(got.done, got.all), std::tie(want.done, want.all)) << pixel.x() << ", " << pixel.y();
     }
+    // Steps let go or added are no longer the ones it was made from.
+    const std::vector<RecordedStep> same = far;
+    EXPECT_FALSE(index.madeFrom(same));
+    far.push_back(far.back());
+    EXPECT_FALSE(index.madeFrom(far));
 }
 
 } // namespace

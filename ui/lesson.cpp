@@ -228,7 +228,8 @@ void Lesson::runDrawn()
 
 const StepIndex &Lesson::slowRunIndex()
 {
-    if (!slowRunIndex_ || slowRunIndex_->box() != runsBoxNumber())
+    // Made again for a run started since, or for steps let go meanwhile.
+    if (!slowRunIndex_ || slowRunIndex_->box() != runsBoxNumber() || !slowRunIndex_->madeFrom(slowRun_->steps()))
         slowRunIndex_ = std::make_unique<StepIndex>(slowRun_->steps(), runsBoxNumber());
     return *slowRunIndex_;
 }
