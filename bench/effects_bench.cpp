@@ -8,6 +8,8 @@
 #include "effects/erosion.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
+#include "effects/stepindex.h"
+#include "effects/working.h"
 #include "fixtures.h"
 #include "runwindows.h"
 
@@ -257,6 +259,44 @@ BENCHMARK_CAPTURE(recordedRunOf, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(be
 BENCHMARK_CAPTURE(recordedRunOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
+
+// What the lens keeps of an erosion run once the window is idle after it:
+// the grids after each pass for a whole depth, every draw for one with a
+// fraction (or deeper than 32). A pin then reads them.
+void erosionWorkingKept(benchmark::State &state, const char *erosionDepth)
+{
+    PictureOf500 picture;
+    const RunInputs inputs = inputsOf(Effect::Erosion, erosionDepth);
+    for (auto _ : state) {
+        const RunWorking working(inputs, picture.workspace);
+        working.prepare();
+        benchmark::DoNotOptimize(working.at(250, 250, RunWorking::Words::Left).colour);
+    }
+}
+BENCHMARK_CAPTURE(erosionWorkingKept, 3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 16, "16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 1_5, "1.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 2_5, "2.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 15_5, "15.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 17_5, "17.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionWorkingKept, 40, "40")->Unit(benchmark::kMillisecond);
+
+// The draws of a kept slow run sorted by pixel, once the window is idle
+// after the run starts, for the lens of a paused run.
+void stepIndexOf(benchmark::State &state, const char *erosionDepth)
+{
+    PictureOf500 picture;
+    const RunInputs inputs = inputsOf(Effect::Erosion, erosionDepth);
+    const RecordedRun recorded = recordProcessingRun(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22);
+    for (auto _ : state) {
+        const StepIndex index(recorded.steps, 0);
+        benchmark::DoNotOptimize(index.at(recorded.steps.size() / 2, QPoint(250, 250)).done);
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(recorded.steps.size()));
+}
+BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_15_5, "15.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_17_5, "17.5")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

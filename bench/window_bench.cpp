@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -28,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTabWidget>
 #include <QRadioButton>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -127,25 +129,103 @@ BENCHMARK_CAPTURE(pinLens, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmar
 // The deepest the controls are asked about, whole and fractional: within a frame.
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_15_5, Effect::Erosion, "15.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_1_5, Effect::Erosion, "1.5")->Unit(benchmark::kMillisecond);
+// Deeper than the controls are asked about, for information: 40 is deeper
+// than the grids of every pass are kept for, and takes the fractions' road.
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_40, Effect::Erosion, "40")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLens, 9_Erozyon_40_5, Effect::Erosion, "40.5")->Unit(benchmark::kMillisecond);
 
-// Erosion's pass selector on a pinned pixel: the grid shows another pass
-// and the working scrolls to it.
-void erosionPassChange(benchmark::State &state)
+// One step of a paused slow erosion run with the lens open, as "Adım" (or
+// the right arrow) takes it: the pixel drawn, the lens following it with the
+// working up to that draw, both painted. Steps of 10 pixels, as the panel
+// starts, in the first pass's first columns.
+void slowStepWithTheLens(benchmark::State &state, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, Effect::Erosion, "3");
+    chooseEffect(form1, Effect::Erosion, depth);
+    form1.showSidePanel(true);
+    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
+    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    slow.enabled->setChecked(true);
+    slow.pauseButton->setChecked(true);
+    slow.stepSize->setCurrentIndex(1);
+    form1.command1Click();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        slow.stepButton->click();
+        form1.Picture2->repaint();
+        form1.lesson().lensPanel()->repaint();
+    }
+    slow.stopButton->click();
+    slow.enabled->setChecked(false);
+    slow.pauseButton->setChecked(false);
+    form1.showSidePanel(false);
+}
+// A slow erosion run going on by itself with the lens open and following
+// the pixel being drawn (ten times a second at most), the timer set to no
+// wait at all: each iteration one step from the event loop, painted. The
+// longest step is given beside the mean: the gap the window shows.
+void slowRunWithTheLens(benchmark::State &state, const char *depth)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, depth);
+    form1.showSidePanel(true);
+    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
+    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    slow.enabled->setChecked(true);
+    slow.pauseButton->setChecked(false);
+    slow.stepSize->setCurrentIndex(0);
+    form1.command1Click();
+    SlowRunPlayer &player = form1.lesson().slowRun();
+    player.setInterval(0);
+    QApplication::processEvents();
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer step;
+        step.start();
+        const std::size_t before = player.taken();
+        while (player.taken() == before && player.active())
+            QApplication::processEvents();
+        form1.Picture2->repaint();
+        form1.lesson().lensPanel()->repaint();
+        longest = std::max(longest, step.nsecsElapsed() / 1e6);
+    }
+    state.counters["longest_ms"] = longest;
+    slow.stopButton->click();
+    slow.enabled->setChecked(false);
+    form1.showSidePanel(false);
+}
+BENCHMARK_CAPTURE(slowRunWithTheLens, 3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowRunWithTheLens, 15_5, "15.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowRunWithTheLens, 17_5, "17.5")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(slowStepWithTheLens, 3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowStepWithTheLens, 15_5, "15.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowStepWithTheLens, 17_5, "17.5")->Unit(benchmark::kMillisecond);
+
+// Erosion's pass selector on a pinned pixel: the grid shows another pass
+// and the working scrolls to it.
+void erosionPassChange(benchmark::State &state, const char *depth, int passes)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, depth);
     form1.command1Click();
     form1.lesson().pinPixel(QPoint(250, 250));
     int n = 0;
     for (auto _ : state) {
-        form1.lesson().lensPanel()->passChoice->setValue(1 + n++ % 3);
+        form1.lesson().lensPanel()->passChoice->setValue(1 + n++ % passes);
         form1.lesson().lensPanel()->repaint();
     }
     form1.lesson().releasePin();
 }
-BENCHMARK(erosionPassChange)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionPassChange, 3, "3", 3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(erosionPassChange, 15_5, "15.5", 15)->Unit(benchmark::kMillisecond);
 
 // A pin on a slow run stopped halfway through erosion at depth 3: the draws
 // kept are counted at the pixel and the working ends where the run stood.
@@ -171,13 +251,13 @@ BENCHMARK(pinLensStoppedSlowRun)->Unit(benchmark::kMillisecond);
 // The first pin after an erosion run, which needs the grids of every pass:
 // with the lesson panel open they are kept while the window is idle after
 // the run (as it is before any click can come); with it closed, at the pin.
-void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen)
+void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen, const char *depth)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
     form1.Option9->setChecked(true);
-    form1.Text4->setText(QStringLiteral("3"));
+    form1.Text4->setText(QString::fromUtf8(depth));
     for (auto _ : state) {
         state.PauseTiming();
         form1.lesson().releasePin();
@@ -189,8 +269,11 @@ void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen)
         form1.lesson().lensPanel()->repaint();
     }
 }
-BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen, true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen, true, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false, "3")->Unit(benchmark::kMillisecond);
+// The run itself, untimed, takes about 0.3 s at 15.5: a bounded count.
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5, true, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_15_5, false, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The histograms of a 501 x 501 picture and its processed photo, worked out
 // and painted, after "Pozitif" with brightness +50 (the cut end bars marked)

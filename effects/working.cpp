@@ -7,6 +7,7 @@
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/frostedglass.h"
+#include "effects/lanes.h"
 #include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -195,18 +198,81 @@ PixelWorking edgeLinesWorkingOf(PixelWorking working, const ImageWorkspace &work
 
 } // namespace
 
+// What a depth with a fraction (or one the fast passes do not take) draws,
+// kept draw by draw. The counters of the loops carry the fraction, and
+// rounded they can land twice on one column or row (ties to even: at depth
+// 1.5 the counters 3.5 and 4.5 both draw column 4) and never on another, so
+// a pass can renew a cell more than once, and read it between: the grids
+// after each pass do not tell what every draw read. Kept instead is the
+// value each draw wrote, in the order the loops draw (x outside, y inside);
+// what any cell held at any moment of the run follows from them.
+struct ErosionDraws
+{
+    int passes = 0;
+    // The counters of the two loops, as the loops count them, and the
+    // column and row each one draws (its counter rounded).
+    std::vector<double> across, down;
+    std::vector<int> columnOf, rowOf;
+    // The grids as the copy left them, cell (x, y) at x * kSize + y.
+    std::vector<std::array<std::uint8_t, 3>> copied;
+    // written[k - 1][i * down.size() + j]: what pass k drew at counters
+    // (across[i], down[j]).
+    std::vector<std::vector<std::array<std::uint8_t, 3>>> written;
+
+    std::size_t drawAt(std::size_t i, std::size_t j) const { return i * down.size() + j; }
+
+    // The counters (by number) that draw `index`: a run of them, since
+    // rounding keeps the counters' order.
+    static std::pair<std::size_t, std::size_t> drawing(const std::vector<int> &of, int index)
+    {
+        const auto [from, to] = std::equal_range(of.begin(), of.end(), index);
+        return {std::size_t(from - of.begin()), std::size_t(to - of.begin())};
+    }
+
+    // Channel c of cell (x, y) as pass k finds it just before its draw at
+    // counters (across[i], down[j]): what the last draw on the cell before
+    // that one wrote, in this pass or an earlier one; the copy where no
+    // draw reached it yet.
+    int valueBefore(int k, std::size_t i, std::size_t j, int c, int x, int y) const
+    {
+        if (!ErosionGrids::inGrids(x, y))
+            return 0;
+        const auto [firstI, endI] = drawing(columnOf, x);
+        const auto [firstJ, endJ] = drawing(rowOf, y);
+        if (firstI == endI || firstJ == endJ)
+            return copied[std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)][c];
+        const auto inPass = [&](int pass, std::size_t di, std::size_t dj) {
+            return int(written[std::size_t(pass - 1)][drawAt(di, dj)][c]);
+        };
+        if (endI <= i) // every draw on the column came before
+            return inPass(k, endI - 1, endJ - 1);
+        if (i >= firstI) { // this column: rows drawn before j, else the column before
+            if (firstJ < j)
+                return inPass(k, i, std::min(endJ, j) - 1);
+            if (i > firstI)
+                return inPass(k, i - 1, endJ - 1);
+        }
+        // Not drawn yet in this pass: what the pass before left.
+        if (k > 1)
+            return inPass(k - 1, endI - 1, endJ - 1);
+        return copied[std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)][c];
+    }
+};
+
 // The grids after each pass of erosion, pass 0 being the copy: from them the
 // working of every pixel follows, since a pass works in place. When pass k
 // reaches (x, y), the neighbours to the left and above have been worked out
 // in this pass already, or lie in the margin, which no pass changes: either
 // way they hold what pass k leaves there. Those to the right and below have
 // not been reached yet and hold what pass k - 1 left.
+// A depth the fast passes do not take keeps its draws instead.
 struct ErosionHistory
 {
     int depth = 0;
     int lastX = 0, lastY = 0;
     // passes[k]: the three channels of every cell (x, y), x, y in 0..last.
     std::vector<std::vector<std::array<std::uint8_t, 3>>> passes;
+    std::optional<ErosionDraws> draws;
 
     int value(int k, int c, int x, int y) const { return passes[std::size_t(k)][std::size_t(x) * (lastY + 1) + y][c]; }
 };
@@ -216,20 +282,115 @@ namespace {
 // Erosion runs kept this deep at most: each pass keeps a copy of the grids.
 constexpr int kDeepestHistory = 32;
 
-// The passes by erosion's fast path, each one's grids kept; nothing when the
-// depth is not whole, too deep or leaves no inner region.
+// The passes by the rule's loops on the grids, every draw kept: for a depth
+// n >= 1 that leaves an inner region. The same reads and writes as
+// erosionRule, in its order, with nothing drawn; the mean of four channels
+// rounded ties to even and the sliders' shift as erosion's fast path takes
+// them (shown equal to the rule there).
+std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, const ImageWorkspace &workspace, double n)
+{
+    auto history = std::make_unique<ErosionHistory>();
+    ErosionDraws &draws = history->draws.emplace();
+    const double lastX = workspace.genislik - n, lastY = workspace.yukseklik - n;
+    for (double x = n + 1; x <= lastX; x += 1)
+        draws.across.push_back(x);
+    for (double y = n + 1; y <= lastY; y += 1)
+        draws.down.push_back(y);
+    for (const double x : draws.across)
+        draws.columnOf.push_back(toIndex(x));
+    for (const double y : draws.down)
+        draws.rowOf.push_back(toIndex(y));
+    ErosionGrids grids;
+    copyIntoGrids(workspace, grids);
+    constexpr int kSize = ImageWorkspace::kSize;
+    draws.copied.resize(std::size_t(kSize) * kSize);
+    for (int x = 0; x < kSize; ++x) {
+        const ErosionGrids::Cells *column = grids.column(x);
+        for (int y = 0; y < kSize; ++y)
+            for (int c = 0; c < 3; ++c)
+                draws.copied[std::size_t(x) * kSize + std::size_t(y)][c] = std::uint8_t(column[y][c]);
+    }
+    const int shift[3] = {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
+    static const ErosionGrids::Cells nothing{};
+    const auto cells = [&](int x, int y) -> const ErosionGrids::Cells & {
+        return ErosionGrids::inGrids(x, y) ? grids.column(x)[y] : nothing;
+    };
+    const std::size_t across = draws.across.size(), down = draws.down.size();
+    std::vector<int> right(across), left(across), below(down), above(down);
+    draws.passes = int(std::floor(n));
+    draws.written.reserve(std::size_t(draws.passes));
+    for (int pass = 1; pass <= draws.passes; ++pass) {
+        const double k = pass;
+        for (std::size_t i = 0; i < across; ++i) {
+            right[i] = toIndex(draws.across[i] + k);
+            left[i] = toIndex(draws.across[i] - k);
+        }
+        for (std::size_t j = 0; j < down; ++j) {
+            below[j] = toIndex(draws.down[j] + k);
+            above[j] = toIndex(draws.down[j] - k);
+        }
+        std::vector<std::array<std::uint8_t, 3>> &written = draws.written.emplace_back(across * down);
+        // Every read and write within the grids, as they are for any
+        // picture: the three channels together, through plain pointers.
+        const auto inGrids = [](const std::vector<int> &indices) {
+            return std::all_of(indices.begin(), indices.end(), [](int at) { return ErosionGrids::inGrids(at, 0); });
+        };
+        if (inGrids(right) && inGrids(left) && inGrids(below) && inGrids(above) && inGrids(draws.columnOf)
+            && inGrids(draws.rowOf)) {
+            const Lanes shifts = lanesOf(shift[0], shift[1], shift[2], 0);
+            for (std::size_t i = 0; i < across; ++i) {
+                ErosionGrids::Cells *here = grids.column(draws.columnOf[i]);
+                const ErosionGrids::Cells *r = grids.column(right[i]), *l = grids.column(left[i]);
+                std::array<std::uint8_t, 3> *drawn = &written[i * down];
+                for (std::size_t j = 0; j < down; ++j) {
+                    const int y = draws.rowOf[j];
+                    const Lanes sum = loadLanes(r[y].data()) + loadLanes(l[y].data()) + loadLanes(here[below[j]].data())
+                                      + loadLanes(here[above[j]].data());
+                    const Lanes quarter = (sum + splat(1) + ((sum >> 2) & splat(1))) >> 2;
+                    const Lanes value = maxLanes(minLanes(quarter + shifts, splat(255)), splat(0));
+                    storeLanes(here[y].data(), value);
+                    drawn[j] = {std::uint8_t(value[0]), std::uint8_t(value[1]), std::uint8_t(value[2])};
+                }
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < across; ++i) {
+            const int x = draws.columnOf[i];
+            for (std::size_t j = 0; j < down; ++j) {
+                const int y = draws.rowOf[j];
+                const ErosionGrids::Cells &r = cells(right[i], y), &l = cells(left[i], y), &b = cells(x, below[j]),
+                                          &a = cells(x, above[j]);
+                std::array<std::uint8_t, 3> &drawn = written[i * down + j];
+                for (int c = 0; c < 3; ++c) {
+                    const int sum = r[c] + l[c] + b[c] + a[c];
+                    const int quarter = (sum + 1 + ((sum >> 2) & 1)) >> 2;
+                    drawn[c] = std::uint8_t(clampedChannel(quarter + shift[c]));
+                }
+                if (ErosionGrids::inGrids(x, y))
+                    for (int c = 0; c < 3; ++c)
+                        grids.column(x)[y][c] = drawn[c];
+            }
+        }
+    }
+    return history;
+}
+
+// The passes by erosion's fast path, each one's grids kept, for a whole
+// depth up to kDeepestHistory; any other depth that leaves an inner region
+// keeps its draws. Nothing when there is nothing to draw.
 std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, const ImageWorkspace &workspace,
                                                double n)
 {
-    if (!(n >= 1) || n != std::floor(n) || n > kDeepestHistory || n + 1 > workspace.genislik - n
-        || n + 1 > workspace.yukseklik - n)
+    if (!(n >= 1) || n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
         return nullptr;
+    if (n != std::floor(n) || n > kDeepestHistory)
+        return erosionDrawsKept(settings, workspace, n);
     auto history = std::make_unique<ErosionHistory>();
     history->depth = int(n);
     history->lastX = int(workspace.genislik);
     history->lastY = int(workspace.yukseklik);
     if (float(history->lastX) != workspace.genislik || float(history->lastY) != workspace.yukseklik)
-        return nullptr;
+        return erosionDrawsKept(settings, workspace, n);
     ErosionGrids grids;
     copyIntoGrids(workspace, grids);
     const auto keep = [&](int) {
@@ -246,8 +407,38 @@ std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, cons
     };
     keep(0);
     if (!erosionGridPassesFast(settings, workspace, grids, n, keep))
-        return nullptr;
+        return erosionDrawsKept(settings, workspace, n);
     return history;
+}
+
+// What every draw on pixel (x, y) made, pass by pass, in the order of the
+// loops, from the kept draws: the draws whose counters land on the pixel
+// once rounded to single precision, as the rule tells its watch.
+void erodedFromDraws(const RunSettings &settings, const ErosionDraws &draws, int x, int y,
+                     const std::function<void(double k, const ErodedPixel &)> &seen)
+{
+    std::vector<std::size_t> atX, atY;
+    for (std::size_t i = 0; i < draws.across.size(); ++i)
+        if (toIndex(float(draws.across[i])) == x)
+            atX.push_back(i);
+    for (std::size_t j = 0; j < draws.down.size(); ++j)
+        if (toIndex(float(draws.down[j])) == y)
+            atY.push_back(j);
+    for (int pass = 1; pass <= draws.passes; ++pass) {
+        const double k = pass;
+        for (const std::size_t i : atX)
+            for (const std::size_t j : atY) {
+                const int column = draws.columnOf[i], row = draws.rowOf[j];
+                int neighbours[3][4];
+                for (int c = 0; c < 3; ++c) {
+                    neighbours[c][0] = draws.valueBefore(pass, i, j, c, toIndex(draws.across[i] + k), row);
+                    neighbours[c][1] = draws.valueBefore(pass, i, j, c, toIndex(draws.across[i] - k), row);
+                    neighbours[c][2] = draws.valueBefore(pass, i, j, c, column, toIndex(draws.down[j] + k));
+                    neighbours[c][3] = draws.valueBefore(pass, i, j, c, column, toIndex(draws.down[j] - k));
+                }
+                seen(k, erodedFrom(settings, neighbours));
+            }
+    }
 }
 
 // What pass k made of (x, y), from the kept grids.
@@ -299,7 +490,10 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         ErodedPixel pixel;
     };
     std::vector<Seen> seen;
-    if (history) {
+    if (history && history->draws) {
+        // Each draw at (x, y) from the draws kept.
+        erodedFromDraws(settings, *history->draws, x, y, [&](double k, const ErodedPixel &pixel) { seen.push_back({k, pixel}); });
+    } else if (history) {
         // Each pass at (x, y) from the grids the passes left.
         if (x >= firstX && x <= lastX && y >= firstY && y <= lastY)
             for (int k = 1; k <= history->depth; ++k)

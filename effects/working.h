@@ -55,8 +55,9 @@ struct RunStop
 };
 
 // The workings of one run, pixel after pixel: what every pixel needs that
-// the run made once (erosion's grids after each pass) is worked out at the
-// first pixel that needs it and kept. The workspace must stay as it is while
+// the run made once (erosion's grids after each pass, or every draw of a
+// depth with a fraction) is worked out at the first pixel that needs it and
+// kept. The workspace must stay as it is while
 // this lives; a new import or a new run needs a new one.
 class RunWorking
 {

@@ -4,7 +4,9 @@
 // every pixel of the box, the working's colour is what the run drew there,
 // and a pixel the run leaves alone is explained as undrawn.
 
+#include "effects/erosion.h"
 #include "effects/histogram.h"
+#include "effects/leadingnumber.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"
 
@@ -68,6 +70,8 @@ const LensCase kCases[] = {
     {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::Erosion, 9, -30, 0, 250, "2", "64", "128", "1"},
     {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "2.5"},    {Effect::Erosion, 255, 0, 0, 0, "2", "64", "128", "40"},
     {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "0"},      {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1e9"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1.5"},    {Effect::Erosion, -20, 0, 15, 0, "2", "64", "128", "15.5"},
+    {Effect::Erosion, 0, 40, 0, 0, "2", "64", "128", "3.7"},
 };
 
 RunInputs inputsOf(const LensCase &c)
@@ -114,11 +118,6 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
         for (const LensCase &c : kCases) {
             // The large picture takes one case of each effect, the others all.
             if (size.width() == 501 && &c != &kCases[0] && c.effect == (&c)[-1].effect)
-                continue;
-            // A depth that is not whole is worked out again by the rule for
-            // each pixel: on the small pictures only.
-            const double depth = QString::fromUtf8(c.erosion).toDouble();
-            if (c.effect == Effect::Erosion && depth != std::floor(depth) && size.width() * size.height() > 2000)
                 continue;
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(c.effect).fileWord << " "
                                             << c.brightness << "/" << c.red << "/" << c.green << "/" << c.blue << " "
@@ -193,6 +192,120 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
     // Past the box nothing is drawn, and the working says so.
     EXPECT_FALSE(working.at(235, 20).drawn);
     EXPECT_TRUE(working.at(228, 20).drawn);
+}
+
+// The passes' numbers in a working: for each draw on the pixel, its pass and
+// what it read and made, channel by channel.
+std::vector<std::pair<double, ErodedPixel>> passesOf(const PixelWorking &working)
+{
+    std::vector<std::pair<double, ErodedPixel>> passes;
+    for (const WorkingStep &s : working.steps) {
+        if (!std::holds_alternative<step::ErosionPass>(s.numbers))
+            continue;
+        ErodedPixel pixel{};
+        for (const WorkingStep &part : s.parts) {
+            const auto &channel = std::get<step::ErosionChannel>(part.numbers);
+            std::copy(channel.around, channel.around + 4, pixel.neighbours[channel.channel]);
+            pixel.sum[channel.channel] = channel.sum;
+            pixel.mean[channel.channel] = channel.mean;
+            pixel.value[channel.channel] = channel.value;
+        }
+        passes.emplace_back(std::get<step::ErosionPass>(s.numbers).k, pixel);
+    }
+    return passes;
+}
+
+bool sameDraws(const std::vector<std::pair<double, ErodedPixel>> &a, const std::vector<std::pair<double, ErodedPixel>> &b)
+{
+    const auto same = [](const std::pair<double, ErodedPixel> &p, const std::pair<double, ErodedPixel> &q) {
+        for (int c = 0; c < 3; ++c)
+            if (!std::equal(p.second.neighbours[c], p.second.neighbours[c] + 4, q.second.neighbours[c])
+                || p.second.sum[c] != q.second.sum[c] || p.second.mean[c] != q.second.mean[c]
+                || p.second.value[c] != q.second.value[c])
+                return false;
+        return p.first == q.first;
+    };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), same);
+}
+
+// Erosion at depths the fast passes take and at those they do not (a
+// fraction, deeper than 32), on a picture imported over a larger one: every
+// pixel's working ends at what the run drew, and every draw the working
+// lists on a pixel is the one the rule's own loops make there, pass by
+// pass, with the values they read at that moment.
+TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
+{
+    struct DepthCase
+    {
+        QSize earlier, picture;
+        const char *depth;
+        int brightness, redFilter;
+    };
+    const DepthCase cases[] = {
+        {{240, 170}, {23, 19}, "1.5", 0, 0},   {{240, 170}, {23, 19}, "2.5", 40, 0},
+        {{240, 170}, {30, 26}, "3.7", 0, -60}, {{240, 170}, {48, 41}, "15.5", -30, 0},
+        {{240, 170}, {48, 41}, "16", 0, 0},    {{240, 170}, {23, 19}, "3", 0, 200},
+        {{501, 501}, {90, 86}, "40", 10, 0},   {{501, 501}, {90, 86}, "40.5", 0, 0},
+        {{240, 170}, {12, 10}, "1.25", 0, 0},
+    };
+    for (const DepthCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " over " << c.earlier.width()
+                                        << "x" << c.earlier.height() << " depth " << c.depth);
+        ImportedPicture imported(makePicture(c.earlier.width(), c.earlier.height(), lensColour));
+        imported.picture1 = makeOriginalPhoto(
+            makePicture(c.picture.width(), c.picture.height(), [](int x, int y) { return packColour(x * 11, y * 13, 200 - x - y); }));
+        {
+            NoImportWindows windows;
+            NoProgress progress;
+            importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows,
+                          QDir(imported.dir.path()).filePath("rgbler.txt"));
+        }
+        const ImageWorkspace &workspace = imported.workspace;
+        ASSERT_EQ(workspace.genislik, float(c.picture.width() - 1));
+        ASSERT_NE(workspace.kanal(c.picture.width(), 5, kRed), 0); // the larger picture's, left over
+        RunInputs inputs;
+        inputs.effect = Effect::Erosion;
+        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.brightness = c.brightness;
+        inputs.redFilter = c.redFilter;
+        PictureSurface a = boxBefore(imported.picture2, 0x00102030, 0x00ABCDEF);
+        PictureSurface b = boxBefore(imported.picture2, 0x00302010, 0x00FEDCBA);
+        QuietRunWindows quiet;
+        processingRun(inputs, workspace, a, quiet);
+        processingRun(inputs, workspace, b, quiet);
+        const RunWorking working(inputs, workspace);
+        expectWorkingsOf(working, a, b, -1);
+
+        // The rule's loops watched at pixels across the picture and past it.
+        const RunSettings settings = runSettings(inputs);
+        const double n = leadingNumber(inputs.erosionText);
+        // Every pixel of the inner region and near it, one in eleven past it
+        // on the larger pictures.
+        const int every = c.picture.width() * c.picture.height() > 1000 ? 11 : 1;
+        const auto near = [&](int x, int y) {
+            return x >= n - 1 && x <= workspace.genislik - n + 2 && y >= n - 1 && y <= workspace.yukseklik - n + 2;
+        };
+        int watched = 0, failures = 0;
+        ErosionGrids grids;
+        for (int x = 0; x <= c.picture.width() + 1 && failures < 3; ++x)
+            for (int y = 0; y <= c.picture.height() + 1 && failures < 3; ++y) {
+                if ((x * 7 + y * 3) % every != 0 && !near(x, y))
+                    continue;
+                std::vector<std::pair<double, ErodedPixel>> rule;
+                // The copy renews every cell the passes read or write.
+                copyIntoGrids(workspace, grids);
+                PictureSurface nowhere(0, 0, {false, false, PictureSurface::Border::None});
+                const ErosionWatch watch{x, y, [&](double k, const ErodedPixel &pixel) { rule.emplace_back(k, pixel); }};
+                erosionRule(settings, workspace, grids, n, nowhere, &watch);
+                watched += rule.empty() ? 0 : 1;
+                if (!sameDraws(passesOf(working.at(x, y)), rule)) {
+                    ADD_FAILURE() << "(" << x << ", " << y << "): the working's draws are not the rule's:\n"
+                                  << wordsOf(working.at(x, y)).join("\n").toStdString();
+                    ++failures;
+                }
+            }
+        EXPECT_GE(watched, 5);
+    }
 }
 
 TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)

@@ -5,6 +5,7 @@
 #include "effects/histogram.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
+#include "effects/stepindex.h"
 #include "effects/working.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/histogrampanel.h"
@@ -171,6 +172,7 @@ bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
     // The workspace a slow run reads is about to change: the run ends here.
     slowRun_->stop();
     slowRun_->forget();
+    slowRunIndex_.reset();
     processedPhoto_.setBanner(QString());
     original_.setBanner(QString());
     if (!slowBar_->enabled->isChecked())
@@ -197,6 +199,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     // the word that an earlier one stopped no longer holds.
     slowRun_->stop();
     slowRun_->forget();
+    slowRunIndex_.reset();
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
@@ -220,6 +223,14 @@ void Lesson::runDrawn()
             if (const RunWorking *working = lastRunWorking())
                 working->prepare();
         });
+}
+
+const StepIndex &Lesson::slowRunIndex()
+{
+    // Made again for a run started since, or for steps let go meanwhile.
+    if (!slowRunIndex_ || slowRunIndex_->box() != runsBoxNumber() || !slowRunIndex_->madeFrom(slowRun_->steps()))
+        slowRunIndex_ = std::make_unique<StepIndex>(slowRun_->steps(), runsBoxNumber());
+    return *slowRunIndex_;
 }
 
 void Lesson::refreshLens()
@@ -257,7 +268,7 @@ void Lesson::refreshLens()
     const SlowRunPlayer::State state = slowRun_->state();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
-        const StepsAtPixel at = stepsAtPixel(slowRun_->steps(), slowRun_->taken(), runsBoxNumber(), *shown);
+        const StepsAtPixel at = slowRunIndex().at(slowRun_->taken(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
     lensPanel_->showPixel(*shown, sources);
@@ -328,8 +339,7 @@ void Lesson::slowRunAdvanced()
     original_.setMark(PictureBox::Mark::Current, source);
     processedPhoto_.setMark(PictureBox::Mark::Current, drawn);
     // The lens follows at most ten times a second while the run goes on:
-    // a working that takes long (a fractional erosion depth) must not slow
-    // the steps, and no eye reads faster.
+    // no eye reads faster, and the steps pay for no more.
     const bool stateChanged = int(slowRun_->state()) != lensFollowedState_;
     lensFollowedState_ = int(slowRun_->state());
     if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid()

@@ -20,6 +20,7 @@ class RunWorking;
 class SlowMotionBar;
 class QShortcut;
 class SlowRunPlayer;
+class StepIndex;
 class Windows;
 
 // The lesson beside the main window's photos: the lens on a pinned pixel,
@@ -111,6 +112,11 @@ private:
     void slowRunEnded();
     // The number the box the last run shows its result in has in its steps.
     int runsBoxNumber() const;
+    // The slow run's draws by the pixels they reach, for the lens to ask
+    // after its pixel at every step: made when first asked for, as the run
+    // first waits (about 45 ms for the 3.7 million draws of erosion 17.5;
+    // nothing while it goes on by itself, when the lens does not ask).
+    const StepIndex &slowRunIndex();
 
     Windows &windows_;
     PictureBox &original_, &processedPhoto_;
@@ -136,6 +142,7 @@ private:
     std::unique_ptr<ImageWorkspace> slowImportWorkspace_;
     ProgressIndicator *slowImportProgress_ = nullptr;
     ImportWindowSteps *slowImportSteps_ = nullptr;
+    std::unique_ptr<StepIndex> slowRunIndex_;
     QElapsedTimer lensFollowed_;
     int lensFollowedState_ = -1;
 };

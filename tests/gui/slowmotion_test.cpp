@@ -204,6 +204,49 @@ private slots:
         QVERIFY(form1->lesson().workingText().contains(QStringLiteral("Geçiş 2:")));
     }
 
+    // Slow erosion runs one after another at depths with and without a
+    // fraction, each stopped partway: at every pixel the lens's working ends
+    // at what the box shows at that moment, never at what an earlier run's
+    // draws or the finished run would leave.
+    void everyStoppedRunsWorkingEndsAtWhatTheBoxShows()
+    {
+        form1->Option9->setChecked(true);
+        slowMotionOn(3, true); // a column a step, paused
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        struct StopCase
+        {
+            const char *depth;
+            int steps;
+        };
+        // 13 x 9: at 1.5 one pass over columns 2 to 10, each but 2 drawn
+        // twice; at 2.5 two over columns 4 to 10, stopped in the second; at 3
+        // three over six columns, stopped in the second.
+        for (const StopCase &c : {StopCase{"1.5", 3}, StopCase{"2.5", 5}, StopCase{"3", 8}, StopCase{"1.5", 2}}) {
+            form1->Text4->setText(QString::fromUtf8(c.depth));
+            QTest::mouseClick(form1->Command1, Qt::LeftButton);
+            for (int n = 0; n < c.steps; ++n)
+                QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
+            QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+            QVERIFY2(form1->lesson().slowRun().state() == SlowRunPlayer::State::Stopped, c.depth);
+            int drawn = 0;
+            for (int x = 0; x <= 13; ++x)
+                for (int y = 0; y <= 9; ++y) {
+                    form1->lesson().pinPixel(QPoint(x, y));
+                    const QString text = form1->lesson().workingText();
+                    const PackedColour shown = form1->Picture2->surface().Point(x, y);
+                    QVERIFY2(text.contains(QStringLiteral("durduruldu")), qPrintable(text));
+                    if (text.contains(QStringLiteral("Çizilen renk:"))) {
+                        QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1 =").arg(shown)),
+                                 qPrintable(QStringLiteral("depth %1, (%2, %3) shows %4:\n%5")
+                                                .arg(QString::fromUtf8(c.depth)).arg(x).arg(y).arg(shown).arg(text)));
+                        ++drawn;
+                    }
+                }
+            QVERIFY(drawn > 0);
+        }
+        form1->lesson().releasePin();
+    }
+
     // Paused, a click on a processed pixel moves the lens there, and it shows
     // the pixel as the run has left it so far.
     void aClickWhilePausedMovesTheLens()
