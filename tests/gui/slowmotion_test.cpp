@@ -225,8 +225,8 @@ private slots:
             form1->Text4->setText(QString::fromUtf8(c.depth));
             QTest::mouseClick(form1->Command1, Qt::LeftButton);
             for (int n = 0; n < c.steps; ++n)
-                QTest::mouseClick(form1->lesson().slowMotionPanel()->stepButton, Qt::LeftButton);
-            QTest::mouseClick(form1->lesson().slowMotionPanel()->stopButton, Qt::LeftButton);
+                QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
+            QTest::mouseClick(form1->lesson().slowMotionBar()->stopButton, Qt::LeftButton);
             QVERIFY2(form1->lesson().slowRun().state() == SlowRunPlayer::State::Stopped, c.depth);
             int drawn = 0;
             for (int x = 0; x <= 13; ++x)
