@@ -576,100 +576,423 @@
     </message>
 </context>
 <context>
-    <name>LensPanel</name>
+    <name>Laboratory</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="407" />
-        <source>Hücrelerde yazan değer</source>
-        <translation>The value written in the cells</translation>
+        <location filename="../effects/laboratory.cpp" line="113" />
+        <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
+        <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="408" />
+        <location filename="../effects/laboratory.cpp" line="118" />
+        <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
+        <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="120" />
+        <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
+        <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="124" />
+        <location filename="../effects/laboratory.cpp" line="154" />
+        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
+        <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="135" />
+        <source>Bölen "%1" bir sayı değil.</source>
+        <translation>The divisor "%1" is not a number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="137" />
+        <location filename="../effects/laboratory.cpp" line="152" />
+        <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
+        <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="145" />
+        <source>Eklenecek değer "%1" bir tam sayı değil.</source>
+        <translation>The offset "%1" is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="157" />
+        <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
+        <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="159" />
+        <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
+        <translation>The median can be 3 × 3 or 5 × 5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="161" />
+        <source>Eşik kuralı verilmedi.</source>
+        <translation>No threshold rule was given.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="182" />
+        <source>Eşik kuralı "%1" okunamadı: %2</source>
+        <translation>The threshold rule "%1" cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="185" />
+        <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
+        <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="200" />
+        <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
+        <translation>condition %1 must begin with R, G, B or GREY.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="207" />
+        <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
+        <translation>condition %1 needs &lt; or &gt;.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="214" />
+        <source>%1. koşulda bir sayı bekleniyordu.</source>
+        <translation>condition %1 needs a number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="230" />
+        <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
+        <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="232" />
+        <source>en çok üç koşul olabilir.</source>
+        <translation>there can be at most three conditions.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="256" />
+        <source>Birim</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="257" />
+        <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
+        <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="259" />
+        <source>Ortalama 3 × 3</source>
+        <translation>Mean 3 × 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="260" />
+        <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
+        <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="262" />
+        <source>Ortalama 5 × 5</source>
+        <translation>Mean 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="263" />
+        <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
+        <translation>The mean of twenty-five pixels: softens more.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="265" />
+        <source>Gauss 3 × 3</source>
+        <translation>Gaussian 3 × 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="266" />
+        <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
+        <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="268" />
+        <source>Gauss 5 × 5</source>
+        <translation>Gaussian 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="269" />
+        <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
+        <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="271" />
+        <source>Keskinleştir</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="272" />
+        <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
+        <translation>A pixel is set apart from its neighbours: details stand out.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="274" />
+        <source>Laplace kenarları</source>
+        <translation>Laplacian edges</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="275" />
+        <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
+        <translation>The weights add up to 0: flat areas black, edges bright.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="277" />
+        <source>Sobel yatay</source>
+        <translation>Sobel horizontal</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="278" />
+        <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
+        <translation>Measures the change from left to right: finds vertical edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="280" />
+        <source>Sobel dikey</source>
+        <translation>Sobel vertical</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="281" />
+        <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
+        <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="283" />
+        <source>Kabartma</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="284" />
+        <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
+        <translation>As if lit from the upper left: the picture looks embossed.</translation>
+    </message>
+</context>
+<context>
+    <name>LaboratoryWorking</name>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="29" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="409" />
+        <location filename="../effects/laboratorywords.cpp" line="30" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="410" />
+        <location filename="../effects/laboratorywords.cpp" line="31" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
+        <location filename="../effects/laboratorywords.cpp" line="37" />
+        <source>gri</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="46" />
+        <source>Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). Kutu daha önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: (%1, %2) lies outside the picture (columns 1…%3, rows 1…%4). The box shows what it showed before.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="49" />
+        <source>Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı (çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: the grid reaches %1 pixels each way and for (%2, %3) would pass the picture's edge (drawn columns %4…%5, rows %4…%6). The box shows what it showed before.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="56" />
+        <source>Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2.</source>
+        <translation>The input is the noisy picture: %1 per cent salt and pepper, number %2.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="65" />
+        <source>%1, ızgara: %2 = %3</source>
+        <translation>%1, grid: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="66" />
+        <source>%1, ikinci ızgara: %2 = %3</source>
+        <translation>%1, second grid: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="73" />
+        <source>%1: √(%2² + %3²) = %4</source>
+        <translation>%1: √(%2² + %3²) = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="75" />
+        <source>%1: |%2| + |%3| = %4</source>
+        <translation>%1: |%2| + |%3| = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="83" />
+        <source>%1 (ağırlıkların toplamı; 0 ise 1)</source>
+        <translation>%1 (the sum of the weights; 1 if that is 0)</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="87" />
+        <source>; 255'ten büyük, 255 olur</source>
+        <translation>; above 255, becomes 255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="89" />
+        <source>; 0'dan küçük, 0 olur</source>
+        <translation>; below 0, becomes 0</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="90" />
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="102" />
+        <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
+        <translation>%1, sorted: %2 — the middle one (no. %3) %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="113" />
+        <source> VE </source>
+        <translation> AND </translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="114" />
+        <source> VEYA </source>
+        <translation> OR </translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="116" />
+        <source>doğru</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="117" />
+        <source>yanlış</source>
+        <translation>false</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="119" />
+        <source>Eşik, ızgaranın sonucunda</source>
+        <translation>Threshold, on the grid's result</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="120" />
+        <source>Eşik</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="121" />
+        <source>%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7</source>
+        <translation>%1: R %2, G %3, B %4, grey %5. %6 — AND binds first: %7</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="124" />
+        <source>uyar, beyaz</source>
+        <translation>matches, white</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="125" />
+        <source>uymaz, siyah</source>
+        <translation>does not match, black</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="130" />
+        <source>Çizilen renk: (%1, %2, %3) = %4</source>
+        <translation>Colour drawn: (%1, %2, %3) = %4</translation>
+    </message>
+</context>
+<context>
+    <name>LensPanel</name>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="409" />
+        <source>Hücrelerde yazan değer</source>
+        <translation>The value written in the cells</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="410" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
         <location filename="../ui/lenspanel.cpp" line="411" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="412" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="413" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="418" />
+        <location filename="../ui/lenspanel.cpp" line="420" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="419" />
+        <location filename="../ui/lenspanel.cpp" line="421" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="423" />
+        <location filename="../ui/lenspanel.cpp" line="425" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="424" />
+        <location filename="../ui/lenspanel.cpp" line="426" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="438" />
+        <location filename="../ui/lenspanel.cpp" line="440" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="440" />
+        <location filename="../ui/lenspanel.cpp" line="442" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="445" />
+        <location filename="../ui/lenspanel.cpp" line="447" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="446" />
+        <location filename="../ui/lenspanel.cpp" line="448" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="627" />
+        <location filename="../ui/lenspanel.cpp" line="629" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="670" />
-        <location filename="../ui/lenspanel.cpp" line="673" />
+        <location filename="../ui/lenspanel.cpp" line="672" />
+        <location filename="../ui/lenspanel.cpp" line="675" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="717" />
+        <location filename="../ui/lenspanel.cpp" line="719" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="723" />
+        <location filename="../ui/lenspanel.cpp" line="725" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="739" />
+        <location filename="../ui/lenspanel.cpp" line="741" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="675" />
+        <location filename="../ui/lenspanel.cpp" line="677" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
@@ -679,27 +1002,27 @@
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="679" />
+        <location filename="../ui/lenspanel.cpp" line="681" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="683" />
+        <location filename="../ui/lenspanel.cpp" line="685" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="686" />
+        <location filename="../ui/lenspanel.cpp" line="688" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="831" />
+        <location filename="../ui/lenspanel.cpp" line="833" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="832" />
+        <location filename="../ui/lenspanel.cpp" line="834" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -755,73 +1078,73 @@
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="228" />
+        <location filename="../ui/mainwindow.cpp" line="230" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="237" />
+        <location filename="../ui/mainwindow.cpp" line="239" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="238" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="245" />
+        <location filename="../ui/mainwindow.cpp" line="247" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="246" />
+        <location filename="../ui/mainwindow.cpp" line="248" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="255" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="280" />
+        <location filename="../ui/mainwindow.cpp" line="282" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="284" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="286" />
+        <location filename="../ui/mainwindow.cpp" line="288" />
         <source>S
 ı
 f
@@ -836,117 +1159,117 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="288" />
+        <location filename="../ui/mainwindow.cpp" line="290" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="297" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="321" />
+        <location filename="../ui/mainwindow.cpp" line="323" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="323" />
+        <location filename="../ui/mainwindow.cpp" line="325" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="331" />
+        <location filename="../ui/mainwindow.cpp" line="333" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="332" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="344" />
+        <location filename="../ui/mainwindow.cpp" line="346" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="345" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="350" />
+        <location filename="../ui/mainwindow.cpp" line="352" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="366" />
+        <location filename="../ui/mainwindow.cpp" line="368" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="482" />
+        <location filename="../ui/mainwindow.cpp" line="484" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="483" />
+        <location filename="../ui/mainwindow.cpp" line="485" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="484" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="508" />
+        <location filename="../ui/mainwindow.cpp" line="510" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="509" />
+        <location filename="../ui/mainwindow.cpp" line="511" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="526" />
+        <location filename="../ui/mainwindow.cpp" line="528" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
