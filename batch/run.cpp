@@ -180,8 +180,9 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 
-PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget)
-    : plan_(plan), budget_(budget), inputs_(inputs), verbose_(verbose), folderMade_(false)
+PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget,
+                                 std::optional<LaboratoryRun> laboratory)
+    : plan_(plan), budget_(budget), inputs_(inputs), laboratory_(std::move(laboratory)), verbose_(verbose), folderMade_(false)
 {
 }
 
@@ -211,7 +212,8 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
 
     const QSize shownSize = loaded.picture.size();
     const bool scaled = loaded.scaled();
-    const Rendering rendering = renderPicture(std::move(loaded.picture), inputs_, workspace);
+    const Rendering rendering = laboratory_ ? renderPicture(std::move(loaded.picture), *laboratory_, workspace)
+                                            : renderPicture(std::move(loaded.picture), inputs_, workspace);
     if (rendering.mosaicMessage)
         outcome.lines.push_back(
             {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
@@ -376,6 +378,6 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     // Pictures at once: as many as the machine has cores, unless told fewer.
     const std::size_t jobs = workersTold(options, report);
     DecodingBudget budget(decodingBudgetFor(jobs));
-    PictureRenderer renderer(plan, options.run, options.verbose, budget);
+    PictureRenderer renderer(plan, options.run, options.verbose, budget, options.laboratory);
     return runFiles(plan.pictures, jobs, std::ref(renderer), report);
 }

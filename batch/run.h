@@ -67,13 +67,16 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
 class PictureRenderer
 {
 public:
-    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget);
+    // With `laboratory`, its draw instead of the effect's run.
+    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget,
+                    std::optional<LaboratoryRun> laboratory = std::nullopt);
     FileOutcome operator()(std::size_t n, FreshWorkspace &workspace);
 
 private:
     const PicturePlan &plan_;
     DecodingBudget &budget_;
     const RunInputs &inputs_;
+    std::optional<LaboratoryRun> laboratory_;
     bool verbose_;
     // The output folder is made before the first write, once, by whichever picture comes first.
     std::mutex folderLock_;

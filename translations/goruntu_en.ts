@@ -17,47 +17,104 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="206" />
+        <location filename="../batch/options.cpp" line="207" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="212" />
+        <location filename="../batch/laboratoryoptions.cpp" line="36" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="72" />
+        <location filename="../batch/options.cpp" line="213" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="214" />
+        <location filename="../batch/laboratoryoptions.cpp" line="75" />
+        <location filename="../batch/options.cpp" line="215" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="248" />
+        <location filename="../batch/laboratoryoptions.cpp" line="87" />
+        <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
+        <translation>cannot be given with a grid; either a grid or the median.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="97" />
+        <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
+        <translation>“%1” is not valid; it must be 3 or 5.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="105" />
+        <source>bir --izgara, --medyan ya da --esik ister.</source>
+        <translation>needs a --grid, --median or --threshold.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="109" />
+        <source>yalnız --izgara ile verilebilir.</source>
+        <translation>can only be given with --grid.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="118" />
+        <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
+        <translation>combines two grids; --grid2 is needed too.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="125" />
+        <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
+        <translation>“%1” is not valid; it must be root or sum.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="147" />
+        <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
+        <translation>is the number of the noise; --noise is needed too.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="152" />
+        <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
+        <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="160" />
+        <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="253" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="258" />
+        <location filename="../batch/options.cpp" line="263" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="269" />
+        <location filename="../batch/options.cpp" line="274" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="282" />
+        <location filename="../batch/options.cpp" line="284" />
+        <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
+        <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="292" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="288" />
+        <location filename="../batch/options.cpp" line="298" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="290" />
+        <location filename="../batch/options.cpp" line="300" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -107,84 +164,84 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="194" />
-        <location filename="../batch/run.cpp" line="268" />
+        <location filename="../batch/run.cpp" line="195" />
+        <location filename="../batch/run.cpp" line="270" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="208" />
+        <location filename="../batch/run.cpp" line="209" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="217" />
+        <location filename="../batch/run.cpp" line="219" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="223" />
+        <location filename="../batch/run.cpp" line="225" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="231" />
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="233" />
+        <location filename="../batch/run.cpp" line="296" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="240" />
+        <location filename="../batch/run.cpp" line="242" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="244" />
+        <location filename="../batch/run.cpp" line="246" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="247" />
+        <location filename="../batch/run.cpp" line="249" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="250" />
+        <location filename="../batch/run.cpp" line="252" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="252" />
+        <location filename="../batch/run.cpp" line="254" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="253" />
+        <location filename="../batch/run.cpp" line="255" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="280" />
+        <location filename="../batch/run.cpp" line="282" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="322" />
+        <location filename="../batch/run.cpp" line="324" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="333" />
+        <location filename="../batch/run.cpp" line="335" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="300" />
+        <location filename="../batch/run.cpp" line="302" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
@@ -194,7 +251,7 @@
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="320" />
+        <location filename="../batch/run.cpp" line="322" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -249,7 +306,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="105" />
+        <location filename="../batch/main.cpp" line="109" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
