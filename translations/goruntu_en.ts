@@ -823,6 +823,144 @@
     </message>
 </context>
 <context>
+    <name>LaboratoryPanel</name>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="43" />
+        <source>Izgara</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="43" />
+        <source>Ortanca</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="43" />
+        <source>Eşik kuralı</source>
+        <translation>Threshold rule</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="73" />
+        <source>ağırlıkların toplamı (0 ise 1)</source>
+        <translation>the sum of the weights (1 if 0)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="76" />
+        <source>Mutlak değer |toplam|</source>
+        <translation>Absolute value |sum|</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="78" />
+        <source>Bölen:</source>
+        <translation>Divisor:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="79" />
+        <source>Ekle:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="81" />
+        <source>İkinci ızgara:</source>
+        <translation>Second grid:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="88" />
+        <source>√(a² + b²)</source>
+        <translation>√(a² + b²)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="88" />
+        <source>|a| + |b|</source>
+        <translation>|a| + |b|</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="89" />
+        <source>Birleştir:</source>
+        <translation>Combine:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="93" />
+        <source>Ortanca:</source>
+        <translation>Median:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="96" />
+        <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
+        <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="97" />
+        <source>Eşik kuralı:</source>
+        <translation>Threshold rule:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="98" />
+        <source>Izgaranın sonucuna da uygula</source>
+        <translation>Apply to the grid's result too</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="110" />
+        <source>Aynı sayı aynı gürültüyü verir: sınıfa söyleyin.</source>
+        <translation>The same number gives the same noise: tell it to the class.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="111" />
+        <source>Yeni sayı</source>
+        <translation>New number</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="113" />
+        <source>Gürültü %</source>
+        <translation>Noise %</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="115" />
+        <source>sayı</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="120" />
+        <source>Gürültü ekle</source>
+        <translation>Add noise</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="122" />
+        <source>Gürültüyü kaldır</source>
+        <translation>Remove noise</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="129" />
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="143" />
+        <source>Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.</source>
+        <translation>Apply, then click a pixel: see its working here step by step.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="209" />
+        <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
+        <translation>Row %1, column %2: "%3" is not a weight.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="272" />
+        <source>gürültülü</source>
+        <translation>noisy</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="282" />
+        <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
+        <translation>The noise must be a percentage from 0 to 100.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="286" />
+        <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>The noise's number must be a whole number, 0 or more.</translation>
+    </message>
+</context>
+<context>
     <name>LaboratoryWorking</name>
     <message>
         <location filename="../effects/laboratorywords.cpp" line="29" />
@@ -1087,27 +1225,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="283" />
+        <location filename="../ui/lesson.cpp" line="295" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="352" />
+        <location filename="../ui/lesson.cpp" line="364" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="353" />
+        <location filename="../ui/lesson.cpp" line="365" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="358" />
+        <location filename="../ui/lesson.cpp" line="370" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="359" />
+        <location filename="../ui/lesson.cpp" line="371" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -1115,93 +1253,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="109" />
+        <location filename="../ui/mainwindow.cpp" line="110" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="195" />
+        <location filename="../ui/mainwindow.cpp" line="196" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="200" />
+        <location filename="../ui/mainwindow.cpp" line="201" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="210" />
+        <location filename="../ui/mainwindow.cpp" line="211" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="230" />
+        <location filename="../ui/mainwindow.cpp" line="231" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="239" />
+        <location filename="../ui/mainwindow.cpp" line="240" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="240" />
+        <location filename="../ui/mainwindow.cpp" line="241" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="247" />
+        <location filename="../ui/mainwindow.cpp" line="248" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="248" />
+        <location filename="../ui/mainwindow.cpp" line="249" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254" />
+        <location filename="../ui/mainwindow.cpp" line="255" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="258" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="282" />
+        <location filename="../ui/mainwindow.cpp" line="283" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="285" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="288" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>S
 ı
 f
@@ -1216,117 +1354,122 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="290" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="292" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="294" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="323" />
+        <location filename="../ui/mainwindow.cpp" line="324" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="325" />
+        <location filename="../ui/mainwindow.cpp" line="326" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="333" />
+        <location filename="../ui/mainwindow.cpp" line="334" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="334" />
+        <location filename="../ui/mainwindow.cpp" line="335" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="346" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow.cpp" line="353" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="368" />
+        <location filename="../ui/mainwindow.cpp" line="369" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="484" />
+        <location filename="../ui/mainwindow.cpp" line="485" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="485" />
+        <location filename="../ui/mainwindow.cpp" line="486" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="486" />
+        <location filename="../ui/mainwindow.cpp" line="487" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="510" />
+        <location filename="../ui/mainwindow.cpp" line="491" />
+        <source>Deney</source>
+        <translation>Laboratory</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="522" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="511" />
+        <location filename="../ui/mainwindow.cpp" line="523" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="528" />
+        <location filename="../ui/mainwindow.cpp" line="540" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>

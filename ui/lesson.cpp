@@ -223,6 +223,18 @@ void Lesson::runDrawn()
         });
 }
 
+void Lesson::laboratoryDrawn()
+{
+    slowRun_->stop();
+    slowRun_->forget();
+    processedPhoto_.setBanner(QString());
+    processed_ = true;
+    lastRun_.reset();
+    lastWorking_.reset();
+    refreshLens();
+    refreshHistograms();
+}
+
 void Lesson::refreshLens()
 {
     if (!shown_)

@@ -84,6 +84,9 @@ public:
     bool runStarts(const RunInputs &inputs);
     // The run drawn, or its first step shown.
     void runDrawn();
+    // The laboratory drew into the processed photo: no effect's run is
+    // explained from now on, and a slow run still going ends.
+    void laboratoryDrawn();
 
     // The most draws a slow run keeps: about 50 MB. A longer run (a deep
     // erosion of a large picture) runs at the normal speed, and says so.

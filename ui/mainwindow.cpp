@@ -7,6 +7,7 @@
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/focusmark.h"
+#include "ui/laboratorypanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
@@ -484,10 +485,21 @@ void MainWindow::buildSidePanel()
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
     sidePanel->addTab(lesson_->slowMotionPanel(), tr("Ağır çekim"));
+    // The laboratory draws into the processed photo as "İŞL&E" does; a
+    // pinned pixel's working is written on its own page while it is shown.
+    laboratoryPanel_ = new LaboratoryPanel(windows_.workspace(), *Picture1, *Picture2);
+    sidePanel->addTab(laboratoryPanel_, tr("Deney"));
+    connect(laboratoryPanel_, &LaboratoryPanel::drawn, this, [this] {
+        lastRunEffect_.reset();
+        lesson_->laboratoryDrawn();
+        laboratoryPanel_->showPixel(lesson_->pinnedPixel());
+    });
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);
-        sidePanel->setCurrentWidget(lesson_->lensPanel());
+        laboratoryPanel_->showPixel(lesson_->pinnedPixel());
+        if (sidePanel->currentWidget() != laboratoryPanel_)
+            sidePanel->setCurrentWidget(lesson_->lensPanel());
     });
     connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
     // A bar chosen in the histograms lights its pixels in the photo it counts.
@@ -621,6 +633,7 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
         importedName_ = pickedName_;
     pictureWaiting_ = false;
     lesson_->imported();
+    laboratoryPanel_->pictureImported();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -677,6 +690,7 @@ void MainWindow::command1Click()
     lastRunEffect_ = selectedEffect();
     const RunInputs inputs = runInputs();
     // With slow motion on, the lesson draws the run itself.
+    laboratoryPanel_->forget();
     if (!lesson_->runStarts(inputs))
         processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.
