@@ -150,7 +150,8 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
     connect(newSeed, &QPushButton::clicked, this, &LaboratoryPanel::newSeedClick);
     gridSizeChanged();
-    fillGrid(describe(GridPreset::SobelHorizontal).grid);
+    // A grid that finds edges, ready for the first lesson.
+    presetChosen(preset->findData(int(GridPreset::SobelHorizontal)));
 }
 
 void LaboratoryPanel::fillPresets(QComboBox *box, int size)
