@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/run.h"
 
+#include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
 
 #include <QCoreApplication>
@@ -262,7 +263,8 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     return outcome;
 }
 
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget)
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
+                           const std::optional<LaboratoryRun> &laboratory)
 {
     FileOutcome outcome;
     const QString path = shown(plan.pictures[n]);
@@ -278,7 +280,8 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
         return problem(loaded.error);
     const QString page = plan.pages[n].targets.first();
     const QString base = page.left(page.size() - 5); // without ".html"
-    const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
+    const std::vector<SheetPicture> sheet =
+        laboratory ? laboratorySheetPictures(loaded.picture, *laboratory) : sheetPictures(loaded.picture, inputs);
     const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
     QStringList names;
@@ -355,7 +358,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
         std::vector<bool> written(plan.pictures.size(), false);
         const FileWork work = [&](std::size_t n, FreshWorkspace &) {
-            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget);
+            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget, options.laboratory);
             done[n] = outcome.written;
             return outcome;
         };

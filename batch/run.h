@@ -86,7 +86,9 @@ private:
 // "--sayfa": picture n's printable page of the original and the nine
 // effects, as pictures beside an HTML page and as one contact sheet.
 // Callable from several workers at once.
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget);
+// With `laboratory`, the laboratory's sheet: the picture, the grid and the result.
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
+                           const std::optional<LaboratoryRun> &laboratory = std::nullopt);
 
 // With several pictures, the folder's "index.html": a link to each page
 // written (`written[n]`), with its original. The error, or empty.

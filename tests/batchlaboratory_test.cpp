@@ -193,3 +193,34 @@ TEST(BatchLaboratory, TheHelpTellsEveryLaboratoryOption)
             EXPECT_TRUE(help.contains(QLatin1String(preset.word))) << preset.word;
     }
 }
+
+TEST(BatchLaboratory, TheWorksheetShowsThePictureTheGridsAndTheResult)
+{
+    QTemporaryDir dir;
+    const QImage picture = makePicture(60, 45, variedColour);
+    const QString input = QDir(dir.path()).filePath("resim.png");
+    ASSERT_TRUE(picture.save(input));
+    const QString folder = QDir(dir.path()).filePath("sayfa");
+    const QStringList options{"--gurultu", "5", "--tohum", "3", "--izgara", "sobel-yatay", "--izgara2", "sobel-dikey"};
+    const Finished finished = runBatch(QStringList{input, "--sayfa", folder} + options);
+    ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
+    const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
+    EXPECT_EQ(written, (QStringList{"resim-00-orijinal.png", "resim-01-gurultulu.png", "resim-02-izgara.png", "resim-03-izgara2.png",
+                                    "resim-04-sonuc.png", "resim-sayfa.png", "resim.html"}));
+    QStringList words{QStringLiteral("goruntu-toplu"), input, QStringLiteral("--sayfa"), folder};
+    words += options;
+    const auto parsedOptions = std::get<BatchOptions>(parseCommandLine(words));
+    const LoadedPicture result = loadPicture(QDir(folder).filePath("resim-04-sonuc.png"), QSize(501, 501));
+    ASSERT_TRUE(result.ok());
+    EXPECT_EQ(result.picture.convertToFormat(QImage::Format_RGB32), coreLaboratory(picture, *parsedOptions.laboratory));
+    // The noisy picture is the laboratory's input: the original beyond the captured area.
+    const LoadedPicture noisy = loadPicture(QDir(folder).filePath("resim-01-gurultulu.png"), QSize(501, 501));
+    ASSERT_TRUE(noisy.ok());
+    EXPECT_EQ(noisy.picture.pixel(0, 7), picture.pixel(0, 7));
+    EXPECT_NE(noisy.picture.convertToFormat(QImage::Format_RGB32), picture);
+    QFile page(QDir(folder).filePath("resim.html"));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(html.contains(QStringLiteral("-1 0 1 / -2 0 2 / -1 0 1"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("√(a² + b²)")));
+}

@@ -164,94 +164,94 @@
         <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="195" />
-        <location filename="../batch/run.cpp" line="270" />
+        <location filename="../batch/run.cpp" line="196" />
+        <location filename="../batch/run.cpp" line="272" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="209" />
+        <location filename="../batch/run.cpp" line="210" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="219" />
+        <location filename="../batch/run.cpp" line="220" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="225" />
+        <location filename="../batch/run.cpp" line="226" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="233" />
-        <location filename="../batch/run.cpp" line="296" />
+        <location filename="../batch/run.cpp" line="234" />
+        <location filename="../batch/run.cpp" line="299" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="242" />
+        <location filename="../batch/run.cpp" line="243" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="246" />
+        <location filename="../batch/run.cpp" line="247" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="249" />
+        <location filename="../batch/run.cpp" line="250" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="252" />
+        <location filename="../batch/run.cpp" line="253" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="254" />
+        <location filename="../batch/run.cpp" line="255" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="255" />
+        <location filename="../batch/run.cpp" line="256" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="282" />
+        <location filename="../batch/run.cpp" line="285" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="297" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="324" />
+        <location filename="../batch/run.cpp" line="327" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="335" />
+        <location filename="../batch/run.cpp" line="338" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="302" />
+        <location filename="../batch/run.cpp" line="305" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="175" />
+        <location filename="../batch/run.cpp" line="176" />
         <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="322" />
+        <location filename="../batch/run.cpp" line="325" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -286,14 +286,86 @@
         <translation>depth %1</translation>
     </message>
     <message>
+        <location filename="../batch/laboratorysheet.cpp" line="46" />
+        <source>bölen %1, ekle %2</source>
+        <translation>divisor %1, offset %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="50" />
+        <source>mutlak değer</source>
+        <translation>absolute value</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="53" />
+        <source>ortanca %1 × %1</source>
+        <translation>median %1 × %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="59" />
+        <source>eşik %1</source>
+        <translation>threshold %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="67" />
+        <source>Her kanal: yuvarla(Σ ağırlık × değer / bölen) + ekle, 0…255 arasına; kenarda ızgara taşarsa çizilmez.</source>
+        <translation>Each channel: round(Σ weight × value / divisor) + offset, clamped to 0…255; at the edge, where the grid would pass it, not drawn.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="43" />
+        <source>gürültü yüzde %1, sayı %2</source>
+        <translation>noise %1 per cent, number %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="69" />
+        <source>Her kanal: komşuluğun sıralanmış değerlerinin ortadakisi.</source>
+        <translation>Each channel: the middle one of the neighbourhood's sorted values.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="73" />
+        <source>Kurala uyan piksel beyaz, uymayan siyah; VE önce bağlar.</source>
+        <translation>A pixel that matches the rule white, others black; AND binds first.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="104" />
         <location filename="../batch/worksheet.cpp" line="111" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
+        <location filename="../batch/laboratorysheet.cpp" line="105" />
         <location filename="../batch/worksheet.cpp" line="112" />
         <source>seçilen resim</source>
         <translation>the chosen picture</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="124" />
+        <source>Gürültülü</source>
+        <translation>Noisy</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="125" />
+        <source>yüzde %1 tuz-biber, sayı %2</source>
+        <translation>%1 per cent salt and pepper, number %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="130" />
+        <source>Izgara</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="131" />
+        <source>ağırlıkların toplamı %1</source>
+        <translation>the weights add up to %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="133" />
+        <source>İkinci ızgara</source>
+        <translation>Second grid</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="138" />
+        <source>Sonuç</source>
+        <translation>Result</translation>
     </message>
     <message>
         <location filename="../batch/worksheet.cpp" line="113" />
@@ -940,22 +1012,22 @@
         <translation>Apply, then click a pixel: see its working here step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="209" />
+        <location filename="../ui/laboratorypanel.cpp" line="210" />
         <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
         <translation>Row %1, column %2: "%3" is not a weight.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="272" />
+        <location filename="../ui/laboratorypanel.cpp" line="273" />
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="282" />
+        <location filename="../ui/laboratorypanel.cpp" line="283" />
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="286" />
+        <location filename="../ui/laboratorypanel.cpp" line="287" />
         <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>The noise's number must be a whole number, 0 or more.</translation>
     </message>
