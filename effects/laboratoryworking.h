@@ -130,6 +130,11 @@ struct LaboratoryInput
 LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture,
                                     const LaboratoryInput &input, int x, int y);
 
+// The laboratory's loop as a few lines of pseudo-code, for slow motion to
+// light the line that draws.
+struct LoopListing;
+LoopListing laboratoryListing(const LaboratorySettings &settings);
+
 // A step, and a whole working, in the user's language (context "LaboratoryWorking").
 QString wordsOf(const LaboratoryStep &step);
 QStringList wordsOf(const LaboratoryWorking &working);

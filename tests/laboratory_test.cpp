@@ -7,6 +7,7 @@
 
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
+#include "effects/working.h"
 #include "effects_fixtures.h"
 
 #include <algorithm>
@@ -563,6 +564,14 @@ TEST(Laboratory, TheWorkingStatesEveryProductDivisionAndCondition)
     EXPECT_FALSE(why.outsidePicture);
     EXPECT_EQ(why.radius, 1);
     EXPECT_TRUE(std::get<labstep::NotDrawn>(laboratoryWorking(s, picture, {}, 9, 1).steps[0].numbers).outsidePicture);
+
+    // Slow motion lights the line that draws.
+    for (LaboratoryOperation operation : {LaboratoryOperation::Grid, LaboratoryOperation::Median, LaboratoryOperation::Threshold}) {
+        s.operation = operation;
+        const LoopListing listing = laboratoryListing(s);
+        ASSERT_GE(listing.drawLine, 0);
+        EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("PSet")));
+    }
 }
 
 TEST(Laboratory, SlowMotionKeepsEveryDrawInScanOrder)

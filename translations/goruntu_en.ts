@@ -1017,17 +1017,17 @@
         <translation>Row %1, column %2: "%3" is not a weight.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="273" />
+        <location filename="../ui/laboratorypanel.cpp" line="274" />
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="283" />
+        <location filename="../ui/laboratorypanel.cpp" line="284" />
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="287" />
+        <location filename="../ui/laboratorypanel.cpp" line="288" />
         <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>The noise's number must be a whole number, 0 or more.</translation>
     </message>
@@ -1035,134 +1035,159 @@
 <context>
     <name>LaboratoryWorking</name>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="29" />
+        <location filename="../effects/laboratorywords.cpp" line="30" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="30" />
+        <location filename="../effects/laboratorywords.cpp" line="31" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="31" />
+        <location filename="../effects/laboratorywords.cpp" line="32" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="37" />
+        <location filename="../effects/laboratorywords.cpp" line="38" />
         <source>gri</source>
         <translation>grey</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="46" />
+        <location filename="../effects/laboratorywords.cpp" line="47" />
         <source>Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). Kutu daha önce gösterdiğini gösterir.</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (columns 1…%3, rows 1…%4). The box shows what it showed before.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="49" />
+        <location filename="../effects/laboratorywords.cpp" line="50" />
         <source>Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı (çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the grid reaches %1 pixels each way and for (%2, %3) would pass the picture's edge (drawn columns %4…%5, rows %4…%6). The box shows what it showed before.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="56" />
+        <location filename="../effects/laboratorywords.cpp" line="57" />
         <source>Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2.</source>
         <translation>The input is the noisy picture: %1 per cent salt and pepper, number %2.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="65" />
+        <location filename="../effects/laboratorywords.cpp" line="66" />
         <source>%1, ızgara: %2 = %3</source>
         <translation>%1, grid: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="66" />
+        <location filename="../effects/laboratorywords.cpp" line="67" />
         <source>%1, ikinci ızgara: %2 = %3</source>
         <translation>%1, second grid: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="73" />
+        <location filename="../effects/laboratorywords.cpp" line="74" />
         <source>%1: √(%2² + %3²) = %4</source>
         <translation>%1: √(%2² + %3²) = %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="75" />
+        <location filename="../effects/laboratorywords.cpp" line="76" />
         <source>%1: |%2| + |%3| = %4</source>
         <translation>%1: |%2| + |%3| = %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="83" />
+        <location filename="../effects/laboratorywords.cpp" line="84" />
         <source>%1 (ağırlıkların toplamı; 0 ise 1)</source>
         <translation>%1 (the sum of the weights; 1 if that is 0)</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="87" />
+        <location filename="../effects/laboratorywords.cpp" line="88" />
         <source>; 255'ten büyük, 255 olur</source>
         <translation>; above 255, becomes 255</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="89" />
+        <location filename="../effects/laboratorywords.cpp" line="90" />
         <source>; 0'dan küçük, 0 olur</source>
         <translation>; below 0, becomes 0</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="90" />
+        <location filename="../effects/laboratorywords.cpp" line="91" />
         <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
         <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="102" />
+        <location filename="../effects/laboratorywords.cpp" line="103" />
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
         <translation>%1, sorted: %2 — the middle one (no. %3) %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="113" />
+        <location filename="../effects/laboratorywords.cpp" line="114" />
         <source> VE </source>
         <translation> AND </translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="114" />
+        <location filename="../effects/laboratorywords.cpp" line="115" />
         <source> VEYA </source>
         <translation> OR </translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="116" />
+        <location filename="../effects/laboratorywords.cpp" line="117" />
         <source>doğru</source>
         <translation>true</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="117" />
+        <location filename="../effects/laboratorywords.cpp" line="118" />
         <source>yanlış</source>
         <translation>false</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="119" />
+        <location filename="../effects/laboratorywords.cpp" line="120" />
         <source>Eşik, ızgaranın sonucunda</source>
         <translation>Threshold, on the grid's result</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="120" />
+        <location filename="../effects/laboratorywords.cpp" line="121" />
         <source>Eşik</source>
         <translation>Threshold</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="121" />
+        <location filename="../effects/laboratorywords.cpp" line="122" />
         <source>%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7</source>
         <translation>%1: R %2, G %3, B %4, grey %5. %6 — AND binds first: %7</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="124" />
+        <location filename="../effects/laboratorywords.cpp" line="125" />
         <source>uyar, beyaz</source>
         <translation>matches, white</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="125" />
+        <location filename="../effects/laboratorywords.cpp" line="126" />
         <source>uymaz, siyah</source>
         <translation>does not match, black</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="130" />
+        <location filename="../effects/laboratorywords.cpp" line="131" />
         <source>Çizilen renk: (%1, %2, %3) = %4</source>
         <translation>Colour drawn: (%1, %2, %3) = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="157" />
+        <source>    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255</source>
+        <translation>    r, g, b = round(combined(Σ a × kanal, Σ b × kanal) / divisor) + offset, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="158" />
+        <source>    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255</source>
+        <translation>    r, g, b = round(Σ weight × kanal / divisor) + offset, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="161" />
+        <source>    r, g, b = her kanalda komşuların ortancası</source>
+        <translation>    r, g, b = the median of the neighbours in each channel</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="164" />
+        <source>    kural uyarsa beyaz, uymazsa siyah</source>
+        <translation>    white if the rule matches, black if not</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="168" />
+        <source>    ızgara resmin dışına taşmıyorsa:</source>
+        <translation>    if the grid stays within the picture:</translation>
     </message>
 </context>
 <context>
@@ -1297,27 +1322,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="295" />
+        <location filename="../ui/lesson.cpp" line="313" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="364" />
+        <location filename="../ui/lesson.cpp" line="382" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="365" />
+        <location filename="../ui/lesson.cpp" line="383" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="370" />
+        <location filename="../ui/lesson.cpp" line="388" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="371" />
+        <location filename="../ui/lesson.cpp" line="389" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -1531,17 +1556,17 @@ t</translation>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="522" />
+        <location filename="../ui/mainwindow.cpp" line="525" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="523" />
+        <location filename="../ui/mainwindow.cpp" line="526" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="540" />
+        <location filename="../ui/mainwindow.cpp" line="543" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>

@@ -251,7 +251,8 @@ void LaboratoryPanel::applyClick()
     message->clear();
     lastRun_ = std::get<LaboratoryRun>(requested);
     lastPicture_ = laboratoryInput(*lastRun_, workspace_);
-    laboratoryStep(lastRun_->settings, lastPicture_, DrawTarget(processed_.surface()));
+    if (!drawsItself || !drawsItself(lastRun_->settings, lastPicture_))
+        laboratoryStep(lastRun_->settings, lastPicture_, DrawTarget(processed_.surface()));
     processed_.update();
     working->clear();
     emit drawn();

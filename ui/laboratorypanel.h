@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 #include <variant>
 
@@ -40,6 +41,9 @@ public:
     void forget();
     // The working of pixel `at` of the laboratory's last draw, under the controls.
     void showPixel(std::optional<QPoint> at);
+    // Asked before each draw: true when it draws the laboratory itself
+    // (slow motion); the page then leaves the box alone.
+    std::function<bool(const LaboratorySettings &, const LaboratoryPicture &)> drawsItself;
 
     // The controls, for the window's tests to drive.
     QComboBox *operation;                // Izgara, Ortanca, Eşik

@@ -3,6 +3,7 @@
 #include "ui/lesson.h"
 
 #include "effects/histogram.h"
+#include "effects/laboratoryworking.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
@@ -223,14 +224,31 @@ void Lesson::runDrawn()
         });
 }
 
-void Lesson::laboratoryDrawn()
+bool Lesson::laboratoryStarts(const LaboratorySettings &settings, const LaboratoryPicture &picture)
 {
     slowRun_->stop();
     slowRun_->forget();
     processedPhoto_.setBanner(QString());
+    emit notice(QString());
     processed_ = true;
     lastRun_.reset();
     lastWorking_.reset();
+    if (!slowMotionPanel_->enabled->isChecked())
+        return false;
+    slowBar_->setListing(laboratoryListing(settings));
+    pinnedWhilePaused_ = false;
+    // Drawn on a copy with every step kept, then shown on the box step by step.
+    StepRecord record;
+    record.limit = kSlowRunLimit;
+    PictureSurface copy(processedPhoto_.surface());
+    laboratoryStep(settings, picture, DrawTarget(copy, record, 0));
+    SlowRunPlayer::Targets targets{&processedPhoto_.surface()};
+    slowRun_->start(std::move(record.steps), targets, slowMotionPanel_->pauseButton->isChecked());
+    return true;
+}
+
+void Lesson::laboratoryDrawn()
+{
     refreshLens();
     refreshHistograms();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/laboratory.h"
 #include "workspace/import.h"
 
 #include <QElapsedTimer>
@@ -84,8 +85,11 @@ public:
     bool runStarts(const RunInputs &inputs);
     // The run drawn, or its first step shown.
     void runDrawn();
-    // The laboratory drew into the processed photo: no effect's run is
-    // explained from now on, and a slow run still going ends.
+    // "Uygula" of the laboratory: a slow run still going ends, no effect's
+    // run is explained from now on. With slow motion on it draws the
+    // laboratory itself, step by step in the scan order, and returns true.
+    bool laboratoryStarts(const LaboratorySettings &settings, const LaboratoryPicture &picture);
+    // The laboratory drawn, or its first step shown.
     void laboratoryDrawn();
 
     // The most draws a slow run keeps: about 50 MB. A longer run (a deep

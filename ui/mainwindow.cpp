@@ -489,6 +489,9 @@ void MainWindow::buildSidePanel()
     // pinned pixel's working is written on its own page while it is shown.
     laboratoryPanel_ = new LaboratoryPanel(windows_.workspace(), *Picture1, *Picture2);
     sidePanel->addTab(laboratoryPanel_, tr("Deney"));
+    laboratoryPanel_->drawsItself = [this](const LaboratorySettings &settings, const LaboratoryPicture &picture) {
+        return lesson_->laboratoryStarts(settings, picture);
+    };
     connect(laboratoryPanel_, &LaboratoryPanel::drawn, this, [this] {
         lastRunEffect_.reset();
         lesson_->laboratoryDrawn();

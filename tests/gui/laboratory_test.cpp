@@ -12,6 +12,7 @@
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/slowmotion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -172,6 +173,32 @@ private slots:
         QTest::mouseClick(panel().removeNoise, Qt::LeftButton);
         QCOMPARE(form1->Picture1->banner(), QString());
         QCOMPARE(form1->Picture1->surface().Image(), original);
+    }
+
+    void slowMotionDrawsTheLaboratoryInScanOrderToTheSameEnd()
+    {
+        LaboratoryRun run;
+        run.settings.grid = describe(GridPreset::SobelHorizontal).grid;
+        const PictureSurface wanted = expected(run);
+        form1->lesson().slowMotionPanel()->enabled->setChecked(true);
+        form1->lesson().slowMotionPanel()->pauseButton->setChecked(true);
+        form1->lesson().slowMotionPanel()->stepSize->setCurrentIndex(0); // a pixel a step
+        QCOMPARE(form1->lesson().slowRun().stepSize(), 1);
+        QTest::mouseClick(panel().apply, Qt::LeftButton);
+        SlowRunPlayer &slow = form1->lesson().slowRun();
+        QCOMPARE(slow.state(), SlowRunPlayer::State::Paused);
+        // Paused before its first step: nothing drawn yet; then the first
+        // draw, at (2, 2), the top of the first column the grid fits in.
+        QVERIFY(form1->Picture2->surface().Image() != wanted.Image());
+        slow.stepOnce();
+        const std::optional<RecordedStep> first = slow.current();
+        QVERIFY(first);
+        QCOMPARE(QPoint(first->x, first->y), QPoint(2, 2));
+        QCOMPARE(form1->Picture2->surface().Point(2, 2), wanted.Point(2, 2));
+        slow.setInterval(1);
+        slow.resume();
+        QTRY_COMPARE_WITH_TIMEOUT(slow.state(), SlowRunPlayer::State::Finished, 10000);
+        QCOMPARE(form1->Picture2->surface().Image(), wanted.Image());
     }
 
     void aThresholdRuleWhitensWhereItHolds()
