@@ -4,7 +4,10 @@
 // column at a time. A grid's sums go down a whole column for each weight
 // in turn, so each pixel's sum adds its products in the rule's order (rows
 // from the top, each from the left) and comes out bit for bit the same.
-// The median keeps a count of each value in the window as it slides down.
+// Whole weights whose products and sums all stay below 2^24 are added in
+// float, which holds every such sum exactly, four at a time; any other grid
+// in double, two at a time. The median keeps a count of each value in the
+// window as it slides down.
 #include "effects/laboratory.h"
 
 #include "surface/conversions.h"
@@ -18,14 +21,15 @@
 namespace {
 
 
-// The columns a grid reads, as numbers, one plane a channel: the n columns
-// around the one being drawn, each made once and kept in turn.
+// The columns a grid reads, as numbers of type T, one plane a channel: the
+// n columns around the one being drawn, each made once and kept in turn.
+template <typename T>
 struct ChannelPlanes
 {
     const LaboratoryPicture &picture;
     int n;
     int height;
-    std::vector<double> values[3];
+    std::vector<T> values[3];
     ChannelPlanes(const LaboratoryPicture &of, int size) : picture(of), n(size), height(of.height())
     {
         for (int c = 0; c < 3; ++c)
@@ -43,51 +47,68 @@ struct ChannelPlanes
     }
     // Channel c of column x, row 1 first; x must have been taken and be
     // one of the last n.
-    const double *column(int c, int x) const { return values[c].data() + slot(x); }
+    const T *column(int c, int x) const { return values[c].data() + slot(x); }
 };
 
 // Eight sums side by side, each adding weight x cell in turn. With GCC and
 // Clang their vector extension keeps them in registers; elsewhere an array.
 #if defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
+// Sixteen bytes of T: two doubles or four floats.
+template <typename T>
+struct SixteenBytesOf;
+template <>
+struct SixteenBytesOf<double>
+{
+    using type = double __attribute__((vector_size(16)));
+};
+template <>
+struct SixteenBytesOf<float>
+{
+    using type = float __attribute__((vector_size(16)));
+};
+template <typename T>
 struct EightSums
 {
-    using Pair = double __attribute__((vector_size(16)));
-    Pair part[4] = {};
-    void add(double weight, const double *cells)
+    using Lane = typename SixteenBytesOf<T>::type;
+    static constexpr int kLanes = 16 / sizeof(T);
+    static constexpr int kParts = 8 / kLanes;
+    Lane part[kParts] = {};
+    void add(T weight, const T *cells)
     {
-        for (int p = 0; p < 4; ++p) {
-            Pair two;
-            std::memcpy(&two, cells + 2 * p, sizeof two);
-            part[p] += weight * two;
+        for (int p = 0; p < kParts; ++p) {
+            Lane some;
+            std::memcpy(&some, cells + kLanes * p, sizeof some);
+            part[p] += weight * some;
         }
     }
-    void store(double *to) const { std::memcpy(to, part, sizeof part); }
+    void store(T *to) const { std::memcpy(to, part, sizeof part); }
 };
 #else
+template <typename T>
 struct EightSums
 {
-    double part[8] = {};
-    void add(double weight, const double *cells)
+    T part[8] = {};
+    void add(T weight, const T *cells)
     {
         for (int k = 0; k < 8; ++k)
             part[k] += weight * cells[k];
     }
-    void store(double *to) const { std::memcpy(to, part, sizeof part); }
+    void store(T *to) const { std::memcpy(to, part, sizeof part); }
 };
 #endif
 
 // The sums of one grid of n x n weights down column x for rows first..last
 // (1-based), into sums[0..]: each pixel's products added in a register, in
 // the rule's order, the rows of a column side by side.
-template <int n>
-void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes &planes, int c, int x, int first, int last,
+template <int n, typename T>
+void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes<T> &planes, int c, int x, int first, int last,
                   double *__restrict sums)
 {
     constexpr int r = n / 2;
-    double w[n * n];
+    T w[n * n];
     for (int i = 0; i < n * n; ++i)
-        w[i] = grid.weights[std::size_t(i)];
-    const double *cells[n];
+        w[i] = T(grid.weights[std::size_t(i)]);
+    const T *cells[n];
     for (int dx = 0; dx < n; ++dx)
         cells[dx] = planes.column(c, x + dx - r) + (first - r - 1);
     const int rows = last - first + 1;
@@ -95,14 +116,17 @@ void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes &planes, int c
     constexpr int block = 8;
     int i = 0;
     for (; i + block <= rows; i += block) {
-        EightSums sum;
+        EightSums<T> sum;
         for (int dy = 0; dy < n; ++dy)
             for (int dx = 0; dx < n; ++dx)
                 sum.add(w[dy * n + dx], cells[dx] + i + dy);
-        sum.store(sums + i);
+        T eight[block] = {};
+        sum.store(eight);
+        for (int k = 0; k < block; ++k)
+            sums[i + k] = eight[k];
     }
     for (; i < rows; ++i) {
-        double sum = 0;
+        T sum = 0;
         for (int dy = 0; dy < n; ++dy)
             for (int dx = 0; dx < n; ++dx)
                 sum += w[dy * n + dx] * cells[dx][i + dy];
@@ -110,12 +134,28 @@ void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes &planes, int c
     }
 }
 
-void columnSums(const LaboratoryGrid &grid, const ChannelPlanes &planes, int c, int x, int first, int last, double *sums)
+template <typename T>
+void columnSums(const LaboratoryGrid &grid, const ChannelPlanes<T> &planes, int c, int x, int first, int last, double *sums)
 {
     if (grid.size == 5)
         columnSumsOf<5>(grid, planes, c, x, first, last, sums);
     else
         columnSumsOf<3>(grid, planes, c, x, first, last, sums);
+}
+
+// Whether a grid's sums can be added in float and come out the same as the
+// rule's in double: whole weights, and no sum (nor any part of one) of
+// 2^24 or more, which float holds exactly.
+bool sumsFitInFloat(const LaboratoryGrid &grid)
+{
+    double most = 0;
+    for (int i = 0; i < grid.count(); ++i) {
+        const double w = grid.weights[std::size_t(i)];
+        if (w != std::floor(w))
+            return false;
+        most += std::fabs(w) * 255;
+    }
+    return most < 0x1p24;
 }
 
 // The sums made the channel's values: combined, divided, rounded, offset,
@@ -194,13 +234,14 @@ void channelValues(const LaboratorySettings &settings, double *__restrict sums, 
         values[i] = channelOf(sums[i] / divisor, offset);
 }
 
+template <typename T>
 void gridFast(const LaboratorySettings &settings, const LaboratoryPicture &picture, PictureSurface &box)
 {
     const int r = settings.grid.radius();
     const int first = 1 + r, lastX = picture.width() - r, lastY = picture.height() - r;
     if (lastX < first || lastY < first)
         return;
-    ChannelPlanes planes(picture, settings.grid.size);
+    ChannelPlanes<T> planes(picture, settings.grid.size);
     for (int x = 1; x < first + r; ++x)
         planes.take(x);
     const int rows = lastY - first + 1;
@@ -317,7 +358,11 @@ bool laboratoryFast(const LaboratorySettings &settings, const LaboratoryPicture 
         return false;
     switch (settings.operation) {
     case LaboratoryOperation::Grid:
-        gridFast(settings, picture, *box);
+        // Whole weights, as most grids have: the same sums, four at a time.
+        if (sumsFitInFloat(settings.grid) && (!settings.secondGrid || sumsFitInFloat(*settings.secondGrid)))
+            gridFast<float>(settings, picture, *box);
+        else
+            gridFast<double>(settings, picture, *box);
         return true;
     case LaboratoryOperation::Median:
         medianFast(settings, picture, *box);

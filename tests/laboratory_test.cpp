@@ -99,6 +99,13 @@ std::vector<GridCase> gridCases()
     s.divisor = 8; // ties at .5 settle to the even neighbour
     cases.push_back({"mean over 8, offset -40", s});
     s = {};
+    // Whole weights whose products pass 2^24, which float cannot hold: the
+    // fast path adds these in double, as the rule does.
+    s.grid = grid({99999, -99997, 99995, 1, 1, 1, -99993, 99991, -99989});
+    s.divisor = 100000;
+    s.offset = 128;
+    cases.push_back({"large whole weights", s});
+    s = {};
     std::vector<double> five;
     for (int i = 0; i < 25; ++i)
         five.push_back((i % 7) * 0.25 - (i % 3));
