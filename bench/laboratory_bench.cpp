@@ -57,6 +57,13 @@ void laboratoryDraw(benchmark::State &state, const LaboratorySettings &settings)
 BENCHMARK_CAPTURE(laboratoryDraw, grid3_gauss, gridOf(GridPreset::Gaussian3))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, grid5_gauss, gridOf(GridPreset::Gaussian5))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, grid3_sobel_pair, sobelPair())->Unit(benchmark::kMillisecond);
+// Decimal weights: added in double.
+BENCHMARK_CAPTURE(laboratoryDraw, grid5_decimal, [] {
+    LaboratorySettings settings = gridOf(GridPreset::Gaussian5);
+    for (double &weight : settings.grid.weights)
+        weight *= 0.25;
+    return settings;
+}())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, median3, medianOf(3))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, median5, medianOf(5))->Unit(benchmark::kMillisecond);
 

@@ -17,6 +17,9 @@
 #include <cmath>
 #include <cstring>
 #include <vector>
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -176,13 +179,33 @@ inline TwoValues splatPair(double v)
 {
     return TwoValues{v, v};
 }
+// The larger and the smaller of each pair; no quotient here is ever NaN.
+// On x86 one instruction each (the compilers do not find them in the
+// selects below); elsewhere the selects.
+#if defined(__SSE2__)
+inline TwoValues largerOf(TwoValues a, TwoValues b)
+{
+    return TwoValues(_mm_max_pd(__m128d(a), __m128d(b)));
+}
+inline TwoValues smallerOf(TwoValues a, TwoValues b)
+{
+    return TwoValues(_mm_min_pd(__m128d(a), __m128d(b)));
+}
+#else
+inline TwoValues largerOf(TwoValues a, TwoValues b)
+{
+    return a > b ? a : b;
+}
+inline TwoValues smallerOf(TwoValues a, TwoValues b)
+{
+    return a < b ? a : b;
+}
+#endif
 inline TwoValues channelsOf(TwoValues quotient, TwoValues offset)
 {
-    quotient = quotient < splatPair(-0x1p40) ? splatPair(-0x1p40) : quotient;
-    quotient = quotient > splatPair(0x1p40) ? splatPair(0x1p40) : quotient;
-    TwoValues value = ((quotient + 0x1.8p52) - 0x1.8p52) + offset;
-    value = value < splatPair(0.0) ? splatPair(0.0) : value;
-    return value > splatPair(255.0) ? splatPair(255.0) : value;
+    quotient = smallerOf(largerOf(quotient, splatPair(-0x1p40)), splatPair(0x1p40));
+    const TwoValues value = ((quotient + 0x1.8p52) - 0x1.8p52) + offset;
+    return smallerOf(largerOf(value, splatPair(0.0)), splatPair(255.0));
 }
 #endif
 
@@ -202,9 +225,19 @@ void channelValues(const LaboratorySettings &settings, double *__restrict sums, 
     const double divisor = settings.divisorInUse();
     const double offset = settings.offset;
     if (settings.secondGrid) {
-        if (settings.combine == Combine::Root)
-            for (int i = 0; i < rows; ++i)
+        if (settings.combine == Combine::Root) {
+            int i = 0;
+#if defined(__SSE2__) && defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
+            // Two square roots at once, each rounded as std::sqrt rounds it.
+            for (; i + 2 <= rows; i += 2) {
+                const TwoValues a = pairAt(sums + i), b = pairAt(second + i);
+                const TwoValues root = TwoValues(_mm_sqrt_pd(__m128d(a * a + b * b)));
+                std::memcpy(sums + i, &root, sizeof root);
+            }
+#endif
+            for (; i < rows; ++i)
                 sums[i] = std::sqrt(sums[i] * sums[i] + second[i] * second[i]);
+        }
         else
             for (int i = 0; i < rows; ++i)
                 sums[i] = std::fabs(sums[i]) + std::fabs(second[i]);
@@ -257,12 +290,18 @@ void gridFast(const LaboratorySettings &settings, const LaboratoryPicture &pictu
                 columnSums(*settings.secondGrid, planes, c, x, first, lastY, second.data());
             channelValues(settings, sums.data(), second.data(), rows, values[c].data());
         }
+        // The column's pixels written straight into it when it lies in the box.
+        QRgb *column = box.columnForDrawing(x, lastY);
+        const qsizetype stride = box.pixelStride();
         for (int i = 0; i < rows; ++i) {
             const int red = int(values[0][std::size_t(i)]), green = int(values[1][std::size_t(i)]), blue = int(values[2][std::size_t(i)]);
             PackedColour colour = packColour(red, green, blue);
             if (settings.threshold)
                 colour = thresholdHolds(*settings.threshold, red, green, blue) ? packColour(255, 255, 255) : packColour(0, 0, 0);
-            box.PSet(x, first + i, colour);
+            if (column)
+                column[(first + i) * stride] = toQRgb(colour);
+            else
+                box.PSet(x, first + i, colour);
         }
     }
 }
