@@ -74,6 +74,8 @@ ENGLISH = {
     "uymaz, siyah": "does not match, black",
     "Çizilen renk: (%1, %2, %3) = %4": "Colour drawn: (%1, %2, %3) = %4",
     "%1: %2": "%1: %2",
+    '<p>İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı "Deney" sayfasında, denetimlerin altında adım adım yazılır.</p>':
+        '<p>The laboratory drew the processed photo last: this pixel\'s working is written step by step on the "Laboratory" page, under its controls.</p>',
     "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255": "    r, g, b = round(combined(Σ a × kanal, Σ b × kanal) / divisor) + offset, 0…255",
     "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255": "    r, g, b = round(Σ weight × kanal / divisor) + offset, 0…255",
     "    r, g, b = her kanalda komşuların ortancası": "    r, g, b = the median of the neighbours in each channel",

@@ -186,6 +186,7 @@ void Lesson::imported()
 {
     workspaceHoldsOriginal_ = true;
     processed_ = false;
+    laboratoryDrew_ = false;
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
@@ -202,6 +203,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
+    laboratoryDrew_ = false;
     lastRun_ = inputs;
     lastWorking_.reset();
     if (!slowMotionPanel_->enabled->isChecked())
@@ -231,6 +233,7 @@ bool Lesson::laboratoryStarts(const LaboratorySettings &settings, const Laborato
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
+    laboratoryDrew_ = true;
     lastRun_.reset();
     lastWorking_.reset();
     if (!slowMotionPanel_->enabled->isChecked())
@@ -273,6 +276,7 @@ void Lesson::refreshLens()
     sources.workspace = &windows_.workspace();
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
+    sources.laboratoryDrew = laboratoryDrew_;
     if (slowImportWorkspace_ && current && current->isImport()) {
         sources.workspace = slowImportWorkspace_.get();
         sources.workspaceHoldsOriginal = true;

@@ -137,6 +137,8 @@ private:
     bool pinnedWhilePaused_ = false;
     bool workspaceHoldsOriginal_ = false;
     bool processed_ = false;
+    // The laboratory drew the processed photo after the last run.
+    bool laboratoryDrew_ = false;
     // The last run's inputs, while the workspace holds the picture it ran on,
     // and its working, made when the lens first asks for it.
     std::optional<RunInputs> lastRun_;

@@ -9,6 +9,7 @@
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
 #include "ui/laboratorypanel.h"
+#include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -91,6 +92,12 @@ private slots:
         const QStringList lines = panel().working->toPlainText().split(u'\n');
         QVERIFY(lines.size() > 3);
         QVERIFY2(lines.last().endsWith(QString::number(form1->Picture2->surface().Point(5, 4))), qPrintable(lines.last()));
+        // The lens page says where the working is, not that nothing has run.
+        form1->sidePanel->setCurrentWidget(form1->lesson().lensPanel());
+        QCoreApplication::processEvents();
+        QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("Deney")), qPrintable(form1->lesson().workingText()));
+        QVERIFY(!form1->lesson().workingText().contains(QStringLiteral("henüz çalıştırılmadı")));
+        form1->sidePanel->setCurrentWidget(&panel());
         // An edge pixel is not drawn, and says so.
         clickPixel(form1->Picture2, QPoint(1, 4));
         QVERIFY(panel().working->toPlainText().contains(QStringLiteral("Çizilmez")));
