@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,7 +36,17 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     : QWidget(parent), workspace_(workspace), original_(original), processed_(processed)
 {
     setObjectName(QStringLiteral("laboratoryPanel"));
-    auto *layout = new QVBoxLayout(this);
+    // The controls scroll where the panel is short (1024 x 768); "Uygula",
+    // its message and the working stay in view under them.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *controls = new QWidget;
+    auto *layout = new QVBoxLayout(controls);
+    scroll->setWidget(controls);
+    outer->addWidget(scroll, 3);
 
     auto *top = new QHBoxLayout;
     operation = new QComboBox;
@@ -131,17 +142,19 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     QFont bold = apply->font();
     bold.setBold(true);
     apply->setFont(bold);
-    layout->addWidget(apply);
+    outer->addWidget(apply);
     message = new QLabel;
     message->setObjectName(QStringLiteral("laboratoryMessage"));
     message->setWordWrap(true);
     message->setStyleSheet(QStringLiteral("color: #b00000"));
-    layout->addWidget(message);
+    outer->addWidget(message);
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("laboratoryWorking"));
     working->setReadOnly(true);
     working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
-    layout->addWidget(working, 1);
+    working->setMinimumHeight(90);
+    layout->addStretch();
+    outer->addWidget(working, 2);
 
     connect(apply, &QPushButton::clicked, this, &LaboratoryPanel::applyClick);
     connect(preset, &QComboBox::activated, this, &LaboratoryPanel::presetChosen);
