@@ -46,7 +46,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *controls = new QWidget;
     auto *layout = new QVBoxLayout(controls);
     scroll->setWidget(controls);
-    outer->addWidget(scroll, 3);
+    outer->addWidget(scroll, 4);
 
     auto *top = new QHBoxLayout;
     operation = new QComboBox;
@@ -154,7 +154,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
     working->setMinimumHeight(90);
     layout->addStretch();
-    outer->addWidget(working, 2);
+    outer->addWidget(working, 1);
 
     connect(apply, &QPushButton::clicked, this, &LaboratoryPanel::applyClick);
     connect(preset, &QComboBox::activated, this, &LaboratoryPanel::presetChosen);
