@@ -43,6 +43,7 @@ const PictureCase kPictures[] = {
     {"1 x 1", 1, 1}, {"2 x 3", 2, 3}, {"4 x 4", 4, 4}, {"6 x 7", 6, 7},
     {"strip 60 x 3", 60, 3}, {"strip 4 x 60", 4, 60}, {"501 x 501", 501, 501},
 };
+// The largest is tested on its own, one grid a test.
 
 LaboratoryGrid grid(std::vector<double> weights)
 {
@@ -246,17 +247,54 @@ void expectEveryPixel(const LaboratorySettings &settings, const ImageWorkspace &
 
 } // namespace
 
-TEST(Laboratory, EveryGridOnEveryPictureIsThePlainFormula)
+namespace {
+
+void expectEveryGrid(const PictureCase &p)
 {
-    for (const PictureCase &p : kPictures) {
-        ImageWorkspace workspace;
-        fillWithLeftovers(workspace, p.width, p.height);
-        for (const GridCase &c : gridCases()) {
-            SCOPED_TRACE(std::string(p.name) + ", " + c.name);
-            expectEveryPixel(c.settings, workspace, p.width < 501);
-        }
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, p.width, p.height);
+    for (const GridCase &c : gridCases()) {
+        SCOPED_TRACE(std::string(p.name) + ", " + c.name);
+        expectEveryPixel(c.settings, workspace, p.width < 501);
     }
 }
+
+} // namespace
+
+// The small pictures here, the largest one grid a test below, so that each
+// test stays short in the sanitizer build too.
+TEST(Laboratory, EveryGridOnEverySmallPictureIsThePlainFormula)
+{
+    for (const PictureCase &p : kPictures)
+        if (p.width < 501)
+            expectEveryGrid(p);
+}
+
+// The largest picture one grid a test, each its own CTest entry.
+class LaboratoryOnTheLargest : public ::testing::TestWithParam<int>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        workspace = new ImageWorkspace;
+        fillWithLeftovers(*workspace, 501, 501);
+    }
+    static void TearDownTestSuite()
+    {
+        delete workspace;
+        workspace = nullptr;
+    }
+    static ImageWorkspace *workspace;
+};
+ImageWorkspace *LaboratoryOnTheLargest::workspace = nullptr;
+
+TEST_P(LaboratoryOnTheLargest, EveryGridIsThePlainFormula)
+{
+    const GridCase c = gridCases()[std::size_t(GetParam())];
+    SCOPED_TRACE(c.name);
+    expectEveryPixel(c.settings, *workspace, true);
+}
+INSTANTIATE_TEST_SUITE_P(Grids, LaboratoryOnTheLargest, ::testing::Range(0, int(gridCases().size())));
 
 TEST(Laboratory, MedianOfEveryPictureIsTheMiddleOfTheSortedCells)
 {
