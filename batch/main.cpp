@@ -3,6 +3,7 @@
 // goruntu-toplu: applies one effect of the windowed program to many pictures.
 
 #include "batch/language.h"
+#include "batch/laboratoryoptions.h"
 #include "batch/options.h"
 #include "batch/report.h"
 #include "batch/run.h"
@@ -86,7 +87,10 @@ int main(int argc, char *argv[])
     const BatchOptions &options = std::get<BatchOptions>(commandLine);
     // Help and version that cannot be written (a full device) end with status 1.
     if (options.request == Request::Help)
-        return std::fputs(helpText(batchSpeaksEnglish()), stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+        return std::fputs(helpText(batchSpeaksEnglish()), stdout) >= 0
+                       && std::fputs(laboratoryHelp(batchSpeaksEnglish()), stdout) >= 0 && std::fflush(stdout) == 0
+                   ? 0
+                   : 1;
     if (options.request == Request::Version)
         return std::printf("goruntu-toplu %s\n", GORUNTU_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
     BatchReport report = BatchReport::onStandardError(options);

@@ -3,6 +3,7 @@
 #include "batch/options.h"
 
 #include "batch/language.h"
+#include "batch/laboratoryoptions.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -242,7 +243,11 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         names << QString::fromLatin1(option.turkish) << QString::fromLatin1(option.english);
         parser.addOption(QCommandLineOption(names, QString(), QString::fromLatin1(option.valueName)));
     }
-    if (!parser.parse(words))
+    // The laboratory's options first: a grid's value may begin with "-".
+    const std::variant<LaboratoryWords, UsageError> laboratory = takeLaboratoryOptions(words);
+    if (const UsageError *error = std::get_if<UsageError>(&laboratory))
+        return *error;
+    if (!parser.parse(std::get<LaboratoryWords>(laboratory).others))
         return UsageError{parserError(parser)};
 
     BatchOptions options;
@@ -330,6 +335,11 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     for (const auto &text : kTexts)
         if (parser.isSet(text.option))
             run.*text.text = parser.value(text.option);
+
+    options.laboratory = std::get<LaboratoryWords>(laboratory).run;
+    if (options.laboratory && parser.isSet("efekt"))
+        return UsageError{QCoreApplication::translate("Batch", "%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.")
+                              .arg(typedName(words, "efekt"))};
 
     options.inputs = parser.positionalArguments();
     if (parser.isSet("cikti"))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/laboratory.h"
 #include "surface/picturefile.h"
 
 #include <QString>
@@ -25,6 +26,7 @@ struct BatchOptions
     QString format;                // --bicim as given; empty when not
     QString sheetFolder;           // --sayfa
     RunInputs run;                 // the effect, its sliders and its texts
+    std::optional<LaboratoryRun> laboratory; // --izgara, --medyan, --esik...: instead of the effect
     std::optional<int> jobs;       // -j, 1..1024; nothing: one per core
     bool quiet = false;
     bool verbose = false;          // never together with quiet

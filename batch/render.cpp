@@ -63,7 +63,12 @@ Rendering renderPicture(QImage picture, const RunInputs &inputs)
     return renderPicture(std::move(picture), inputs, workspace);
 }
 
-Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace &fresh)
+namespace {
+
+// The import as the windowed program makes it, then `draw` on the workspace
+// and the processed photo.
+template <typename Draw>
+Rendering renderImported(QImage picture, FreshWorkspace &fresh, const Draw &draw)
 {
     // The boxes of the main window: the original photo takes the picture's
     // size inside its border, the processed one gets its outer size.
@@ -83,7 +88,7 @@ Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace 
     // The run reads the workspace only: the original photo's pixels go now,
     // rather than stand beside the processed ones while those are copied out.
     picture1.reset();
-    processingRun(inputs, workspace, picture2, windows);
+    draw(workspace, picture2, windows);
 
     Rendering rendering;
     rendering.mosaicMessage = windows.message;
@@ -93,4 +98,20 @@ Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace 
     else
         rendering.images.push_back(picture2.shownImage().copy(0, 0, size.width(), size.height()));
     return rendering;
+}
+
+} // namespace
+
+Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace &fresh)
+{
+    return renderImported(std::move(picture), fresh, [&](const ImageWorkspace &workspace, PictureSurface &picture2, NoWindows &windows) {
+        processingRun(inputs, workspace, picture2, windows);
+    });
+}
+
+Rendering renderPicture(QImage picture, const LaboratoryRun &laboratory, FreshWorkspace &fresh)
+{
+    return renderImported(std::move(picture), fresh, [&](const ImageWorkspace &workspace, PictureSurface &picture2, NoWindows &) {
+        laboratoryRun(laboratory, workspace, picture2);
+    });
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/laboratory.h"
 #include "workspace/workspace.h"
 
 #include <QImage>
@@ -40,6 +41,9 @@ private:
 Rendering renderPicture(QImage picture, const RunInputs &inputs, FreshWorkspace &workspace);
 // The same with a workspace of its own.
 Rendering renderPicture(QImage picture, const RunInputs &inputs);
+
+// The same picture through the import, then the laboratory's draw instead of a run.
+Rendering renderPicture(QImage picture, const LaboratoryRun &laboratory, FreshWorkspace &workspace);
 
 // Names of the five black and white renderings, for file names.
 inline const char *const kBlackWhiteNames[] = {"orijinal", "ortalama", "kirmizi", "yesil", "mavi"};

@@ -3,6 +3,7 @@
 #include "batch/run.h"
 
 #include "batch/exercises.h"
+#include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
@@ -218,8 +219,9 @@ QString shownFiles(const std::vector<NativePath> &files, const QString &separato
 
 } // namespace
 
-PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget)
-    : plan_(plan), budget_(budget), inputs_(inputs), verbose_(verbose),
+PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget,
+                                 std::optional<LaboratoryRun> laboratory)
+    : plan_(plan), budget_(budget), inputs_(inputs), laboratory_(std::move(laboratory)), verbose_(verbose),
       // The output folder, or a single output file's own folder.
       folder_(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output)
 {
@@ -254,7 +256,8 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
 
     const QSize shownSize = loaded.picture.size();
     const bool scaled = loaded.scaled();
-    const Rendering rendering = renderPicture(std::move(loaded.picture), inputs_, workspace);
+    const Rendering rendering = laboratory_ ? renderPicture(std::move(loaded.picture), *laboratory_, workspace)
+                                            : renderPicture(std::move(loaded.picture), inputs_, workspace);
     if (rendering.mosaicMessage)
         outcome.lines.push_back(
             {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
@@ -300,7 +303,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
 }
 
 FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
-                           OutputFolder &folder)
+                           OutputFolder &folder, const std::optional<LaboratoryRun> &laboratory)
 {
     FileOutcome outcome;
     if (folder.failed())
@@ -319,7 +322,8 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     // The page's and the pictures' names after the input's own, byte for byte.
     const NativePath page = plan.pages[n].files.front();
     const std::string base = page.native().substr(0, page.native().size() - 5); // without ".html"
-    const std::vector<SheetPicture> sheet = sheetPictures(loaded.picture, inputs);
+    const std::vector<SheetPicture> sheet =
+        laboratory ? laboratorySheetPictures(loaded.picture, *laboratory) : sheetPictures(loaded.picture, inputs);
     const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
     std::vector<QByteArray> names;
@@ -415,7 +419,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         OutputFolder folder(plan.folder);
         sweptTold(plan.folder, report);
         const FileWork work = [&](std::size_t n, FreshWorkspace &) {
-            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget, folder);
+            FileOutcome outcome = writeWorksheet(plan, n, options.run, budget, folder, options.laboratory);
             done[n] = outcome.written;
             return outcome;
         };
@@ -439,6 +443,6 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     // Pictures at once: as many as the machine has cores, unless told fewer.
     const std::size_t jobs = workersTold(options, report);
     DecodingBudget budget(decodingBudgetFor(jobs));
-    PictureRenderer renderer(plan, options.run, options.verbose, budget);
+    PictureRenderer renderer(plan, options.run, options.verbose, budget, options.laboratory);
     return runFiles(plan.pictures, jobs, std::ref(renderer), report);
 }

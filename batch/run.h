@@ -86,13 +86,16 @@ private:
 class PictureRenderer
 {
 public:
-    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget);
+    // With `laboratory`, its draw instead of the effect's run.
+    PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget,
+                    std::optional<LaboratoryRun> laboratory = std::nullopt);
     FileOutcome operator()(std::size_t n, FreshWorkspace &workspace);
 
 private:
     const PicturePlan &plan_;
     DecodingBudget &budget_;
     const RunInputs &inputs_;
+    std::optional<LaboratoryRun> laboratory_;
     bool verbose_;
     // The output folder is made before the first write, once, by whichever
     // picture comes first; when it cannot be, that is told once and no
@@ -103,8 +106,9 @@ private:
 // "--sayfa": picture n's printable page of the original and the nine
 // effects, as pictures beside an HTML page and as one contact sheet.
 // Callable from several workers at once.
+// With `laboratory`, the laboratory's sheet: the picture, the grid and the result.
 FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
-                           OutputFolder &folder);
+                           OutputFolder &folder, const std::optional<LaboratoryRun> &laboratory = std::nullopt);
 
 // With several pictures, the folder's "index.html": a link to each page
 // written (`written[n]`), with its original. The error, or empty.

@@ -17,58 +17,115 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="221" />
+        <location filename="../batch/options.cpp" line="222" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="227" />
+        <location filename="../batch/laboratoryoptions.cpp" line="37" />
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="84" />
+        <location filename="../batch/options.cpp" line="228" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="229" />
+        <location filename="../batch/laboratoryoptions.cpp" line="87" />
+        <location filename="../batch/options.cpp" line="230" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="263" />
+        <location filename="../batch/laboratoryoptions.cpp" line="99" />
+        <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
+        <translation>cannot be given with a grid; either a grid or the median.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="109" />
+        <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
+        <translation>“%1” is not valid; it must be 3 or 5.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="117" />
+        <source>bir --izgara, --medyan ya da --esik ister.</source>
+        <translation>needs a --grid, --median or --threshold.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="121" />
+        <source>yalnız --izgara ile verilebilir.</source>
+        <translation>can only be given with --grid.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="130" />
+        <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
+        <translation>combines two grids; --grid2 is needed too.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="137" />
+        <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
+        <translation>“%1” is not valid; it must be root or sum.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="159" />
+        <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
+        <translation>is the number of the noise; --noise is needed too.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="164" />
+        <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
+        <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="172" />
+        <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="268" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="273" />
-        <location filename="../batch/options.cpp" line="282" />
+        <location filename="../batch/options.cpp" line="278" />
+        <location filename="../batch/options.cpp" line="287" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="300" />
+        <location filename="../batch/options.cpp" line="305" />
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="311" />
+        <location filename="../batch/options.cpp" line="316" />
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="326" />
+        <location filename="../batch/options.cpp" line="331" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="339" />
+        <location filename="../batch/options.cpp" line="341" />
+        <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
+        <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="349" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="345" />
+        <location filename="../batch/options.cpp" line="355" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="347" />
+        <location filename="../batch/options.cpp" line="357" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -126,8 +183,8 @@
         <location filename="../batch/exercises.cpp" line="224" />
         <location filename="../batch/exercises.cpp" line="256" />
         <location filename="../batch/exercises.cpp" line="267" />
-        <location filename="../batch/run.cpp" line="234" />
-        <location filename="../batch/run.cpp" line="310" />
+        <location filename="../batch/run.cpp" line="236" />
+        <location filename="../batch/run.cpp" line="313" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
@@ -137,93 +194,93 @@
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="251" />
+        <location filename="../batch/run.cpp" line="253" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="260" />
+        <location filename="../batch/run.cpp" line="263" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="266" />
+        <location filename="../batch/run.cpp" line="269" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="279" />
+        <location filename="../batch/run.cpp" line="282" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="283" />
+        <location filename="../batch/run.cpp" line="286" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="286" />
+        <location filename="../batch/run.cpp" line="289" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="289" />
+        <location filename="../batch/run.cpp" line="292" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="291" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/run.cpp" line="295" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="323" />
+        <location filename="../batch/run.cpp" line="327" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
-        <location filename="../batch/run.cpp" line="335" />
+        <location filename="../batch/run.cpp" line="339" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="368" />
+        <location filename="../batch/run.cpp" line="372" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="379" />
+        <location filename="../batch/run.cpp" line="383" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="393" />
+        <location filename="../batch/run.cpp" line="397" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
         <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="346" />
+        <location filename="../batch/run.cpp" line="350" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="179" />
+        <location filename="../batch/run.cpp" line="180" />
         <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="203" />
+        <location filename="../batch/run.cpp" line="204" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="366" />
+        <location filename="../batch/run.cpp" line="370" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -258,14 +315,86 @@
         <translation>depth %1</translation>
     </message>
     <message>
+        <location filename="../batch/laboratorysheet.cpp" line="43" />
+        <source>gürültü yüzde %1, sayı %2</source>
+        <translation>noise %1 per cent, number %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="46" />
+        <source>bölen %1, ekle %2</source>
+        <translation>divisor %1, offset %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="50" />
+        <source>mutlak değer</source>
+        <translation>absolute value</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="53" />
+        <source>ortanca %1 × %1</source>
+        <translation>median %1 × %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="59" />
+        <source>eşik %1</source>
+        <translation>threshold %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="67" />
+        <source>Her kanal: yuvarla(Σ ağırlık × değer / bölen) + ekle, 0…255 arasına; kenarda ızgara taşarsa çizilmez.</source>
+        <translation>Each channel: round(Σ weight × value / divisor) + offset, clamped to 0…255; at the edge, where the grid would pass it, not drawn.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="69" />
+        <source>Her kanal: komşuluğun sıralanmış değerlerinin ortadakisi.</source>
+        <translation>Each channel: the middle one of the neighbourhood's sorted values.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="73" />
+        <source>Kurala uyan piksel beyaz, uymayan siyah; VE önce bağlar.</source>
+        <translation>A pixel that matches the rule white, others black; AND binds first.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="104" />
         <location filename="../batch/worksheet.cpp" line="111" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
+        <location filename="../batch/laboratorysheet.cpp" line="105" />
         <location filename="../batch/worksheet.cpp" line="112" />
         <source>seçilen resim</source>
         <translation>the chosen picture</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="124" />
+        <source>Gürültülü</source>
+        <translation>Noisy</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="125" />
+        <source>yüzde %1 tuz-biber, sayı %2</source>
+        <translation>%1 per cent salt and pepper, number %2</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="130" />
+        <source>Izgara</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="131" />
+        <source>ağırlıkların toplamı %1</source>
+        <translation>the weights add up to %1</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="133" />
+        <source>İkinci ızgara</source>
+        <translation>Second grid</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratorysheet.cpp" line="138" />
+        <source>Sonuç</source>
+        <translation>Result</translation>
     </message>
     <message>
         <location filename="../batch/worksheet.cpp" line="113" />
@@ -278,7 +407,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="105" />
+        <location filename="../batch/main.cpp" line="109" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -693,6 +822,492 @@
     </message>
 </context>
 <context>
+    <name>Laboratory</name>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="113" />
+        <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
+        <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="118" />
+        <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
+        <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="120" />
+        <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
+        <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="124" />
+        <location filename="../effects/laboratory.cpp" line="154" />
+        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
+        <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="135" />
+        <source>Bölen "%1" bir sayı değil.</source>
+        <translation>The divisor "%1" is not a number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="137" />
+        <location filename="../effects/laboratory.cpp" line="152" />
+        <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
+        <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="145" />
+        <source>Eklenecek değer "%1" bir tam sayı değil.</source>
+        <translation>The offset "%1" is not a whole number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="157" />
+        <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
+        <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="159" />
+        <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
+        <translation>The median can be 3 × 3 or 5 × 5.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="161" />
+        <source>Eşik kuralı verilmedi.</source>
+        <translation>No threshold rule was given.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="182" />
+        <source>Eşik kuralı "%1" okunamadı: %2</source>
+        <translation>The threshold rule "%1" cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="185" />
+        <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
+        <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="200" />
+        <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
+        <translation>condition %1 must begin with R, G, B or GREY.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="207" />
+        <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
+        <translation>condition %1 needs &lt; or &gt;.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="214" />
+        <source>%1. koşulda bir sayı bekleniyordu.</source>
+        <translation>condition %1 needs a number.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="230" />
+        <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
+        <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="232" />
+        <source>en çok üç koşul olabilir.</source>
+        <translation>there can be at most three conditions.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="256" />
+        <source>Birim</source>
+        <translation>Identity</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="257" />
+        <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
+        <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="259" />
+        <source>Ortalama 3 × 3</source>
+        <translation>Mean 3 × 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="260" />
+        <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
+        <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="262" />
+        <source>Ortalama 5 × 5</source>
+        <translation>Mean 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="263" />
+        <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
+        <translation>The mean of twenty-five pixels: softens more.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="265" />
+        <source>Gauss 3 × 3</source>
+        <translation>Gaussian 3 × 3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="266" />
+        <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
+        <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="268" />
+        <source>Gauss 5 × 5</source>
+        <translation>Gaussian 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="269" />
+        <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
+        <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="271" />
+        <source>Keskinleştir</source>
+        <translation>Sharpen</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="272" />
+        <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
+        <translation>A pixel is set apart from its neighbours: details stand out.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="274" />
+        <source>Laplace kenarları</source>
+        <translation>Laplacian edges</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="275" />
+        <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
+        <translation>The weights add up to 0: flat areas black, edges bright.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="277" />
+        <source>Sobel yatay</source>
+        <translation>Sobel horizontal</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="278" />
+        <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
+        <translation>Measures the change from left to right: finds vertical edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="280" />
+        <source>Sobel dikey</source>
+        <translation>Sobel vertical</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="281" />
+        <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
+        <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="283" />
+        <source>Kabartma</source>
+        <translation>Emboss</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="284" />
+        <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
+        <translation>As if lit from the upper left: the picture looks embossed.</translation>
+    </message>
+</context>
+<context>
+    <name>LaboratoryPanel</name>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <source>Izgara</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <source>Ortanca</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <source>Eşik kuralı</source>
+        <translation>Threshold rule</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="84" />
+        <source>ağırlıkların toplamı (0 ise 1)</source>
+        <translation>the sum of the weights (1 if 0)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="87" />
+        <source>Mutlak değer |toplam|</source>
+        <translation>Absolute value |sum|</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="89" />
+        <source>Bölen:</source>
+        <translation>Divisor:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="90" />
+        <source>Ekle:</source>
+        <translation>Offset:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="92" />
+        <source>İkinci ızgara:</source>
+        <translation>Second grid:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="99" />
+        <source>√(a² + b²)</source>
+        <translation>√(a² + b²)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="99" />
+        <source>|a| + |b|</source>
+        <translation>|a| + |b|</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="100" />
+        <source>Birleştir:</source>
+        <translation>Combine:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="104" />
+        <source>Ortanca:</source>
+        <translation>Median:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="107" />
+        <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
+        <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="108" />
+        <source>Eşik kuralı:</source>
+        <translation>Threshold rule:</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="109" />
+        <source>Izgaranın sonucuna da uygula</source>
+        <translation>Apply to the grid's result too</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="121" />
+        <source>Aynı sayı aynı gürültüyü verir: sınıfa söyleyin.</source>
+        <translation>The same number gives the same noise: tell it to the class.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="122" />
+        <source>Yeni sayı</source>
+        <translation>New number</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="124" />
+        <source>Gürültü %</source>
+        <translation>Noise %</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="126" />
+        <source>sayı</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="131" />
+        <source>Gürültü ekle</source>
+        <translation>Add noise</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="133" />
+        <source>Gürültüyü kaldır</source>
+        <translation>Remove noise</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="140" />
+        <source>Uygula</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="154" />
+        <source>Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.</source>
+        <translation>Apply, then click a pixel: see its working here step by step.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="223" />
+        <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
+        <translation>Row %1, column %2: "%3" is not a weight.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="287" />
+        <source>gürültülü</source>
+        <translation>noisy</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="297" />
+        <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
+        <translation>The noise must be a percentage from 0 to 100.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="301" />
+        <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
+        <translation>The noise's number must be a whole number, 0 or more.</translation>
+    </message>
+</context>
+<context>
+    <name>LaboratoryWorking</name>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="30" />
+        <source>Kırmızı</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="31" />
+        <source>Yeşil</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="32" />
+        <source>Mavi</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="38" />
+        <source>gri</source>
+        <translation>grey</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="47" />
+        <source>Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). Kutu daha önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: (%1, %2) lies outside the picture (columns 1…%3, rows 1…%4). The box shows what it showed before.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="50" />
+        <source>Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı (çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: the grid reaches %1 pixels each way and for (%2, %3) would pass the picture's edge (drawn columns %4…%5, rows %4…%6). The box shows what it showed before.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="57" />
+        <source>Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2.</source>
+        <translation>The input is the noisy picture: %1 per cent salt and pepper, number %2.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="66" />
+        <source>%1, ızgara: %2 = %3</source>
+        <translation>%1, grid: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="67" />
+        <source>%1, ikinci ızgara: %2 = %3</source>
+        <translation>%1, second grid: %2 = %3</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="74" />
+        <source>%1: √(%2² + %3²) = %4</source>
+        <translation>%1: √(%2² + %3²) = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="76" />
+        <source>%1: |%2| + |%3| = %4</source>
+        <translation>%1: |%2| + |%3| = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="84" />
+        <source>%1 (ağırlıkların toplamı; 0 ise 1)</source>
+        <translation>%1 (the sum of the weights; 1 if that is 0)</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="88" />
+        <source>; 255'ten büyük, 255 olur</source>
+        <translation>; above 255, becomes 255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="90" />
+        <source>; 0'dan küçük, 0 olur</source>
+        <translation>; below 0, becomes 0</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="91" />
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="103" />
+        <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
+        <translation>%1, sorted: %2 — the middle one (no. %3) %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="114" />
+        <source> VE </source>
+        <translation> AND </translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="115" />
+        <source> VEYA </source>
+        <translation> OR </translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="117" />
+        <source>doğru</source>
+        <translation>true</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="118" />
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="120" />
+        <source>Eşik, ızgaranın sonucunda</source>
+        <translation>Threshold, on the grid's result</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="121" />
+        <source>Eşik</source>
+        <translation>Threshold</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="122" />
+        <source>%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7</source>
+        <translation>%1: R %2, G %3, B %4, grey %5. %6 — AND binds first: %7</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="125" />
+        <source>uyar, beyaz</source>
+        <translation>matches, white</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="126" />
+        <source>uymaz, siyah</source>
+        <translation>does not match, black</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="131" />
+        <source>Çizilen renk: (%1, %2, %3) = %4</source>
+        <translation>Colour drawn: (%1, %2, %3) = %4</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="157" />
+        <source>    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255</source>
+        <translation>    r, g, b = round(combined(Σ a × kanal, Σ b × kanal) / divisor) + offset, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="158" />
+        <source>    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255</source>
+        <translation>    r, g, b = round(Σ weight × kanal / divisor) + offset, 0…255</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="161" />
+        <source>    r, g, b = her kanalda komşuların ortancası</source>
+        <translation>    r, g, b = the median of the neighbours in each channel</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="164" />
+        <source>    kural uyarsa beyaz, uymazsa siyah</source>
+        <translation>    white if the rule matches, black if not</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratorywords.cpp" line="168" />
+        <source>    ızgara resmin dışına taşmıyorsa:</source>
+        <translation>    if the grid stays within the picture:</translation>
+    </message>
+</context>
+<context>
     <name>LensPanel</name>
     <message>
         <location filename="../ui/lenspanel.cpp" line="510" />
@@ -771,17 +1386,22 @@
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="820" />
+        <location filename="../ui/lenspanel.cpp" line="789" />
+        <source>&lt;p&gt;İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı "Deney" sayfasında, denetimlerin altında adım adım yazılır.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The laboratory drew the processed photo last: this pixel's working is written step by step on the "Laboratory" page, under its controls.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="823" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="826" />
+        <location filename="../ui/lenspanel.cpp" line="829" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="842" />
+        <location filename="../ui/lenspanel.cpp" line="845" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
@@ -806,17 +1426,17 @@
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="789" />
+        <location filename="../ui/lenspanel.cpp" line="792" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="934" />
+        <location filename="../ui/lenspanel.cpp" line="937" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="935" />
+        <location filename="../ui/lenspanel.cpp" line="938" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -824,27 +1444,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="293" />
+        <location filename="../ui/lesson.cpp" line="327" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="361" />
+        <location filename="../ui/lesson.cpp" line="395" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="362" />
+        <location filename="../ui/lesson.cpp" line="396" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="367" />
+        <location filename="../ui/lesson.cpp" line="401" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="368" />
+        <location filename="../ui/lesson.cpp" line="402" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -852,93 +1472,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="111" />
+        <location filename="../ui/mainwindow.cpp" line="112" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="197" />
+        <location filename="../ui/mainwindow.cpp" line="198" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="202" />
+        <location filename="../ui/mainwindow.cpp" line="203" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="212" />
+        <location filename="../ui/mainwindow.cpp" line="213" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="232" />
+        <location filename="../ui/mainwindow.cpp" line="233" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="241" />
+        <location filename="../ui/mainwindow.cpp" line="242" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="243" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="243" />
+        <location filename="../ui/mainwindow.cpp" line="244" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="244" />
+        <location filename="../ui/mainwindow.cpp" line="245" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="249" />
+        <location filename="../ui/mainwindow.cpp" line="250" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="250" />
+        <location filename="../ui/mainwindow.cpp" line="251" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256" />
+        <location filename="../ui/mainwindow.cpp" line="257" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="258" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="260" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="260" />
-        <location filename="../ui/mainwindow.cpp" line="338" />
+        <location filename="../ui/mainwindow.cpp" line="261" />
+        <location filename="../ui/mainwindow.cpp" line="339" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="284" />
+        <location filename="../ui/mainwindow.cpp" line="285" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="286" />
+        <location filename="../ui/mainwindow.cpp" line="287" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="290" />
+        <location filename="../ui/mainwindow.cpp" line="291" />
         <source>S
 ı
 f
@@ -953,117 +1573,122 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="292" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="294" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="297" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="299" />
+        <location filename="../ui/mainwindow.cpp" line="300" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="325" />
+        <location filename="../ui/mainwindow.cpp" line="326" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="327" />
+        <location filename="../ui/mainwindow.cpp" line="328" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="335" />
+        <location filename="../ui/mainwindow.cpp" line="336" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="339" />
+        <location filename="../ui/mainwindow.cpp" line="340" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="350" />
+        <location filename="../ui/mainwindow.cpp" line="351" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="351" />
+        <location filename="../ui/mainwindow.cpp" line="352" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="354" />
+        <location filename="../ui/mainwindow.cpp" line="355" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="370" />
+        <location filename="../ui/mainwindow.cpp" line="371" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="486" />
+        <location filename="../ui/mainwindow.cpp" line="487" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="487" />
+        <location filename="../ui/mainwindow.cpp" line="488" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="491" />
+        <location filename="../ui/mainwindow.cpp" line="492" />
         <source>Alıştırma</source>
         <translation>Practice</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="518" />
+        <location filename="../ui/mainwindow.cpp" line="499" />
+        <source>Deney</source>
+        <translation>Laboratory</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="533" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="519" />
+        <location filename="../ui/mainwindow.cpp" line="534" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="539" />
+        <location filename="../ui/mainwindow.cpp" line="554" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>

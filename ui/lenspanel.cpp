@@ -785,6 +785,9 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     else if (!imported)
         details.intro = tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
                            "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
+    else if (!pixel && sources.laboratoryDrew)
+        details.intro = tr("<p>İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı \"Deney\" sayfasında, "
+                           "denetimlerin altında adım adım yazılır.</p>");
     else if (!pixel)
         details.intro = tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
     details.effectName = sources.effectName;

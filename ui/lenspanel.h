@@ -43,6 +43,8 @@ struct LensSources
     int importPass = 0;
     // A slow run paused or stopped: where it stands at the shown pixel.
     std::optional<RunStop> stop;
+    // The laboratory drew the processed photo last: its working is on its own page.
+    bool laboratoryDrew = false;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and

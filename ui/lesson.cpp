@@ -3,6 +3,7 @@
 #include "ui/lesson.h"
 
 #include "effects/histogram.h"
+#include "effects/laboratoryworking.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
 #include "effects/stepindex.h"
@@ -186,6 +187,7 @@ void Lesson::imported()
 {
     workspaceHoldsOriginal_ = true;
     processed_ = false;
+    laboratoryDrew_ = false;
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
@@ -203,6 +205,7 @@ bool Lesson::runStarts(const RunInputs &inputs)
     processedPhoto_.setBanner(QString());
     emit notice(QString());
     processed_ = true;
+    laboratoryDrew_ = false;
     lastRun_ = inputs;
     lastWorking_.reset();
     if (!slowBar_->enabled->isChecked())
@@ -233,6 +236,36 @@ const StepIndex &Lesson::slowRunIndex()
     return *slowRunIndex_;
 }
 
+bool Lesson::laboratoryStarts(const LaboratorySettings &settings, const LaboratoryPicture &picture)
+{
+    slowRun_->stop();
+    slowRun_->forget();
+    processedPhoto_.setBanner(QString());
+    emit notice(QString());
+    processed_ = true;
+    laboratoryDrew_ = true;
+    lastRun_.reset();
+    lastWorking_.reset();
+    if (!slowBar_->enabled->isChecked())
+        return false;
+    slowBar_->setListing(laboratoryListing(settings));
+    pinnedWhilePaused_ = false;
+    // Drawn on a copy with every step kept, then shown on the box step by step.
+    StepRecord record;
+    record.limit = kSlowRunLimit;
+    PictureSurface copy(processedPhoto_.surface());
+    laboratoryStep(settings, picture, DrawTarget(copy, record, 0));
+    SlowRunPlayer::Targets targets{&processedPhoto_.surface()};
+    slowRun_->start(std::move(record.steps), targets, slowBar_->pauseButton->isChecked());
+    return true;
+}
+
+void Lesson::laboratoryDrawn()
+{
+    refreshLens();
+    refreshHistograms();
+}
+
 void Lesson::refreshLens()
 {
     if (!shown_)
@@ -253,6 +286,7 @@ void Lesson::refreshLens()
     sources.workspace = &windows_.workspace();
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
+    sources.laboratoryDrew = laboratoryDrew_;
     if (slowImportWorkspace_ && current && current->isImport()) {
         sources.workspace = slowImportWorkspace_.get();
         sources.workspaceHoldsOriginal = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/laboratory.h"
 #include "workspace/import.h"
 
 #include <QElapsedTimer>
@@ -83,6 +84,12 @@ public:
     bool runStarts(const RunInputs &inputs);
     // The run drawn, or its first step shown.
     void runDrawn();
+    // "Uygula" of the laboratory: a slow run still going ends, no effect's
+    // run is explained from now on. With slow motion on it draws the
+    // laboratory itself, step by step in the scan order, and returns true.
+    bool laboratoryStarts(const LaboratorySettings &settings, const LaboratoryPicture &picture);
+    // The laboratory drawn, or its first step shown.
+    void laboratoryDrawn();
 
     // The most draws a slow run keeps: about 50 MB. A longer run (a deep
     // erosion of a large picture) runs at the normal speed, and says so.
@@ -133,6 +140,8 @@ private:
     bool pinnedWhilePaused_ = false;
     bool workspaceHoldsOriginal_ = false;
     bool processed_ = false;
+    // The laboratory drew the processed photo after the last run.
+    bool laboratoryDrew_ = false;
     // The last run's inputs, while the workspace holds the picture it ran on,
     // and its working, made when the lens first asks for it.
     std::optional<RunInputs> lastRun_;

@@ -7,6 +7,7 @@
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/focusmark.h"
+#include "ui/laboratorypanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
@@ -492,10 +493,24 @@ void MainWindow::buildSidePanel()
     connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
         Picture1->setMark(PictureBox::Mark::Current, at);
     });
+    // The laboratory draws into the processed photo as "İŞL&E" does; a
+    // pinned pixel's working is written on its own page while it is shown.
+    laboratoryPanel_ = new LaboratoryPanel(windows_.workspace(), *Picture1, *Picture2);
+    sidePanel->addTab(laboratoryPanel_, tr("Deney"));
+    laboratoryPanel_->drawsItself = [this](const LaboratorySettings &settings, const LaboratoryPicture &picture) {
+        return lesson_->laboratoryStarts(settings, picture);
+    };
+    connect(laboratoryPanel_, &LaboratoryPanel::drawn, this, [this] {
+        lastRunEffect_.reset();
+        lesson_->laboratoryDrawn();
+        laboratoryPanel_->showPixel(lesson_->pinnedPixel());
+    });
     sidePanel->hide();
     connect(lesson_, &Lesson::pinned, this, [this] {
         showSidePanel(true);
-        sidePanel->setCurrentWidget(lesson_->lensPanel());
+        laboratoryPanel_->showPixel(lesson_->pinnedPixel());
+        if (sidePanel->currentWidget() != laboratoryPanel_)
+            sidePanel->setCurrentWidget(lesson_->lensPanel());
     });
     connect(lesson_, &Lesson::notice, this, &MainWindow::notice);
     // A bar chosen in the histograms lights its pixels in the photo it counts.
@@ -654,6 +669,7 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
         importedName_ = pickedName_;
     pictureWaiting_ = false;
     lesson_->imported();
+    laboratoryPanel_->pictureImported();
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
@@ -710,6 +726,7 @@ void MainWindow::command1Click()
     lastRunEffect_ = selectedEffect();
     const RunInputs inputs = runInputs();
     // With slow motion on, the lesson draws the run itself.
+    laboratoryPanel_->forget();
     if (!lesson_->runStarts(inputs))
         processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.

@@ -22,6 +22,7 @@ class QScrollBar;
 class QSlider;
 class PictureBox;
 class PixelPanel;
+class LaboratoryPanel;
 class Lesson;
 class QTabWidget;
 class QToolButton;
@@ -114,6 +115,8 @@ public:
     void showSidePanel(bool shown);
     Lesson &lesson() { return *lesson_; }
     const Lesson &lesson() const { return *lesson_; }
+    // The laboratory's page of the lesson panel ("Deney").
+    LaboratoryPanel *laboratoryPanel() const { return laboratoryPanel_; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -155,4 +158,5 @@ private:
     PhotoLayoutSizes design_;
     bool sidePanelShown_ = false;
     Lesson *lesson_;
+    LaboratoryPanel *laboratoryPanel_ = nullptr;
 };

@@ -1,0 +1,228 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "batch/laboratoryoptions.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <map>
+
+namespace {
+
+struct LaboratoryOption
+{
+    const char *turkish;
+    const char *english;
+    bool takesValue;
+};
+const LaboratoryOption kLaboratoryOptions[] = {
+    {"izgara", "grid", true},     {"izgara2", "grid2", true}, {"birlestir", "combine", true}, {"bolen", "divisor", true},
+    {"ekle", "offset", true},     {"mutlak", "absolute", false}, {"medyan", "median", true},  {"gurultu", "noise", true},
+    {"tohum", "seed", true},      {"esik", "threshold", true},
+};
+
+QString batchText(const char *text)
+{
+    return QCoreApplication::translate("Batch", text);
+}
+
+// An option's value as given, and the name it was typed with.
+struct Given
+{
+    QString typed;
+    QString value;
+};
+
+UsageError refusal(const Given &given, const QString &why)
+{
+    return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "%1: %2")).arg(given.typed, why)};
+}
+
+} // namespace
+
+std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringList &words)
+{
+    LaboratoryWords taken;
+    std::map<std::string, Given> given; // by Turkish name; the last one given counts
+    // "--tohum" belongs to the laboratory when any of its other options is
+    // given; alone, it is the exercise sheets' and goes on to their options.
+    const bool laboratoryGiven = std::any_of(words.begin() + std::min<qsizetype>(1, words.size()), words.end(), [](const QString &word) {
+        if (word == u"--")
+            return false;
+        const QString name = word.section(u'=', 0, 0);
+        return std::any_of(std::begin(kLaboratoryOptions), std::end(kLaboratoryOptions), [&](const LaboratoryOption &o) {
+            return QLatin1String(o.turkish) != QLatin1String("tohum")
+                   && (name == QStringLiteral("--") + QLatin1String(o.turkish) || name == QStringLiteral("--") + QLatin1String(o.english));
+        });
+    });
+    for (qsizetype n = 0; n < words.size(); ++n) {
+        const QString &word = words[n];
+        if (n == 0 || word == u"--" || !word.startsWith(u"--")) {
+            if (word == u"--" && n > 0) {
+                taken.others += words.mid(n);
+                break;
+            }
+            taken.others << word;
+            continue;
+        }
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        const LaboratoryOption *option = nullptr;
+        for (const LaboratoryOption &o : kLaboratoryOptions)
+            if (name == QLatin1String(o.turkish) || name == QLatin1String(o.english))
+                option = &o;
+        if (!option || (!laboratoryGiven && QLatin1String(option->turkish) == QLatin1String("tohum"))) {
+            taken.others << word;
+            continue;
+        }
+        Given value{QStringLiteral("--") + name, QString()};
+        const bool withEquals = word.contains(u'=');
+        if (option->takesValue) {
+            if (withEquals) {
+                value.value = word.section(u'=', 1);
+            } else if (n + 1 < words.size()) {
+                value.value = words[++n];
+            } else {
+                return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "“%1” seçeneğinin ardından bir değer gerekli.")).arg(value.typed)};
+            }
+        } else if (withEquals) {
+            return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "“%1” seçeneği değer almaz.")).arg(value.typed)};
+        }
+        given[option->turkish] = value;
+    }
+    if (given.empty())
+        return taken;
+
+    const auto has = [&](const char *name) { return given.count(name) > 0; };
+    const auto of = [&](const char *name) -> const Given & { return given.at(name); };
+    LaboratoryRun run;
+    LaboratorySettings &s = run.settings;
+    if (has("izgara") && has("medyan"))
+        return refusal(of("medyan"), batchText(QT_TRANSLATE_NOOP("Batch", "ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.")));
+    if (has("izgara")) {
+        const auto grid = parseGrid(of("izgara").value);
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
+            return refusal(of("izgara"), no->message);
+        s.operation = LaboratoryOperation::Grid;
+        s.grid = std::get<LaboratoryGrid>(grid);
+    } else if (has("medyan")) {
+        const QString size = of("medyan").value.trimmed();
+        if (size != u"3" && size != u"5")
+            return refusal(of("medyan"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 3 ya da 5 olmalı.")).arg(size));
+        s.operation = LaboratoryOperation::Median;
+        s.medianSize = size.toInt();
+    } else if (has("esik")) {
+        s.operation = LaboratoryOperation::Threshold;
+    } else {
+        // Options that belong to a grid, or noise with nothing to clean it.
+        const Given &first = given.begin()->second;
+        return refusal(first, batchText(QT_TRANSLATE_NOOP("Batch", "bir --izgara, --medyan ya da --esik ister.")));
+    }
+    for (const char *gridOnly : {"izgara2", "birlestir", "bolen", "ekle", "mutlak"})
+        if (has(gridOnly) && !has("izgara"))
+            return refusal(of(gridOnly), batchText(QT_TRANSLATE_NOOP("Batch", "yalnız --izgara ile verilebilir.")));
+    if (has("izgara2")) {
+        const auto grid = parseGrid(of("izgara2").value);
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
+            return refusal(of("izgara2"), no->message);
+        s.secondGrid = std::get<LaboratoryGrid>(grid);
+    }
+    if (has("birlestir")) {
+        if (!has("izgara2"))
+            return refusal(of("birlestir"), batchText(QT_TRANSLATE_NOOP("Batch", "iki ızgarayı birleştirir; --izgara2 de gerekli.")));
+        const QString how = of("birlestir").value.trimmed().toLower();
+        if (how == u"kok" || how == u"kök" || how == u"root")
+            s.combine = Combine::Root;
+        else if (how == u"toplam" || how == u"sum")
+            s.combine = Combine::Sum;
+        else
+            return refusal(of("birlestir"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; kok ya da toplam olmalı.")).arg(how));
+    }
+    if (has("bolen")) {
+        const auto divisor = parseDivisor(of("bolen").value);
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&divisor))
+            return refusal(of("bolen"), no->message);
+        s.divisor = std::get<double>(divisor);
+    }
+    if (has("ekle")) {
+        const auto offset = parseOffset(of("ekle").value);
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&offset))
+            return refusal(of("ekle"), no->message);
+        s.offset = std::get<int>(offset);
+    }
+    s.absolute = has("mutlak");
+    if (has("esik")) {
+        const auto rule = parseThresholdRule(of("esik").value);
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&rule))
+            return refusal(of("esik"), no->message);
+        s.threshold = std::get<ThresholdRule>(rule);
+    }
+    if (has("tohum") && !has("gurultu"))
+        return refusal(of("tohum"), batchText(QT_TRANSLATE_NOOP("Batch", "gürültünün sayısıdır; --gurultu da gerekli.")));
+    if (has("gurultu")) {
+        bool ok = false;
+        const double percent = of("gurultu").value.trimmed().toDouble(&ok);
+        if (!ok || !(percent >= 0 && percent <= 100))
+            return refusal(of("gurultu"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı."))
+                                              .arg(of("gurultu").value));
+        run.noisePercent = percent;
+    }
+    if (has("tohum")) {
+        bool ok = false;
+        const qulonglong seed = of("tohum").value.trimmed().toULongLong(&ok);
+        if (!ok)
+            return refusal(of("tohum"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı."))
+                                            .arg(of("tohum").value));
+        run.seed = seed;
+    }
+    if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
+        return UsageError{no->message};
+    taken.run = run;
+    return taken;
+}
+
+const char *laboratoryHelp(bool english)
+{
+    if (english)
+        return R"(
+The laboratory, instead of an effect (on the picture as imported, the
+sliders not applied):
+      --grid W1,W2,...       your own grid: 9 (3 x 3) or 25 (5 x 5) weights,
+                             row by row, fractions with a point; or a preset:
+                             birim, ortalama3, ortalama5, gauss3, gauss5,
+                             keskin, laplace, sobel-yatay, sobel-dikey,
+                             kabartma. Per channel: round(sum of weight x
+                             value / divisor) + offset, clamped to 0..255
+      --divisor D            the divisor (the sum of the weights; 1 if 0)
+      --offset O             added after the division, a whole number (0)
+      --absolute             the sum's absolute value before the division
+      --grid2 W1,W2,...      a second grid, combined with the first
+      --combine root|sum     sqrt(a^2 + b^2) (root) or |a| + |b| (sum)
+      --median 3|5           the median of 3 x 3 or 5 x 5 per channel
+      --noise P --seed S     salt and pepper on P per cent of the pixels from
+                             the number S (1), before the grid or the median
+      --threshold RULE       white where RULE holds, black elsewhere, e.g.
+                             "R>120&G<80|B>200" (AND binds first; R, G, B,
+                             GREY); after a grid, on its result
+  goruntu-toplu cat.jpg --grid sobel-yatay --grid2 sobel-dikey -o edges.png
+)";
+    return R"(
+Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz):
+      --izgara A1,A2,...     kendi ızgaranız: satır satır 9 (3 x 3) ya da 25
+                             (5 x 5) ağırlık, kesirler noktayla; ya da hazır
+                             biri: birim, ortalama3, ortalama5, gauss3, gauss5,
+                             keskin, laplace, sobel-yatay, sobel-dikey,
+                             kabartma. Her kanal: yuvarla(ağırlık x değer
+                             toplamı / bölen) + ekle, 0..255 arasına
+      --bolen B              bölen (ağırlıkların toplamı; 0 ise 1)
+      --ekle E               bölmeden sonra eklenen tam sayı (0)
+      --mutlak               bölmeden önce toplamın mutlak değeri
+      --izgara2 A1,A2,...    birinciyle birleştirilen ikinci ızgara
+      --birlestir kok|toplam kök(a^2 + b^2) ya da |a| + |b|
+      --medyan 3|5           her kanalda 3 x 3 ya da 5 x 5 ortanca
+      --gurultu Y --tohum S  piksellerin yüzde Y'sine S sayısından (1)
+                             tuz-biber, ızgaradan ya da ortancadan önce
+      --esik KURAL           KURAL uyan yer beyaz, gerisi siyah; örneğin
+                             "R>120&G<80|B>200" (VE önce bağlar; R, G, B,
+                             GRI); ızgarayla, onun sonucunda
+  goruntu-toplu kedi.jpg --izgara sobel-yatay --izgara2 sobel-dikey -o k.png
+)";
+}

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#pragma once
+
+#include "surface/drawtarget.h"
+#include "surface/packedcolour.h"
+#include "workspace/workspace.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+// The laboratory ("Deney"): grids of weights a student types, the median,
+// salt-and-pepper noise and a threshold rule, on the picture the import
+// captured (columns 1..genislik, rows 1..yukseklik, the sliders not
+// applied), drawn into the processed photo as an effect draws.
+
+// The picture the laboratory reads: the captured channel values, or those
+// with noise added. Pixel (x, y) for x in 1..width, y in 1..height.
+class LaboratoryPicture
+{
+public:
+    LaboratoryPicture() = default;
+    // The captured area of the workspace, as the import stored it.
+    static LaboratoryPicture captured(const ImageWorkspace &workspace);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool holds(int x, int y) const { return x >= 1 && y >= 1 && x <= width_ && y <= height_; }
+    // Channel c (0 red, 1 green, 2 blue) of pixel (x, y), which it must hold.
+    int value(int x, int y, int c) const { return values_[index(x, y) + std::size_t(c)]; }
+    void setValue(int x, int y, int c, int v) { values_[index(x, y) + std::size_t(c)] = std::uint8_t(v); }
+    // The three channels of column x from row 1 on, three to a row.
+    const std::uint8_t *column(int x) const { return values_.data() + index(x, 1); }
+
+private:
+    std::size_t index(int x, int y) const { return (std::size_t(x - 1) * std::size_t(height_) + std::size_t(y - 1)) * 3; }
+    int width_ = 0, height_ = 0;
+    std::vector<std::uint8_t> values_;
+};
+
+// A grid of weights, 3 x 3 or 5 x 5, row by row from the top, each row from
+// the left: the order in which they are typed and in which the sum adds.
+struct LaboratoryGrid
+{
+    int size = 3;
+    std::array<double, 25> weights{};
+
+    int radius() const { return size / 2; }
+    int count() const { return size * size; }
+    // The weight of the cell dx, dy from the centre (each -radius..radius).
+    double weight(int dx, int dy) const { return weights[std::size_t((dy + radius()) * size + dx + radius())]; }
+    double sum() const;
+    // The divisor a grid divides by when none is given: the sum of its
+    // weights, or 1 where they add up to 0 (an edge grid).
+    double defaultDivisor() const;
+};
+
+// How two grids' sums become one: √(a² + b²) or |a| + |b|.
+enum class Combine : std::uint8_t { Root, Sum };
+
+// A threshold rule: up to three conditions, each a channel (or the grey,
+// the rounded mean of the three, as black and white rounds it) "<" or ">"
+// a value, joined by AND and OR, AND binding first.
+struct ThresholdCondition
+{
+    enum class Channel : std::uint8_t { Red, Green, Blue, Grey };
+    Channel channel = Channel::Red;
+    bool greater = true; // ">"; otherwise "<"
+    double value = 0;
+};
+struct ThresholdRule
+{
+    std::vector<ThresholdCondition> conditions; // 1..3
+    // joinedByAnd[i] joins conditions i and i + 1: AND when true, OR when false.
+    std::vector<bool> joinedByAnd;
+};
+inline constexpr int kMostThresholdConditions = 3;
+
+// What the laboratory draws.
+enum class LaboratoryOperation : std::uint8_t { Grid, Median, Threshold };
+
+struct LaboratorySettings
+{
+    LaboratoryOperation operation = LaboratoryOperation::Grid;
+    // Grid: one grid, or two combined.
+    LaboratoryGrid grid;
+    std::optional<LaboratoryGrid> secondGrid;
+    Combine combine = Combine::Root;
+    // Nothing: the first grid's default divisor. Never 0.
+    std::optional<double> divisor;
+    int offset = 0;
+    bool absolute = false;
+    // Median: 3 or 5.
+    int medianSize = 3;
+    // Threshold: the rule on the picture; with a grid, an optional rule on
+    // the grid's result.
+    std::optional<ThresholdRule> threshold;
+
+    double divisorInUse() const { return divisor ? *divisor : grid.defaultDivisor(); }
+    // How far from a pixel the operation reads: 0 for the threshold rule.
+    int radius() const;
+};
+
+// A setting that cannot be used, with its reason in the program's words
+// (context "Laboratory"), for a window or the batch renderer to tell.
+struct LaboratoryRefusal
+{
+    QString message;
+};
+
+// The largest weight a list may hold, either way: sums stay far from the
+// largest number a double holds.
+inline constexpr double kLargestWeight = 1e6;
+// The weights of a list such as "1,2,1, 2,4,2, 1,2,1" (commas, semicolons,
+// blanks or slashes between them; a point before a fraction): 9 or 25 of
+// them, a grid of 3 x 3 or 5 x 5.
+std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text);
+// One weight as typed in a box: a point or a comma before a fraction.
+std::optional<double> parseWeight(const QString &text);
+// A threshold rule such as "R>120&G<80|B>200": R, G, B or GRI (GREY, GRAY)
+// in any case, "<" or ">", a number; "&" (VE, AND) and "|" (VEYA, OR)
+// between conditions; blanks anywhere.
+std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString &text);
+// The rule written back as parseThresholdRule reads it.
+QString thresholdRuleText(const ThresholdRule &rule);
+// A divisor as typed: a number other than 0.
+std::variant<double, LaboratoryRefusal> parseDivisor(const QString &text);
+// An offset as typed: a whole number.
+std::variant<int, LaboratoryRefusal> parseOffset(const QString &text);
+// Whether the settings can be drawn: a divisor other than 0, grids of one size.
+std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &settings);
+
+// The presets that fill a grid, each with a line of what it does.
+enum class GridPreset : std::uint8_t {
+    Identity,
+    Mean3,
+    Mean5,
+    Gaussian3,
+    Gaussian5,
+    Sharpen,
+    Laplacian,
+    SobelHorizontal,
+    SobelVertical,
+    Emboss,
+};
+struct GridPresetDescription
+{
+    GridPreset preset;
+    const char *name; // translated in context "Laboratory"
+    const char *line; // what it does, in context "Laboratory"
+    const char *word; // its name in a file or on a command line
+    LaboratoryGrid grid;
+};
+const std::vector<GridPresetDescription> &gridPresets();
+const GridPresetDescription &describe(GridPreset preset);
+
+// Whether the rule holds for the three channel values.
+bool thresholdHolds(const ThresholdRule &rule, int r, int g, int b);
+// The grey a rule reads: the mean of the three, rounded.
+int thresholdGrey(int r, int g, int b);
+
+// Whether the operation draws pixel (x, y): it lies in the picture and the
+// grid centred on it reads within it.
+bool laboratoryDraws(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y);
+// The colour drawn at (x, y), by the rule; the pixel must be drawn.
+PackedColour laboratoryColour(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y);
+
+// One channel of a grid at a pixel, step by step: the sum of each weight
+// times its cell's value, the second grid's sum and the two combined, the
+// division, the rounding, the offset, the clamp.
+struct GridChannelWorking
+{
+    double sum = 0, secondSum = 0;
+    double combined = 0; // the sum, absolute where asked, or the two combined
+    double quotient = 0; // combined / divisor
+    double rounded = 0;
+    double withOffset = 0;
+    int value = 0; // clamped to 0..255
+};
+GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
+                                      int y, int c);
+
+// The laboratory by its rule: every pixel it draws, column after column,
+// each from the top down, as the effects' loops go.
+void laboratoryRule(const LaboratorySettings &settings, const LaboratoryPicture &picture, DrawTarget picture2);
+// Its fast path (laboratory_fast.cpp): the same colours, the cells read
+// straight from the picture's columns. False, having drawn nothing, when
+// the target keeps each draw (slow motion), which the rule then draws.
+bool laboratoryFast(const LaboratorySettings &settings, const LaboratoryPicture &picture, DrawTarget picture2);
+// The laboratory's draw: the fast path where it can, else the rule.
+void laboratoryStep(const LaboratorySettings &settings, const LaboratoryPicture &picture, DrawTarget picture2);
+
+// Salt and pepper: from `seed`, each pixel of the picture, in the loops'
+// order, turned white or black with a chance of `percent` in a hundred
+// (half of them white, half black), the rest kept.
+LaboratoryPicture withNoise(const LaboratoryPicture &picture, double percent, std::uint64_t seed);
+// A seed for a class to share, from the clock.
+std::uint64_t freshNoiseSeed();
+
+// The generator the noise draws from: a 64-bit counter stepped by a fixed
+// odd constant and mixed, so that one seed gives one sequence everywhere.
+class NoiseGenerator
+{
+public:
+    explicit NoiseGenerator(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t next();
+    // A fraction in [0, 1) from the next 53 bits.
+    double nextFraction() { return double(next() >> 11) * 0x1p-53; }
+
+private:
+    std::uint64_t state_;
+};
+
+// A whole laboratory draw as a window or the batch renderer asks for it:
+// the settings, and noise on the input when asked.
+struct LaboratoryRun
+{
+    LaboratorySettings settings;
+    std::optional<double> noisePercent; // 0..100
+    std::uint64_t seed = 1;
+};
+// The picture the run reads: the workspace's captured area, noisy if asked.
+LaboratoryPicture laboratoryInput(const LaboratoryRun &run, const ImageWorkspace &workspace);
+// Draws the run on the picture in `workspace` into `picture2`.
+void laboratoryRun(const LaboratoryRun &run, const ImageWorkspace &workspace, DrawTarget picture2);

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+// Every laboratory step in words: the only place that writes them. The
+// numbers go through the user's locale; the sentences through the
+// translation, in context "LaboratoryWorking".
+
+#include "effects/laboratoryworking.h"
+#include "effects/working.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace {
+
+QString translated(const char *text)
+{
+    return QCoreApplication::translate("LaboratoryWorking", text);
+}
+
+// A weight or a sum without trailing zeros: 4, -0,5, 12,25.
+QString number(double v)
+{
+    if (v == 0)
+        v = 0; // no "-0"
+    return QLocale().toString(v, 'g', 12);
+}
+
+QString channelName(int c)
+{
+    static const char *const names[] = {QT_TRANSLATE_NOOP("LaboratoryWorking", "Kırmızı"),
+                                        QT_TRANSLATE_NOOP("LaboratoryWorking", "Yeşil"),
+                                        QT_TRANSLATE_NOOP("LaboratoryWorking", "Mavi")};
+    return translated(names[c]);
+}
+
+QString conditionText(const ThresholdCondition &condition)
+{
+    static const char *const names[] = {"R", "G", "B", QT_TRANSLATE_NOOP("LaboratoryWorking", "gri")};
+    const QString name = condition.channel == ThresholdCondition::Channel::Grey ? translated(names[3])
+                                                                                : QLatin1String(names[int(condition.channel)]);
+    return QStringLiteral("%1 %2 %3").arg(name, condition.greater ? QStringLiteral(">") : QStringLiteral("<"), number(condition.value));
+}
+
+QString words(const labstep::NotDrawn &s)
+{
+    if (s.outsidePicture)
+        return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). "
+                                                                  "Kutu daha önce gösterdiğini gösterir."))
+            .arg(s.pixel.x()).arg(s.pixel.y()).arg(s.width).arg(s.height);
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı "
+                                                              "(çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir."))
+        .arg(s.radius).arg(s.pixel.x()).arg(s.pixel.y()).arg(1 + s.radius).arg(s.width - s.radius).arg(s.height - s.radius);
+}
+
+QString words(const labstep::NoisyInput &s)
+{
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2."))
+        .arg(number(s.percent)).arg(s.seed);
+}
+
+QString words(const labstep::GridCells &s)
+{
+    QStringList terms;
+    for (int i = 0; i < s.size * s.size; ++i)
+        terms << QStringLiteral("%1 × %2").arg(s.value[i]).arg(number(s.weight[i]));
+    const QString name = s.grid == 1 ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1, ızgara: %2 = %3"))
+                                     : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1, ikinci ızgara: %2 = %3"));
+    return name.arg(channelName(s.channel), terms.join(QStringLiteral(" + ")), number(s.sum));
+}
+
+QString words(const labstep::GridCombined &s)
+{
+    if (s.how == Combine::Root)
+        return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: √(%2² + %3²) = %4"))
+            .arg(channelName(s.channel), number(s.a), number(s.b), number(s.combined));
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: |%2| + |%3| = %4"))
+        .arg(channelName(s.channel), number(s.a), number(s.b), number(s.combined));
+}
+
+QString words(const labstep::GridDivision &s)
+{
+    const QString numerator = s.absolute ? QStringLiteral("|%1|").arg(number(s.sum)) : number(s.numerator);
+    const QString divisor = s.defaultDivisor
+                                ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1 (ağırlıkların toplamı; 0 ise 1)")).arg(number(s.divisor))
+                                : number(s.divisor);
+    QString clamp;
+    if (s.withOffset > 255)
+        clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 255'ten büyük, 255 olur"));
+    else if (s.withOffset < 0)
+        clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 0'dan küçük, 0 olur"));
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9"))
+        .arg(channelName(s.channel), numerator, divisor, QLocale().toString(s.quotient, 'f', 4), number(s.rounded))
+        .arg(s.offset)
+        .arg(number(s.withOffset), clamp)
+        .arg(s.value);
+}
+
+QString words(const labstep::MedianCells &s)
+{
+    QStringList values;
+    for (int i = 0; i < s.size * s.size; ++i)
+        values << (i == s.middle ? QStringLiteral("[%1]").arg(s.sorted[i]) : QString::number(s.sorted[i]));
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1, sıralı: %2 — ortadaki (%3.) %4"))
+        .arg(channelName(s.channel), values.join(QStringLiteral(" ")))
+        .arg(s.middle + 1)
+        .arg(s.value());
+}
+
+QString words(const labstep::ThresholdTest &s)
+{
+    QString rule;
+    for (std::size_t i = 0; i < s.rule.conditions.size(); ++i) {
+        if (i > 0)
+            rule += s.rule.joinedByAnd[i - 1] ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " VE "))
+                                              : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " VEYA "));
+        rule += QStringLiteral("%1 (%2)").arg(conditionText(s.rule.conditions[i]),
+                                             s.truth[i] ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "doğru"))
+                                                        : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "yanlış")));
+    }
+    const QString of = s.onGridResult ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Eşik, ızgaranın sonucunda"))
+                                      : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Eşik"));
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7"))
+        .arg(of)
+        .arg(s.value[0]).arg(s.value[1]).arg(s.value[2]).arg(s.grey)
+        .arg(rule, s.holds ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "uyar, beyaz"))
+                           : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "uymaz, siyah")));
+}
+
+QString words(const labstep::Drawn &s)
+{
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilen renk: (%1, %2, %3) = %4"))
+        .arg(redOf(s.colour)).arg(greenOf(s.colour)).arg(blueOf(s.colour)).arg(s.colour);
+}
+
+} // namespace
+
+QString wordsOf(const LaboratoryStep &step)
+{
+    return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
+}
+
+QStringList wordsOf(const LaboratoryWorking &working)
+{
+    QStringList lines;
+    for (const LaboratoryStep &step : working.steps)
+        lines << wordsOf(step);
+    return lines;
+}
+
+LoopListing laboratoryListing(const LaboratorySettings &settings)
+{
+    LoopListing listing;
+    QString value;
+    switch (settings.operation) {
+    case LaboratoryOperation::Grid:
+        value = settings.secondGrid
+                    ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255"))
+                    : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255"));
+        break;
+    case LaboratoryOperation::Median:
+        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası"));
+        break;
+    case LaboratoryOperation::Threshold:
+        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah"));
+        break;
+    }
+    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"),
+                     translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:")), value,
+                     QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
+    listing.drawLine = 4;
+    return listing;
+}

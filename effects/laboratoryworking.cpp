@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/laboratoryworking.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<QPoint> windowOf(int x, int y, int r)
+{
+    std::vector<QPoint> cells;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            cells.emplace_back(x + dx, y + dy);
+    return cells;
+}
+
+labstep::GridCells gridCells(const LaboratoryGrid &grid, int number, const LaboratoryPicture &picture, int x, int y,
+                             int c, double sum)
+{
+    labstep::GridCells cells{number, c, grid.size, {}, {}, sum};
+    const int r = grid.radius();
+    int i = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx, ++i) {
+            cells.value[i] = picture.value(x + dx, y + dy, c);
+            cells.weight[i] = grid.weight(dx, dy);
+        }
+    return cells;
+}
+
+labstep::ThresholdTest thresholdTest(const ThresholdRule &rule, int r, int g, int b, bool onGridResult)
+{
+    labstep::ThresholdTest test{{r, g, b}, thresholdGrey(r, g, b), rule, {}, thresholdHolds(rule, r, g, b), onGridResult};
+    for (std::size_t i = 0; i < rule.conditions.size(); ++i) {
+        // Each condition alone, as a rule of one.
+        ThresholdRule one;
+        one.conditions = {rule.conditions[i]};
+        test.truth[i] = thresholdHolds(one, r, g, b);
+    }
+    return test;
+}
+
+} // namespace
+
+LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture,
+                                    const LaboratoryInput &input, int x, int y)
+{
+    LaboratoryWorking working;
+    const int r = settings.radius();
+    if (!laboratoryDraws(settings, picture, x, y)) {
+        working.steps.push_back({labstep::NotDrawn{QPoint(x, y), r, picture.width(), picture.height(), !picture.holds(x, y)}, {}});
+        return working;
+    }
+    working.drawn = true;
+    working.reach = windowOf(x, y, r);
+    if (input.noisy)
+        working.steps.push_back({labstep::NoisyInput{input.percent, input.seed}, {}});
+    int v[3] = {};
+    switch (settings.operation) {
+    case LaboratoryOperation::Grid:
+        for (int c = 0; c < 3; ++c) {
+            const GridChannelWorking channel = gridChannelWorking(settings, picture, x, y, c);
+            working.steps.push_back({gridCells(settings.grid, 1, picture, x, y, c, channel.sum), working.reach});
+            if (settings.secondGrid) {
+                working.steps.push_back({gridCells(*settings.secondGrid, 2, picture, x, y, c, channel.secondSum), working.reach});
+                working.steps.push_back({labstep::GridCombined{c, settings.combine, channel.sum, channel.secondSum, channel.combined}, {}});
+            }
+            working.steps.push_back({labstep::GridDivision{c, channel.combined, settings.absolute && !settings.secondGrid,
+                                                           channel.sum, settings.divisorInUse(), !settings.divisor,
+                                                           channel.quotient, channel.rounded, settings.offset,
+                                                           channel.withOffset, channel.value},
+                                     {}});
+            v[c] = channel.value;
+        }
+        if (settings.threshold) {
+            const labstep::ThresholdTest test = thresholdTest(*settings.threshold, v[0], v[1], v[2], true);
+            working.steps.push_back({test, {}});
+            const int shade = test.holds ? 255 : 0;
+            v[0] = v[1] = v[2] = shade;
+        }
+        break;
+    case LaboratoryOperation::Median:
+        for (int c = 0; c < 3; ++c) {
+            labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2};
+            int i = 0;
+            for (const QPoint &cell : working.reach)
+                cells.sorted[i++] = picture.value(cell.x(), cell.y(), c);
+            std::sort(cells.sorted, cells.sorted + i);
+            working.steps.push_back({cells, working.reach});
+            v[c] = cells.value();
+        }
+        break;
+    case LaboratoryOperation::Threshold: {
+        const labstep::ThresholdTest test = thresholdTest(*settings.threshold, picture.value(x, y, 0),
+                                                          picture.value(x, y, 1), picture.value(x, y, 2), false);
+        working.steps.push_back({test, working.reach});
+        v[0] = v[1] = v[2] = test.holds ? 255 : 0;
+        break;
+    }
+    }
+    working.colour = packColour(v[0], v[1], v[2]);
+    working.steps.push_back({labstep::Drawn{working.colour}, {}});
+    return working;
+}

@@ -1,0 +1,348 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "ui/laboratorypanel.h"
+
+#include "effects/laboratoryworking.h"
+#include "ui/picturebox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+QString presetName(const GridPresetDescription &preset)
+{
+    return QCoreApplication::translate("Laboratory", preset.name);
+}
+
+QString weightText(double w)
+{
+    return QLocale().toString(w, 'g', 12);
+}
+
+} // namespace
+
+LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &original, PictureBox &processed, QWidget *parent)
+    : QWidget(parent), workspace_(workspace), original_(original), processed_(processed)
+{
+    setObjectName(QStringLiteral("laboratoryPanel"));
+    // The controls scroll where the panel is short (1024 x 768); "Uygula",
+    // its message and the working stay in view under them.
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *controls = new QWidget;
+    auto *layout = new QVBoxLayout(controls);
+    scroll->setWidget(controls);
+    outer->addWidget(scroll, 4);
+
+    auto *top = new QHBoxLayout;
+    operation = new QComboBox;
+    operation->setObjectName(QStringLiteral("laboratoryOperation"));
+    operation->addItems({tr("Izgara"), tr("Ortanca"), tr("Eşik kuralı")});
+    gridSize = new QComboBox;
+    gridSize->setObjectName(QStringLiteral("laboratoryGridSize"));
+    gridSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    top->addWidget(operation);
+    top->addWidget(gridSize);
+    top->addStretch();
+    layout->addLayout(top);
+
+    preset = new QComboBox;
+    preset->setObjectName(QStringLiteral("laboratoryPreset"));
+    presetLine = new QLabel;
+    presetLine->setWordWrap(true);
+    layout->addWidget(preset);
+    layout->addWidget(presetLine);
+
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int i = 0; i < 25; ++i) {
+        weights[std::size_t(i)] = new QLineEdit(QStringLiteral("0"));
+        weights[std::size_t(i)]->setObjectName(QStringLiteral("laboratoryWeight%1").arg(i));
+        weights[std::size_t(i)]->setAlignment(Qt::AlignRight);
+        weights[std::size_t(i)]->setMaximumWidth(52);
+        grid->addWidget(weights[std::size_t(i)], i / 5, i % 5);
+    }
+    layout->addLayout(grid);
+
+    auto *form = new QFormLayout;
+    divisor = new QLineEdit;
+    divisor->setObjectName(QStringLiteral("laboratoryDivisor"));
+    divisor->setPlaceholderText(tr("ağırlıkların toplamı (0 ise 1)"));
+    offset = new QLineEdit(QStringLiteral("0"));
+    offset->setObjectName(QStringLiteral("laboratoryOffset"));
+    absolute = new QCheckBox(tr("Mutlak değer |toplam|"));
+    absolute->setObjectName(QStringLiteral("laboratoryAbsolute"));
+    form->addRow(tr("Bölen:"), divisor);
+    form->addRow(tr("Ekle:"), offset);
+    form->addRow(absolute);
+    secondGridOn = new QCheckBox(tr("İkinci ızgara:"));
+    secondGridOn->setObjectName(QStringLiteral("laboratorySecondGridOn"));
+    secondGrid = new QComboBox;
+    secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
+    form->addRow(secondGridOn, secondGrid);
+    combine = new QComboBox;
+    combine->setObjectName(QStringLiteral("laboratoryCombine"));
+    combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
+    form->addRow(tr("Birleştir:"), combine);
+    medianSize = new QComboBox;
+    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
+    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    form->addRow(tr("Ortanca:"), medianSize);
+    rule = new QLineEdit(QStringLiteral("R>120&G<80|B>200"));
+    rule->setObjectName(QStringLiteral("laboratoryRule"));
+    rule->setToolTip(tr("En çok üç koşul: R, G, B ya da GRI, < ya da > bir sayı; & (VE) önce bağlar, sonra | (VEYA)."));
+    form->addRow(tr("Eşik kuralı:"), rule);
+    ruleOnGrid = new QCheckBox(tr("Izgaranın sonucuna da uygula"));
+    ruleOnGrid->setObjectName(QStringLiteral("laboratoryRuleOnGrid"));
+    form->addRow(ruleOnGrid);
+    layout->addLayout(form);
+
+    auto *noise = new QHBoxLayout;
+    noisePercent = new QLineEdit(QStringLiteral("5"));
+    noisePercent->setObjectName(QStringLiteral("laboratoryNoisePercent"));
+    noisePercent->setMaximumWidth(44);
+    seed = new QLineEdit(QString::number(freshNoiseSeed()));
+    seed->setObjectName(QStringLiteral("laboratorySeed"));
+    seed->setMaximumWidth(64);
+    seed->setToolTip(tr("Aynı sayı aynı gürültüyü verir: sınıfa söyleyin."));
+    newSeed = new QPushButton(tr("Yeni sayı"));
+    newSeed->setObjectName(QStringLiteral("laboratoryNewSeed"));
+    noise->addWidget(new QLabel(tr("Gürültü %")));
+    noise->addWidget(noisePercent);
+    noise->addWidget(new QLabel(tr("sayı")));
+    noise->addWidget(seed);
+    noise->addWidget(newSeed);
+    layout->addLayout(noise);
+    auto *noiseButtons = new QHBoxLayout;
+    addNoise = new QPushButton(tr("Gürültü ekle"));
+    addNoise->setObjectName(QStringLiteral("laboratoryAddNoise"));
+    removeNoise = new QPushButton(tr("Gürültüyü kaldır"));
+    removeNoise->setObjectName(QStringLiteral("laboratoryRemoveNoise"));
+    removeNoise->setEnabled(false);
+    noiseButtons->addWidget(addNoise);
+    noiseButtons->addWidget(removeNoise);
+    layout->addLayout(noiseButtons);
+
+    apply = new QPushButton(tr("Uygula"));
+    apply->setObjectName(QStringLiteral("laboratoryApply"));
+    QFont bold = apply->font();
+    bold.setBold(true);
+    apply->setFont(bold);
+    outer->addWidget(apply);
+    message = new QLabel;
+    message->setObjectName(QStringLiteral("laboratoryMessage"));
+    message->setWordWrap(true);
+    message->setStyleSheet(QStringLiteral("color: #b00000"));
+    outer->addWidget(message);
+    working = new QPlainTextEdit;
+    working->setObjectName(QStringLiteral("laboratoryWorking"));
+    working->setReadOnly(true);
+    working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
+    working->setMinimumHeight(90);
+    layout->addStretch();
+    outer->addWidget(working, 1);
+
+    connect(apply, &QPushButton::clicked, this, &LaboratoryPanel::applyClick);
+    connect(preset, &QComboBox::activated, this, &LaboratoryPanel::presetChosen);
+    connect(gridSize, &QComboBox::currentIndexChanged, this, &LaboratoryPanel::gridSizeChanged);
+    connect(addNoise, &QPushButton::clicked, this, &LaboratoryPanel::addNoiseClick);
+    connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
+    connect(newSeed, &QPushButton::clicked, this, &LaboratoryPanel::newSeedClick);
+    gridSizeChanged();
+    // A grid that finds edges, ready for the first lesson.
+    presetChosen(preset->findData(int(GridPreset::SobelHorizontal)));
+}
+
+void LaboratoryPanel::fillPresets(QComboBox *box, int size)
+{
+    box->clear();
+    for (const GridPresetDescription &description : gridPresets())
+        if (description.grid.size == size)
+            box->addItem(presetName(description), int(description.preset));
+}
+
+void LaboratoryPanel::gridSizeChanged()
+{
+    const int size = gridSize->currentIndex() == 1 ? 5 : 3;
+    for (int i = 0; i < 25; ++i) {
+        const int row = i / 5, column = i % 5;
+        weights[std::size_t(i)]->setVisible(row < size && column < size);
+    }
+    fillPresets(preset, size);
+    fillPresets(secondGrid, size);
+    preset->setCurrentIndex(-1);
+    presetLine->clear();
+    if (size == 3)
+        secondGrid->setCurrentIndex(secondGrid->findData(int(GridPreset::SobelVertical)));
+}
+
+void LaboratoryPanel::fillGrid(const LaboratoryGrid &grid)
+{
+    gridSize->setCurrentIndex(grid.size == 5 ? 1 : 0);
+    for (int i = 0; i < grid.count(); ++i) {
+        const int row = i / grid.size, column = i % grid.size;
+        weights[std::size_t(row * 5 + column)]->setText(weightText(grid.weights[std::size_t(i)]));
+    }
+}
+
+void LaboratoryPanel::presetChosen(int index)
+{
+    if (index < 0)
+        return;
+    const GridPresetDescription &description = describe(GridPreset(preset->itemData(index).toInt()));
+    fillGrid(description.grid);
+    preset->setCurrentIndex(preset->findData(int(description.preset)));
+    presetLine->setText(QCoreApplication::translate("Laboratory", description.line));
+}
+
+std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() const
+{
+    LaboratoryRun run;
+    LaboratorySettings &s = run.settings;
+    s.operation = LaboratoryOperation(operation->currentIndex());
+    const int size = gridSize->currentIndex() == 1 ? 5 : 3;
+    s.grid.size = size;
+    for (int i = 0; i < size * size; ++i) {
+        const QString text = weights[std::size_t(i / size * 5 + i % size)]->text();
+        const std::optional<double> w = parseWeight(text);
+        if (!w || std::fabs(*w) > kLargestWeight)
+            return LaboratoryRefusal{tr("Satır %1, sütun %2: \"%3\" bir ağırlık değil.").arg(i / size + 1).arg(i % size + 1).arg(text)};
+        s.grid.weights[std::size_t(i)] = *w;
+    }
+    if (!divisor->text().trimmed().isEmpty()) {
+        const auto d = parseDivisor(divisor->text());
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&d))
+            return *no;
+        s.divisor = std::get<double>(d);
+    }
+    const auto o = parseOffset(offset->text().trimmed().isEmpty() ? QStringLiteral("0") : offset->text());
+    if (const auto *no = std::get_if<LaboratoryRefusal>(&o))
+        return *no;
+    s.offset = std::get<int>(o);
+    s.absolute = absolute->isChecked();
+    if (secondGridOn->isChecked() && secondGrid->currentIndex() >= 0)
+        s.secondGrid = describe(GridPreset(secondGrid->currentData().toInt())).grid;
+    s.combine = combine->currentIndex() == 1 ? Combine::Sum : Combine::Root;
+    s.medianSize = medianSize->currentIndex() == 1 ? 5 : 3;
+    if (s.operation == LaboratoryOperation::Threshold || ruleOnGrid->isChecked()) {
+        const auto parsed = parseThresholdRule(rule->text());
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&parsed))
+            return *no;
+        if (s.operation != LaboratoryOperation::Median)
+            s.threshold = std::get<ThresholdRule>(parsed);
+    }
+    if (noiseOn_) {
+        run.noisePercent = noiseShownPercent_;
+        run.seed = noiseShownSeed_;
+    }
+    if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
+        return *no;
+    return run;
+}
+
+void LaboratoryPanel::applyClick()
+{
+    const auto requested = requestedRun();
+    if (const auto *no = std::get_if<LaboratoryRefusal>(&requested)) {
+        message->setText(no->message);
+        return;
+    }
+    message->clear();
+    lastRun_ = std::get<LaboratoryRun>(requested);
+    lastPicture_ = laboratoryInput(*lastRun_, workspace_);
+    if (!drawsItself || !drawsItself(lastRun_->settings, lastPicture_))
+        laboratoryStep(lastRun_->settings, lastPicture_, DrawTarget(processed_.surface()));
+    processed_.update();
+    working->clear();
+    emit drawn();
+}
+
+void LaboratoryPanel::showInput()
+{
+    // The captured pixels of the original photo, as the laboratory reads them.
+    LaboratoryRun run;
+    if (noiseOn_) {
+        run.noisePercent = noiseShownPercent_;
+        run.seed = noiseShownSeed_;
+    }
+    const LaboratoryPicture picture = laboratoryInput(run, workspace_);
+    PictureSurface &box = original_.surface();
+    for (int x = 1; x <= picture.width(); ++x)
+        for (int y = 1; y <= picture.height(); ++y)
+            box.PSet(x, y, packColour(picture.value(x, y, 0), picture.value(x, y, 1), picture.value(x, y, 2)));
+    original_.setBanner(noiseOn_ ? tr("gürültülü") : QString());
+    original_.update();
+}
+
+void LaboratoryPanel::addNoiseClick()
+{
+    bool percentOk = false, seedOk = false;
+    const double percent = QLocale().toDouble(noisePercent->text(), &percentOk);
+    const qulonglong number = seed->text().trimmed().toULongLong(&seedOk);
+    if (!percentOk || !(percent >= 0 && percent <= 100)) {
+        message->setText(tr("Gürültü 0 ile 100 arasında bir yüzde olmalı."));
+        return;
+    }
+    if (!seedOk) {
+        message->setText(tr("Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı."));
+        return;
+    }
+    message->clear();
+    noiseOn_ = true;
+    noiseShownPercent_ = percent;
+    noiseShownSeed_ = number;
+    removeNoise->setEnabled(true);
+    showInput();
+}
+
+void LaboratoryPanel::removeNoiseClick()
+{
+    noiseOn_ = false;
+    removeNoise->setEnabled(false);
+    showInput();
+}
+
+void LaboratoryPanel::newSeedClick()
+{
+    seed->setText(QString::number(freshNoiseSeed()));
+}
+
+void LaboratoryPanel::pictureImported()
+{
+    noiseOn_ = false;
+    removeNoise->setEnabled(false);
+    original_.setBanner(QString());
+    forget();
+}
+
+void LaboratoryPanel::forget()
+{
+    lastRun_.reset();
+    lastPicture_ = LaboratoryPicture();
+    working->clear();
+}
+
+void LaboratoryPanel::showPixel(std::optional<QPoint> at)
+{
+    if (!lastRun_ || !at) {
+        working->clear();
+        return;
+    }
+    LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
+    const LaboratoryWorking pixel = laboratoryWorking(lastRun_->settings, lastPicture_, input, at->x(), at->y());
+    working->setPlainText(QStringLiteral("(%1, %2)\n").arg(at->x()).arg(at->y()) + wordsOf(pixel).join(u'\n'));
+}
