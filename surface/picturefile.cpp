@@ -20,8 +20,10 @@
 #include <new>
 #include <optional>
 #include <future>
+#include <random>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -560,34 +562,57 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
 
 namespace {
 
-// Writes `picture` into its temporary file, to the disk and not only into a
-// buffer: QSaveFile keeps the last small writes in memory until it closes,
-// and an error it meets then would go unnoticed by its commit.
-QString writeCompletely(QSaveFile &file, const QImage &picture, const char *format)
-{
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
-
-    QImageWriter writer(&file, format);
-    errno = 0;
-    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-        const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
-                                                                     : writer.errorString();
-        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
-    }
-    errno = 0;
-    if (!file.flush())
-        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
 #ifdef Q_OS_UNIX
-    // The commit syncs too, but does not look at the result.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(errno));
+
+// The file's data and its size on the disk, once: what a later crash must
+// not lose. The rest of its metadata (times) need not wait for the disk.
+int syncFileData(int fd)
+{
+#ifdef Q_OS_LINUX
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
 #endif
-    return QString();
+}
+
+// A folder's entries on the disk: the names just given live in the folder,
+// not in the files, and a crash right after the save would otherwise lose them.
+int syncFolderEntries(const char *folder)
+{
+    const int fd = ::open(folder, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    const int result = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return result;
+}
+
+#endif
+
+SaveCalls &callsInUse()
+{
+    static SaveCalls calls = systemSaveCalls();
+    return calls;
 }
 
 } // namespace
+
+SaveCalls systemSaveCalls()
+{
+#ifdef Q_OS_UNIX
+    return {syncFileData, syncFolderEntries, ::rename, ::link, ::unlink};
+#else
+    return {};
+#endif
+}
+
+SaveCalls replaceSaveCalls(SaveCalls calls)
+{
+    std::swap(calls, callsInUse());
+    return calls;
+}
 
 // Why a file cannot take the name `path` in its folder, the name being
 // longer than the folder's file system allows; empty when it can. Asked
@@ -613,11 +638,13 @@ QString savePicture(const QImage &image, const QString &path, const char *format
     return savePictures({{image, path}}, format);
 }
 
-QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
+namespace {
+
+// Every name is judged before any file is written: a set is written whole
+// or not at all. A link is never written through, as it would replace a
+// file elsewhere, wherever it points. The reason a name is refused, or empty.
+QString refusedNames(const std::vector<PictureToSave> &pictures, const std::vector<TextToSave> &texts)
 {
-    // Every name is judged before any file is written: a set is written
-    // whole or not at all. A link is never written through, as it would
-    // replace a file elsewhere, wherever it points.
     QStringList paths;
     for (const PictureToSave &picture : pictures) {
         if (picture.image.isNull())
@@ -634,6 +661,275 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
         if (const QString tooLong = nameTooLong(path); !tooLong.isEmpty())
             return tooLong;
     }
+    return QString();
+}
+
+} // namespace
+
+#ifdef Q_OS_UNIX
+
+namespace {
+
+// A name beside `target` that no file has yet, as "a.bmp.Xk3qZ9": the
+// target's name and six letters or digits.
+QByteArray siblingName(const QByteArray &target)
+{
+    static constexpr char kSigns[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 random(std::random_device{}() ^ quint32(quintptr(&random)) ^ quint32(::getpid()));
+    std::uniform_int_distribution<int> sign(0, int(sizeof kSigns) - 2);
+    QByteArray name = target + '.';
+    for (int k = 0; k < 6; ++k)
+        name += kSigns[sign(random)];
+    return name;
+}
+
+// One file of a set, written under a temporary name beside its target and
+// removed again unless it took the target's name.
+class PartFile
+{
+public:
+    explicit PartFile(const QString &target) : target_(QFile::encodeName(target)) {}
+    ~PartFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!temporary_.isEmpty() && !placed_)
+            callsInUse().unlink(temporary_.constData());
+    }
+    PartFile(const PartFile &) = delete;
+    PartFile &operator=(const PartFile &) = delete;
+
+    // Creates the temporary file, with the old file's permissions where
+    // there is one. The error number, or 0.
+    int open()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = siblingName(target_);
+            fd_ = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd_ >= 0) {
+                temporary_ = name;
+                break;
+            }
+            if (errno != EEXIST)
+                return errno;
+        }
+        if (fd_ < 0)
+            return EEXIST;
+        struct stat old;
+        if (::lstat(target_.constData(), &old) == 0 && S_ISREG(old.st_mode))
+            ::fchmod(fd_, old.st_mode & 07777);
+        if (!file_.open(fd_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
+            return EIO;
+        return 0;
+    }
+    QFile &device() { return file_; }
+
+    // Everything written, on the disk: the buffer emptied, the file synced
+    // once and closed, each step's result looked at. The error number, or 0.
+    int finish()
+    {
+        errno = 0;
+        if (!file_.flush())
+            return errno ? errno : EIO;
+        file_.close();
+        if (callsInUse().syncFile(fd_) != 0 && errno != EINVAL && errno != EROFS)
+            return errno;
+        const int fd = std::exchange(fd_, -1);
+        if (::close(fd) != 0 && errno != EINTR)
+            return errno;
+        return 0;
+    }
+
+    const QByteArray &target() const { return target_; }
+    const QByteArray &temporary() const { return temporary_; }
+    void placed() { placed_ = true; }
+
+private:
+    QByteArray target_, temporary_;
+    int fd_ = -1;
+    QFile file_;
+    bool placed_ = false;
+};
+
+// Writes `picture` into its part of the set. The reason, or empty.
+QString writePicture(PartFile &part, const QImage &picture, const char *format)
+{
+    if (const int error = part.open())
+        return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(systemReason(error));
+    QImageWriter writer(&part.device(), format);
+    errno = 0;
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+        const QString reason = part.device().error() != QFileDevice::NoError
+                                   ? systemReason(errno, part.device().errorString())
+                                   : writer.errorString();
+        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+    }
+    if (const int error = part.finish())
+        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(error));
+    return QString();
+}
+
+QString writeText(PartFile &part, const TextToSave &text)
+{
+    int error = part.open();
+    if (!error) {
+        errno = 0;
+        if (part.device().write(text.text) != text.text.size())
+            error = errno ? errno : EIO;
+        else
+            error = part.finish();
+    }
+    if (error)
+        return QCoreApplication::translate("PictureFiles", "“%1” yazılamadı (%2).")
+            .arg(QFileInfo(text.path).fileName(), systemReason(error, part.device().errorString()));
+    return QString();
+}
+
+// Puts every part in its target's place, or none. An old file at a target
+// first gets a second name: a link to it, or where the file system has no
+// links, the old file itself moved aside. A part that cannot take its name
+// then lets every part before it give the name back to its old file, the
+// file itself, untouched; a target that had none is removed again. Once all
+// are in place the second names go, and the folders are synced, so that the
+// new names are on the disk as the files' contents already are.
+int commitParts(const std::vector<std::unique_ptr<PartFile>> &parts)
+{
+    const SaveCalls &calls = callsInUse();
+    struct Placing
+    {
+        QByteArray aside; // the old file's second name; empty when there was none
+        bool moved = false; // the old file itself was moved aside
+        bool placed = false;
+    };
+    std::vector<Placing> placings(parts.size());
+    int failure = 0;
+    std::size_t k = 0;
+    for (; k < parts.size() && !failure; ++k) {
+        const PartFile &part = *parts[k];
+        Placing &placing = placings[k];
+        struct stat old;
+        if (::lstat(part.target().constData(), &old) == 0) {
+            for (int attempt = 0; attempt < 100 && placing.aside.isEmpty(); ++attempt) {
+                const QByteArray aside = siblingName(part.target());
+                if (calls.link(part.target().constData(), aside.constData()) == 0) {
+                    placing.aside = aside;
+                } else if (errno != EEXIST) {
+                    // No second link on this file system (or none allowed):
+                    // the old file moves aside, to a name no file has.
+                    struct stat taken;
+                    if (::lstat(aside.constData(), &taken) == 0)
+                        continue;
+                    if (calls.rename(part.target().constData(), aside.constData()) != 0) {
+                        failure = errno;
+                        break;
+                    }
+                    placing.aside = aside;
+                    placing.moved = true;
+                }
+            }
+            if (!failure && placing.aside.isEmpty())
+                failure = EEXIST;
+            if (failure)
+                break;
+        }
+        if (calls.rename(part.temporary().constData(), part.target().constData()) != 0) {
+            failure = errno;
+            break;
+        }
+        placing.placed = true;
+        parts[k]->placed();
+    }
+
+    if (failure) {
+        // Back as it was, the failed part first, then those before it.
+        for (std::size_t j = std::min(k + 1, parts.size()); j-- > 0;) {
+            const PartFile &part = *parts[j];
+            const Placing &placing = placings[j];
+            if (!placing.aside.isEmpty()) {
+                if (placing.placed || placing.moved)
+                    calls.rename(placing.aside.constData(), part.target().constData());
+                else
+                    calls.unlink(placing.aside.constData());
+            } else if (placing.placed) {
+                calls.unlink(part.target().constData());
+            }
+        }
+    } else {
+        for (const Placing &placing : placings)
+            if (!placing.aside.isEmpty())
+                calls.unlink(placing.aside.constData());
+    }
+    // Each folder once. A folder that cannot be synced leaves the files
+    // complete and in place; only a crash before the system writes the
+    // folder itself could still lose a name, and nothing here can help that.
+    std::vector<QByteArray> folders;
+    for (const auto &part : parts) {
+        const qsizetype slash = part->target().lastIndexOf('/');
+        const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : part->target().left(slash);
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    for (const QByteArray &folder : folders)
+        calls.syncFolder(folder.constData());
+    return failure;
+}
+
+} // namespace
+
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
+{
+    if (const QString refusal = refusedNames(pictures, texts); !refusal.isEmpty())
+        return refusal;
+    // A file that is not whole is never put in the place of an old one;
+    // every temporary file so far is removed with its part.
+    std::vector<std::unique_ptr<PartFile>> parts;
+    for (const TextToSave &text : texts) {
+        parts.push_back(std::make_unique<PartFile>(text.path));
+        if (const QString error = writeText(*parts.back(), text); !error.isEmpty())
+            return error;
+    }
+    for (const PictureToSave &picture : pictures) {
+        parts.push_back(std::make_unique<PartFile>(picture.path));
+        if (const QString error = writePicture(*parts.back(), picture.image, format); !error.isEmpty())
+            return error;
+    }
+    if (const int error = commitParts(parts))
+        return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(systemReason(error));
+    return QString();
+}
+
+#else
+
+namespace {
+
+// Writes `picture` into its temporary file, to the disk and not only into a
+// buffer: QSaveFile keeps the last small writes in memory until it closes,
+// and an error it meets then would go unnoticed by its commit.
+QString writeCompletely(QSaveFile &file, const QImage &picture, const char *format)
+{
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly))
+        return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(systemReason(errno, file.errorString()));
+
+    QImageWriter writer(&file, format);
+    errno = 0;
+    if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
+        const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
+                                                                     : writer.errorString();
+        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
+    }
+    errno = 0;
+    if (!file.flush())
+        return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+    return QString();
+}
+
+} // namespace
+
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
+{
+    if (const QString refusal = refusedNames(pictures, texts); !refusal.isEmpty())
+        return refusal;
     std::vector<std::unique_ptr<QSaveFile>> files;
     for (const TextToSave &text : texts) {
         auto file = std::make_unique<QSaveFile>(text.path);
@@ -660,3 +956,5 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
     }
     return QString();
 }
+
+#endif

@@ -72,7 +72,29 @@ struct TextToSave
 
 // Writes every picture (and every text) or none: each goes to a temporary
 // file first, and the files take their names only once all of them are
-// complete on the disk. Names that are links, special files or folders, or
-// too long for their folder, are refused before anything is written.
+// complete on the disk. Should one of them fail to take its name, those that
+// took theirs give them back to the old files, as they were. Names that are
+// links, special files or folders, or too long for their folder, are refused
+// before anything is written.
 QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
                      const std::vector<TextToSave> &texts = {});
+
+// The calls a save makes to the file system once its files are written:
+// each file synced to the disk, the names taken (an old file's name kept by
+// a link, or the old file moved aside, until the whole set is in place), the
+// folders synced so that the new names are on the disk too. Each returns 0,
+// or -1 with errno set, as the system's own do. A test puts recording or
+// failing ones in their place.
+struct SaveCalls
+{
+    std::function<int(int fd)> syncFile;
+    std::function<int(const char *folder)> syncFolder;
+    std::function<int(const char *from, const char *to)> rename;
+    std::function<int(const char *existing, const char *newName)> link;
+    std::function<int(const char *path)> unlink;
+};
+// The system's own calls.
+SaveCalls systemSaveCalls();
+// Puts `calls` in use for every save from now on and returns those in use
+// before. Not while a save runs.
+SaveCalls replaceSaveCalls(SaveCalls calls);

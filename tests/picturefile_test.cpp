@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -407,6 +409,225 @@ TEST(PicturePaths, ADoubledSeparatorAfterARootStillLoads)
     const LoadedPicture loaded = loadPicture(doubled, QSize(501, 501));
     ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
     EXPECT_EQ(loaded.picture.size(), QSize(3, 2));
+}
+
+} // namespace
+
+#include <climits>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A save's calls to the file system, recorded as "rename a.bmp.Xk3qZ9 a.bmp"
+// (names without their folder; a folder's sync by its path), each passed on
+// to the system's own unless `failing` gives it an error number to fail with.
+class RecordedSaveCalls
+{
+public:
+    using Failing = std::function<int(const std::string &call, const std::string &a, const std::string &b)>;
+    explicit RecordedSaveCalls(Failing failing = {}) : failing_(std::move(failing))
+    {
+        const SaveCalls system = systemSaveCalls();
+        previous_ = replaceSaveCalls({
+            [=, this](int fd) { return pass("syncFile", nameOf(fd), "", [&] { return system.syncFile(fd); }); },
+            [=, this](const char *folder) { return pass("syncFolder", folder, "", [&] { return system.syncFolder(folder); }); },
+            [=, this](const char *from, const char *to) {
+                return pass("rename", leaf(from), leaf(to), [&] { return system.rename(from, to); });
+            },
+            [=, this](const char *from, const char *to) {
+                return pass("link", leaf(from), leaf(to), [&] { return system.link(from, to); });
+            },
+            [=, this](const char *path) { return pass("unlink", leaf(path), "", [&] { return system.unlink(path); }); },
+        });
+    }
+    ~RecordedSaveCalls() { replaceSaveCalls(previous_); }
+
+    std::vector<std::string> calls;
+
+    // The calls named `call`, as "a b".
+    std::vector<std::string> of(const std::string &call) const
+    {
+        std::vector<std::string> found;
+        for (const std::string &line : calls)
+            if (line.rfind(call + ' ', 0) == 0)
+                found.push_back(line.substr(call.size() + 1));
+        return found;
+    }
+    // Where the first call beginning with `start` is, or -1.
+    int at(const std::string &start) const
+    {
+        for (std::size_t k = 0; k < calls.size(); ++k)
+            if (calls[k].rfind(start, 0) == 0)
+                return int(k);
+        return -1;
+    }
+
+private:
+    static std::string leaf(const char *path)
+    {
+        const std::string whole(path);
+        return whole.substr(whole.rfind('/') + 1);
+    }
+    static std::string nameOf(int fd)
+    {
+        char target[PATH_MAX] = {};
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+        return length > 0 ? leaf(target) : std::string("?");
+    }
+    int pass(const std::string &call, const std::string &a, const std::string &b, const std::function<int()> &system)
+    {
+        calls.push_back(b.empty() ? call + ' ' + a : call + ' ' + a + ' ' + b);
+        if (const int error = failing_ ? failing_(call, a, b) : 0) {
+            errno = error;
+            return -1;
+        }
+        return system();
+    }
+
+    Failing failing_;
+    SaveCalls previous_;
+};
+
+bool isTemporaryOf(const std::string &name, const std::string &target)
+{
+    return name.size() == target.size() + 7 && name.rfind(target + '.', 0) == 0;
+}
+
+TEST(PictureSaves, EveryFileIsSyncedOnceAndItsFolderAfterTheNamesAreTaken)
+{
+    // A set of three over one old file and two new names; a lone picture
+    // into a folder of its own.
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    top.mkdir("tek");
+    writeFile(top.filePath("b.bmp"), "eski b");
+    const std::vector<PictureToSave> set = {{makePicture(3, 2, variedColour), top.filePath("a.bmp")},
+                                            {makePicture(2, 3, variedColour), top.filePath("b.bmp")},
+                                            {makePicture(1, 1, variedColour), top.filePath("c.bmp")}};
+    RecordedSaveCalls recorded;
+    ASSERT_EQ(savePictures(set), QString());
+    ASSERT_EQ(savePicture(makePicture(4, 4, variedColour), top.filePath("tek/d.bmp")), QString());
+
+    // Each file synced once, under its temporary name, before any name is taken.
+    const std::vector<std::string> synced = recorded.of("syncFile");
+    ASSERT_EQ(synced.size(), 4u);
+    const char *targets[] = {"a.bmp", "b.bmp", "c.bmp", "d.bmp"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_TRUE(isTemporaryOf(synced[k], targets[k])) << synced[k];
+    const int firstRename = recorded.at("rename");
+    ASSERT_GE(firstRename, 0);
+    EXPECT_LT(recorded.at("syncFile " + synced[2]), firstRename);
+    // Each folder synced once, after the last name of its set is taken and
+    // the old file's second name is gone.
+    const std::string folder = QFile::encodeName(top.path()).toStdString();
+    EXPECT_EQ(recorded.of("syncFolder"), (std::vector<std::string>{folder, folder + "/tek"}));
+    EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("rename " + synced[2] + " c.bmp"));
+    const std::vector<std::string> unlinked = recorded.of("unlink");
+    ASSERT_EQ(unlinked.size(), 1u);
+    EXPECT_TRUE(isTemporaryOf(unlinked[0], "b.bmp"));
+    EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("unlink " + unlinked[0]));
+    EXPECT_GT(recorded.at("syncFolder " + folder + "/tek"), recorded.at("rename " + synced[3] + " d.bmp"));
+
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(loadPicture(set[k].path, kLargest).picture.size(), set[k].image.size());
+    EXPECT_EQ(top.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+}
+
+// `failing` for its first matching call only: what gives a name back
+// afterwards is let through.
+RecordedSaveCalls::Failing once(RecordedSaveCalls::Failing failing)
+{
+    return [failing, done = std::make_shared<bool>(false)](const std::string &call, const std::string &a, const std::string &b) {
+        const int error = *done ? 0 : failing(call, a, b);
+        *done = *done || error != 0;
+        return error;
+    };
+}
+
+TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
+{
+    // Five pictures over old files, as a black and white set is written; the
+    // fourth name has no old file. The third part fails as its name is taken.
+    using Calls = std::vector<std::string>;
+    const struct
+    {
+        const char *name;
+        RecordedSaveCalls::Failing failing;
+    } cases[] = {
+        {"its temporary cannot take the name",
+         [](const std::string &call, const std::string &, const std::string &to) {
+             return call == "rename" && to == "c.bmp" ? EIO : 0;
+         }},
+        {"no links on the file system: the old file moves aside, the new one cannot follow",
+         [failRename = once([](const std::string &call, const std::string &, const std::string &to) {
+              return call == "rename" && to == "c.bmp" ? EIO : 0;
+          })](const std::string &call, const std::string &from, const std::string &to) {
+             return call == "link" ? EPERM : failRename(call, from, to);
+         }},
+        {"no links on the file system, and the old file cannot move aside",
+         [](const std::string &call, const std::string &from, const std::string &) {
+             return call == "link" ? EPERM : call == "rename" && from == "c.bmp" ? EACCES : 0;
+         }},
+        {"the fifth part fails instead, after the new name",
+         [](const std::string &call, const std::string &, const std::string &to) {
+             return call == "rename" && to == "e.bmp" ? ENOSPC : 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QDir out(dir.path());
+        std::vector<PictureToSave> set;
+        std::map<QString, ino_t> inodes;
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"}) {
+            if (QByteArray(name) != "d.bmp") {
+                writeFile(out.filePath(name), QByteArray("eski ") + name);
+                struct stat status;
+                ASSERT_EQ(::stat(QFile::encodeName(out.filePath(name)).constData(), &status), 0);
+                inodes[name] = status.st_ino;
+            }
+            set.push_back({makePicture(3, 2, variedColour), out.filePath(name)});
+        }
+        RecordedSaveCalls recorded(c.failing);
+        const QString error = savePictures(set);
+        EXPECT_TRUE(error.contains(QStringLiteral("kaydedilemedi"))) << error.toStdString();
+        // Every old file as it was, byte for byte and the very file; no new
+        // name, no temporary left.
+        for (const auto &[name, inode] : inodes) {
+            EXPECT_EQ(readAll(out.filePath(name)), "eski " + name.toUtf8());
+            struct stat status;
+            ASSERT_EQ(::stat(QFile::encodeName(out.filePath(name)).constData(), &status), 0);
+            EXPECT_EQ(status.st_ino, inode) << name.toStdString();
+        }
+        EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  (QStringList{"a.bmp", "b.bmp", "c.bmp", "e.bmp"}));
+        EXPECT_EQ(recorded.of("syncFolder"), Calls{QFile::encodeName(out.path()).toStdString()});
+        // The parts before the failing one had taken their names.
+        EXPECT_GE(recorded.at("rename " + recorded.of("syncFile")[1] + " b.bmp"), 0);
+    }
+}
+
+TEST(PictureSets, WithoutLinksASetStillReplacesItsOldFilesWhole)
+{
+    // A file system without hard links (a memory stick's): each old file
+    // moves aside until the whole set is in place, then goes.
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        writeFile(out.filePath(name), QByteArray("eski ") + name);
+        set.push_back({makePicture(3, 2, variedColour), out.filePath(name)});
+    }
+    RecordedSaveCalls recorded([](const std::string &call, const std::string &, const std::string &) {
+        return call == "link" ? EPERM : 0;
+    });
+    ASSERT_EQ(savePictures(set), QString());
+    for (const PictureToSave &picture : set)
+        EXPECT_EQ(loadPicture(picture.path, kLargest).picture.size(), QSize(3, 2));
+    EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    EXPECT_EQ(recorded.of("unlink").size(), 3u);
 }
 
 } // namespace

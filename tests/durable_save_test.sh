@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
+# goruntu-toplu's saves as the system sees them: each output written under a
+# temporary name, synced to the disk once, then given its name, and its folder
+# synced after the last name of the set is taken (a crash right after a save
+# then loses neither the file nor its name). A single picture over an old
+# file, and a black and white set of five.
+# Usage: durable_save_test.sh GORUNTU_TOPLU
+set -uo pipefail
+toplu=$1
+command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+strace -o /dev/null true 2>/dev/null || { echo "strace may not trace here"; exit 77; }
+
+# A 2 x 1 picture: a 24-bit BMP of 62 bytes, one row of two pixels padded to 8.
+printf 'BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x10\x20\x30\x40\x50\x60\0\0' >"$work/in.bmp"
+mkdir "$work/tek" "$work/set"
+echo eski >"$work/tek/a.bmp"
+
+failures=0
+# Reads a trace: fds to the paths they were opened on; prints the check's
+# failures, one a line. $2: the outputs, by their full names.
+check() {
+  awk -v outputs="$2" '
+    BEGIN { n = split(outputs, names, " "); for (k = 1; k <= n; ++k) wanted[names[k]] = 1 }
+    function result(line) { sub(/.*= /, "", line); return line + 0 }
+    function folderOf(p) { sub(/\/[^\/]*$/, "", p); return p }
+    # Each open is one file, known by the names it is given later (a link
+    # from /proc/self/fd, a rename); its syncs are counted where it is named.
+    /^(openat|open)\(/ && / = [0-9]+$/ {
+      fd = result($0); split($0, q, "\""); file[fd] = ++opens
+      if (index($0, "O_DIRECTORY") && !index($0, "O_TMPFILE")) isfolder[opens] = q[2]
+      else known[q[2]] = opens
+      next
+    }
+    /^(fsync|fdatasync)\(/ {
+      match($0, /\([0-9]+/); f = file[substr($0, RSTART + 1, RLENGTH - 1) + 0]
+      if (f in isfolder) foldersynced[isfolder[f]] = NR
+      else { ++syncs[f]; lastsync[f] = NR }
+      next
+    }
+    /^linkat\(/ && / = 0$/ {
+      split($0, q, "\""); if (q[2] ~ /^\/proc\/self\/fd\//) { sub(/.*\//, "", q[2]); known[q[4]] = file[q[2] + 0] }
+      else known[q[4]] = known[q[2]]
+      if (q[4] in wanted) { named[q[4]] = NR; lastname[folderOf(q[4])] = NR }
+      next
+    }
+    /^rename(at|at2)?\(/ && / = 0$/ {
+      split($0, q, "\""); known[q[4]] = known[q[2]]
+      if (q[4] in wanted) { named[q[4]] = NR; lastname[folderOf(q[4])] = NR }
+    }
+    END {
+      for (o in wanted) {
+        f = known[o]
+        if (!(o in named)) print o ": never given its name"
+        if (syncs[f] != 1) print o ": synced " syncs[f] + 0 " times, not once"
+        else if (lastsync[f] > named[o]) print o ": synced after it took its name"
+        d = folderOf(o)
+        if (!(d in foldersynced) || foldersynced[d] < lastname[d]) print d ": folder not synced after its last new name"
+      }
+    }' "$1" | sort -u
+}
+
+run() { # name, outputs, program arguments...
+  local name=$1 outputs=$2
+  shift 2
+  if ! strace -f -qq -o "$work/trace.$name" -e trace=open,openat,fsync,fdatasync,rename,renameat,renameat2,linkat "$toplu" -q "$@"; then
+    echo "$name: goruntu-toplu failed"
+    failures=$((failures + 1))
+    return
+  fi
+  sed -i 's/^[0-9]\+ \+//' "$work/trace.$name"
+  local found
+  found=$(check "$work/trace.$name" "$outputs")
+  if [ -n "$found" ]; then
+    echo "$name:"
+    echo "$found"
+    failures=$((failures + 1))
+  fi
+}
+
+run "one picture over an old file" "$work/tek/a.bmp" -e Negatif "$work/in.bmp" -o "$work/tek/a.bmp"
+set_outputs=""
+for part in orijinal ortalama kirmizi yesil mavi; do set_outputs+="$work/set/s-$part.bmp "; done
+run "a black and white set" "$set_outputs" -e 7 "$work/in.bmp" -o "$work/set/s.bmp"
+[ "$(cat "$work/tek/a.bmp" | head -c 2)" = BM ] || { echo "the old file was not replaced"; failures=$((failures + 1)); }
+exit $((failures > 0))
