@@ -333,6 +333,25 @@ bool gifFrameOutsideScreen(QIODevice &file)
     return false;
 }
 
+// The picture format that a file's first bytes name, among BMP, JPEG, GIF
+// and PNG; empty for any other file. Each reader recognises its format by
+// these bytes (a JPEG by its first two, which may begin other files too:
+// it is named here by three, and any other is judged by every reader).
+QByteArray formatByItsFirstBytes(QIODevice &file)
+{
+    file.seek(0);
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return QByteArray();
+}
+
 // Opens the file by the name the file system knows it by, which need not be
 // valid UTF-8 and so need not survive a trip through QString.
 QString openForReading(const NativePath &path, QFile &file)
@@ -391,6 +410,15 @@ QString displayName(const NativePath &path)
 #else
     return QString::fromStdWString(path.native());
 #endif
+}
+
+bool readableWithoutImagePlugins(const NativePath &path)
+{
+    QFile file;
+    if (!openForReading(path, file).isEmpty())
+        return false;
+    const QByteArray format = formatByItsFirstBytes(file);
+    return format == "bmp" || format == "png";
 }
 
 LoadedPicture loadPicture(const QString &path, QSize largest)
@@ -495,8 +523,14 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
         return true;
     }();
     (void)limitSet;
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    // The formats the program is meant for are told by their first bytes:
+    // only that format's reader is asked then (for BMP and PNG, Qt's own,
+    // no plugin at all), instead of every image plugin being loaded to be
+    // asked in turn. Any other file is judged by every reader, as before.
+    const QByteArray named = formatByItsFirstBytes(file);
+    QImageReader reader(&file, named);
+    reader.setDecideFormatFromContent(named.isEmpty());
+    reader.setAutoDetectImageFormat(named.isEmpty());
     if (!reader.canRead())
         return refused(notAPicture());
 
@@ -536,6 +570,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     // The checks moved through the file; the reader starts again at its beginning.
     file.seek(0);
     QImageReader decoder(&file, format);
+    decoder.setAutoDetectImageFormat(false); // the format is known: its reader alone
     // A reader that decodes at a smaller size (JPEG) is given the size; for
     // the others the picture is scaled here, as the reader would scale it.
     if (target != declared && decoder.supportsOption(QImageIOHandler::ScaledSize))

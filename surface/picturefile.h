@@ -52,6 +52,10 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
 
+// Whether Qt reads the file without any image plugin: a BMP or a PNG, told
+// by its first bytes. False for any other file, and for one that cannot be read.
+bool readableWithoutImagePlugins(const NativePath &path);
+
 // Writes `image` as a 24-bit Windows BMP (or in another format Qt writes,
 // such as "png"), replacing any file at `path` only once the new one is
 // complete. Returns an empty text on success, otherwise the reason, in Turkish.

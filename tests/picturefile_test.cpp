@@ -32,16 +32,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// A 1 x 1 GIF whose one pixel is palette entry 0, (200, 100, 50).
-QByteArray oneRedPixelGif()
-{
-    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
-                      "\xC8\x64\x32\x00\x00\x00"
-                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
-                      "\x02\x02\x44\x01\x00;",
-                      6 + 7 + 6 + 10 + 6);
-}
-
 class PictureFiles : public ::testing::Test
 {
 protected:
