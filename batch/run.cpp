@@ -119,11 +119,10 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     // written; the next one wants as much again. Kept in the process, that
     // memory is reused as it is, instead of going back to the system after
     // each file and being faulted in, page by page, for the next. A single
-    // picture has no next one and keeps the smaller peak.
-    if (pictures.size() > 1) {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    }
+    // picture frees and takes them too (the original's pixels go before the
+    // run, the processed ones are copied out after it).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
     // As many workers as can be started (a user's processes may be limited):
     // those that start share the files; with none, they are done here.
