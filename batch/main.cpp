@@ -145,11 +145,16 @@ int main(int argc, char *argv[])
     sigaction(SIGINT, &stop, nullptr);
     sigaction(SIGTERM, &stop, nullptr);
     int status = 1;
+    // Each output folder synced once, when its files are written (before the
+    // summary), not after every picture: a folder of pictures waits for the
+    // disk about half as often.
+    holdFolderSyncs(true);
     try {
         status = carryOut(options, report);
     } catch (const std::bad_alloc &) {
         // Not even one workspace could be had: said, not aborted.
         report.say(QCoreApplication::translate("Batch", "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı."));
     }
+    syncHeldFolders(); // what was written after the summary: a worksheets' index
     return endsAtOnce(options) ? endNow(status) : status;
 }

@@ -171,11 +171,14 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
         // The files the workers finished after the wait, told in order.
         for (std::size_t n = told; n < pictures.size() && outcomes[n]; ++n, ++told)
             report.fileTold(*outcomes[n]);
+        syncHeldFolders();
         report.say(QCoreApplication::translate("Batch", "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.")
                        .arg(qsizetype(pictures.size()))
                        .arg(qsizetype(told)));
         return kStoppedStatus;
     }
+    // The outputs' folders synced before the summary tells what was written.
+    syncHeldFolders();
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 

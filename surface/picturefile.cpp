@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <optional>
 #include <future>
@@ -632,7 +633,56 @@ SaveCalls &callsInUse()
     return calls;
 }
 
+// The folders whose syncs are held back, each once; saves on several
+// workers note theirs at the same time.
+struct HeldFolders
+{
+    std::mutex lock;
+    bool holding = false;
+    std::vector<QByteArray> folders;
+};
+
+HeldFolders &heldFolders()
+{
+    static HeldFolders held;
+    return held;
+}
+
+// Syncs `folder` now, or notes it when the syncs are held.
+void syncFolder(const QByteArray &folder)
+{
+    HeldFolders &held = heldFolders();
+    {
+        const std::lock_guard<std::mutex> hold(held.lock);
+        if (held.holding) {
+            if (std::find(held.folders.begin(), held.folders.end(), folder) == held.folders.end())
+                held.folders.push_back(folder);
+            return;
+        }
+    }
+    callsInUse().syncFolder(folder.constData());
+}
+
 } // namespace
+
+void holdFolderSyncs(bool hold)
+{
+    HeldFolders &held = heldFolders();
+    const std::lock_guard<std::mutex> lock(held.lock);
+    held.holding = hold;
+}
+
+void syncHeldFolders()
+{
+    HeldFolders &held = heldFolders();
+    std::vector<QByteArray> folders;
+    {
+        const std::lock_guard<std::mutex> lock(held.lock);
+        folders.swap(held.folders);
+    }
+    for (const QByteArray &folder : folders)
+        callsInUse().syncFolder(folder.constData());
+}
 
 SaveCalls systemSaveCalls()
 {
@@ -905,7 +955,7 @@ int commitParts(const std::vector<std::unique_ptr<PartFile>> &parts)
             folders.push_back(folder);
     }
     for (const QByteArray &folder : folders)
-        calls.syncFolder(folder.constData());
+        syncFolder(folder);
     return failure;
 }
 

@@ -83,6 +83,13 @@ struct TextToSave
 QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
                      const std::vector<TextToSave> &texts = {});
 
+// A run of many saves into a few folders may sync each folder once, at its
+// end, rather than after every save: while held, a save notes the folders it
+// gave names in, and syncHeldFolders() syncs each noted folder once. The
+// files themselves are still synced, each before it takes its name.
+void holdFolderSyncs(bool hold);
+void syncHeldFolders();
+
 // The calls a save makes to the file system once its files are written:
 // each file synced to the disk, the names taken (an old file's name kept by
 // a link, or the old file moved aside, until the whole set is in place), the

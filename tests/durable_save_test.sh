@@ -5,7 +5,7 @@
 # temporary name, synced to the disk once, then given its name, and its folder
 # synced after the last name of the set is taken (a crash right after a save
 # then loses neither the file nor its name). A single picture over an old
-# file, and a black and white set of five.
+# file, a black and white set of five, folders of three pictures.
 # Usage: durable_save_test.sh GORUNTU_TOPLU
 set -uo pipefail
 toplu=$1
@@ -66,14 +66,17 @@ check() {
 run() { # name, outputs, program arguments...
   local name=$1 outputs=$2
   shift 2
-  if ! strace -f -qq -o "$work/trace.$name" -e trace=open,openat,fsync,fdatasync,rename,renameat,renameat2,linkat "$toplu" -q "$@"; then
+  # Each thread's calls in a file of its own (whole lines), merged in time.
+  rm -rf "$work/trace"
+  mkdir "$work/trace"
+  if ! strace -ff -ttt -qq -o "$work/trace/t" -e trace=open,openat,fsync,fdatasync,rename,renameat,renameat2,linkat "$toplu" -q "$@"; then
     echo "$name: goruntu-toplu failed"
     failures=$((failures + 1))
     return
   fi
-  sed -i 's/^[0-9]\+ \+//' "$work/trace.$name"
+  cat "$work/trace"/t.* | sort -s -n -k1,1 | sed 's/^[0-9.]* //' >"$work/calls"
   local found
-  found=$(check "$work/trace.$name" "$outputs")
+  found=$(check "$work/calls" "$outputs")
   if [ -n "$found" ]; then
     echo "$name:"
     echo "$found"
@@ -85,5 +88,9 @@ run "one picture over an old file" "$work/tek/a.bmp" -e Negatif "$work/in.bmp" -
 set_outputs=""
 for part in orijinal ortalama kirmizi yesil mavi; do set_outputs+="$work/set/s-$part.bmp "; done
 run "a black and white set" "$set_outputs" -e 7 "$work/in.bmp" -o "$work/set/s.bmp"
+mkdir "$work/in"
+for name in p q r; do cp "$work/in.bmp" "$work/in/$name.bmp"; done
+run "a folder on one worker" "$work/klasor1/p.bmp $work/klasor1/q.bmp $work/klasor1/r.bmp" -e Negatif -j 1 "$work/in" -o "$work/klasor1"
+run "a folder on three workers" "$work/klasor3/p.bmp $work/klasor3/q.bmp $work/klasor3/r.bmp" -e Negatif -j 3 "$work/in" -o "$work/klasor3"
 [ "$(cat "$work/tek/a.bmp" | head -c 2)" = BM ] || { echo "the old file was not replaced"; failures=$((failures + 1)); }
 exit $((failures > 0))

@@ -535,6 +535,32 @@ RecordedSaveCalls::Failing once(RecordedSaveCalls::Failing failing)
     };
 }
 
+TEST(PictureSaves, HeldFolderSyncsComeOnceForEachFolderWhenAsked)
+{
+    // As a folder of pictures is written: three saves into one folder and
+    // one into another, their folders synced once each, when asked.
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    top.mkdir("b");
+    RecordedSaveCalls recorded;
+    holdFolderSyncs(true);
+    for (const char *name : {"a1.bmp", "a2.bmp", "b/b1.bmp", "a3.bmp"})
+        EXPECT_EQ(savePicture(makePicture(2, 2, variedColour), top.filePath(name)), QString()) << name;
+    const std::size_t savedCalls = recorded.calls.size();
+    EXPECT_EQ(recorded.of("syncFile").size(), 4u);
+    EXPECT_TRUE(recorded.of("syncFolder").empty());
+    syncHeldFolders();
+    holdFolderSyncs(false);
+    const std::string folder = QFile::encodeName(top.path()).toStdString();
+    EXPECT_EQ(recorded.of("syncFolder"), (std::vector<std::string>{folder, folder + "/b"}));
+    EXPECT_EQ(recorded.calls.size(), savedCalls + 2);
+    // Asked again, nothing is left to sync; no longer held, a save syncs its own.
+    syncHeldFolders();
+    EXPECT_EQ(recorded.of("syncFolder").size(), 2u);
+    EXPECT_EQ(savePicture(makePicture(2, 2, variedColour), top.filePath("a4.bmp")), QString());
+    EXPECT_EQ(recorded.of("syncFolder").size(), 3u);
+}
+
 TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
 {
     // Five pictures over old files, as a black and white set is written; the
