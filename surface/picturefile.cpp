@@ -28,6 +28,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -429,6 +430,26 @@ LoadedPicture loadPicture(const QString &path, QSize largest)
 
 namespace {
 
+// Whether `bytes` of memory could be had now, asked of the system itself:
+// an allocation that is only tested for null may be left out by the
+// compiler (clang does), which then answers yes whatever the memory.
+bool memoryAvailable(qint64 bytes)
+{
+    const std::size_t size = std::size_t(std::max<qint64>(bytes, 1));
+#ifdef Q_OS_UNIX
+    void *const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    ::munmap(mapped, size);
+    return true;
+#else
+    char *volatile held = new (std::nothrow) char[size];
+    const bool had = held != nullptr;
+    delete[] held;
+    return had;
+#endif
+}
+
 // How many threads could run at once now, up to `most`, each as a thread of
 // Qt's pool would: with an allocation of its own (which gives a thread a
 // memory arena of its own). Each is kept waiting until all have started, so
@@ -580,7 +601,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     if (!decoder.read(&image) || image.isNull()) {
         // A reader that ran out of memory fails as it does on a damaged
         // file: whether the memory the decoding needs can be had tells them apart.
-        if (!std::unique_ptr<char[]>(new (std::nothrow) char[std::size_t(std::max<qint64>(bytes, 1))]))
+        if (!memoryAvailable(bytes))
             return refused(outOfMemory(bytes));
         return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
     }

@@ -13,6 +13,9 @@ command -v strace >/dev/null || { echo "strace is not installed"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 strace -o /dev/null true 2>/dev/null || { echo "strace may not trace here"; exit 77; }
+# The leak checker cannot work under a tracer (the sanitizer build's other
+# tests look for leaks).
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # A 2 x 1 picture: a 24-bit BMP of 62 bytes, one row of two pixels padded to 8.
 printf 'BM\x3e\0\0\0\0\0\0\0\x36\0\0\0\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\x10\x20\x30\x40\x50\x60\0\0' >"$work/in.bmp"
