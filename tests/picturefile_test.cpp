@@ -657,6 +657,32 @@ TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
     }
 }
 
+TEST(PictureSets, APartWhoseDataCannotReachTheDiskLeavesEveryNameAsItWas)
+{
+    // The third part's sync fails (a disk that fails the write back): as
+    // every part is synced before any takes its name, no name was taken yet.
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        writeFile(out.filePath(name), QByteArray("eski ") + name);
+        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
+    }
+    int syncs = 0;
+    RecordedSaveCalls recorded([&syncs](const std::string &call, const std::string &, const std::string &) {
+        return call == "syncFile" && ++syncs == 3 ? EIO : 0;
+    });
+    const QString error = savePictures(set);
+    EXPECT_TRUE(error.contains(QStringLiteral("diske yazılamadı"))) << error.toStdString();
+    EXPECT_EQ(recorded.of("syncFile").size(), 3u);
+    EXPECT_TRUE(recorded.of("rename").empty());
+    EXPECT_TRUE(recorded.of("link").empty());
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"})
+        EXPECT_EQ(readAll(out.filePath(name)), QByteArray("eski ") + name) << name;
+    EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+}
+
 TEST(PictureSets, WithoutLinksASetStillReplacesItsOldFilesWhole)
 {
     // A file system without hard links (a memory stick's): each old file
