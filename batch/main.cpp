@@ -8,11 +8,13 @@
 #include "batch/report.h"
 #include "batch/run.h"
 #include "platform/userlanguage.h"
+#include "surface/picturefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -69,6 +71,48 @@ private:
     std::unique_ptr<QCoreApplication> application_;
 };
 
+// A few pictures on the command line, each a BMP or a PNG, which Qt reads
+// and writes itself: the image plugins are then not looked for at all (their
+// folder read, each of them loaded to be asked whether it reads the file).
+// Folders, and any other picture, keep them.
+bool picturesNeedNoPlugins(const QStringList &inputs)
+{
+    return !inputs.isEmpty() && inputs.size() <= 8 && std::all_of(inputs.begin(), inputs.end(), [](const QString &input) {
+        return readableWithoutImagePlugins(nativePath(input));
+    });
+}
+
+// Every file written was synced as it was saved, and the workers have ended:
+// once the last message is out, nothing is left to do but what the system
+// does anyway as a process ends (give back its memory, close its files).
+// The application, the workspaces and the plugins are not taken down one by
+// one. Not for worksheets, whose runtime folder is removed as they end, nor
+// where a leak checker waits for the end to look.
+#if defined(__SANITIZE_ADDRESS__)
+#define GORUNTU_CHECKS_AT_EXIT 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define GORUNTU_CHECKS_AT_EXIT 1
+#endif
+#endif
+
+bool endsAtOnce(const BatchOptions &options)
+{
+#ifdef GORUNTU_CHECKS_AT_EXIT
+    Q_UNUSED(options);
+    return false;
+#else
+    return options.request == Request::Pictures;
+#endif
+}
+
+[[noreturn]] int endNow(int status)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(status);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -93,6 +137,8 @@ int main(int argc, char *argv[])
                    : 1;
     if (options.request == Request::Version)
         return std::printf("goruntu-toplu %s\n", GORUNTU_VERSION) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    if (options.request == Request::Pictures && picturesNeedNoPlugins(options.inputs))
+        QCoreApplication::setLibraryPaths({});
     BatchReport report = BatchReport::onStandardError(options);
     // Ctrl+C or SIGTERM: the files being written are finished, none is
     // begun; a second one ends the program at once.
@@ -102,11 +148,17 @@ int main(int argc, char *argv[])
     sigemptyset(&stop.sa_mask);
     sigaction(SIGINT, &stop, nullptr);
     sigaction(SIGTERM, &stop, nullptr);
+    int status = 1;
+    // Each output folder synced once, when its files are written (before the
+    // summary), not after every picture: a folder of pictures waits for the
+    // disk about half as often.
+    holdFolderSyncs(true);
     try {
-        return carryOut(options, report);
+        status = carryOut(options, report);
     } catch (const std::bad_alloc &) {
         // Not even one workspace could be had: said, not aborted.
         report.say(QCoreApplication::translate("Batch", "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı."));
-        return 1;
     }
+    syncHeldFolders(); // what was written after the summary: a worksheets' index
+    return endsAtOnce(options) ? endNow(status) : status;
 }

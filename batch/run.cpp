@@ -124,11 +124,10 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     // written; the next one wants as much again. Kept in the process, that
     // memory is reused as it is, instead of going back to the system after
     // each file and being faulted in, page by page, for the next. A single
-    // picture has no next one and keeps the smaller peak.
-    if (pictures.size() > 1) {
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-        mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
-    }
+    // picture frees and takes them too (the original's pixels go before the
+    // run, the processed ones are copied out after it).
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
     // As many workers as can be started (a user's processes may be limited):
     // those that start share the files; with none, they are done here.
@@ -177,11 +176,14 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
         // The files the workers finished after the wait, told in order.
         for (std::size_t n = told; n < pictures.size() && outcomes[n]; ++n, ++told)
             report.fileTold(*outcomes[n]);
+        syncHeldFolders();
         report.say(QCoreApplication::translate("Batch", "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.")
                        .arg(qsizetype(pictures.size()))
                        .arg(qsizetype(told)));
         return kStoppedStatus;
     }
+    // The outputs' folders synced before the summary tells what was written.
+    syncHeldFolders();
     return summary == Summary::Worksheets ? report.worksheetsSummary(pictures.size()) : report.picturesSummary(pictures.size());
 }
 

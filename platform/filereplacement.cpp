@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <algorithm>
 #include <cerrno>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -46,6 +49,44 @@ bool isTemporaryName(std::string_view name)
 
 FileReplacement::FileReplacement(std::filesystem::path target) : target_(std::move(target)) {}
 
+namespace {
+
+SaveCalls &callsInUse()
+{
+    static SaveCalls calls = systemSaveCalls();
+    return calls;
+}
+
+// The folders whose syncs are held back, each once; saves on several
+// workers note theirs at the same time.
+struct HeldFolders
+{
+    std::mutex lock;
+    bool holding = false;
+    std::vector<std::filesystem::path> folders;
+};
+
+HeldFolders &heldFolders()
+{
+    static HeldFolders held;
+    return held;
+}
+
+} // namespace
+
+SaveCalls replaceSaveCalls(SaveCalls calls)
+{
+    std::swap(calls, callsInUse());
+    return calls;
+}
+
+void holdFolderSyncs(bool hold)
+{
+    HeldFolders &held = heldFolders();
+    const std::lock_guard<std::mutex> lock(held.lock);
+    held.holding = hold;
+}
+
 #ifdef Q_OS_UNIX
 
 namespace {
@@ -61,15 +102,77 @@ QString reasonIn(int folder, int error)
     return systemReason(error);
 }
 
+// The file's data and its size on the disk: what a later crash must not
+// lose. The rest of its metadata (times) need not wait for the disk.
+int syncFileData(int fd)
+{
+#ifdef Q_OS_LINUX
+    return ::fdatasync(fd);
+#else
+    return ::fsync(fd);
+#endif
+}
+
+// A folder's entries on the disk: the names just given live in the folder,
+// not in the files, and a crash right after the save would otherwise lose them.
+int syncFolderEntries(int folder)
+{
+    return ::fsync(folder);
+}
+
+// The file without a name given one, through /proc.
+int nameUnnamedFile(int fd, int folder, const char *name)
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, self.c_str(), folder, name, AT_SYMLINK_FOLLOW);
+}
+
+int renameIn(int folder, const char *from, const char *to)
+{
+    return ::renameat(folder, from, folder, to);
+}
+
+int linkIn(int folder, const char *existing, const char *newName)
+{
+    return ::linkat(folder, existing, folder, newName, 0);
+}
+
+int unlinkIn(int folder, const char *name)
+{
+    return ::unlinkat(folder, name, 0);
+}
+
 } // namespace
+
+SaveCalls systemSaveCalls()
+{
+    return {syncFileData, syncFolderEntries, nameUnnamedFile, renameIn, linkIn, unlinkIn};
+}
+
+void syncHeldFolders()
+{
+    HeldFolders &held = heldFolders();
+    std::vector<std::filesystem::path> folders;
+    {
+        const std::lock_guard<std::mutex> lock(held.lock);
+        folders.swap(held.folders);
+    }
+    // A folder that cannot be synced leaves its files complete and in place.
+    for (const std::filesystem::path &folder : folders)
+        if (const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+            callsInUse().syncFolder(fd);
+            ::close(fd);
+        }
+}
 
 FileReplacement::~FileReplacement()
 {
+    const SaveCalls &calls = callsInUse();
     file_.close();
     if (!temporary_.empty())
-        ::unlinkat(folder_, temporary_.c_str(), 0);
-    if (!kept_.empty())
-        ::unlinkat(folder_, kept_.c_str(), 0);
+        calls.unlink(folder_, temporary_.c_str());
+    if (!kept_.empty() && !moved_)
+        calls.unlink(folder_, kept_.c_str());
     if (descriptor_ >= 0)
         ::close(descriptor_); // the lock goes with it
     if (folder_ >= 0)
@@ -139,13 +242,31 @@ QFileDevice &FileReplacement::device()
     return file_;
 }
 
-QString FileReplacement::commit()
+QString FileReplacement::finish()
 {
+    if (finished_)
+        return QString();
     errno = 0;
     if (!file_.flush())
         return systemReason(errno, file_.errorString());
-    if (::fdatasync(descriptor_) != 0 && errno != EINVAL && errno != EROFS)
+    if (callsInUse().syncFile(descriptor_) != 0 && errno != EINVAL && errno != EROFS)
         return systemReason(errno);
+    finished_ = true;
+    return QString();
+}
+
+QString FileReplacement::commit()
+{
+    const QString reason = place(false);
+    syncFolders({this});
+    return reason;
+}
+
+QString FileReplacement::place(bool keepingOld)
+{
+    const SaveCalls &calls = callsInUse();
+    if (const QString reason = finish(); !reason.isEmpty())
+        return reason;
     const std::string name = target_.filename().native();
     if (name.empty() || name == "." || name == "..")
         return systemReason(EISDIR);
@@ -153,63 +274,129 @@ QString FileReplacement::commit()
     // before it takes its own.
     for (int attempt = 0; unnamed_ && temporary_.empty() && attempt < 100; ++attempt) {
         std::string second = temporaryName();
-        const std::string self = "/proc/self/fd/" + std::to_string(descriptor_);
-        if (::linkat(AT_FDCWD, self.c_str(), folder_, second.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        if (calls.nameUnnamed(descriptor_, folder_, second.c_str()) == 0)
             temporary_ = std::move(second);
         else if (errno != EEXIST)
             return reasonIn(folder_, errno);
     }
     if (temporary_.empty())
         return systemReason(EEXIST);
-    if (::renameat(folder_, temporary_.c_str(), folder_, name.c_str()) != 0)
-        return reasonIn(folder_, errno);
-    temporary_.clear();
-    return QString();
-}
-
-bool FileReplacement::keepOld()
-{
-    const std::string name = target_.filename().native();
-    struct stat old;
-    hadOld_ = ::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!hadOld_)
-        return true;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string second = temporaryName();
-        if (::linkat(folder_, name.c_str(), folder_, second.c_str(), 0) == 0) {
-            kept_ = std::move(second);
-            return true;
+    if (keepingOld) {
+        struct stat old;
+        hadOld_ = ::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+        for (int attempt = 0; hadOld_ && kept_.empty() && attempt < 100; ++attempt) {
+            std::string second = temporaryName();
+            if (calls.link(folder_, name.c_str(), second.c_str()) == 0) {
+                kept_ = std::move(second);
+            } else if (errno != EEXIST) {
+                // No second link on this file system (or none allowed): the
+                // old file moves aside, to a name no file has.
+                struct stat taken;
+                if (::fstatat(folder_, second.c_str(), &taken, AT_SYMLINK_NOFOLLOW) == 0)
+                    continue;
+                if (calls.rename(folder_, name.c_str(), second.c_str()) != 0)
+                    return reasonIn(folder_, errno);
+                kept_ = std::move(second);
+                moved_ = true;
+            }
         }
-        if (errno != EEXIST)
-            return false;
+        if (hadOld_ && kept_.empty())
+            return systemReason(EEXIST);
     }
-    return false;
+    if (calls.rename(folder_, temporary_.c_str(), name.c_str()) != 0) {
+        const int error = errno;
+        // The old file moved aside comes back at once.
+        if (moved_ && calls.rename(folder_, kept_.c_str(), name.c_str()) == 0) {
+            kept_.clear();
+            moved_ = false;
+        }
+        return reasonIn(folder_, error);
+    }
+    temporary_.clear();
+    placed_ = true;
+    return QString();
 }
 
 void FileReplacement::undo()
 {
+    if (!placed_)
+        return;
+    const SaveCalls &calls = callsInUse();
     const std::string name = target_.filename().native();
     if (!kept_.empty()) {
-        if (::renameat(folder_, kept_.c_str(), folder_, name.c_str()) == 0)
+        if (calls.rename(folder_, kept_.c_str(), name.c_str()) == 0) {
             kept_.clear();
+            moved_ = false;
+        }
     } else if (!hadOld_) {
-        ::unlinkat(folder_, name.c_str(), 0);
+        calls.unlink(folder_, name.c_str());
+    }
+}
+
+void FileReplacement::dropOld()
+{
+    if (!kept_.empty() && callsInUse().unlink(folder_, kept_.c_str()) == 0) {
+        kept_.clear();
+        moved_ = false;
+    }
+}
+
+void FileReplacement::syncFolders(const std::vector<FileReplacement *> &files)
+{
+    std::vector<std::pair<dev_t, ino_t>> seen;
+    HeldFolders &held = heldFolders();
+    for (FileReplacement *file : files) {
+        struct stat status;
+        if (file->folder_ < 0 || ::fstat(file->folder_, &status) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> folder{status.st_dev, status.st_ino};
+        if (std::find(seen.begin(), seen.end(), folder) != seen.end())
+            continue;
+        seen.push_back(folder);
+        {
+            const std::lock_guard<std::mutex> lock(held.lock);
+            if (held.holding) {
+                std::filesystem::path path = file->target_.parent_path();
+                if (path.empty())
+                    path = ".";
+                if (std::find(held.folders.begin(), held.folders.end(), path) == held.folders.end())
+                    held.folders.push_back(std::move(path));
+                continue;
+            }
+        }
+        // A folder that cannot be synced leaves the files complete and in
+        // place; only a crash before the system writes the folder itself
+        // could still lose a name, and nothing here can help that.
+        callsInUse().syncFolder(file->folder_);
     }
 }
 
 QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files)
 {
-    // One file alone is replaced by its rename, which is whole or not at all.
-    if (files.size() > 1)
-        for (const auto &file : files)
-            file->keepOld();
-    for (std::size_t n = 0; n < files.size(); ++n)
-        if (const QString reason = files[n]->commit(); !reason.isEmpty()) {
-            for (std::size_t k = 0; k < n; ++k)
-                files[k]->undo();
+    // Every file's data on the disk before any name is taken: a file that
+    // cannot be written then leaves every old file as it was.
+    for (const auto &file : files)
+        if (const QString reason = file->finish(); !reason.isEmpty())
             return reason;
-        }
-    return QString();
+    // One file alone is replaced by its rename, which is whole or not at all.
+    const bool keepingOld = files.size() > 1;
+    QString failure;
+    std::size_t n = 0;
+    for (; n < files.size() && failure.isEmpty(); ++n)
+        failure = files[n]->place(keepingOld);
+    if (!failure.isEmpty()) {
+        // Back as it was, the latest first.
+        for (std::size_t k = n; k-- > 0;)
+            files[k]->undo();
+    } else {
+        for (const auto &file : files)
+            file->dropOld();
+    }
+    std::vector<FileReplacement *> all;
+    for (const auto &file : files)
+        all.push_back(file.get());
+    FileReplacement::syncFolders(all);
+    return failure;
 }
 
 int sweepTemporaries(const std::filesystem::path &folder)
@@ -262,6 +449,14 @@ QFileDevice &FileReplacement::device()
     return *file_;
 }
 
+QString FileReplacement::finish()
+{
+    errno = 0;
+    if (!file_->flush())
+        return systemReason(errno, file_->errorString());
+    return QString();
+}
+
 QString FileReplacement::commit()
 {
     errno = 0;
@@ -281,6 +476,17 @@ QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &file
 int sweepTemporaries(const std::filesystem::path &)
 {
     return 0;
+}
+
+SaveCalls systemSaveCalls()
+{
+    return {};
+}
+
+void syncHeldFolders()
+{
+    const std::lock_guard<std::mutex> lock(heldFolders().lock);
+    heldFolders().folders.clear();
 }
 
 #endif

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,10 @@ class QSaveFile;
 // temporary's only for the moment before its rename; a kill then leaves
 // nothing. It is locked from the start: a sweep never takes a temporary
 // that a running program still holds.
+//
+// The file's data goes to the disk once, before any name is taken; its
+// folder is synced once its name is taken (once for a whole set), so that a
+// crash right after a save loses neither the file nor its name.
 class FileReplacement
 {
 public:
@@ -36,18 +41,27 @@ public:
     QString open();
     // The temporary, open for writing.
     QFileDevice &device();
-    // The temporary's data to the disk and the temporary in the file's
-    // place. The reason, in Turkish, when it was not; empty otherwise.
+    // Everything written, on the disk: the buffer emptied and the data
+    // synced, once. The reason, in Turkish, when it was not; empty otherwise.
+    QString finish();
+    // The temporary finished (when it was not yet), in the file's place, and
+    // its folder synced. The reason, in Turkish, when it was not; empty otherwise.
     QString commit();
 
 private:
     friend QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &files);
-    // Before a commit of several: the old file kept under a second name (a
-    // temporary's) until the set is whole. False when it cannot be (a file
-    // system without hard links): a commit then cannot be undone.
-    bool keepOld();
-    // After a commit, when another of its set failed: the old file back.
+    // The temporary in the file's place. In a set (`keepingOld`), the old
+    // file first keeps a second name (a temporary's) until the set is whole:
+    // a link to it, or where the file system has no links, the old file
+    // itself moved aside.
+    QString place(bool keepingOld);
+    // After its set failed: the old file back under its name, the file
+    // itself; a name that had no old file is removed again.
     void undo();
+    // Once the set is whole: the old file's second name gone.
+    void dropOld();
+    // Each folder of `files` synced once (or noted, while folder syncs are held).
+    static void syncFolders(const std::vector<FileReplacement *> &files);
 
     std::filesystem::path target_;
 #ifdef Q_OS_UNIX
@@ -56,7 +70,10 @@ private:
     std::string temporary_; // the name in the folder, empty when none
     bool unnamed_ = false;  // a file without a name until its commit
     std::string kept_;      // the old file's second name, empty when none
+    bool moved_ = false;    // the old file itself moved aside to `kept_`
     bool hadOld_ = false;
+    bool placed_ = false;   // the file took its name
+    bool finished_ = false;
     QFile file_;
 #else
     std::unique_ptr<QSaveFile> file_;
@@ -77,3 +94,32 @@ bool isTemporaryName(std::string_view name);
 // are neither followed nor removed, and nothing outside `folder` is looked
 // at. The number removed.
 int sweepTemporaries(const std::filesystem::path &folder);
+
+// The calls a save makes to the file system once its files are written:
+// each file's data synced, an unnamed file given a name, the names taken (an
+// old file's name kept by a link, or the old file moved aside, until the
+// whole set is in place) and given up, the folders synced so that the new
+// names are on the disk too. Names are within the open folder `folder`.
+// Each returns 0, or -1 with errno set, as the system's own do. A test puts
+// recording or failing ones in their place.
+struct SaveCalls
+{
+    std::function<int(int fd)> syncFile;
+    std::function<int(int folder)> syncFolder;
+    std::function<int(int fd, int folder, const char *name)> nameUnnamed;
+    std::function<int(int folder, const char *from, const char *to)> rename;
+    std::function<int(int folder, const char *existing, const char *newName)> link;
+    std::function<int(int folder, const char *name)> unlink;
+};
+// The system's own calls.
+SaveCalls systemSaveCalls();
+// Puts `calls` in use for every save from now on and returns those in use
+// before. Not while a save runs.
+SaveCalls replaceSaveCalls(SaveCalls calls);
+
+// A run of many saves into a few folders may sync each folder once, at its
+// end, rather than after every save: while held, a save notes the folders it
+// gave names in, and syncHeldFolders() syncs each noted folder once. The
+// files themselves are still synced, each before it takes its name.
+void holdFolderSyncs(bool hold);
+void syncHeldFolders();

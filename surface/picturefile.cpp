@@ -26,6 +26,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -332,6 +333,25 @@ bool gifFrameOutsideScreen(QIODevice &file)
     return false;
 }
 
+// The picture format that a file's first bytes name, among BMP, JPEG, GIF
+// and PNG; empty for any other file. Each reader recognises its format by
+// these bytes (a JPEG by its first two, which may begin other files too:
+// it is named here by three, and any other is judged by every reader).
+QByteArray formatByItsFirstBytes(QIODevice &file)
+{
+    file.seek(0);
+    const QByteArray head = file.peek(8);
+    if (head.startsWith("BM"))
+        return "bmp";
+    if (head.startsWith("\xFF\xD8\xFF"))
+        return "jpeg";
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a"))
+        return "gif";
+    if (head.startsWith("\x89PNG\r\n\x1A\n"))
+        return "png";
+    return QByteArray();
+}
+
 // Opens the file by the name the file system knows it by, which need not be
 // valid UTF-8 and so need not survive a trip through QString.
 QString openForReading(const NativePath &path, QFile &file)
@@ -392,12 +412,41 @@ QString displayName(const NativePath &path)
 #endif
 }
 
+bool readableWithoutImagePlugins(const NativePath &path)
+{
+    QFile file;
+    if (!openForReading(path, file).isEmpty())
+        return false;
+    const QByteArray format = formatByItsFirstBytes(file);
+    return format == "bmp" || format == "png";
+}
+
 LoadedPicture loadPicture(const QString &path, QSize largest)
 {
     return loadPicture(nativePath(path), largest);
 }
 
 namespace {
+
+// Whether `bytes` of memory could be had now, asked of the system itself:
+// an allocation that is only tested for null may be left out by the
+// compiler (clang does), which then answers yes whatever the memory.
+bool memoryAvailable(qint64 bytes)
+{
+    const std::size_t size = std::size_t(std::max<qint64>(bytes, 1));
+#ifdef Q_OS_UNIX
+    void *const mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        return false;
+    ::munmap(mapped, size);
+    return true;
+#else
+    char *volatile held = new (std::nothrow) char[size];
+    const bool had = held != nullptr;
+    delete[] held;
+    return had;
+#endif
+}
 
 // How many threads could run at once now, up to `most`, each as a thread of
 // Qt's pool would: with an allocation of its own (which gives a thread a
@@ -494,8 +543,14 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
         return true;
     }();
     (void)limitSet;
-    QImageReader reader(&file);
-    reader.setDecideFormatFromContent(true);
+    // The formats the program is meant for are told by their first bytes:
+    // only that format's reader is asked then (for BMP and PNG, Qt's own,
+    // no plugin at all), instead of every image plugin being loaded to be
+    // asked in turn. Any other file is judged by every reader, as before.
+    const QByteArray named = formatByItsFirstBytes(file);
+    QImageReader reader(&file, named);
+    reader.setDecideFormatFromContent(named.isEmpty());
+    reader.setAutoDetectImageFormat(named.isEmpty());
     if (!reader.canRead())
         return refused(notAPicture());
 
@@ -535,6 +590,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     // The checks moved through the file; the reader starts again at its beginning.
     file.seek(0);
     QImageReader decoder(&file, format);
+    decoder.setAutoDetectImageFormat(false); // the format is known: its reader alone
     // A reader that decodes at a smaller size (JPEG) is given the size; for
     // the others the picture is scaled here, as the reader would scale it.
     if (target != declared && decoder.supportsOption(QImageIOHandler::ScaledSize))
@@ -543,7 +599,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     if (!decoder.read(&image) || image.isNull()) {
         // A reader that ran out of memory fails as it does on a damaged
         // file: whether the memory the decoding needs can be had tells them apart.
-        if (!std::unique_ptr<char[]>(new (std::nothrow) char[std::size_t(std::max<qint64>(bytes, 1))]))
+        if (!memoryAvailable(bytes))
             return refused(outOfMemory(bytes));
         return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
     }
@@ -563,9 +619,11 @@ namespace {
 
 // Writes `picture` into its temporary file, to the disk and not only into a
 // buffer: a file device keeps the last small writes in memory until it
-// closes, and an error it meets then would go unnoticed by the commit.
-QString writeCompletely(QFileDevice &file, const QImage &picture, const char *format)
+// closes, and an error it meets then would go unnoticed by the commit. The
+// data is synced here, once, before any file of the set takes its name.
+QString writeCompletely(FileReplacement &replacement, const QImage &picture, const char *format)
 {
+    QFileDevice &file = replacement.device();
     // A PNG is encoded in memory first: libpng prints its own line to
     // standard error when a write fails under it (a full disk), and the
     // failure is told here, as the program's own.
@@ -591,11 +649,8 @@ QString writeCompletely(QFileDevice &file, const QImage &picture, const char *fo
     errno = 0;
     if (!file.flush())
         return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
-#ifdef Q_OS_UNIX
-    // The commit syncs the data again just before the rename.
-    if (::fsync(file.handle()) != 0 && errno != EINVAL && errno != EROFS)
-        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(systemReason(errno));
-#endif
+    if (const QString reason = replacement.finish(); !reason.isEmpty())
+        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(reason);
     return QString();
 }
 
@@ -661,6 +716,8 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
         errno = 0;
         if (reason.isEmpty() && (file->device().write(text.text) != text.text.size() || !file->device().flush()))
             reason = systemReason(errno, file->device().errorString());
+        if (reason.isEmpty())
+            reason = file->finish();
         if (!reason.isEmpty())
             return QCoreApplication::translate("PictureFiles", "“%1” yazılamadı (%2).").arg(displayName(text.path.filename()), reason);
         files.push_back(std::move(file));
@@ -670,7 +727,7 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
         auto file = std::make_unique<FileReplacement>(picture.path);
         if (const QString reason = file->open(); !reason.isEmpty())
             return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(reason);
-        const QString error = writeCompletely(file->device(), picture.image, format);
+        const QString error = writeCompletely(*file, picture.image, format);
         if (!error.isEmpty())
             return error;
         files.push_back(std::move(file));

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include "platform/filereplacement.h"
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -52,6 +53,10 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
 
+// Whether Qt reads the file without any image plugin: a BMP or a PNG, told
+// by its first bytes. False for any other file, and for one that cannot be read.
+bool readableWithoutImagePlugins(const NativePath &path);
+
 // Writes `image` as a 24-bit Windows BMP (or in another format Qt writes,
 // such as "png"), replacing any file at `path` only once the new one is
 // complete. Returns an empty text on success, otherwise the reason, in Turkish.
@@ -73,7 +78,13 @@ struct TextToSave
 
 // Writes every picture (and every text) or none: each goes to a temporary
 // file first, and the files take their names only once all of them are
-// complete on the disk. Names that are links, special files or folders, or
-// too long for their folder, are refused before anything is written.
+// complete on the disk. Should one of them fail to take its name, those that
+// took theirs give them back to the old files, as they were. Names that are
+// links, special files or folders, or too long for their folder, are refused
+// before anything is written.
 QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
                      const std::vector<TextToSave> &texts = {});
+
+// The calls a save makes (SaveCalls, replaceSaveCalls) and the held folder
+// syncs of a run of many saves (holdFolderSyncs, syncHeldFolders) are
+// FileReplacement's, declared with it.

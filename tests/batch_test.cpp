@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QThread>
 #include <QProcessEnvironment>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
@@ -1142,6 +1144,60 @@ TEST_F(Batch, QtsOwnLogLinesComeAfterTheProgramsNameAndNotAtAllWhenQuiet)
     const BatchRun quiet = runBatch({path("kesik.jpg"), "-q", "-o", path("b.bmp")});
     EXPECT_EQ(quiet.exitCode, told.exitCode);
     EXPECT_FALSE(quiet.errors.contains("qt.gui.imageio")) << quiet.errors.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Batch, EveryFormatReadableBeforeIsReadAloneAndBesideOthers)
+{
+    // Each picture alone on the command line (a BMP or a PNG is read with no
+    // image plugin looked for), the BMP and PNG together, each format with
+    // another's extension (read by its content), then all of them at once.
+    // What is written is what the core draws from the picture Qt reads.
+    const struct
+    {
+        const char *name;
+        const char *format;
+    } cases[] = {
+        {"a.bmp", "BMP"}, {"b.png", "PNG"}, {"c.jpg", "JPEG"}, {"d.gif", "GIF"}, {"e.ico", "ICO"},
+        {"f.ppm", "PPM"}, {"g.bmp", "JPEG"}, {"h.jpg", "BMP"}, {"i.png", "GIF"},
+    };
+    RunInputs negative;
+    negative.effect = Effect::Negative;
+    std::map<QString, QImage> expected;
+    QStringList all;
+    for (const auto &c : cases) {
+        // Qt writes no GIF: a GIF of one pixel made byte by byte.
+        if (QByteArray(c.format) == "GIF") {
+            QFile file(path(c.name));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(oneRedPixelGif());
+        } else {
+            ASSERT_TRUE(makePicture(5, 3, variedColour).save(path(c.name), c.format)) << c.name;
+        }
+        QImage read;
+        ASSERT_TRUE(QImageReader(path(c.name), c.format).read(&read)) << c.name;
+        expected[c.name] = coreDrawing(read.convertToFormat(QImage::Format_RGB32), negative).front();
+        all << path(c.name);
+    }
+    const auto check = [&](const QStringList &inputs, const QString &out) {
+        SCOPED_TRACE(inputs.join(' ').toStdString());
+        QStringList arguments = inputs;
+        arguments << "-e" << "Negatif" << "-o" << out;
+        const BatchRun run = runBatch(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        for (const QString &input : inputs) {
+            const QString name = QFileInfo(input).fileName();
+            const QString written = inputs.size() == 1 ? out : QDir(out).filePath(QFileInfo(input).completeBaseName() + ".bmp");
+            EXPECT_TRUE(readBack(written) == expected[name]) << name.toStdString();
+        }
+    };
+    for (const auto &c : cases)
+        check({path(c.name)}, path(QStringLiteral("tek-%1.bmp").arg(c.name)));
+    check({path("a.bmp"), path("b.png")}, path("ikisi"));
+    check(all, path("hepsi"));
 }
 
 } // namespace

@@ -37,6 +37,16 @@ inline PackedColour variedColour(int x, int y)
     return packColour((x * 7 + y * 3) % 256, (x * 5 + y * 11 + 40) % 256, (x * 13 + y * 2 + 90) % 256);
 }
 
+// A 1 x 1 GIF whose one pixel is palette entry 0, (200, 100, 50).
+inline QByteArray oneRedPixelGif()
+{
+    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
+                      "\xC8\x64\x32\x00\x00\x00"
+                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
+                      "\x02\x02\x44\x01\x00;",
+                      6 + 7 + 6 + 10 + 6);
+}
+
 // The original-photo box: keeps its drawing, takes its picture's size, has a border.
 inline PictureSurface makeOriginalPhoto(const QImage &picture = QImage())
 {

@@ -10,6 +10,8 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <functional>
+#include <map>
+#include <memory>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -28,16 +30,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
-}
-
-// A 1 x 1 GIF whose one pixel is palette entry 0, (200, 100, 50).
-QByteArray oneRedPixelGif()
-{
-    return QByteArray("GIF89a\x01\x00\x01\x00\x80\x00\x00"
-                      "\xC8\x64\x32\x00\x00\x00"
-                      ",\x00\x00\x00\x00\x01\x00\x01\x00\x00"
-                      "\x02\x02\x44\x01\x00;",
-                      6 + 7 + 6 + 10 + 6);
 }
 
 class PictureFiles : public ::testing::Test
@@ -407,6 +399,310 @@ TEST(PicturePaths, ADoubledSeparatorAfterARootStillLoads)
     const LoadedPicture loaded = loadPicture(doubled, QSize(501, 501));
     ASSERT_TRUE(loaded.ok()) << loaded.error.toStdString();
     EXPECT_EQ(loaded.picture.size(), QSize(3, 2));
+}
+
+} // namespace
+
+#include "platform/filereplacement.h"
+
+#include <climits>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+// A save's calls to the file system, recorded as "rename .goruntu-gecici-….tmp
+// a.bmp" (names within their folder), a file's sync and the naming of an
+// unnamed file by the file's inode ("syncFile #1234", "nameUnnamed #1234
+// .goruntu-gecici-….tmp"), a folder's sync by its path. Each is passed on to
+// the system's own unless `failing` gives it an error number to fail with.
+class RecordedSaveCalls
+{
+public:
+    using Failing = std::function<int(const std::string &call, const std::string &a, const std::string &b)>;
+    explicit RecordedSaveCalls(Failing failing = {}) : failing_(std::move(failing))
+    {
+        const SaveCalls system = systemSaveCalls();
+        previous_ = replaceSaveCalls({
+            [=, this](int fd) {
+                // A temporary made with a name has it as it is synced.
+                if (const std::string name = leafOf(pathOf(fd)); isTemporaryName(name))
+                    madeUnder_[inodeOf(fd)] = name;
+                return pass("syncFile", inodeOf(fd), "", [&] { return system.syncFile(fd); });
+            },
+            [=, this](int folder) { return pass("syncFolder", pathOf(folder), "", [&] { return system.syncFolder(folder); }); },
+            [=, this](int fd, int folder, const char *name) {
+                return pass("nameUnnamed", inodeOf(fd), name, [&] { return system.nameUnnamed(fd, folder, name); });
+            },
+            [=, this](int folder, const char *from, const char *to) {
+                return pass("rename", from, to, [&] { return system.rename(folder, from, to); });
+            },
+            [=, this](int folder, const char *from, const char *to) {
+                return pass("link", from, to, [&] { return system.link(folder, from, to); });
+            },
+            [=, this](int folder, const char *name) { return pass("unlink", name, "", [&] { return system.unlink(folder, name); }); },
+        });
+    }
+    ~RecordedSaveCalls() { replaceSaveCalls(previous_); }
+
+    std::vector<std::string> calls;
+
+    // The calls named `call`, as "a b".
+    std::vector<std::string> of(const std::string &call) const
+    {
+        std::vector<std::string> found;
+        for (const std::string &line : calls)
+            if (line.rfind(call + ' ', 0) == 0)
+                found.push_back(line.substr(call.size() + 1));
+        return found;
+    }
+    // Where the first call beginning with `start` is, or -1.
+    int at(const std::string &start) const
+    {
+        for (std::size_t k = 0; k < calls.size(); ++k)
+            if (calls[k].rfind(start, 0) == 0)
+                return int(k);
+        return -1;
+    }
+    // The name in the folder that the file synced as `synced` ("#1234")
+    // had just before it took its own: the temporary's it was given, or the
+    // one it was made under. Empty when none is recorded.
+    std::string temporaryOf(const std::string &synced) const
+    {
+        for (const std::string &named : of("nameUnnamed"))
+            if (named.rfind(synced + ' ', 0) == 0)
+                return named.substr(synced.size() + 1);
+        const auto made = madeUnder_.find(synced);
+        return made == madeUnder_.end() ? std::string() : made->second;
+    }
+
+    static std::string inodeOf(int fd)
+    {
+        struct stat status;
+        return ::fstat(fd, &status) == 0 ? '#' + std::to_string(status.st_ino) : std::string("?");
+    }
+    static std::string inodeOf(const QString &path)
+    {
+        struct stat status;
+        return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? '#' + std::to_string(status.st_ino) : std::string("?");
+    }
+
+private:
+    static std::string leafOf(const std::string &path) { return path.substr(path.rfind('/') + 1); }
+    static std::string pathOf(int fd)
+    {
+        char target[PATH_MAX] = {};
+        const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), target, sizeof target - 1);
+        return length > 0 ? std::string(target, std::size_t(length)) : std::string("?");
+    }
+    int pass(const std::string &call, const std::string &a, const std::string &b, const std::function<int()> &system)
+    {
+        calls.push_back(b.empty() ? call + ' ' + a : call + ' ' + a + ' ' + b);
+        if (const int error = failing_ ? failing_(call, a, b) : 0) {
+            errno = error;
+            return -1;
+        }
+        return system();
+    }
+
+    Failing failing_;
+    SaveCalls previous_;
+    std::map<std::string, std::string> madeUnder_;
+};
+
+TEST(PictureSaves, EveryFileIsSyncedOnceAndItsFolderAfterTheNamesAreTaken)
+{
+    // A set of three over one old file and two new names; a lone picture
+    // into a folder of its own.
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    top.mkdir("tek");
+    writeFile(top.filePath("b.bmp"), "eski b");
+    const std::vector<PictureToSave> set = {{makePicture(3, 2, variedColour), nativePath(top.filePath("a.bmp"))},
+                                            {makePicture(2, 3, variedColour), nativePath(top.filePath("b.bmp"))},
+                                            {makePicture(1, 1, variedColour), nativePath(top.filePath("c.bmp"))}};
+    RecordedSaveCalls recorded;
+    ASSERT_EQ(savePictures(set), QString());
+    ASSERT_EQ(savePicture(makePicture(4, 4, variedColour), top.filePath("tek/d.bmp")), QString());
+
+    // Each file synced once, the very file that now has the name, and every
+    // file of the set before any name is taken.
+    const std::vector<std::string> synced = recorded.of("syncFile");
+    ASSERT_EQ(synced.size(), 4u);
+    const char *targets[] = {"a.bmp", "b.bmp", "c.bmp", "tek/d.bmp"};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_EQ(synced[k], RecordedSaveCalls::inodeOf(top.filePath(targets[k]))) << targets[k];
+    const int firstRename = recorded.at("rename");
+    ASSERT_GE(firstRename, 0);
+    EXPECT_LT(recorded.at("syncFile " + synced[2]), firstRename);
+    EXPECT_LT(recorded.at("syncFile " + synced[2]), recorded.at("nameUnnamed"));
+    // Each folder synced once, after the last name of its set is taken and
+    // the old file's second name is gone.
+    const std::string folder = QFile::encodeName(top.path()).toStdString();
+    EXPECT_EQ(recorded.of("syncFolder"), (std::vector<std::string>{folder, folder + "/tek"}));
+    const std::string lastTemporary = recorded.temporaryOf(synced[2]);
+    ASSERT_TRUE(isTemporaryName(lastTemporary)) << lastTemporary;
+    EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("rename " + lastTemporary + " c.bmp"));
+    const std::vector<std::string> unlinked = recorded.of("unlink");
+    ASSERT_EQ(unlinked.size(), 1u);
+    EXPECT_TRUE(isTemporaryName(unlinked[0])) << unlinked[0];
+    EXPECT_GE(recorded.at("link b.bmp " + unlinked[0]), 0);
+    EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("unlink " + unlinked[0]));
+    EXPECT_GT(recorded.at("syncFolder " + folder + "/tek"), recorded.at("rename " + recorded.temporaryOf(synced[3]) + " d.bmp"));
+
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(loadPicture(set[k].path, kLargest).picture.size(), set[k].image.size());
+    EXPECT_EQ(top.entryList(QDir::Files | QDir::Hidden), (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+}
+
+// `failing` for its first matching call only: what gives a name back
+// afterwards is let through.
+RecordedSaveCalls::Failing once(RecordedSaveCalls::Failing failing)
+{
+    return [failing, done = std::make_shared<bool>(false)](const std::string &call, const std::string &a, const std::string &b) {
+        const int error = *done ? 0 : failing(call, a, b);
+        *done = *done || error != 0;
+        return error;
+    };
+}
+
+TEST(PictureSaves, HeldFolderSyncsComeOnceForEachFolderWhenAsked)
+{
+    // As a folder of pictures is written: three saves into one folder and
+    // one into another, their folders synced once each, when asked.
+    QTemporaryDir dir;
+    const QDir top(dir.path());
+    top.mkdir("b");
+    RecordedSaveCalls recorded;
+    holdFolderSyncs(true);
+    for (const char *name : {"a1.bmp", "a2.bmp", "b/b1.bmp", "a3.bmp"})
+        EXPECT_EQ(savePicture(makePicture(2, 2, variedColour), top.filePath(name)), QString()) << name;
+    const std::size_t savedCalls = recorded.calls.size();
+    EXPECT_EQ(recorded.of("syncFile").size(), 4u);
+    EXPECT_TRUE(recorded.of("syncFolder").empty());
+    syncHeldFolders();
+    holdFolderSyncs(false);
+    const std::string folder = QFile::encodeName(top.path()).toStdString();
+    EXPECT_EQ(recorded.of("syncFolder"), (std::vector<std::string>{folder, folder + "/b"}));
+    EXPECT_EQ(recorded.calls.size(), savedCalls + 2);
+    // Asked again, nothing is left to sync; no longer held, a save syncs its own.
+    syncHeldFolders();
+    EXPECT_EQ(recorded.of("syncFolder").size(), 2u);
+    EXPECT_EQ(savePicture(makePicture(2, 2, variedColour), top.filePath("a4.bmp")), QString());
+    EXPECT_EQ(recorded.of("syncFolder").size(), 3u);
+}
+
+TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
+{
+    // Five pictures over old files, as a black and white set is written; the
+    // fourth name has no old file. The third part fails as its name is taken.
+    using Calls = std::vector<std::string>;
+    const struct
+    {
+        const char *name;
+        RecordedSaveCalls::Failing failing;
+    } cases[] = {
+        {"its temporary cannot take the name",
+         [](const std::string &call, const std::string &, const std::string &to) {
+             return call == "rename" && to == "c.bmp" ? EIO : 0;
+         }},
+        {"no links on the file system: the old file moves aside, the new one cannot follow",
+         [failRename = once([](const std::string &call, const std::string &, const std::string &to) {
+              return call == "rename" && to == "c.bmp" ? EIO : 0;
+          })](const std::string &call, const std::string &from, const std::string &to) {
+             return call == "link" ? EPERM : failRename(call, from, to);
+         }},
+        {"no links on the file system, and the old file cannot move aside",
+         [](const std::string &call, const std::string &from, const std::string &) {
+             return call == "link" ? EPERM : call == "rename" && from == "c.bmp" ? EACCES : 0;
+         }},
+        {"the fifth part fails instead, after the new name",
+         [](const std::string &call, const std::string &, const std::string &to) {
+             return call == "rename" && to == "e.bmp" ? ENOSPC : 0;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QDir out(dir.path());
+        std::vector<PictureToSave> set;
+        std::map<QString, ino_t> inodes;
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"}) {
+            if (QByteArray(name) != "d.bmp") {
+                writeFile(out.filePath(name), QByteArray("eski ") + name);
+                struct stat status;
+                ASSERT_EQ(::stat(QFile::encodeName(out.filePath(name)).constData(), &status), 0);
+                inodes[name] = status.st_ino;
+            }
+            set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
+        }
+        RecordedSaveCalls recorded(c.failing);
+        const QString error = savePictures(set);
+        EXPECT_TRUE(error.contains(QStringLiteral("kaydedilemedi"))) << error.toStdString();
+        // Every old file as it was, byte for byte and the very file; no new
+        // name, no temporary left.
+        for (const auto &[name, inode] : inodes) {
+            EXPECT_EQ(readAll(out.filePath(name)), "eski " + name.toUtf8());
+            struct stat status;
+            ASSERT_EQ(::stat(QFile::encodeName(out.filePath(name)).constData(), &status), 0);
+            EXPECT_EQ(status.st_ino, inode) << name.toStdString();
+        }
+        EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                  (QStringList{"a.bmp", "b.bmp", "c.bmp", "e.bmp"}));
+        EXPECT_EQ(recorded.of("syncFolder"), Calls{QFile::encodeName(out.path()).toStdString()});
+        // The parts before the failing one had taken their names.
+        const std::string second = recorded.temporaryOf(recorded.of("syncFile")[1]);
+        ASSERT_TRUE(isTemporaryName(second)) << second;
+        EXPECT_GE(recorded.at("rename " + second + " b.bmp"), 0);
+    }
+}
+
+TEST(PictureSets, APartWhoseDataCannotReachTheDiskLeavesEveryNameAsItWas)
+{
+    // The third part's sync fails (a disk that fails the write back): as
+    // every part is synced before any takes its name, no name was taken yet.
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        writeFile(out.filePath(name), QByteArray("eski ") + name);
+        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
+    }
+    int syncs = 0;
+    RecordedSaveCalls recorded([&syncs](const std::string &call, const std::string &, const std::string &) {
+        return call == "syncFile" && ++syncs == 3 ? EIO : 0;
+    });
+    const QString error = savePictures(set);
+    EXPECT_TRUE(error.contains(QStringLiteral("diske yazılamadı"))) << error.toStdString();
+    EXPECT_EQ(recorded.of("syncFile").size(), 3u);
+    EXPECT_TRUE(recorded.of("rename").empty());
+    EXPECT_TRUE(recorded.of("link").empty());
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"})
+        EXPECT_EQ(readAll(out.filePath(name)), QByteArray("eski ") + name) << name;
+    EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+}
+
+TEST(PictureSets, WithoutLinksASetStillReplacesItsOldFilesWhole)
+{
+    // A file system without hard links (a memory stick's): each old file
+    // moves aside until the whole set is in place, then goes.
+    QTemporaryDir dir;
+    const QDir out(dir.path());
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        writeFile(out.filePath(name), QByteArray("eski ") + name);
+        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
+    }
+    RecordedSaveCalls recorded([](const std::string &call, const std::string &, const std::string &) {
+        return call == "link" ? EPERM : 0;
+    });
+    ASSERT_EQ(savePictures(set), QString());
+    for (const PictureToSave &picture : set)
+        EXPECT_EQ(loadPicture(picture.path, kLargest).picture.size(), QSize(3, 2));
+    EXPECT_EQ(out.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+              (QStringList{"a.bmp", "b.bmp", "c.bmp"}));
+    EXPECT_EQ(recorded.of("unlink").size(), 3u);
 }
 
 } // namespace
