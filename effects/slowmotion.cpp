@@ -2,7 +2,13 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/slowmotion.h"
 
+#include "effects/erosion.h"
+#include "effects/leadingnumber.h"
+
+#include <algorithm>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -51,7 +57,162 @@ private:
     }
 };
 
+// Steps kept whole, handed out in one part.
+class KeptSteps : public StepSource
+{
+public:
+    explicit KeptSteps(std::vector<RecordedStep> steps) : steps_(std::move(steps))
+    {
+        PassStarts starts;
+        for (const RecordedStep &step : steps_) {
+            draws_ += step.kind != RecordedStep::Kind::Refresh;
+            passes_ += starts.startsPass(step);
+        }
+    }
+
+    std::vector<RecordedStep> next() override
+    {
+        handedOut_ = true;
+        return std::exchange(steps_, {});
+    }
+    bool finished() const override { return handedOut_; }
+    std::size_t draws() const override { return draws_; }
+    int passes() const override { return passes_; }
+    int drawsAt(int box, QPoint pixel) const override { return stepsAtPixel(steps_, 0, box, pixel).all; }
+
+private:
+    std::vector<RecordedStep> steps_;
+    std::size_t draws_ = 0;
+    int passes_ = 0;
+    bool handedOut_ = false;
+};
+
+// A record that takes every step.
+StepRecord unlimitedRecord()
+{
+    StepRecord record;
+    record.limit = std::numeric_limits<std::size_t>::max();
+    return record;
+}
+
+// Erosion's steps as erosionStep draws them on a copy of the processed
+// photo, made a column of a pass at a time as they are shown: by the fast
+// passes where erosionFast would take the run (a pass worked on the grids
+// as it begins, its draws then the grids as it leaves them, each place
+// being worked once a pass), by the rule otherwise. Every pass draws down
+// the same columns at the same rows, each draw kept when its column and
+// its row reach into the box, so the draws of the whole are told from
+// those columns and rows.
+class ErosionSteps : public StepSource
+{
+public:
+    ErosionSteps(const RunSettings &settings, const ImageWorkspace &workspace, const PictureSurface &picture2, double n)
+        : settings_(settings), workspace_(workspace), box_(picture2), n_(n), x_(n + 1)
+    {
+        copyIntoGrids(workspace, grids_);
+        // As erosionStep: with the inner region empty no pass draws anything.
+        if (n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+            return;
+        fast_ = erosionFastTakes(workspace, n, box_);
+        for (double k = 1; k <= n; k += 1)
+            ++passCount_;
+        const int width = box_.DrawWidth();
+        for (double x = n + 1; x <= workspace.genislik - n; x += 1)
+            if (const int at = PictureSurface::indexOf(float(x)); DrawTarget::reaches(at, width, box_.ScaleWidth()))
+                columns_.push_back(at);
+        for (double y = n + 1; y <= workspace.yukseklik - n; y += 1)
+            if (const int at = PictureSurface::indexOf(float(y)); DrawTarget::reaches(at, width, box_.ScaleHeight()))
+                rows_.push_back(at);
+    }
+
+    std::vector<RecordedStep> next() override
+    {
+        std::vector<RecordedStep> steps;
+        // A column may have no draw the box keeps: the next one is taken then.
+        while (steps.empty() && !finished()) {
+            if (fast_) {
+                if (x_ == n_ + 1)
+                    erosionGridPassFast(settings_, workspace_, grids_, n_, int(k_));
+                const int x = PictureSurface::indexOf(float(x_));
+                const ErosionGrids::Cells *cells = grids_.column(x);
+                for (const int y : rows_)
+                    if (const std::optional<RecordedStep> step =
+                            DrawTarget::keptDraw(box_, 0, x, y, packColour(cells[y][0], cells[y][1], cells[y][2])))
+                        steps.push_back(*step);
+            } else {
+                StepRecord record = unlimitedRecord();
+                erosionRuleColumn(settings_, workspace_, grids_, n_, k_, x_, DrawTarget(box_, record, 0));
+                steps = std::move(record.steps);
+            }
+            x_ += 1;
+            if (x_ > workspace_.genislik - n_) {
+                x_ = n_ + 1;
+                k_ += 1;
+            }
+        }
+        return steps;
+    }
+    bool finished() const override { return columns_.empty() || rows_.empty() || k_ > n_; }
+    std::size_t draws() const override { return columns_.size() * rows_.size() * std::size_t(passCount_); }
+    // Within a pass the columns only go on; each pass after the first starts
+    // one where it comes back to an earlier column.
+    int passes() const override
+    {
+        if (draws() == 0)
+            return 0;
+        return columns_.front() < columns_.back() ? passCount_ : 1;
+    }
+    int drawsAt(int box, QPoint pixel) const override
+    {
+        if (box != 0)
+            return 0;
+        const int width = box_.DrawWidth();
+        const auto covering = [width](const std::vector<int> &centres, int p) {
+            return int(std::count_if(centres.begin(), centres.end(), [&](int centre) {
+                const PictureSurface::DotSpan span = PictureSurface::dotSpan(centre, width);
+                return p >= span.first && p <= span.last;
+            }));
+        };
+        return covering(columns_, pixel.x()) * covering(rows_, pixel.y()) * passCount_;
+    }
+
+private:
+    const RunSettings settings_;
+    const ImageWorkspace &workspace_;
+    PictureSurface box_;
+    ErosionGrids grids_;
+    const double n_;
+    bool fast_ = false;
+    int passCount_ = 0;
+    // The columns and rows of a pass's draws that the box keeps, in their order.
+    std::vector<int> columns_, rows_;
+    // The pass and the column the next part is.
+    double k_ = 1, x_;
+};
+
 } // namespace
+
+std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps)
+{
+    return std::make_unique<KeptSteps>(std::move(steps));
+}
+
+std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
+                                               const PictureSurface &picture2, RunWindowSteps &windows,
+                                               std::size_t limit)
+{
+    if (inputs.effect != Effect::Erosion) {
+        RecordedRun recorded = recordProcessingRun(inputs, workspace, picture2, windows, limit);
+        if (recorded.overflowed)
+            return nullptr;
+        return keptSteps(std::move(recorded.steps));
+    }
+    const RunSettings settings = checkedRunSettings(inputs, windows);
+    auto steps = std::make_unique<ErosionSteps>(settings, workspace, picture2, leadingNumber(inputs.erosionText));
+    if (steps->draws() > limit)
+        return nullptr;
+    return steps;
+}
 
 std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace)
 {

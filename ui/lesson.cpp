@@ -258,7 +258,7 @@ void Lesson::refreshLens()
     const SlowRunPlayer::State state = slowRun_->state();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
-        const StepsAtPixel at = stepsAtPixel(slowRun_->steps(), slowRun_->taken(), runsBoxNumber(), *shown);
+        const StepsAtPixel at = slowRun_->stepsAt(runsBoxNumber(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
     lensPanel_->showPixel(*shown, sources);
@@ -275,9 +275,9 @@ void Lesson::startSlowRun(const RunInputs &inputs)
     // What the status bar said of an earlier slow run is no longer so.
     emit notice(QString());
     pinnedWhilePaused_ = false;
-    RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
-                                               kSlowRunLimit);
-    if (recorded.overflowed) {
+    std::unique_ptr<StepSource> steps = processingRunSteps(inputs, windows_.workspace(), processedPhoto_.surface(),
+                                                           runWindows_, kSlowRunLimit);
+    if (!steps) {
         // The messages of the run were shown already; the inputs now hold what they set.
         processingRun(currentInputs_(), windows_.workspace(), processedPhoto_.surface(), runWindows_);
         emit notice(tr("Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.")
@@ -289,7 +289,7 @@ void Lesson::startSlowRun(const RunInputs &inputs)
         const BlackWhiteBoxes boxes = windows_.form4().boxes();
         std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
     }
-    slowRun_->start(std::move(recorded.steps), targets, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(std::move(steps), targets, slowMotionPanel_->pauseButton->isChecked());
 }
 
 void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -305,7 +305,7 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     slowImportSteps_ = &steps;
     // The main window in front, where the import is shown.
     Windows::bringToFront(*original_.window());
-    slowRun_->start(std::move(importSteps), {}, slowMotionPanel_->pauseButton->isChecked());
+    slowRun_->start(keptSteps(std::move(importSteps)), {}, slowMotionPanel_->pauseButton->isChecked());
 }
 
 void Lesson::slowRunAdvanced()
