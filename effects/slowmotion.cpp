@@ -129,7 +129,7 @@ public:
     {
         std::vector<RecordedStep> steps;
         // A column may have no draw the box keeps: the next one is taken then.
-        while (steps.empty() && !finished()) {
+        while (steps.empty() && !finished() && k_ <= n_) {
             if (fast_) {
                 if (x_ == n_ + 1)
                     erosionGridPassFast(settings_, workspace_, grids_, n_, int(k_));
@@ -150,9 +150,10 @@ public:
                 k_ += 1;
             }
         }
+        handedOut_ += steps.size();
         return steps;
     }
-    bool finished() const override { return columns_.empty() || rows_.empty() || k_ > n_; }
+    bool finished() const override { return handedOut_ == draws(); }
     std::size_t draws() const override { return columns_.size() * rows_.size() * std::size_t(passCount_); }
     // Within a pass the columns only go on; each pass after the first starts
     // one where it comes back to an earlier column.
@@ -186,8 +187,9 @@ private:
     int passCount_ = 0;
     // The columns and rows of a pass's draws that the box keeps, in their order.
     std::vector<int> columns_, rows_;
-    // The pass and the column the next part is.
+    // The pass and the column the next part is, and the draws handed out.
     double k_ = 1, x_;
+    std::size_t handedOut_ = 0;
 };
 
 } // namespace

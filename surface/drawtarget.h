@@ -24,6 +24,7 @@ struct RecordedStep
     PackedColour colour = 0;
 
     bool isImport() const { return kind == Kind::Capture || kind == Kind::Split; }
+    friend bool operator==(const RecordedStep &, const RecordedStep &) = default;
 };
 
 // The steps of one run or import, up to `limit`: a step past it is not
