@@ -204,6 +204,25 @@ BENCHMARK_CAPTURE(recordedRunOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit
 BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
 
+// The same as slow motion makes its steps now: the source of the run's steps
+// and its first part. The other effects are still kept whole at once;
+// erosion is made a column of a pass at a time.
+void firstPartOf(benchmark::State &state, Effect effect, const char *erosionDepth)
+{
+    PictureOf500 picture;
+    const RunInputs inputs = inputsOf(effect, erosionDepth);
+    for (auto _ : state) {
+        const std::unique_ptr<StepSource> steps =
+            processingRunSteps(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22);
+        benchmark::DoNotOptimize(steps->next());
+    }
+}
+BENCHMARK_CAPTURE(firstPartOf, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -57,18 +57,13 @@ private:
     }
 };
 
-// Steps kept whole, handed out in one part.
+// Steps kept whole, handed out in one part. What it tells of the whole it
+// counts when asked, before it hands them out: a player that has them all
+// at once counts them as it takes them.
 class KeptSteps : public StepSource
 {
 public:
-    explicit KeptSteps(std::vector<RecordedStep> steps) : steps_(std::move(steps))
-    {
-        PassStarts starts;
-        for (const RecordedStep &step : steps_) {
-            draws_ += step.kind != RecordedStep::Kind::Refresh;
-            passes_ += starts.startsPass(step);
-        }
-    }
+    explicit KeptSteps(std::vector<RecordedStep> steps) : steps_(std::move(steps)) {}
 
     std::vector<RecordedStep> next() override
     {
@@ -76,14 +71,20 @@ public:
         return std::exchange(steps_, {});
     }
     bool finished() const override { return handedOut_; }
-    std::size_t draws() const override { return draws_; }
-    int passes() const override { return passes_; }
+    std::size_t draws() const override
+    {
+        return std::size_t(std::count_if(steps_.begin(), steps_.end(),
+                                         [](const RecordedStep &step) { return step.kind != RecordedStep::Kind::Refresh; }));
+    }
+    int passes() const override
+    {
+        PassStarts starts;
+        return int(std::count_if(steps_.begin(), steps_.end(), [&](const RecordedStep &step) { return starts.startsPass(step); }));
+    }
     int drawsAt(int box, QPoint pixel) const override { return stepsAtPixel(steps_, 0, box, pixel).all; }
 
 private:
     std::vector<RecordedStep> steps_;
-    std::size_t draws_ = 0;
-    int passes_ = 0;
     bool handedOut_ = false;
 };
 

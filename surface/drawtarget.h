@@ -116,8 +116,9 @@ private:
     // Only what reaches the box: a draw outside it changes nothing.
     void keep(int x, int y, PackedColour colour) const
     {
-        if (const std::optional<RecordedStep> step = keptDraw(*box_, number_, x, y, colour))
-            record_->keep(*step);
+        const int width = box_->DrawWidth();
+        if (reaches(x, width, box_->ScaleWidth()) && reaches(y, width, box_->ScaleHeight()))
+            record_->keep({RecordedStep::Kind::Draw, number_, std::uint8_t(std::min(width, 255)), std::int16_t(x), std::int16_t(y), colour});
     }
 
     PictureSurface *box_ = nullptr;

@@ -26,11 +26,13 @@ void SlowRunPlayer::start(std::unique_ptr<StepSource> steps, Targets targets, bo
     targets_ = targets;
     next_ = 0;
     drawn_ = 0;
-    pixels_ = source_->draws();
-    passes_ = source_->passes();
+    pixelsMade_ = 0;
     passStarts_.clear();
     startsSeen_ = PassStarts();
     makeMore();
+    // Steps all made in the first part were counted as they came.
+    pixels_ = source_->finished() ? pixelsMade_ : source_->draws();
+    passes_ = source_->finished() ? int(passStarts_.size()) : source_->passes();
     current_.reset();
     import_ = !steps_.empty() && steps_.front().isImport();
     state_ = paused ? State::Paused : State::Running;
@@ -53,9 +55,11 @@ bool SlowRunPlayer::makeMore()
         steps_ = std::move(part);
     else
         steps_.insert(steps_.end(), part.begin(), part.end());
-    for (std::size_t i = first; i < steps_.size(); ++i)
+    for (std::size_t i = first; i < steps_.size(); ++i) {
+        pixelsMade_ += steps_[i].kind != RecordedStep::Kind::Refresh;
         if (startsSeen_.startsPass(steps_[i]))
             passStarts_.push_back(i);
+    }
     return true;
 }
 

@@ -83,7 +83,7 @@ private:
     PassStarts startsSeen_;
     int passes_ = 0;
     Targets targets_{};
-    std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
+    std::size_t next_ = 0, drawn_ = 0, pixels_ = 0, pixelsMade_ = 0;
     std::optional<RecordedStep> current_;
     int stepSize_ = 1;
     bool import_ = false;
