@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/slowmotion.h"
 
+#include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
+#include "effects/pointeffects.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -96,6 +99,63 @@ StepRecord unlimitedRecord()
     return record;
 }
 
+// How many of the dots of `width` centred at `centres` cover position p.
+int dotsOver(const std::vector<int> &centres, int width, int p)
+{
+    return int(std::count_if(centres.begin(), centres.end(), [&](int centre) {
+        const PictureSurface::DotSpan span = PictureSurface::dotSpan(centre, width);
+        return p >= span.first && p <= span.last;
+    }));
+}
+
+// The steps of an effect whose rule draws every pixel of the workspace once,
+// x outside and y inside from 1, in a colour of that pixel alone (Pozitif,
+// Negatif, Kenar çizgileri), made a column at a time as they are shown. A
+// draw is kept when its column and its row reach into the box.
+class EveryPixelSteps : public StepSource
+{
+public:
+    EveryPixelSteps(const ImageWorkspace &workspace, const PictureSurface &picture2,
+                    std::function<PackedColour(int x, int y)> colourAt)
+        : colourAt_(std::move(colourAt)), width_(picture2.DrawWidth())
+    {
+        const float lastX = workspace.genislik, lastY = workspace.yukseklik;
+        for (int x = 1; x <= lastX; ++x)
+            if (DrawTarget::reaches(x, width_, picture2.ScaleWidth()))
+                columns_.push_back(x);
+        for (int y = 1; y <= lastY; ++y)
+            if (DrawTarget::reaches(y, width_, picture2.ScaleHeight()))
+                rows_.push_back(y);
+    }
+
+    std::vector<RecordedStep> next() override
+    {
+        std::vector<RecordedStep> steps;
+        if (finished())
+            return steps;
+        const int x = columns_[column_++];
+        steps.reserve(rows_.size());
+        for (const int y : rows_)
+            steps.push_back({RecordedStep::Kind::Draw, 0, std::uint8_t(std::min(width_, 255)), std::int16_t(x),
+                             std::int16_t(y), colourAt_(x, y)});
+        return steps;
+    }
+    bool finished() const override { return rows_.empty() || column_ == columns_.size(); }
+    std::size_t draws() const override { return columns_.size() * rows_.size(); }
+    // The columns only go on: one pass.
+    int passes() const override { return draws() > 0 ? 1 : 0; }
+    int drawsAt(int box, QPoint pixel) const override
+    {
+        return box == 0 ? dotsOver(columns_, width_, pixel.x()) * dotsOver(rows_, width_, pixel.y()) : 0;
+    }
+
+private:
+    std::function<PackedColour(int x, int y)> colourAt_;
+    int width_;
+    std::vector<int> columns_, rows_;
+    std::size_t column_ = 0;
+};
+
 // Erosion's steps as erosionStep draws them on a copy of the processed
 // photo, made a column of a pass at a time as they are shown: by the fast
 // passes where erosionFast would take the run (a pass worked on the grids
@@ -169,13 +229,7 @@ public:
         if (box != 0)
             return 0;
         const int width = box_.DrawWidth();
-        const auto covering = [width](const std::vector<int> &centres, int p) {
-            return int(std::count_if(centres.begin(), centres.end(), [&](int centre) {
-                const PictureSurface::DotSpan span = PictureSurface::dotSpan(centre, width);
-                return p >= span.first && p <= span.last;
-            }));
-        };
-        return covering(columns_, pixel.x()) * covering(rows_, pixel.y()) * passCount_;
+        return dotsOver(columns_, width, pixel.x()) * dotsOver(rows_, width, pixel.y()) * passCount_;
     }
 
 private:
@@ -204,17 +258,32 @@ std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const Im
                                                const PictureSurface &picture2, RunWindowSteps &windows,
                                                std::size_t limit)
 {
-    if (inputs.effect != Effect::Erosion) {
+    const auto madeAsShown = [&](auto steps) -> std::unique_ptr<StepSource> {
+        if (steps->draws() > limit)
+            return nullptr;
+        return steps;
+    };
+    const Effect effect = inputs.effect;
+    if (effect != Effect::Positive && effect != Effect::Negative && effect != Effect::EdgeLines && effect != Effect::Erosion) {
         RecordedRun recorded = recordProcessingRun(inputs, workspace, picture2, windows, limit);
         if (recorded.overflowed)
             return nullptr;
         return keptSteps(std::move(recorded.steps));
     }
     const RunSettings settings = checkedRunSettings(inputs, windows);
-    auto steps = std::make_unique<ErosionSteps>(settings, workspace, picture2, leadingNumber(inputs.erosionText));
-    if (steps->draws() > limit)
-        return nullptr;
-    return steps;
+    switch (effect) {
+    case Effect::Positive:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(
+            workspace, picture2, [settings, &workspace](int x, int y) { return adjustedColour(settings, workspace, x, y); }));
+    case Effect::Negative:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(
+            workspace, picture2, [&workspace](int x, int y) { return negativeColour(workspace.renk(x, y)); }));
+    case Effect::EdgeLines:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(
+            workspace, picture2, [&workspace](int x, int y) { return edgeLinesColour(workspace, x, y); }));
+    default:
+        return madeAsShown(std::make_unique<ErosionSteps>(settings, workspace, picture2, leadingNumber(inputs.erosionText)));
+    }
 }
 
 std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace)

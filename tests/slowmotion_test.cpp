@@ -251,7 +251,9 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         {Effect::Erosion, "3", "2", {8, 17}, {}, 1},
         // A box smaller than the picture, some columns and rows past it; dots two wide.
         {Effect::Erosion, "2", "2", {23, 17}, {12, 9}, 1},  {Effect::Erosion, "2.5", "2", {23, 17}, {12, 9}, 1},
-        {Effect::Erosion, "3", "2", {23, 17}, {}, 2},
+        {Effect::Erosion, "3", "2", {23, 17}, {}, 2},       {Effect::Positive, "3", "2", {23, 17}, {12, 9}, 1},
+        {Effect::Negative, "3", "2", {23, 17}, {}, 3},      {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
+        {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
@@ -311,9 +313,13 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         ASSERT_EQ(made.size(), whole.steps.size());
         const auto differs = std::mismatch(made.begin(), made.end(), whole.steps.begin());
         EXPECT_TRUE(differs.first == made.end()) << "step " << (differs.first - made.begin()) << " differs";
-        // Erosion's are made a column of a pass at a time.
+        // Erosion's are made a column of a pass at a time, Pozitif's, Negatif's
+        // and Kenar çizgileri's a column at a time.
         if (c.effect == Effect::Erosion && passes > 0) {
             EXPECT_GT(parts, std::size_t(passes));
+        }
+        if (c.effect == Effect::Positive || c.effect == Effect::Negative || c.effect == Effect::EdgeLines) {
+            EXPECT_GT(parts, std::size_t(1));
         }
 
         // The boxes it was handed are untouched; drawn again, the steps made
