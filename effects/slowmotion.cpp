@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/slowmotion.h"
 
+#include "effects/colourrange.h"
 #include "effects/edgelines.h"
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
@@ -108,51 +109,94 @@ int dotsOver(const std::vector<int> &centres, int width, int p)
     }));
 }
 
-// The steps of an effect whose rule draws every pixel of the workspace once,
-// x outside and y inside from 1, in a colour of that pixel alone (Pozitif,
-// Negatif, Kenar çizgileri), made a column at a time as they are shown. A
-// draw is kept when its column and its row reach into the box.
+// Where a rule draws the pixel it works out at column or row v: v itself,
+// or another column or row (upside down, mirror).
+using Placement = std::function<float(float v)>;
+float asItIs(float v)
+{
+    return v;
+}
+
+// The steps of an effect whose rule works out every pixel of the workspace
+// once, x outside and y inside from 1, in a colour of that pixel alone, and
+// draws it at its place (Pozitif, Negatif, Alt üst, Ayna, Renk aralığı,
+// Kenar çizgileri), made a column at a time as they are shown; the box
+// refreshed first where the rule does so. A draw is kept when its column
+// and its row reach into the box.
 class EveryPixelSteps : public StepSource
 {
 public:
     EveryPixelSteps(const ImageWorkspace &workspace, const PictureSurface &picture2,
-                    std::function<PackedColour(int x, int y)> colourAt)
-        : colourAt_(std::move(colourAt)), width_(picture2.DrawWidth())
+                    std::function<PackedColour(int x, int y)> colourAt, bool refreshFirst = false,
+                    const Placement &column = asItIs, const Placement &row = asItIs)
+        : colourAt_(std::move(colourAt)), width_(picture2.DrawWidth()), refreshes_(refreshFirst), refreshFirst_(refreshFirst)
     {
         const float lastX = workspace.genislik, lastY = workspace.yukseklik;
         for (int x = 1; x <= lastX; ++x)
-            if (DrawTarget::reaches(x, width_, picture2.ScaleWidth()))
-                columns_.push_back(x);
+            if (const int at = PictureSurface::indexOf(column(float(x))); DrawTarget::reaches(at, width_, picture2.ScaleWidth()))
+                columns_.push_back({x, at});
         for (int y = 1; y <= lastY; ++y)
-            if (DrawTarget::reaches(y, width_, picture2.ScaleHeight()))
-                rows_.push_back(y);
+            if (const int at = PictureSurface::indexOf(row(float(y))); DrawTarget::reaches(at, width_, picture2.ScaleHeight()))
+                rows_.push_back({y, at});
     }
 
     std::vector<RecordedStep> next() override
     {
         std::vector<RecordedStep> steps;
-        if (finished())
+        if (refreshFirst_) {
+            refreshFirst_ = false;
+            steps.push_back({RecordedStep::Kind::Refresh, 0});
+        }
+        if (rows_.empty() || column_ == columns_.size())
             return steps;
-        const int x = columns_[column_++];
-        steps.reserve(rows_.size());
-        for (const int y : rows_)
-            steps.push_back({RecordedStep::Kind::Draw, 0, std::uint8_t(std::min(width_, 255)), std::int16_t(x),
-                             std::int16_t(y), colourAt_(x, y)});
+        const Line x = columns_[column_++];
+        steps.reserve(steps.size() + rows_.size());
+        for (const Line y : rows_)
+            steps.push_back({RecordedStep::Kind::Draw, 0, std::uint8_t(std::min(width_, 255)), std::int16_t(x.drawnAt),
+                             std::int16_t(y.drawnAt), colourAt_(x.from, y.from)});
         return steps;
     }
-    bool finished() const override { return rows_.empty() || column_ == columns_.size(); }
+    bool finished() const override { return !refreshFirst_ && (rows_.empty() || column_ == columns_.size()); }
     std::size_t draws() const override { return columns_.size() * rows_.size(); }
-    // The columns only go on: one pass.
-    int passes() const override { return draws() > 0 ? 1 : 0; }
+    // The steps of the whole, the refresh with them.
+    std::size_t size() const { return draws() + refreshes_; }
+    // A pass starts at the first draw and wherever the columns drawn go back.
+    int passes() const override
+    {
+        if (draws() == 0)
+            return 0;
+        int passes = 1;
+        for (std::size_t i = 1; i < columns_.size(); ++i)
+            passes += columns_[i].drawnAt < columns_[i - 1].drawnAt;
+        return passes;
+    }
     int drawsAt(int box, QPoint pixel) const override
     {
-        return box == 0 ? dotsOver(columns_, width_, pixel.x()) * dotsOver(rows_, width_, pixel.y()) : 0;
+        if (box != 0)
+            return 0;
+        return dotsOver(columns_, width_, pixel.x()) * dotsOver(rows_, width_, pixel.y());
     }
 
 private:
+    // A column or row of the workspace, and where its pixels are drawn.
+    struct Line
+    {
+        int from, drawnAt;
+    };
+    // How many of the dots drawn at `lines` cover position p.
+    static int dotsOver(const std::vector<Line> &lines, int width, int p)
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](Line line) {
+            const PictureSurface::DotSpan span = PictureSurface::dotSpan(line.drawnAt, width);
+            return p >= span.first && p <= span.last;
+        }));
+    }
+
     std::function<PackedColour(int x, int y)> colourAt_;
     int width_;
-    std::vector<int> columns_, rows_;
+    const std::size_t refreshes_;
+    bool refreshFirst_;
+    std::vector<Line> columns_, rows_;
     std::size_t column_ = 0;
 };
 
@@ -216,6 +260,8 @@ public:
     }
     bool finished() const override { return handedOut_ == draws(); }
     std::size_t draws() const override { return columns_.size() * rows_.size() * std::size_t(passCount_); }
+    // The steps of the whole: erosion refreshes nothing.
+    std::size_t size() const { return draws(); }
     // Within a pass the columns only go on; each pass after the first starts
     // one where it comes back to an earlier column.
     int passes() const override
@@ -259,31 +305,45 @@ std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const Im
                                                std::size_t limit)
 {
     const auto madeAsShown = [&](auto steps) -> std::unique_ptr<StepSource> {
-        if (steps->draws() > limit)
+        if (steps->size() > limit)
             return nullptr;
         return steps;
     };
-    const Effect effect = inputs.effect;
-    if (effect != Effect::Positive && effect != Effect::Negative && effect != Effect::EdgeLines && effect != Effect::Erosion) {
+    // Frosted glass and black and white are kept whole at once.
+    if (inputs.effect == Effect::FrostedGlass || inputs.effect == Effect::BlackWhite) {
         RecordedRun recorded = recordProcessingRun(inputs, workspace, picture2, windows, limit);
         if (recorded.overflowed)
             return nullptr;
         return keptSteps(std::move(recorded.steps));
     }
     const RunSettings settings = checkedRunSettings(inputs, windows);
-    switch (effect) {
-    case Effect::Positive:
-        return madeAsShown(std::make_unique<EveryPixelSteps>(
-            workspace, picture2, [settings, &workspace](int x, int y) { return adjustedColour(settings, workspace, x, y); }));
+    const auto adjusted = [settings, &workspace](int x, int y) { return adjustedColour(settings, workspace, x, y); };
+    switch (inputs.effect) {
+    case Effect::Positive: return madeAsShown(std::make_unique<EveryPixelSteps>(workspace, picture2, adjusted));
     case Effect::Negative:
         return madeAsShown(std::make_unique<EveryPixelSteps>(
             workspace, picture2, [&workspace](int x, int y) { return negativeColour(workspace.renk(x, y)); }));
+    case Effect::UpsideDown:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(workspace, picture2, adjusted, false, asItIs,
+                                                             [&workspace](float y) { return upsideDownRow(workspace, y); }));
+    case Effect::Mirror:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(workspace, picture2, adjusted, false,
+                                                             [&workspace](float x) { return mirrorColumn(workspace, x); }));
+    case Effect::ColourRange:
+        return madeAsShown(std::make_unique<EveryPixelSteps>(
+            workspace, picture2,
+            [settings, &workspace](int x, int y) {
+                return colourRangePixel(settings, adjustedChannels(settings, workspace, x, y)).colour();
+            },
+            true));
     case Effect::EdgeLines:
         return madeAsShown(std::make_unique<EveryPixelSteps>(
             workspace, picture2, [&workspace](int x, int y) { return edgeLinesColour(workspace, x, y); }));
-    default:
-        return madeAsShown(std::make_unique<ErosionSteps>(settings, workspace, picture2, leadingNumber(inputs.erosionText)));
+    case Effect::Erosion:
+    case Effect::FrostedGlass:
+    case Effect::BlackWhite: break;
     }
+    return madeAsShown(std::make_unique<ErosionSteps>(settings, workspace, picture2, leadingNumber(inputs.erosionText)));
 }
 
 std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace)

@@ -253,7 +253,8 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         {Effect::Erosion, "2", "2", {23, 17}, {12, 9}, 1},  {Effect::Erosion, "2.5", "2", {23, 17}, {12, 9}, 1},
         {Effect::Erosion, "3", "2", {23, 17}, {}, 2},       {Effect::Positive, "3", "2", {23, 17}, {12, 9}, 1},
         {Effect::Negative, "3", "2", {23, 17}, {}, 3},      {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
-        {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1},
+        {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::Mirror, "3", "2", {23, 17}, {12, 9}, 2},
+        {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
@@ -313,12 +314,14 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         ASSERT_EQ(made.size(), whole.steps.size());
         const auto differs = std::mismatch(made.begin(), made.end(), whole.steps.begin());
         EXPECT_TRUE(differs.first == made.end()) << "step " << (differs.first - made.begin()) << " differs";
-        // Erosion's are made a column of a pass at a time, Pozitif's, Negatif's
-        // and Kenar çizgileri's a column at a time.
+        // Erosion's are made a column of a pass at a time, those of the
+        // effects that draw every pixel once a column at a time (colour
+        // range's refresh goes with its first).
         if (c.effect == Effect::Erosion && passes > 0) {
             EXPECT_GT(parts, std::size_t(passes));
         }
-        if (c.effect == Effect::Positive || c.effect == Effect::Negative || c.effect == Effect::EdgeLines) {
+        if (!describe(c.effect).drawsOnBlackWhiteWindow && c.effect != Effect::FrostedGlass && c.effect != Effect::Erosion
+            && draws > 0) {
             EXPECT_GT(parts, std::size_t(1));
         }
 
@@ -335,7 +338,9 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         EXPECT_EQ(again.Image(), normal.Image());
         for (std::size_t k = 0; k < 5; ++k)
             EXPECT_EQ(replayed.boxes[k]->Image(), normalWindows.boxes[k]->Image()) << "box " << k;
-        EXPECT_EQ(again.Image() != beforeRun, draws > 0 && !describe(c.effect).drawsOnBlackWhiteWindow);
+        if (draws > 0 && !describe(c.effect).drawsOnBlackWhiteWindow) {
+            EXPECT_NE(again.Image(), beforeRun);
+        }
 
         // Too long to keep, when it is so kept whole.
         if (draws > 0) {

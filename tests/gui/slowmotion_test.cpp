@@ -124,6 +124,8 @@ private slots:
             QTest::newRow("erozyon 2.5, " + step) << Effect::Erosion << QStringLiteral("2.5") << stepSize;
             QTest::newRow("erozyon 1, " + step) << Effect::Erosion << QStringLiteral("1") << stepSize;
             QTest::newRow("pozitif, " + step) << Effect::Positive << QStringLiteral("3") << stepSize;
+            QTest::newRow("ayna, " + step) << Effect::Mirror << QStringLiteral("3") << stepSize;
+            QTest::newRow("renk aralığı, " + step) << Effect::ColourRange << QStringLiteral("3") << stepSize;
         }
     }
 
