@@ -65,9 +65,8 @@ std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps);
 // `windows`, as a source of its steps, made as they are shown: erosion's a
 // column of a pass at a time (with the fast passes where they serve), those
 // of the effects that draw every pixel once a column at a time; frosted
-// glass and black and white are kept whole at once. Null when the run has
-// more than `limit` steps. The workspace must stay as it is while steps are
-// handed out.
+// glass's are kept whole at once. Null when the run has more than `limit`
+// steps. The workspace must stay as it is while steps are handed out.
 std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
                                                const PictureSurface &picture2, RunWindowSteps &windows,
                                                std::size_t limit);

@@ -255,6 +255,8 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         {Effect::Negative, "3", "2", {23, 17}, {}, 3},      {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
         {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::Mirror, "3", "2", {23, 17}, {12, 9}, 2},
         {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
+        // Past the black and white window's boxes, which are 229 x 157.
+        {Effect::BlackWhite, "3", "9", {240, 20}, {}, 1},     {Effect::BlackWhite, "3", "2", {23, 170}, {}, 1},
     };
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
@@ -320,8 +322,7 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         if (c.effect == Effect::Erosion && passes > 0) {
             EXPECT_GT(parts, std::size_t(passes));
         }
-        if (!describe(c.effect).drawsOnBlackWhiteWindow && c.effect != Effect::FrostedGlass && c.effect != Effect::Erosion
-            && draws > 0) {
+        if (c.effect != Effect::FrostedGlass && c.effect != Effect::Erosion && draws > 0) {
             EXPECT_GT(parts, std::size_t(1));
         }
 
