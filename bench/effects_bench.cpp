@@ -188,8 +188,9 @@ BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_3, 3.0)->Name("byTheFastPath/9
 BENCHMARK_CAPTURE(erosionByTheRule, 9_Erozyon_16, 16.0)->Name("byTheRule/9_Erozyon_16")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_16, 16.0)->Name("byTheFastPath/9_Erozyon_16")->Unit(benchmark::kMillisecond);
 
-// What "İŞLE" with slow motion costs before its first step: the run by its
-// rules on copies of the boxes, every draw kept. The window waits this long.
+// The run by its rules on copies of the boxes, every draw kept: what "İŞLE"
+// with slow motion cost before its first step while every run was kept
+// whole first (frosted glass's still is).
 void recordedRunOf(benchmark::State &state, Effect effect, const char *erosionDepth)
 {
     PictureOf500 picture;
@@ -205,8 +206,7 @@ BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchm
 BENCHMARK_CAPTURE(recordedRunOf, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
 
 // The same as slow motion makes its steps now: the source of the run's steps
-// and its first part. The other effects are still kept whole at once;
-// erosion is made a column of a pass at a time.
+// and its first part, a column (erosion's a column of its first pass).
 void firstPartOf(benchmark::State &state, Effect effect, const char *erosionDepth)
 {
     PictureOf500 picture;
