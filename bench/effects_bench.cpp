@@ -244,8 +244,9 @@ BENCHMARK_CAPTURE(erosionByTheFastPath, 9_Erozyon_50_afterFill, 50.0, AfterQtDra
     ->Name("byTheFastPath/9_Erozyon_50_afterFill")
     ->Unit(benchmark::kMillisecond);
 
-// What "İŞLE" with slow motion costs before its first step: the run by its
-// rules on copies of the boxes, every draw kept. The window waits this long.
+// The run by its rules on copies of the boxes, every draw kept: what "İŞLE"
+// with slow motion cost before its first step while every run was kept
+// whole first (frosted glass's still is).
 void recordedRunOf(benchmark::State &state, Effect effect, const char *erosionDepth)
 {
     PictureOf500 picture;
@@ -297,6 +298,24 @@ void stepIndexOf(benchmark::State &state, const char *erosionDepth)
 BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_3, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_15_5, "15.5")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stepIndexOf, 9_Erozyon_17_5, "17.5")->Unit(benchmark::kMillisecond);
+
+// The same as slow motion makes its steps now: the source of the run's steps
+// and its first part, a column (erosion's a column of its first pass).
+void firstPartOf(benchmark::State &state, Effect effect, const char *erosionDepth)
+{
+    PictureOf500 picture;
+    const RunInputs inputs = inputsOf(effect, erosionDepth);
+    for (auto _ : state) {
+        const std::unique_ptr<StepSource> steps =
+            processingRunSteps(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22);
+        benchmark::DoNotOptimize(steps->next());
+    }
+}
+BENCHMARK_CAPTURE(firstPartOf, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(firstPartOf, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

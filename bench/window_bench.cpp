@@ -7,6 +7,7 @@
 #include "afterqtdraws.h"
 #include "fixtures.h"
 #include "effects/histogram.h"
+#include "ui/blackwhitewindow.h"
 #include "ui/errorwindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
@@ -308,6 +309,46 @@ void histograms(benchmark::State &state, Effect effect)
 }
 BENCHMARK_CAPTURE(histograms, Pozitif50, Effect::Positive)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(histograms, SiyahBeyaz, Effect::BlackWhite)->Unit(benchmark::kMillisecond);
+
+// "İŞLE" with slow motion on and paused, then one step (→) of ten pixels:
+// from the click until that step is painted on the processed photo (and on
+// the black and white window's boxes), which is how long the class waits
+// for slow motion to begin. The run before is ended by the next click.
+void slowMotionFirstStep(benchmark::State &state, Effect effect, const char *depth)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, effect, depth);
+    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    slow.enabled->setChecked(true);
+    slow.pauseButton->setChecked(true);
+    slow.stepSize->setCurrentIndex(1); // ten pixels a step
+    for (auto _ : state) {
+        form1.command1Click();
+        slow.stepButton->click();
+        form1.Picture2->repaint();
+        if (describe(effect).drawsOnBlackWhiteWindow)
+            program.windows.form4().repaint();
+    }
+    if (form1.lesson().slowRun().drawn() != 10)
+        state.SkipWithError("the first step did not draw ten pixels");
+    slow.stopButton->click();
+    slow.pauseButton->setChecked(false);
+    slow.enabled->setChecked(false);
+}
+BENCHMARK_CAPTURE(slowMotionFirstStep, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 3_AltUst, Effect::UpsideDown, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 4_Ayna, Effect::Mirror, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 5_BuzluCam, Effect::FrostedGlass, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 6_RenkAraligi, Effect::ColourRange, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 9_Erozyon_16, Effect::Erosion, "16")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 9_Erozyon_2_5, Effect::Erosion, "2.5")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(slowMotionFirstStep, 9_Erozyon_15_5, Effect::Erosion, "15.5")->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(pressIsle, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pressIsle, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);

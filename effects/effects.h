@@ -122,6 +122,10 @@ void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, Dra
 // The settings a run takes from its inputs, a mosaic size outside 1..4
 // replaced by 2 (the run also shows its message then).
 RunSettings runSettings(const RunInputs &inputs);
+// The run's first part: a mosaic size outside 1..4 is told through `windows`
+// (its message, the text set to "2", the main window refreshed), and the
+// settings read.
+RunSettings checkedRunSettings(const RunInputs &inputs, RunWindowSteps &windows);
 
 // The mosaic size of a text when it lies in 1..4, otherwise nothing.
 std::optional<std::int16_t> validMosaicSize(const QString &text);

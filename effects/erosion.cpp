@@ -64,6 +64,21 @@ ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, 
     return erodedFrom(settings, neighbours);
 }
 
+void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                       double k, double x, DrawTarget picture2, const ErosionWatch *watch)
+{
+    const double lastY = workspace.yukseklik - n;
+    for (double y = n + 1; y <= lastY; y += 1) {
+        const ErodedPixel pixel = erodedPixel(settings, grids, x, y, k);
+        const int *eroded = pixel.value;
+        picture2.PSet(float(x), float(y), packColour(eroded[0], eroded[1], eroded[2]));
+        if (watch && toIndex(float(x)) == watch->x && toIndex(float(y)) == watch->y)
+            watch->seen(k, pixel);
+        for (int c = 0; c < 3; ++c)
+            grids.setCell(c, toIndex(x), toIndex(y), eroded[c]);
+    }
+}
+
 void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
                  DrawTarget picture2, const ErosionWatch *watch)
 {
@@ -73,18 +88,8 @@ void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, E
         if (picture2.full())
             return;
         const double lastX = workspace.genislik - n;
-        for (double x = n + 1; x <= lastX; x += 1) {
-            const double lastY = workspace.yukseklik - n;
-            for (double y = n + 1; y <= lastY; y += 1) {
-                const ErodedPixel pixel = erodedPixel(settings, grids, x, y, k);
-                const int *eroded = pixel.value;
-                picture2.PSet(float(x), float(y), packColour(eroded[0], eroded[1], eroded[2]));
-                if (watch && toIndex(float(x)) == watch->x && toIndex(float(y)) == watch->y)
-                    watch->seen(k, pixel);
-                for (int c = 0; c < 3; ++c)
-                    grids.setCell(c, toIndex(x), toIndex(y), eroded[c]);
-            }
-        }
+        for (double x = n + 1; x <= lastX; x += 1)
+            erosionRuleColumn(settings, workspace, grids, n, k, x, picture2, watch);
     }
 }
 

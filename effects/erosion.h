@@ -38,6 +38,12 @@ struct ErosionWatch
 void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
                  DrawTarget picture2, const ErosionWatch *watch = nullptr);
 
+// Column x of pass k of erosionRule alone: rows n + 1 .. yukseklik - n, in
+// place, every pixel drawn. Pass after pass, column after column, it is the
+// whole of erosionRule.
+void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                       double k, double x, DrawTarget picture2, const ErosionWatch *watch = nullptr);
+
 // The stored channel values of the picture, unadjusted, into the grids: the
 // step's first part.
 void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
@@ -58,3 +64,11 @@ bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, E
 // workspace and the depth.
 bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                            double n, const std::function<void(int k)> &afterPass);
+
+// Whether erosionFast takes depth n of the workspace drawn into `picture2`.
+bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget picture2);
+// Pass k (1 .. n) of erosionGridPassesFast alone, on grids that pass k - 1
+// has left; pass after pass it is the whole of it. False, having done
+// nothing, where erosionGridPassesFast would decline.
+bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                         int k);

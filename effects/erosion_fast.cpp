@@ -90,21 +90,27 @@ bool wholeDepth(double n)
     return n >= 1 && n == std::floor(n);
 }
 
-// The passes at whole depth `depth` over the inner region of `extent`.
-void gridPasses(const RunSettings &settings, WholeExtent extent, ErosionGrids &grids, int depth,
-                const std::function<void(int k)> &afterPass)
+// Pass k of the passes at whole depth `depth` over the inner region of `extent`.
+void gridPass(const RunSettings &settings, WholeExtent extent, ErosionGrids &grids, int depth, int k)
 {
     // Within the grids the depth of a non-empty inner region is below 250.
     const int lastX = extent.lastX - depth, lastY = extent.lastY - depth;
     const Lanes shift = lanesOf(channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue), 0);
+    int x = depth + 1;
+    // From distance 4 on a column has chains enough of its own.
+    if (k <= 3)
+        for (; x + kGroup - 1 <= lastX; x += kGroup)
+            erodeGroup(grids, x, k, depth + 1, lastY, shift);
+    for (; x <= lastX; ++x)
+        erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), k, depth + 1, lastY, shift);
+}
+
+// The passes at whole depth `depth` over the inner region of `extent`.
+void gridPasses(const RunSettings &settings, WholeExtent extent, ErosionGrids &grids, int depth,
+                const std::function<void(int k)> &afterPass)
+{
     for (int k = 1; k <= depth; ++k) {
-        int x = depth + 1;
-        // From distance 4 on a column has chains enough of its own.
-        if (k <= 3)
-            for (; x + kGroup - 1 <= lastX; x += kGroup)
-                erodeGroup(grids, x, k, depth + 1, lastY, shift);
-        for (; x <= lastX; ++x)
-            erodeColumn(grids.column(x), grids.column(x + k), grids.column(x - k), k, depth + 1, lastY, shift);
+        gridPass(settings, extent, grids, depth, k);
         if (afterPass)
             afterPass(k);
     }
@@ -121,6 +127,21 @@ bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &wo
         return false;
     gridPasses(settings, *extent, grids, int(n), afterPass);
     return true;
+}
+
+bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                         int k)
+{
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {});
+    if (!extent || !wholeDepth(n) || k < 1 || k > n)
+        return false;
+    gridPass(settings, *extent, grids, int(n), k);
+    return true;
+}
+
+bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget picture2)
+{
+    return fastExtent(workspace, {picture2}) && wholeDepth(n);
 }
 
 bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,

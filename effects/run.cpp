@@ -44,15 +44,20 @@ RunSettings runSettings(const RunInputs &inputs)
     return settings;
 }
 
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
-                   RunWindowSteps &windows)
+RunSettings checkedRunSettings(const RunInputs &inputs, RunWindowSteps &windows)
 {
     if (!validMosaicSize(inputs.mosaicText)) {
         windows.showMessage(kMosaicMessage, kMosaicTitle);
         windows.setMosaicText(QStringLiteral("2"));
         windows.refreshMainWindow();
     }
-    const RunSettings settings = runSettings(inputs);
+    return runSettings(inputs);
+}
+
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
+                   RunWindowSteps &windows)
+{
+    const RunSettings settings = checkedRunSettings(inputs, windows);
 
     describe(inputs.effect).step(EffectRun{settings, inputs, workspace, picture2, windows});
 }

@@ -6,6 +6,9 @@
 #include "workspace/import.h"
 
 #include <QPoint>
+#include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 // A run kept step by step, to be shown again at the pace of a lesson: its
@@ -32,6 +35,64 @@ RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &w
 // capture and then its split reached kept in their order, as the import
 // tells them: Capture and Split steps.
 std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const PictureSurface &picture2, ImageWorkspace &workspace);
+
+// The steps of a run or an import, handed out part by part as they are
+// shown, so that the first is shown at once: the steps of the whole are
+// the parts one after the other. How many draws there are in all and in
+// how many passes is known before any part is made.
+class StepSource
+{
+public:
+    virtual ~StepSource() = default;
+    // The next part's steps, in their order; none once all are handed out.
+    virtual std::vector<RecordedStep> next() = 0;
+    // Whether every step has been handed out.
+    virtual bool finished() const = 0;
+    // The steps other than refreshes, of the whole.
+    virtual std::size_t draws() const = 0;
+    // The passes of the whole, as PassStarts finds them.
+    virtual int passes() const = 0;
+    // The draws of the whole that reach pixel `pixel` of box `box` (a dot
+    // reaches every pixel it covers), handed out or not.
+    virtual int drawsAt(int box, QPoint pixel) const = 0;
+};
+
+// Steps already kept, handed out at once.
+std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps);
+
+// The run of `inputs` as processingRun draws it on copies of `picture2`
+// (and of the black and white window's boxes), its messages shown through
+// `windows`, as a source of its steps, made as they are shown: erosion's a
+// column of a pass at a time (with the fast passes where they serve), those
+// of the effects that draw every pixel once a column at a time; frosted
+// glass's are kept whole at once. Null when the run has more than `limit`
+// steps. The workspace must stay as it is while steps are handed out.
+std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
+                                               const PictureSurface &picture2, RunWindowSteps &windows,
+                                               std::size_t limit);
+
+// Where the passes of a run's steps start, told the steps one after the
+// other: at the first draw, where the kind of step changes, and where the
+// draws come back to an earlier column of a box. Refreshes start none.
+class PassStarts
+{
+public:
+    bool startsPass(const RecordedStep &step)
+    {
+        if (step.kind == RecordedStep::Kind::Refresh)
+            return false;
+        const bool starts = !lastKind_ || step.kind != *lastKind_ || step.x < lastColumn_[step.box % 6];
+        if (starts)
+            lastColumn_.fill(-1);
+        lastColumn_[step.box % 6] = step.x;
+        lastKind_ = step.kind;
+        return starts;
+    }
+
+private:
+    std::array<int, 6> lastColumn_{-1, -1, -1, -1, -1, -1};
+    std::optional<RecordedStep::Kind> lastKind_;
+};
 
 // What the first `taken` steps of a kept run did at pixel `pixel` of box
 // `box`: how many of the draws that reach it (a dot reaches every pixel it

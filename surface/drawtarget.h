@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One step of a run or an import, kept to be shown again at the pace of a
@@ -23,6 +24,7 @@ struct RecordedStep
     PackedColour colour = 0;
 
     bool isImport() const { return kind == Kind::Capture || kind == Kind::Split; }
+    friend bool operator==(const RecordedStep &, const RecordedStep &) = default;
 };
 
 // The steps of one run or import, up to `limit`: a step past it is not
@@ -92,15 +94,31 @@ public:
     // The record has taken all it can: a run too long to keep may stop.
     bool full() const { return record_ && record_->full; }
 
+    // The step a draw at (x, y) on `box` is kept as under box number
+    // `number`; none for a draw outside the box, which changes nothing.
+    static std::optional<RecordedStep> keptDraw(const PictureSurface &box, std::uint8_t number, int x, int y,
+                                                PackedColour colour)
+    {
+        const int width = box.DrawWidth();
+        if (!reaches(x, width, box.ScaleWidth()) || !reaches(y, width, box.ScaleHeight()))
+            return std::nullopt;
+        return RecordedStep{RecordedStep::Kind::Draw, number, std::uint8_t(std::min(width, 255)), std::int16_t(x), std::int16_t(y), colour};
+    }
+    // Whether a dot of `width` centred at `centre` reaches into 0 .. size
+    // along one axis: a draw is kept when it does along both.
+    static bool reaches(int centre, int width, float size)
+    {
+        const PictureSurface::DotSpan span = PictureSurface::dotSpan(centre, width);
+        return span.last >= 0 && span.first < size;
+    }
+
 private:
     // Only what reaches the box: a draw outside it changes nothing.
     void keep(int x, int y, PackedColour colour) const
     {
         const int width = box_->DrawWidth();
-        const PictureSurface::DotSpan across = PictureSurface::dotSpan(x, width), down = PictureSurface::dotSpan(y, width);
-        if (across.last < 0 || down.last < 0 || across.first >= box_->ScaleWidth() || down.first >= box_->ScaleHeight())
-            return;
-        record_->keep({RecordedStep::Kind::Draw, number_, std::uint8_t(std::min(width, 255)), std::int16_t(x), std::int16_t(y), colour});
+        if (reaches(x, width, box_->ScaleWidth()) && reaches(y, width, box_->ScaleHeight()))
+            record_->keep({RecordedStep::Kind::Draw, number_, std::uint8_t(std::min(width, 255)), std::int16_t(x), std::int16_t(y), colour});
     }
 
     PictureSurface *box_ = nullptr;

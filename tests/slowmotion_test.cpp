@@ -218,6 +218,142 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
     }
 }
 
+// The steps a slow run is shown with, made part by part as they are shown,
+// are those of the run kept whole: the same steps in the same order, the
+// same draws and passes in all and at every pixel told before the first
+// part, the same messages, the same limit; drawn again they leave the boxes
+// as the normal run does.
+TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
+{
+    struct StreamCase
+    {
+        Effect effect;
+        const char *depth, *mosaic;
+        QSize picture;
+        // The processed photo's size and draw width; an empty size is the
+        // one the import gives it.
+        QSize box;
+        int drawWidth;
+    };
+    const StreamCase cases[] = {
+        {Effect::Positive, "3", "2", {23, 17}, {}, 1},      {Effect::Negative, "3", "2", {23, 17}, {}, 1},
+        {Effect::UpsideDown, "3", "2", {23, 17}, {}, 1},    {Effect::Mirror, "3", "2", {23, 17}, {}, 1},
+        {Effect::FrostedGlass, "3", "2", {23, 17}, {}, 1},  {Effect::ColourRange, "3", "2", {23, 17}, {}, 1},
+        {Effect::BlackWhite, "3", "2", {23, 17}, {}, 1},    {Effect::EdgeLines, "3", "2", {23, 17}, {}, 1},
+        {Effect::Erosion, "1", "2", {23, 17}, {}, 1},       {Effect::Erosion, "3", "2", {23, 17}, {}, 1},
+        {Effect::Erosion, "2.5", "2", {23, 17}, {}, 1},     {Effect::Erosion, "1.5", "2", {15, 12}, {}, 1},
+        // A mosaic size out of range: its message, then the run.
+        {Effect::Erosion, "3", "9", {23, 17}, {}, 1},       {Effect::Positive, "3", "9", {23, 17}, {}, 1},
+        // Nothing to draw: no inner region, or no pass.
+        {Effect::Erosion, "0", "2", {23, 17}, {}, 1},       {Effect::Erosion, "0.5", "2", {23, 17}, {}, 1},
+        {Effect::Erosion, "11", "2", {23, 17}, {}, 1},
+        // An inner region of one column: its passes do not go back to an earlier column.
+        {Effect::Erosion, "3", "2", {8, 17}, {}, 1},
+        // A box smaller than the picture, some columns and rows past it; dots two wide.
+        {Effect::Erosion, "2", "2", {23, 17}, {12, 9}, 1},  {Effect::Erosion, "2.5", "2", {23, 17}, {12, 9}, 1},
+        {Effect::Erosion, "3", "2", {23, 17}, {}, 2},       {Effect::Positive, "3", "2", {23, 17}, {12, 9}, 1},
+        {Effect::Negative, "3", "2", {23, 17}, {}, 3},      {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
+        {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::Mirror, "3", "2", {23, 17}, {12, 9}, 2},
+        {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
+        // Past the black and white window's boxes, which are 229 x 157.
+        {Effect::BlackWhite, "3", "9", {240, 20}, {}, 1},     {Effect::BlackWhite, "3", "2", {23, 170}, {}, 1},
+    };
+    for (const StreamCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
+                                        << c.picture.width() << "x" << c.picture.height() << " box " << c.box.width() << "x"
+                                        << c.box.height() << " width " << c.drawWidth);
+        const ImportedPicture fixture(makePicture(c.picture.width(), c.picture.height(), variedColour));
+        const RunInputs inputs = inputsFor(c.effect, c.depth, c.mosaic);
+        PictureSurface before = c.box.isEmpty() ? fixture.picture2
+                                                : PictureSurface(c.box.width(), c.box.height(), {false, false, PictureSurface::Border::None});
+        for (int x = 0; x < before.ScaleWidth(); ++x)
+            for (int y = 0; y < before.ScaleHeight(); ++y)
+                before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
+        before.setDrawWidth(c.drawWidth);
+        const QImage beforeRun = before.Image();
+        RecordingRunWindows keptWindows, madeWindows, normalWindows;
+
+        const RecordedRun whole = recordProcessingRun(inputs, fixture.workspace, before, keptWindows, 1u << 20);
+        ASSERT_FALSE(whole.overflowed);
+        const std::unique_ptr<StepSource> source = processingRunSteps(inputs, fixture.workspace, before, madeWindows, 1u << 20);
+        ASSERT_TRUE(source);
+        EXPECT_EQ(madeWindows.calls, keptWindows.calls);
+
+        // What is told before any part is made.
+        PassStarts starts;
+        std::size_t draws = 0;
+        int passes = 0;
+        for (const RecordedStep &step : whole.steps) {
+            draws += step.kind != RecordedStep::Kind::Refresh;
+            passes += starts.startsPass(step);
+        }
+        EXPECT_EQ(source->draws(), draws);
+        EXPECT_EQ(source->passes(), passes);
+        EXPECT_EQ(source->finished(), whole.steps.empty() && c.effect == Effect::Erosion);
+        int mismatches = 0;
+        for (int box = 0; box <= 5; ++box)
+            for (int x = -1; x <= c.picture.width() + 1 && mismatches < 5; ++x)
+                for (int y = -1; y <= c.picture.height() + 1 && mismatches < 5; ++y)
+                    if (source->drawsAt(box, QPoint(x, y)) != stepsAtPixel(whole.steps, 0, box, QPoint(x, y)).all) {
+                        ADD_FAILURE() << "draws at (" << x << ", " << y << ") of box " << box << ": " << source->drawsAt(box, QPoint(x, y))
+                                      << ", kept whole " << stepsAtPixel(whole.steps, 0, box, QPoint(x, y)).all;
+                        ++mismatches;
+                    }
+        if (c.effect == Effect::Erosion && draws > 0) {
+            EXPECT_GT(source->drawsAt(0, QPoint(whole.steps.back().x, whole.steps.back().y)), 0);
+        }
+
+        // The parts one after the other are the steps kept whole.
+        std::vector<RecordedStep> made;
+        std::size_t parts = 0;
+        while (!source->finished()) {
+            const std::vector<RecordedStep> part = source->next();
+            ASSERT_FALSE(part.empty()) << "part " << parts;
+            made.insert(made.end(), part.begin(), part.end());
+            ++parts;
+        }
+        EXPECT_TRUE(source->next().empty());
+        ASSERT_EQ(made.size(), whole.steps.size());
+        const auto differs = std::mismatch(made.begin(), made.end(), whole.steps.begin());
+        EXPECT_TRUE(differs.first == made.end()) << "step " << (differs.first - made.begin()) << " differs";
+        // Erosion's are made a column of a pass at a time, those of the
+        // effects that draw every pixel once a column at a time (colour
+        // range's refresh goes with its first).
+        if (c.effect == Effect::Erosion && passes > 0) {
+            EXPECT_GT(parts, std::size_t(passes));
+        }
+        if (c.effect != Effect::FrostedGlass && c.effect != Effect::Erosion && draws > 0) {
+            EXPECT_GT(parts, std::size_t(1));
+        }
+
+        // The boxes it was handed are untouched; drawn again, the steps made
+        // leave every box as the normal run does.
+        EXPECT_EQ(before.Image(), beforeRun);
+        PictureSurface normal = before, again = before;
+        processingRun(inputs, fixture.workspace, normal, normalWindows);
+        QuietRunWindows replayed;
+        PictureSurface *targets[6] = {&again, replayed.boxes[0].get(), replayed.boxes[1].get(), replayed.boxes[2].get(),
+                                      replayed.boxes[3].get(), replayed.boxes[4].get()};
+        for (const RecordedStep &step : made)
+            redraw(*targets[step.box], step);
+        EXPECT_EQ(again.Image(), normal.Image());
+        for (std::size_t k = 0; k < 5; ++k)
+            EXPECT_EQ(replayed.boxes[k]->Image(), normalWindows.boxes[k]->Image()) << "box " << k;
+        if (draws > 0 && !describe(c.effect).drawsOnBlackWhiteWindow) {
+            EXPECT_NE(again.Image(), beforeRun);
+        }
+
+        // Too long to keep, when it is so kept whole.
+        if (draws > 0) {
+            QuietRunWindows quiet;
+            for (const std::size_t limit : {whole.steps.size() - 1, whole.steps.size()})
+                EXPECT_EQ(processingRunSteps(inputs, fixture.workspace, before, quiet, limit) == nullptr,
+                          recordProcessingRun(inputs, fixture.workspace, before, quiet, limit).overflowed)
+                    << "limit " << limit;
+        }
+    }
+}
+
 TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)
 {
     PictureSurface original(10, 10, {false, false, PictureSurface::Border::None}, 0x00FFFFFF);

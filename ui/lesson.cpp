@@ -256,7 +256,7 @@ bool Lesson::laboratoryStarts(const LaboratorySettings &settings, const Laborato
     PictureSurface copy(processedPhoto_.surface());
     laboratoryStep(settings, picture, DrawTarget(copy, record, 0));
     SlowRunPlayer::Targets targets{&processedPhoto_.surface()};
-    slowRun_->start(std::move(record.steps), targets, slowBar_->pauseButton->isChecked());
+    slowRun_->start(keptSteps(std::move(record.steps)), targets, slowBar_->pauseButton->isChecked());
     return true;
 }
 
@@ -302,7 +302,7 @@ void Lesson::refreshLens()
     const SlowRunPlayer::State state = slowRun_->state();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
-        const StepsAtPixel at = slowRunIndex().at(slowRun_->taken(), *shown);
+        const StepsAtPixel at = slowRun_->stepsAt(runsBoxNumber(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
     lensPanel_->showPixel(*shown, sources);
@@ -319,9 +319,9 @@ void Lesson::startSlowRun(const RunInputs &inputs)
     // What the status bar said of an earlier slow run is no longer so.
     emit notice(QString());
     pinnedWhilePaused_ = false;
-    RecordedRun recorded = recordProcessingRun(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
-                                               kSlowRunLimit);
-    if (recorded.overflowed) {
+    std::unique_ptr<StepSource> steps = processingRunSteps(inputs, windows_.workspace(), processedPhoto_.surface(),
+                                                           runWindows_, kSlowRunLimit);
+    if (!steps) {
         // The messages of the run were shown already; the inputs now hold what they set.
         processingRun(currentInputs_(), windows_.workspace(), processedPhoto_.surface(), runWindows_);
         emit notice(tr("Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.")
@@ -333,7 +333,7 @@ void Lesson::startSlowRun(const RunInputs &inputs)
         const BlackWhiteBoxes boxes = windows_.form4().boxes();
         std::copy(boxes.begin(), boxes.end(), targets.begin() + 1);
     }
-    slowRun_->start(std::move(recorded.steps), targets, slowBar_->pauseButton->isChecked());
+    slowRun_->start(std::move(steps), targets, slowBar_->pauseButton->isChecked());
 }
 
 void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -349,7 +349,7 @@ void Lesson::startSlowImport(ProgressIndicator &progress, ImportWindowSteps &ste
     slowImportSteps_ = &steps;
     // The main window in front, where the import is shown.
     Windows::bringToFront(*original_.window());
-    slowRun_->start(std::move(importSteps), {}, slowBar_->pauseButton->isChecked());
+    slowRun_->start(keptSteps(std::move(importSteps)), {}, slowBar_->pauseButton->isChecked());
 }
 
 void Lesson::slowRunAdvanced()

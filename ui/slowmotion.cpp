@@ -19,30 +19,20 @@ SlowRunPlayer::SlowRunPlayer(QObject *parent) : QObject(parent)
     connect(&timer_, &QTimer::timeout, this, &SlowRunPlayer::takeStep);
 }
 
-void SlowRunPlayer::start(std::vector<RecordedStep> steps, Targets targets, bool paused)
+void SlowRunPlayer::start(std::unique_ptr<StepSource> steps, Targets targets, bool paused)
 {
-    steps_ = std::move(steps);
+    source_ = std::move(steps);
+    steps_.clear();
     targets_ = targets;
     next_ = 0;
     drawn_ = 0;
-    pixels_ = 0;
+    pixelsMade_ = 0;
     passStarts_.clear();
-    std::array<int, 6> lastColumn;
-    lastColumn.fill(-1);
-    std::optional<RecordedStep::Kind> lastKind;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        const RecordedStep &step = steps_[i];
-        if (step.kind == RecordedStep::Kind::Refresh)
-            continue;
-        ++pixels_;
-        int &column = lastColumn[step.box % 6];
-        if (passStarts_.empty() || step.kind != lastKind || step.x < column) {
-            passStarts_.push_back(i);
-            lastColumn.fill(-1);
-        }
-        lastColumn[step.box % 6] = step.x;
-        lastKind = step.kind;
-    }
+    startsSeen_ = PassStarts();
+    makeMore();
+    // Steps all made in the first part were counted as they came.
+    pixels_ = source_->finished() ? pixelsMade_ : source_->draws();
+    passes_ = source_->finished() ? int(passStarts_.size()) : source_->passes();
     current_.reset();
     import_ = !steps_.empty() && steps_.front().isImport();
     state_ = paused ? State::Paused : State::Running;
@@ -51,6 +41,35 @@ void SlowRunPlayer::start(std::vector<RecordedStep> steps, Targets targets, bool
     emit advanced();
     if (steps_.empty())
         end(State::Finished);
+}
+
+bool SlowRunPlayer::makeMore()
+{
+    if (!source_)
+        return false;
+    std::vector<RecordedStep> part = source_->next();
+    if (part.empty())
+        return false;
+    const std::size_t first = steps_.size();
+    if (steps_.empty())
+        steps_ = std::move(part);
+    else
+        steps_.insert(steps_.end(), part.begin(), part.end());
+    for (std::size_t i = first; i < steps_.size(); ++i) {
+        pixelsMade_ += steps_[i].kind != RecordedStep::Kind::Refresh;
+        if (startsSeen_.startsPass(steps_[i]))
+            passStarts_.push_back(i);
+    }
+    return true;
+}
+
+StepsAtPixel SlowRunPlayer::stepsAt(int box, QPoint pixel) const
+{
+    StepsAtPixel at = stepsAtPixel(steps_, next_, box, pixel);
+    // Steps not made yet are counted by their source.
+    if (source_ && !source_->finished())
+        at.all = source_->drawsAt(box, pixel);
+    return at;
 }
 
 void SlowRunPlayer::pause()
@@ -87,6 +106,7 @@ void SlowRunPlayer::forget()
 {
     if (active())
         return;
+    source_.reset();
     steps_.clear();
     steps_.shrink_to_fit();
     passStarts_.clear();
@@ -108,7 +128,7 @@ void SlowRunPlayer::takeStep()
     // starts in; the refreshes before a pixel go with it.
     std::size_t taken = 0;
     std::optional<std::tuple<RecordedStep::Kind, int, int>> column;
-    while (next_ < steps_.size()) {
+    while (next_ < steps_.size() || makeMore()) {
         const RecordedStep &step = steps_[next_];
         if (step.kind != RecordedStep::Kind::Refresh) {
             if (stepSize_ > 0 && taken == std::size_t(stepSize_))
@@ -138,6 +158,7 @@ void SlowRunPlayer::end(State state)
     // A stopped run keeps its steps, so that the lens can tell where it
     // stood at every pixel; the next run lets them go.
     if (state != State::Stopped) {
+        source_.reset();
         steps_.clear();
         steps_.shrink_to_fit();
     }

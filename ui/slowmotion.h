@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "surface/drawtarget.h"
 
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +23,8 @@ class QPushButton;
 // number of pixels, or a whole column. Refreshes go with the step after
 // them; an import's steps draw nothing, they say which pixel its capture
 // or split has reached. Each step is taken from the event loop, so the
-// window answers meanwhile.
+// window answers meanwhile. The steps come from their source part by part,
+// a part when the steps go past those made so far.
 class SlowRunPlayer : public QObject
 {
     Q_OBJECT
@@ -31,7 +34,7 @@ public:
     enum class State { Idle, Running, Paused, Finished, Stopped };
     // Box 0 is the processed photo, 1 to 5 the black and white window's.
     using Targets = std::array<PictureSurface *, 6>;
-    void start(std::vector<RecordedStep> steps, Targets targets, bool paused);
+    void start(std::unique_ptr<StepSource> steps, Targets targets, bool paused);
     // Pixels a step, or 0 for a column a step.
     void setStepSize(int pixels) { stepSize_ = pixels; }
     int stepSize() const { return stepSize_; }
@@ -52,14 +55,17 @@ public:
     bool showsImport() const { return import_; }
     // The last pixel drawn (and the box it was drawn on) or reached by an import.
     std::optional<RecordedStep> current() const { return current_; }
-    // The kept steps, while the run is paused or after it was stopped (a
-    // finished run lets them go), and how many of them have been drawn.
+    // The steps made so far, while the run is paused or after it was
+    // stopped (a finished run lets them go), and how many of them have been drawn.
     const std::vector<RecordedStep> &steps() const { return steps_; }
     std::size_t taken() const { return next_; }
+    // What the steps drawn so far did at pixel `pixel` of box `box`, of all
+    // the draws of the run there.
+    StepsAtPixel stepsAt(int box, QPoint pixel) const;
     // The pass the last step drawn belongs to, 1 on, of how many: a pass
     // starts where the loops come back to an earlier column of a box.
     int pass() const;
-    int passes() const { return int(passStarts_.size()); }
+    int passes() const { return passes_; }
 
 signals:
     void advanced();
@@ -68,11 +74,16 @@ signals:
 private:
     void takeStep();
     void end(State state);
+    // The source's next part after the steps made so far; false when none is left.
+    bool makeMore();
 
+    std::unique_ptr<StepSource> source_;
     std::vector<RecordedStep> steps_;
     std::vector<std::size_t> passStarts_;
+    PassStarts startsSeen_;
+    int passes_ = 0;
     Targets targets_{};
-    std::size_t next_ = 0, drawn_ = 0, pixels_ = 0;
+    std::size_t next_ = 0, drawn_ = 0, pixels_ = 0, pixelsMade_ = 0;
     std::optional<RecordedStep> current_;
     int stepSize_ = 1;
     bool import_ = false;

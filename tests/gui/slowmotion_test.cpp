@@ -8,6 +8,7 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "../runwindows.h"
 #include "effects/slowmotion.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/fileselectionwindow.h"
@@ -113,6 +114,90 @@ private slots:
         QFile kept(program->path(QStringLiteral("rgbler.txt"))), normalKept(normalProgram.path(QStringLiteral("rgbler.txt")));
         QCOMPARE(kept.open(QIODevice::ReadOnly), normalKept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), normalKept.readAll());
+    }
+
+    // A player given the steps made part by part as they are shown shows
+    // every step as one given the run kept whole: the pixels drawn, the
+    // pixel and the pass it is at, the boxes, the lens's count at a pixel,
+    // paused, stopped and to the end.
+    void theStepsMadeAsShownAreShownAsThoseKeptWhole_data()
+    {
+        QTest::addColumn<Effect>("effect");
+        QTest::addColumn<QString>("depth");
+        QTest::addColumn<int>("stepSize");
+        for (const int stepSize : {1, 10, 100, 0}) {
+            const QByteArray step = QByteArray::number(stepSize);
+            QTest::newRow("erozyon 3, " + step) << Effect::Erosion << QStringLiteral("3") << stepSize;
+            QTest::newRow("erozyon 2.5, " + step) << Effect::Erosion << QStringLiteral("2.5") << stepSize;
+            QTest::newRow("erozyon 1, " + step) << Effect::Erosion << QStringLiteral("1") << stepSize;
+            QTest::newRow("pozitif, " + step) << Effect::Positive << QStringLiteral("3") << stepSize;
+            QTest::newRow("ayna, " + step) << Effect::Mirror << QStringLiteral("3") << stepSize;
+            QTest::newRow("renk aralığı, " + step) << Effect::ColourRange << QStringLiteral("3") << stepSize;
+        }
+    }
+
+    void theStepsMadeAsShownAreShownAsThoseKeptWhole()
+    {
+        QFETCH(Effect, effect);
+        QFETCH(QString, depth);
+        QFETCH(int, stepSize);
+        // The picture of 12 x 8 the window has imported.
+        const ImageWorkspace &workspace = windows().workspace();
+        const PictureSurface &picture2 = form1->Picture2->surface();
+        RunInputs inputs;
+        inputs.effect = effect;
+        inputs.erosionText = depth;
+        inputs.brightness = 25;
+        QuietRunWindows quiet;
+        const RecordedRun whole = recordProcessingRun(inputs, workspace, picture2, quiet, 1u << 20);
+        QVERIFY(!whole.overflowed);
+        for (const bool stopHalfway : {false, true}) {
+            PictureSurface keptBox = picture2, madeBox = picture2;
+            SlowRunPlayer kept, made;
+            kept.setStepSize(stepSize);
+            made.setStepSize(stepSize);
+            kept.start(keptSteps(whole.steps), {&keptBox}, true);
+            made.start(processingRunSteps(inputs, workspace, picture2, quiet, 1u << 20), {&madeBox}, true);
+            const auto same = [&](const QPoint at) {
+                QCOMPARE(made.state(), kept.state());
+                QCOMPARE(made.drawn(), kept.drawn());
+                QCOMPARE(made.total(), kept.total());
+                QCOMPARE(made.taken(), kept.taken());
+                QCOMPARE(made.pass(), kept.pass());
+                QCOMPARE(made.passes(), kept.passes());
+                QCOMPARE(made.current(), kept.current());
+                QCOMPARE(madeBox.Image(), keptBox.Image());
+                const StepsAtPixel a = made.stepsAt(0, at), b = kept.stepsAt(0, at);
+                QCOMPARE(a.done, b.done);
+                QCOMPARE(a.all, b.all);
+                QCOMPARE(a.lastDraw, b.lastDraw);
+                QCOMPARE(a.refreshed, b.refreshed);
+            };
+            same(QPoint(5, 5));
+            QVERIFY(kept.passes() >= 1);
+            bool stopped = false;
+            for (int n = 0; kept.active(); ++n) {
+                kept.stepOnce();
+                made.stepOnce();
+                same(kept.current() ? QPoint(kept.current()->x, kept.current()->y) : QPoint(5, 5));
+                if (QTest::currentTestFailed())
+                    return;
+                if (stopHalfway && kept.active() && kept.drawn() * 2 >= kept.total()) {
+                    stopped = true;
+                    kept.stop();
+                    made.stop();
+                    for (int x = 0; x <= 13; ++x)
+                        for (int y = 0; y <= 9; ++y) {
+                            same(QPoint(x, y));
+                            if (QTest::currentTestFailed())
+                                return;
+                        }
+                }
+            }
+            QCOMPARE(made.state(), stopped ? SlowRunPlayer::State::Stopped : SlowRunPlayer::State::Finished);
+            QCOMPARE(stopped, stopHalfway && stepSize != 100); // a hundred pixels are the whole run
+            same(QPoint(5, 5));
+        }
     }
 
     void pauseAndSingleStepAdvanceByTheSetAmountInOrder()
