@@ -148,7 +148,7 @@ void slowStepWithTheLens(benchmark::State &state, const char *depth)
     chooseEffect(form1, Effect::Erosion, depth);
     form1.showSidePanel(true);
     form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
-    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
     slow.enabled->setChecked(true);
     slow.pauseButton->setChecked(true);
     slow.stepSize->setCurrentIndex(1);
@@ -176,7 +176,7 @@ void slowRunWithTheLens(benchmark::State &state, const char *depth)
     chooseEffect(form1, Effect::Erosion, depth);
     form1.showSidePanel(true);
     form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
-    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
     slow.enabled->setChecked(true);
     slow.pauseButton->setChecked(false);
     slow.stepSize->setCurrentIndex(0);
@@ -320,7 +320,7 @@ void slowMotionFirstStep(benchmark::State &state, Effect effect, const char *dep
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
     chooseEffect(form1, effect, depth);
-    SlowMotionPanel &slow = *form1.lesson().slowMotionPanel();
+    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
     slow.enabled->setChecked(true);
     slow.pauseButton->setChecked(true);
     slow.stepSize->setCurrentIndex(1); // ten pixels a step

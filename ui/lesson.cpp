@@ -302,7 +302,10 @@ void Lesson::refreshLens()
     const SlowRunPlayer::State state = slowRun_->state();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
-        const StepsAtPixel at = slowRun_->stepsAt(runsBoxNumber(), *shown);
+        // Once every step is made, the draws sorted by pixel answer at once;
+        // while steps are still being made, the steps so far are gone through.
+        const StepsAtPixel at = slowRun_->allMade() ? slowRunIndex().at(slowRun_->taken(), *shown)
+                                                    : slowRun_->stepsAt(runsBoxNumber(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
     lensPanel_->showPixel(*shown, sources);

@@ -72,6 +72,11 @@ StepsAtPixel SlowRunPlayer::stepsAt(int box, QPoint pixel) const
     return at;
 }
 
+bool SlowRunPlayer::allMade() const
+{
+    return !source_ || source_->finished();
+}
+
 void SlowRunPlayer::pause()
 {
     if (state_ != State::Running)

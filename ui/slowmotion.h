@@ -62,6 +62,9 @@ public:
     // What the steps drawn so far did at pixel `pixel` of box `box`, of all
     // the draws of the run there.
     StepsAtPixel stepsAt(int box, QPoint pixel) const;
+    // Whether every step of the run has been made: steps() then holds them
+    // all and no longer grows.
+    bool allMade() const;
     // The pass the last step drawn belongs to, 1 on, of how many: a pass
     // starts where the loops come back to an earlier column of a box.
     int pass() const;
