@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include "batchprocess.h"
+
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
@@ -37,31 +39,6 @@
 
 namespace {
 
-struct BatchRun
-{
-    int exitCode = -1;
-    QString errors;
-};
-
-// `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
-BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
-{
-    QProcess process;
-    if (fileSizeLimit)
-        process.setChildProcessModifier([fileSizeLimit] {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{fileSizeLimit, fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        });
-    // The program's own language, whatever the machine's: the messages looked for are its Turkish.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // What the windowed program's core draws for the picture: import, one run,
 // the processed photo's area of the picture (or the five black and white

@@ -16,6 +16,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include "batchprocess.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -52,22 +54,6 @@ QImage coreLaboratory(const QImage &picture, const LaboratoryRun &run)
     return picture2.Image().copy(QRect(QPoint(0, 0), picture.size()));
 }
 
-struct Finished
-{
-    int exitCode = -1;
-    QString errors;
-};
-Finished runBatch(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 } // namespace
 
@@ -128,7 +114,7 @@ TEST(BatchLaboratory, WhatItWritesIsWhatTheCoreDraws)
         SCOPED_TRACE(c.name);
         const QString output = QDir(dir.path()).filePath(QStringLiteral("cikti.png"));
         QFile::remove(output);
-        const Finished finished = runBatch(QStringList{input} + c.options + QStringList{"-o", output});
+        const BatchRun finished = runBatch(QStringList{input} + c.options + QStringList{"-o", output});
         ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
         QStringList words{QStringLiteral("goruntu-toplu"), input, QStringLiteral("-o"), output};
         words += c.options;
@@ -172,7 +158,7 @@ TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.options.join(u' ').toStdString());
-        const Finished finished = runBatch(QStringList{input, "-o", output} + c.options);
+        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options);
         EXPECT_EQ(finished.exitCode, 2);
         EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
         EXPECT_FALSE(QFile::exists(output));
@@ -202,7 +188,7 @@ TEST(BatchLaboratory, TheWorksheetShowsThePictureTheGridsAndTheResult)
     ASSERT_TRUE(picture.save(input));
     const QString folder = QDir(dir.path()).filePath("sayfa");
     const QStringList options{"--gurultu", "5", "--tohum", "3", "--izgara", "sobel-yatay", "--izgara2", "sobel-dikey"};
-    const Finished finished = runBatch(QStringList{input, "--sayfa", folder} + options);
+    const BatchRun finished = runBatch(QStringList{input, "--sayfa", folder} + options);
     ASSERT_EQ(finished.exitCode, 0) << finished.errors.toStdString();
     const QStringList written = QDir(folder).entryList(QDir::Files, QDir::Name);
     EXPECT_EQ(written, (QStringList{"resim-00-orijinal.png", "resim-01-gurultulu.png", "resim-02-izgara.png", "resim-03-izgara2.png",

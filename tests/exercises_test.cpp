@@ -17,29 +17,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
+#include "batchprocess.h"
+
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 namespace {
 
-struct TopluRun
-{
-    int exitCode = -1;
-    QString errors;
-};
-
-TopluRun runToplu(const QStringList &arguments)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
-}
 
 // Bands and blocks: edges for edge lines, flat parts for erosion, colours
 // in and out of any range.
@@ -98,7 +83,7 @@ protected:
     PackedColour renderedAt(const QString &effect, const QStringList &settings, int x, int y)
     {
         QTemporaryDir out;
-        const TopluRun run = runToplu(QStringList{picture, QStringLiteral("-e"), effect} + settings
+        const BatchRun run = runBatch(QStringList{picture, QStringLiteral("-e"), effect} + settings
                                  + QStringList{QStringLiteral("-q"), QStringLiteral("--bicim"), QStringLiteral("png"),
                                                QStringLiteral("-o"), out.path()});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -118,7 +103,7 @@ protected:
 TEST_F(ExerciseSheets, TheSameSeedWritesTheSameBytesAndAnotherSeedOtherQuestions)
 {
     const auto write = [&](const QString &folder, const QString &seed) {
-        const TopluRun run = runToplu({picture, QStringLiteral("--alistirma"), QStringLiteral("8"), QStringLiteral("--tohum"), seed,
+        const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("8"), QStringLiteral("--tohum"), seed,
                                   QStringLiteral("--sayfa"), path(folder)});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     };
@@ -154,7 +139,7 @@ TEST_F(ExerciseSheets, EveryAnswerInTheKeyIsThePixelTheRendererDraws)
     std::set<QString> effects;
     for (const char *seed : {"1", "20", "300"}) {
         const QString folder = path(QStringLiteral("s") + QLatin1String(seed));
-        const TopluRun run = runToplu({picture, QStringLiteral("--alistirma"), QStringLiteral("9"), QStringLiteral("--tohum"),
+        const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("9"), QStringLiteral("--tohum"),
                                   QLatin1String(seed), QStringLiteral("--sayfa"), folder});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         for (const KeyLine &line : keyLines(contents(QDir(folder).filePath(QStringLiteral("ders resmi-cevaplar.csv"))))) {
@@ -179,7 +164,7 @@ TEST_F(ExerciseSheets, EveryAnswerInTheKeyIsThePixelTheRendererDraws)
 
 TEST_F(ExerciseSheets, EffectsAndSettingsGivenAreTheOnlyOnesAsked)
 {
-    const TopluRun run = runToplu({picture, QStringLiteral("--exercises"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("5"),
+    const BatchRun run = runBatch({picture, QStringLiteral("--exercises"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("5"),
                               QStringLiteral("-e"), QStringLiteral("erosion"), QStringLiteral("-e"), QStringLiteral("8"),
                               QStringLiteral("--erosion"), QStringLiteral("2"), QStringLiteral("--brightness"), QStringLiteral("10"),
                               QStringLiteral("--sheet"), path("e")});
@@ -200,7 +185,7 @@ TEST_F(ExerciseSheets, EffectsAndSettingsGivenAreTheOnlyOnesAsked)
 
 TEST_F(ExerciseSheets, AClassSetIsNumberedEachSheetWithItsOwnQuestionsAndKey)
 {
-    const TopluRun run = runToplu({picture, QStringLiteral("--alistirma"), QStringLiteral("4"), QStringLiteral("--ogrenci"), QStringLiteral("12"),
+    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("4"), QStringLiteral("--ogrenci"), QStringLiteral("12"),
                               QStringLiteral("--tohum"), QStringLiteral("9"), QStringLiteral("--sayfa"), path("sinif")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(QDir(path("sinif")).entryList(QDir::Files).size(), 36);
@@ -226,7 +211,7 @@ TEST_F(ExerciseSheets, ThePagesAreValidHtmlWhateverThePictureIsCalled)
         const QString file = path(name + QStringLiteral(".bmp"));
         ASSERT_EQ(savePicture(makePicture(20, 16, lessonPicture), file), QString());
         const QString folder = path(QStringLiteral("sayfa"));
-        const TopluRun run = runToplu({file, QStringLiteral("--alistirma"), QStringLiteral("5"), QStringLiteral("--sayfa"), folder});
+        const BatchRun run = runBatch({file, QStringLiteral("--alistirma"), QStringLiteral("5"), QStringLiteral("--sayfa"), folder});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         const QString sheet = QDir(folder).filePath(name + QStringLiteral("-alistirma.html"));
         const QString key = QDir(folder).filePath(name + QStringLiteral("-cevaplar.html"));
@@ -272,7 +257,7 @@ TEST_F(ExerciseSheets, AWrongRequestIsAUsageError)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const TopluRun run = runToplu(c.words);
+        const BatchRun run = runBatch(c.words);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.said))) << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder));

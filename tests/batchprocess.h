@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+#pragma once
+
+// goruntu-toplu run as a process by the batch tests, in its own language.
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+struct BatchRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+// `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
+inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
+{
+    QProcess process;
+    if (fileSizeLimit)
+        process.setChildProcessModifier([fileSizeLimit] {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    // The program's own language, whatever the machine's: the messages looked for are its Turkish.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromLocal8Bit(process.readAllStandardError())};
+}
