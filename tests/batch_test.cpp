@@ -5,6 +5,7 @@
 #include "batch/worksheet.h"
 #include "effects/effects.h"
 #include "fixtures.h"
+#include "languagecases.h"
 #include "runwindows.h"
 #include "platform/filereplacement.h"
 #include "surface/picturefile.h"
@@ -199,21 +200,7 @@ Output runWith(const QStringList &arguments, const QStringList &environment = {}
 
 TEST_F(Batch, HelpSpeaksTheUsersLanguage)
 {
-    struct Case { const char *name; QStringList environment; bool english; };
-    const Case cases[] = {
-        {"unset", {}, false},
-        {"C", {"LANG=C"}, false},
-        {"POSIX", {"LC_ALL=POSIX"}, false},
-        {"tr_TR", {"LANG=tr_TR.UTF-8"}, false},
-        {"en_US", {"LANG=en_US.UTF-8"}, true},
-        {"LANGUAGE first", {"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"}, true},
-        {"de_DE", {"LANG=de_DE.UTF-8"}, true},
-        {"LANGUAGE=de:en", {"LANGUAGE=de:en", "LANG=de_DE.UTF-8"}, true},
-        {"LANGUAGE=tr:en", {"LANGUAGE=tr:en", "LANG=en_US.UTF-8"}, false},
-        {"forced Turkish", {"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"}, false},
-        {"forced English", {"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"}, true},
-    };
-    for (const Case &c : cases) {
+    for (const LanguageCase &c : kLanguageCases) {
         SCOPED_TRACE(c.name);
         const Output run = runWith({"--help"}, c.environment);
         EXPECT_EQ(run.exitCode, 0);

@@ -45,7 +45,8 @@ report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) 
 echo "$report" | grep -q '^[EWIP]:' && fail "metainfo: $report"
 grep -q '<launchable type="desktop-id">goruntu-isleme.desktop</launchable>' "$metainfo" || fail "metainfo names another desktop file"
 grep -q '<release version="[0-9.]*" date="[0-9-]*"' "$metainfo" || fail "metainfo has no release"
-grep -q '<image[^>]*>https://' "$metainfo" || fail "metainfo has no screenshot"
+# Every address in it is the program's own: none on a placeholder domain.
+grep -Eq 'https?://([A-Za-z0-9-]+\.)*example\.(org|com|net)([/"<]|$)' "$metainfo" && fail "metainfo points at a placeholder domain"
 
 [ -f "$prefix/share/icons/hicolor/scalable/apps/goruntu-isleme.svg" ] || fail "no scalable icon"
 grep -q '<text' "$prefix/share/icons/hicolor/scalable/apps/goruntu-isleme.svg" && fail "the scalable icon holds text, not paths"

@@ -1,10 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Görüntü İşleme developers
-# The English of every text the windows and the batch renderer show, by its
-# Turkish source. Fills translations/goruntu_en.ts after lupdate has brought
-# it up to date:
-#   /usr/lib/qt6/bin/lupdate ui platform surface workspace effects batch -ts translations/goruntu_en.ts
+# The English of texts the windows and the batch renderer show, by their
+# Turkish source. translations/goruntu_en.ts (source language tr_TR, language
+# en_US) holds the English; a translator may edit it in Qt Linguist. This
+# script only fills the entries lupdate has left unfinished, the new texts,
+# from the dictionary below; a finished translation is never overwritten, and
+# when nothing is unfinished the file is not touched at all:
+#   /usr/lib/qt6/bin/lupdate -silent -no-obsolete ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
+# It fails when an unfinished text has no English here.
 import sys
 import xml.etree.ElementTree as ET
 
@@ -656,18 +660,29 @@ ENGLISH = {
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"
 tree = ET.parse(path)
+root = tree.getroot()
+changed = False
+# The program's texts are written in Turkish; Linguist shows them as such.
+for attribute, value in (("sourcelanguage", "tr_TR"), ("language", "en_US")):
+    if root.get(attribute) != value:
+        root.set(attribute, value)
+        changed = True
 missing = []
-for message in tree.getroot().iter("message"):
-    source = message.find("source").text
+for message in root.iter("message"):
     translation = message.find("translation")
+    if translation.get("type") != "unfinished":
+        continue  # finished (perhaps in Linguist), or vanished from the sources
+    source = message.find("source").text
     if source in ENGLISH:
         translation.text = ENGLISH[source]
         translation.attrib.pop("type", None)
+        changed = True
     else:
         missing.append(source)
-with open(path, "w", encoding="utf-8") as out:
-    out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-    out.write(ET.tostring(tree.getroot(), encoding="unicode"))
-    out.write("\n")
+if changed:
+    with open(path, "w", encoding="utf-8") as out:
+        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
+        out.write(ET.tostring(root, encoding="unicode"))
+        out.write("\n")
 if missing:
     sys.exit("no English for: " + ", ".join(repr(m) for m in missing))

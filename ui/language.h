@@ -9,8 +9,8 @@
 enum class Language { Turkish, English };
 
 // By userLanguageIsEnglish(): GORUNTU_DIL, or the user's list of languages
-// (LANGUAGE, then the locale); Turkish where Turkish comes before English,
-// and for the C and POSIX locales; English otherwise.
+// (QLocale::uiLanguages(), then the messages' locale); Turkish where Turkish
+// comes before English, and for the C and POSIX locales; English otherwise.
 Language usersLanguage();
 
 // Puts the translations of `language` in place of any earlier ones. False

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
-#include "platform/userlanguage.h"
 #include "ui/classic.h"
 #include "ui/language.h"
 #include "ui/windows.h"
@@ -41,13 +40,14 @@ For many pictures from a terminal: goruntu-toplu --help
 )";
 
 // --help and --version are answered on the terminal, before any window or
-// display is asked for; 0 when one was, -1 otherwise.
+// display is asked for, --help in the language the windows would speak; 0
+// when one was, -1 otherwise.
 int answerOnTheTerminal(int argc, char *argv[])
 {
     for (int n = 1; n < argc; ++n) {
         const char *word = argv[n];
         if (!std::strcmp(word, "-h") || !std::strcmp(word, "--help") || !std::strcmp(word, "--yardim")) {
-            std::fputs(userLanguageIsEnglish() ? kHelpEnglish : kHelp, stdout);
+            std::fputs(usersLanguage() == Language::English ? kHelpEnglish : kHelp, stdout);
             return 0;
         }
         if (!std::strcmp(word, "--version") || !std::strcmp(word, "--surum")) {

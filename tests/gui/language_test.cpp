@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // The windows in both languages: Turkish, the program's own, for a user
-// whose list of languages has Turkish before English and for the C locale;
-// English for every other; every caption fits its control in both.
+// whose list of languages has Turkish before English and for the C and POSIX
+// locales; English for every other; every caption fits its control in both.
 
 #include "guitest.h"
+#include "languagecases.h"
+
+#include "platform/userlanguage.h"
 
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
@@ -16,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -70,49 +74,56 @@ private:
 
 private slots:
 
+    // The window program run under each case answers --help in the language
+    // its windows would speak (the same usersLanguage()).
     void theUsersLanguageDecides_data()
     {
         QTest::addColumn<QStringList>("environment");
         QTest::addColumn<bool>("english");
-        QTest::newRow("unset") << QStringList{} << false;
-        QTest::newRow("C") << QStringList{"LANG=C"} << false;
-        QTest::newRow("POSIX") << QStringList{"LC_ALL=POSIX"} << false;
-        QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << false;
-        QTest::newRow("C.UTF-8") << QStringList{"LANG=C.UTF-8"} << false;
-        QTest::newRow("tr_TR") << QStringList{"LANG=tr_TR.UTF-8"} << false;
-        QTest::newRow("en_US") << QStringList{"LANG=en_US.UTF-8"} << true;
-        // Any other language: the program's English, not its Turkish.
-        QTest::newRow("de_DE") << QStringList{"LANG=de_DE.UTF-8"} << true;
-        QTest::newRow("fr_FR in LC_MESSAGES") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LANG=C"} << true;
-        // The list: whichever of Turkish and English comes first.
-        QTest::newRow("LANGUAGE first") << QStringList{"LANGUAGE=en_GB:tr", "LANG=tr_TR.UTF-8"} << true;
-        QTest::newRow("LANGUAGE=de:en") << QStringList{"LANGUAGE=de:en", "LANG=de_DE.UTF-8"} << true;
-        QTest::newRow("LANGUAGE=de:tr") << QStringList{"LANGUAGE=de:tr", "LANG=de_DE.UTF-8"} << false;
-        QTest::newRow("LANGUAGE=tr:en") << QStringList{"LANGUAGE=tr:en", "LANG=en_US.UTF-8"} << false;
-        QTest::newRow("LANGUAGE=de, locale Turkish") << QStringList{"LANGUAGE=de", "LANG=tr_TR.UTF-8"} << false;
-        QTest::newRow("LANGUAGE=de, locale C") << QStringList{"LANGUAGE=de", "LANG=C"} << true;
-        QTest::newRow("LANGUAGE empty entries") << QStringList{"LANGUAGE=:", "LANG=C"} << false;
-        QTest::newRow("LC_ALL over LANG") << QStringList{"LC_ALL=tr_TR.UTF-8", "LANG=en_US.UTF-8"} << false;
-        QTest::newRow("forced Turkish") << QStringList{"LANG=en_US.UTF-8", "GORUNTU_DIL=tr"} << false;
-        QTest::newRow("forced English") << QStringList{"LANG=tr_TR.UTF-8", "GORUNTU_DIL=en"} << true;
+        for (const LanguageCase &c : kLanguageCases)
+            QTest::newRow(c.name) << c.environment << c.english;
     }
 
     void theUsersLanguageDecides()
     {
         QFETCH(QStringList, environment);
         QFETCH(bool, english);
-        const char *variables[] = {"GORUNTU_DIL", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-        QList<QByteArray> saved;
-        for (const char *variable : variables) {
-            saved << qgetenv(variable);
-            qunsetenv(variable);
-        }
-        for (const QString &setting : environment)
-            qputenv(setting.section(u'=', 0, 0).toLatin1().constData(), setting.section(u'=', 1).toLatin1());
-        const Language found = usersLanguage();
-        for (int n = 0; n < 5; ++n)
-            saved[n].isEmpty() ? qunsetenv(variables[n]) : qputenv(variables[n], saved[n]);
-        QCOMPARE(found == Language::English, english);
+        QProcess program;
+        program.setProcessEnvironment(languageEnvironment({"", environment, english}));
+        program.start(QStringLiteral(GORUNTU_ISLEME), {QStringLiteral("--help")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitCode(), 0);
+        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QCOMPARE(help.startsWith(QStringLiteral("Usage: goruntu-isleme")), english);
+        QCOMPARE(help.startsWith(QStringLiteral("Kullanım: goruntu-isleme")), !english);
+    }
+
+    // The rule on lists as Qt's uiLanguages() writes them and as the
+    // variables hold them.
+    void theFirstOfTurkishAndEnglishDecides_data()
+    {
+        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("empty") << QStringList{} << false;
+        QTest::newRow("C") << QStringList{"C"} << false;
+        QTest::newRow("C.UTF-8 and POSIX") << QStringList{"C.UTF-8", "POSIX"} << false;
+        QTest::newRow("Turkish") << QStringList{"tr-TR", "tr-Latn-TR", "tr"} << false;
+        QTest::newRow("British English") << QStringList{"en-GB", "en-Latn-GB"} << true;
+        QTest::newRow("German") << QStringList{"de-DE", "de-Latn-DE", "de"} << true;
+        QTest::newRow("German, then Turkish") << QStringList{"de", "de-Latn-DE", "de-DE", "tr", "tr-Latn-TR"} << false;
+        QTest::newRow("Turkish, then English") << QStringList{"tr", "tr-TR", "en", "en-US"} << false;
+        QTest::newRow("English, then Turkish") << QStringList{"en_GB.UTF-8", "tr_TR.UTF-8"} << true;
+        QTest::newRow("C, then German") << QStringList{"C", "de_DE@euro"} << true;
+        QTest::newRow("upper case") << QStringList{"TR_tr"} << false;
+        QTest::newRow("a language with tr in it") << QStringList{"trv", "en"} << true;
+        QTest::newRow("a language with en in it") << QStringList{"enm", "tr"} << false;
+    }
+
+    void theFirstOfTurkishAndEnglishDecides()
+    {
+        QFETCH(QStringList, languages);
+        QFETCH(bool, english);
+        QCOMPARE(languagesAreEnglish(languages), english);
     }
 
     void inEnglishEveryCaptionMessageAndButtonIsEnglish()
