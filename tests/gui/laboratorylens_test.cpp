@@ -14,6 +14,7 @@
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/slowmotion.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,6 +249,35 @@ private slots:
         QVERIFY(undrawn >= kLargeWidth * kLargeHeight - picture.width() * picture.height());
         if (settings.operation == LaboratoryOperation::Threshold)
             QCOMPARE(drawn, picture.width() * picture.height());
+    }
+
+    void aPausedSlowRunSaysWhichPixelsItHasNotDrawnYet()
+    {
+        form1->sidePanel->setCurrentWidget(&panel());
+        SlowMotionBar &bar = *form1->lesson().slowMotionBar();
+        bar.enabled->setChecked(true);
+        bar.pauseButton->setChecked(true);
+        bar.stepSize->setCurrentIndex(0); // a pixel a step
+        QTest::mouseClick(panel().apply, Qt::LeftButton);
+        SlowRunPlayer &slow = form1->lesson().slowRun();
+        QCOMPARE(slow.state(), SlowRunPlayer::State::Paused);
+        slow.stepOnce(); // (2, 2), the first pixel the grid fits at
+        form1->sidePanel->setCurrentWidget(&lens());
+        const QString notYet = QStringLiteral("henüz çizmedi");
+        form1->lesson().pinPixel(QPoint(2, 2));
+        QVERIFY2(!form1->lesson().workingText().contains(notYet), qPrintable(form1->lesson().workingText()));
+        form1->lesson().pinPixel(QPoint(3, 3));
+        QVERIFY2(form1->lesson().workingText().contains(notYet), qPrintable(form1->lesson().workingText()));
+        // Undrawn by the rule, not by the wait: said so, as at the end.
+        form1->lesson().pinPixel(QPoint(1, 1));
+        QVERIFY(form1->lesson().workingText().contains(QStringLiteral("Çizilmez")));
+        QVERIFY(!form1->lesson().workingText().contains(notYet));
+        slow.setInterval(1);
+        slow.resume();
+        QTRY_COMPARE_WITH_TIMEOUT(slow.state(), SlowRunPlayer::State::Finished, 10000);
+        form1->lesson().pinPixel(QPoint(3, 3));
+        QVERIFY(!form1->lesson().workingText().contains(notYet));
+        QVERIFY(form1->lesson().workingText().contains(QStringLiteral("= %1").arg(form1->Picture2->surface().Point(3, 3))));
     }
 
     void theSecondGridsBoxesArePresetFilledAndTyped()
