@@ -159,8 +159,10 @@ void pinLaboratoryLens(benchmark::State &state, LaboratoryCase which)
     panel.apply->click();
     if (!panel.message->text().isEmpty())
         state.SkipWithError(panel.message->text().toUtf8().constData());
-    form1.lesson().pinPixel(QPoint(100, 100));
     form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
+    form1.lesson().pinPixel(QPoint(100, 100));
+    if (!form1.lesson().workingText().contains(QStringLiteral("Deney — son çalıştırma.")))
+        state.SkipWithError("the lens does not explain the laboratory's pixel");
     pinAcrossThePicture(state, form1);
 }
 BENCHMARK_CAPTURE(pinLaboratoryLens, SobelPair, LaboratoryCase::SobelPair)->Unit(benchmark::kMillisecond);
