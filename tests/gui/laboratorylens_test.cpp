@@ -27,6 +27,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -129,22 +130,39 @@ private slots:
     {
         QTest::addColumn<PageSettings>("page");
         QTest::addColumn<bool>("grid");
-        QTest::newRow("Sobel preset") << PageSettings{0, 3, int(GridPreset::SobelHorizontal)} << true;
-        QStringList decimals;
-        for (int i = 0; i < 25; ++i)
-            decimals << weight((i % 7 - 3) * 0.25 + (i == 12 ? 2.5 : 0));
-        QTest::newRow("5 x 5 decimals, offset, absolute")
-            << PageSettings{0, 5, -1, decimals, {}, 0, QStringLiteral("3"), QStringLiteral("40"), true} << true;
-        QTest::newRow("two typed grids, sum")
-            << PageSettings{0, 3, -1, {"-1", "0", "1", "-2", "0", "2", "-1", "0", "1"},
-                            {"0,5", "1", "0,5", "0", "0", "0", "-0,5", "-1", "-0,5"}, 1, QString(), QStringLiteral("-10")}
-            << true;
-        QTest::newRow("two grids, root")
-            << PageSettings{0, 3, int(GridPreset::SobelHorizontal), {}, {"1", "2", "1", "0", "0", "0", "-1", "-2", "-1"}, 0}
-            << true;
-        QTest::newRow("median 5") << PageSettings{1, 3, -1, {}, {}, 0, {}, {}, false, 5} << false;
-        QTest::newRow("threshold")
-            << PageSettings{2, 3, -1, {}, {}, 0, {}, {}, false, 3, QStringLiteral("R>40 & G<120 | B>150")} << false;
+        // Each row: the controls that differ from the page's first state.
+        const auto page = [](const std::function<void(PageSettings &)> &set) {
+            PageSettings s;
+            set(s);
+            return s;
+        };
+        QTest::newRow("Sobel preset") << page([](PageSettings &s) { s.preset = int(GridPreset::SobelHorizontal); }) << true;
+        QTest::newRow("5 x 5 decimals, offset, absolute") << page([](PageSettings &s) {
+            s.size = 5;
+            for (int i = 0; i < 25; ++i)
+                s.weights << weight((i % 7 - 3) * 0.25 + (i == 12 ? 2.5 : 0));
+            s.divisor = QStringLiteral("3");
+            s.offset = QStringLiteral("40");
+            s.absolute = true;
+        }) << true;
+        QTest::newRow("two typed grids, sum") << page([](PageSettings &s) {
+            s.weights = QStringList{"-1", "0", "1", "-2", "0", "2", "-1", "0", "1"};
+            s.second = QStringList{"0,5", "1", "0,5", "0", "0", "0", "-0,5", "-1", "-0,5"};
+            s.combine = 1;
+            s.offset = QStringLiteral("-10");
+        }) << true;
+        QTest::newRow("two grids, root") << page([](PageSettings &s) {
+            s.preset = int(GridPreset::SobelHorizontal);
+            s.second = QStringList{"1", "2", "1", "0", "0", "0", "-1", "-2", "-1"};
+        }) << true;
+        QTest::newRow("median 5") << page([](PageSettings &s) {
+            s.operation = 1;
+            s.medianSize = 5;
+        }) << false;
+        QTest::newRow("threshold") << page([](PageSettings &s) {
+            s.operation = 2;
+            s.rule = QStringLiteral("R>40 & G<120 | B>150");
+        }) << false;
     }
 
     void everyPinnedPixelIsExplainedToWhatTheBoxShows()
