@@ -115,9 +115,10 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     QGridLayout *second = weightBoxes(secondWeights, QStringLiteral("laboratorySecondWeight%1"));
     second->setContentsMargins(0, 0, 0, 0);
     secondBoxes->setLayout(second);
-    secondBoxes->setEnabled(false);
+    // Shown while the second grid is on: the page keeps its room otherwise.
+    secondBoxes->setVisible(false);
     form->addRow(secondBoxes);
-    connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setEnabled);
+    connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});

@@ -303,13 +303,14 @@ private slots:
         form1->sidePanel->setCurrentWidget(&panel());
         // 5 x 5: the boxes follow the size, a preset fills them, a typed weight changes one.
         choose(panel().gridSize, 1);
+        // Hidden until the second grid is on.
+        QVERIFY(!panel().secondWeights[0]->isVisibleTo(&panel()));
+        QTest::mouseClick(panel().secondGridOn, Qt::LeftButton);
         QVERIFY(panel().secondWeights[24]->isVisibleTo(&panel()));
         const int gauss = panel().secondGrid->findData(int(GridPreset::Gaussian5));
         QVERIFY(gauss >= 0);
         panel().secondGrid->setCurrentIndex(gauss);
         emit panel().secondGrid->activated(gauss);
-        QTest::mouseClick(panel().secondGridOn, Qt::LeftButton);
-        QVERIFY(panel().secondWeights[0]->isEnabled());
         type(panel().secondWeights[7], QStringLiteral("-3,5"));
         const auto requested = panel().requestedRun();
         QVERIFY(std::holds_alternative<LaboratoryRun>(requested));
