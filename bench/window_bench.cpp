@@ -10,6 +10,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/errorwindow.h"
 #include "ui/histogrampanel.h"
+#include "ui/laboratorypanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/fileselectionwindow.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -117,6 +119,57 @@ void pinLens(benchmark::State &state, Effect effect, const char *depth)
     form1.lesson().pinPixel(QPoint(100, 100));
     pinAcrossThePicture(state, form1);
 }
+// A laboratory pixel pinned after "Uygula" on the "Deney" page: its working
+// from the laboratory, the lens's grid of weights and products, its lines,
+// and the repaint of the panel.
+enum class LaboratoryCase { SobelPair, Mean5, Median5, Threshold };
+void pinLaboratoryLens(benchmark::State &state, LaboratoryCase which)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    LaboratoryPanel &panel = *form1.laboratoryPanel();
+    const auto preset = [&panel](GridPreset chosen) {
+        const int index = panel.preset->findData(int(chosen));
+        panel.preset->setCurrentIndex(index);
+        emit panel.preset->activated(index);
+    };
+    panel.secondGridOn->setChecked(false);
+    switch (which) {
+    case LaboratoryCase::SobelPair:
+        panel.operation->setCurrentIndex(0);
+        panel.gridSize->setCurrentIndex(0);
+        preset(GridPreset::SobelHorizontal);
+        panel.secondGridOn->setChecked(true);
+        break;
+    case LaboratoryCase::Mean5:
+        panel.operation->setCurrentIndex(0);
+        panel.gridSize->setCurrentIndex(1);
+        preset(GridPreset::Mean5);
+        break;
+    case LaboratoryCase::Median5:
+        panel.operation->setCurrentIndex(1);
+        panel.medianSize->setCurrentIndex(1);
+        break;
+    case LaboratoryCase::Threshold:
+        panel.operation->setCurrentIndex(2);
+        panel.rule->setText(QStringLiteral("R>120&G<80|B>200"));
+        break;
+    }
+    panel.apply->click();
+    if (!panel.message->text().isEmpty())
+        state.SkipWithError(panel.message->text().toUtf8().constData());
+    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
+    form1.lesson().pinPixel(QPoint(100, 100));
+    if (!form1.lesson().workingText().contains(QStringLiteral("Deney — son çalıştırma.")))
+        state.SkipWithError("the lens does not explain the laboratory's pixel");
+    pinAcrossThePicture(state, form1);
+}
+BENCHMARK_CAPTURE(pinLaboratoryLens, SobelPair, LaboratoryCase::SobelPair)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLaboratoryLens, Mean5, LaboratoryCase::Mean5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLaboratoryLens, Median5, LaboratoryCase::Median5)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLaboratoryLens, Threshold, LaboratoryCase::Threshold)->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(pinLens, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 2_Negatif, Effect::Negative, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 3_AltUst, Effect::UpsideDown, "3")->Unit(benchmark::kMillisecond);

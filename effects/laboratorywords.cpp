@@ -170,3 +170,46 @@ LoopListing laboratoryListing(const LaboratorySettings &settings)
     listing.drawLine = 4;
     return listing;
 }
+
+LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
+{
+    LensMask mask;
+    if (!working.drawn)
+        return mask;
+    QStringList caption;
+    // The cells of a grid: each weight and its product, both grids' where two are combined.
+    std::vector<const labstep::GridCells *> grids;
+    for (const LaboratoryStep &step : working.steps) {
+        const labstep::Numbers &n = step.numbers;
+        if (const auto *cells = std::get_if<labstep::GridCells>(&n); cells && cells->channel == channel)
+            grids.push_back(cells);
+        else if (const auto *combined = std::get_if<labstep::GridCombined>(&n); combined && combined->channel == channel)
+            caption << words(*combined);
+        else if (const auto *division = std::get_if<labstep::GridDivision>(&n); division && division->channel == channel)
+            caption << words(*division);
+        else if (const auto *median = std::get_if<labstep::MedianCells>(&n); median && median->channel == channel) {
+            caption << words(*median);
+            // The cells that hold the middle value: one of them is the colour's.
+            for (std::size_t i = 0; i < working.reach.size(); ++i)
+                mask.cells.push_back({working.reach[i],
+                                      median->window[i] == median->value() ? MaskCell::Role::Source : MaskCell::Role::Read, QString()});
+        } else if (const auto *test = std::get_if<labstep::ThresholdTest>(&n)) {
+            caption << words(*test);
+            if (!test->onGridResult)
+                for (const QPoint p : working.reach)
+                    mask.cells.push_back({p, MaskCell::Role::Read, QString()});
+        }
+    }
+    if (!grids.empty())
+        for (std::size_t i = 0; i < working.reach.size(); ++i) {
+            QStringList weights, products;
+            for (const labstep::GridCells *cells : grids) {
+                weights << QStringLiteral("×%1").arg(number(cells->weight[i]));
+                products << number(cells->product(int(i)));
+            }
+            mask.cells.push_back({working.reach[i], MaskCell::Role::Read,
+                                  QStringLiteral("%1 = %2").arg(weights.join(QStringLiteral("; ")), products.join(QStringLiteral("; ")))});
+        }
+    mask.caption = caption.join(u'\n');
+    return mask;
+}

@@ -82,10 +82,12 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
         break;
     case LaboratoryOperation::Median:
         for (int c = 0; c < 3; ++c) {
-            labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2};
+            labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2, {}};
             int i = 0;
-            for (const QPoint &cell : working.reach)
-                cells.sorted[i++] = picture.value(cell.x(), cell.y(), c);
+            for (const QPoint &cell : working.reach) {
+                cells.window[i] = cells.sorted[i] = picture.value(cell.x(), cell.y(), c);
+                ++i;
+            }
             std::sort(cells.sorted, cells.sorted + i);
             working.steps.push_back({cells, working.reach});
             v[c] = cells.value();

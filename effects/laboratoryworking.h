@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/laboratory.h"
+#include "effects/working.h"
 
 #include <QPoint>
 #include <QString>
@@ -78,6 +79,8 @@ struct MedianCells
     int size;
     int sorted[25];
     int middle; // index into sorted
+    // The window's values as they lie, row by row from the top.
+    int window[25];
     int value() const { return sorted[middle]; }
 };
 
@@ -134,6 +137,12 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
 // light the line that draws.
 struct LoopListing;
 LoopListing laboratoryListing(const LaboratorySettings &settings);
+
+// The lens over a laboratory pixel, for channel `channel` (0..2): each cell
+// a grid reads with its weight and product, the cells of a median holding
+// the middle value, the threshold's pixel; under it the channel's division,
+// rounding, offset and clamp, the sorted values or the rule's truth.
+LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel);
 
 // A step, and a whole working, in the user's language (context "LaboratoryWorking").
 QString wordsOf(const LaboratoryStep &step);

@@ -95,7 +95,15 @@ for size in 1920x1080 1024x768; do
     QT_QPA_PLATFORM=xcb "$root/build/tests/lesson_screenshots" "$work" "$suffix" "$language" >/dev/null
   done
 done
-for shot in "$work"/ders-*.png; do
+# The lens on a pixel of the laboratory's two Sobel grids, at both sizes.
+for size in 1920x1080 1024x768; do
+  session "$size" true
+  for language in tr en; do
+    suffix=${size%x*}; [ "$language" = en ] && suffix="$suffix-en"
+    QT_QPA_PLATFORM=xcb "$root/build/tests/lesson_screenshots" "$work" "$suffix" "$language" deney >/dev/null
+  done
+done
+for shot in "$work"/ders-*.png "$work"/deney-mercek-*.png; do
   $convert "$shot" -dither None -colors 255 "PNG8:$out/$(basename "$shot")"
 done
 

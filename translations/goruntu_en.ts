@@ -183,8 +183,8 @@
         <location filename="../batch/exercises.cpp" line="224" />
         <location filename="../batch/exercises.cpp" line="256" />
         <location filename="../batch/exercises.cpp" line="267" />
-        <location filename="../batch/run.cpp" line="236" />
-        <location filename="../batch/run.cpp" line="313" />
+        <location filename="../batch/run.cpp" line="238" />
+        <location filename="../batch/run.cpp" line="315" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
@@ -194,78 +194,78 @@
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="253" />
+        <location filename="../batch/run.cpp" line="255" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="263" />
+        <location filename="../batch/run.cpp" line="265" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="269" />
+        <location filename="../batch/run.cpp" line="271" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="282" />
+        <location filename="../batch/run.cpp" line="284" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="286" />
+        <location filename="../batch/run.cpp" line="288" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="289" />
+        <location filename="../batch/run.cpp" line="291" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="296" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="295" />
+        <location filename="../batch/run.cpp" line="297" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="327" />
+        <location filename="../batch/run.cpp" line="329" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
-        <location filename="../batch/run.cpp" line="339" />
+        <location filename="../batch/run.cpp" line="341" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="372" />
+        <location filename="../batch/run.cpp" line="374" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="383" />
+        <location filename="../batch/run.cpp" line="385" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="397" />
+        <location filename="../batch/run.cpp" line="399" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
         <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="350" />
+        <location filename="../batch/run.cpp" line="352" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
@@ -275,12 +275,12 @@
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="204" />
+        <location filename="../batch/run.cpp" line="206" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="370" />
+        <location filename="../batch/run.cpp" line="372" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="109" />
+        <location filename="../batch/main.cpp" line="160" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -1014,137 +1014,147 @@
 <context>
     <name>LaboratoryPanel</name>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <location filename="../ui/laboratorypanel.cpp" line="77" />
         <source>Izgara</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <location filename="../ui/laboratorypanel.cpp" line="77" />
         <source>Ortanca</source>
         <translation>Median</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="54" />
+        <location filename="../ui/laboratorypanel.cpp" line="77" />
         <source>Eşik kuralı</source>
         <translation>Threshold rule</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="84" />
+        <location filename="../ui/laboratorypanel.cpp" line="98" />
         <source>ağırlıkların toplamı (0 ise 1)</source>
         <translation>the sum of the weights (1 if 0)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="87" />
+        <location filename="../ui/laboratorypanel.cpp" line="101" />
         <source>Mutlak değer |toplam|</source>
         <translation>Absolute value |sum|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="89" />
+        <location filename="../ui/laboratorypanel.cpp" line="103" />
         <source>Bölen:</source>
         <translation>Divisor:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="90" />
+        <location filename="../ui/laboratorypanel.cpp" line="104" />
         <source>Ekle:</source>
         <translation>Offset:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="92" />
+        <location filename="../ui/laboratorypanel.cpp" line="106" />
         <source>İkinci ızgara:</source>
         <translation>Second grid:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="99" />
+        <location filename="../ui/laboratorypanel.cpp" line="110" />
+        <source>Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur.</source>
+        <translation>Fills the second grid's boxes with a ready grid.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="123" />
         <source>√(a² + b²)</source>
         <translation>√(a² + b²)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="99" />
+        <location filename="../ui/laboratorypanel.cpp" line="123" />
         <source>|a| + |b|</source>
         <translation>|a| + |b|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="100" />
+        <location filename="../ui/laboratorypanel.cpp" line="124" />
         <source>Birleştir:</source>
         <translation>Combine:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="104" />
+        <location filename="../ui/laboratorypanel.cpp" line="128" />
         <source>Ortanca:</source>
         <translation>Median:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="107" />
+        <location filename="../ui/laboratorypanel.cpp" line="131" />
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="108" />
+        <location filename="../ui/laboratorypanel.cpp" line="132" />
         <source>Eşik kuralı:</source>
         <translation>Threshold rule:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="109" />
+        <location filename="../ui/laboratorypanel.cpp" line="133" />
         <source>Izgaranın sonucuna da uygula</source>
         <translation>Apply to the grid's result too</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="121" />
+        <location filename="../ui/laboratorypanel.cpp" line="145" />
         <source>Aynı sayı aynı gürültüyü verir: sınıfa söyleyin.</source>
         <translation>The same number gives the same noise: tell it to the class.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="122" />
+        <location filename="../ui/laboratorypanel.cpp" line="146" />
         <source>Yeni sayı</source>
         <translation>New number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="124" />
+        <location filename="../ui/laboratorypanel.cpp" line="148" />
         <source>Gürültü %</source>
         <translation>Noise %</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="126" />
+        <location filename="../ui/laboratorypanel.cpp" line="150" />
         <source>sayı</source>
         <translation>number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="131" />
+        <location filename="../ui/laboratorypanel.cpp" line="155" />
         <source>Gürültü ekle</source>
         <translation>Add noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="133" />
+        <location filename="../ui/laboratorypanel.cpp" line="157" />
         <source>Gürültüyü kaldır</source>
         <translation>Remove noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="140" />
+        <location filename="../ui/laboratorypanel.cpp" line="164" />
         <source>Uygula</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="154" />
+        <location filename="../ui/laboratorypanel.cpp" line="178" />
         <source>Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.</source>
         <translation>Apply, then click a pixel: see its working here step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="223" />
+        <location filename="../ui/laboratorypanel.cpp" line="254" />
         <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
         <translation>Row %1, column %2: "%3" is not a weight.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="287" />
+        <location filename="../ui/laboratorypanel.cpp" line="275" />
+        <source>İkinci ızgara, satır %1, sütun %2: "%3" bir ağırlık değil.</source>
+        <translation>Second grid, row %1, column %2: "%3" is not a weight.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="329" />
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="297" />
+        <location filename="../ui/laboratorypanel.cpp" line="339" />
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="301" />
+        <location filename="../ui/laboratorypanel.cpp" line="343" />
         <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>The noise's number must be a whole number, 0 or more.</translation>
     </message>
@@ -1375,38 +1385,50 @@
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="730" />
+        <location filename="../ui/lenspanel.cpp" line="746" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="773" />
-        <location filename="../ui/lenspanel.cpp" line="776" />
+        <location filename="../ui/lenspanel.cpp" line="766" />
+        <location filename="../ui/lenspanel.cpp" line="832" />
+        <source>Deney</source>
+        <translation>Laboratory</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="779" />
+        <source>Ağır çekim bu pikseli henüz çizmedi: kutu şimdilik önceki rengini gösterir.</source>
+        <translation>Slow motion has not drawn this pixel yet: for now the box shows its earlier colour.</translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="812" />
+        <location filename="../ui/lenspanel.cpp" line="815" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="789" />
+        <location filename="../ui/lenspanel.cpp" line="828" />
         <source>&lt;p&gt;İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı "Deney" sayfasında, denetimlerin altında adım adım yazılır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The laboratory drew the processed photo last: this pixel's working is written step by step on the "Laboratory" page, under its controls.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="823" />
+        <location filename="../ui/lenspanel.cpp" line="862" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="829" />
+        <location filename="../ui/lenspanel.cpp" line="866" />
+        <location filename="../ui/lenspanel.cpp" line="880" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="845" />
+        <location filename="../ui/lenspanel.cpp" line="896" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="778" />
+        <location filename="../ui/lenspanel.cpp" line="817" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
@@ -1416,27 +1438,27 @@
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="782" />
+        <location filename="../ui/lenspanel.cpp" line="821" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="786" />
+        <location filename="../ui/lenspanel.cpp" line="825" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="792" />
+        <location filename="../ui/lenspanel.cpp" line="831" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="937" />
+        <location filename="../ui/lenspanel.cpp" line="989" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="938" />
+        <location filename="../ui/lenspanel.cpp" line="990" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -1444,27 +1466,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="327" />
+        <location filename="../ui/lesson.cpp" line="332" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="395" />
+        <location filename="../ui/lesson.cpp" line="400" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="396" />
+        <location filename="../ui/lesson.cpp" line="401" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="401" />
+        <location filename="../ui/lesson.cpp" line="406" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="402" />
+        <location filename="../ui/lesson.cpp" line="407" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -1678,17 +1700,17 @@ t</translation>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="533" />
+        <location filename="../ui/mainwindow.cpp" line="534" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="534" />
+        <location filename="../ui/mainwindow.cpp" line="535" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="554" />
+        <location filename="../ui/mainwindow.cpp" line="555" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
@@ -1709,129 +1731,129 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="44" />
+        <location filename="../surface/picturefile.cpp" line="45" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="177" />
+        <location filename="../surface/picturefile.cpp" line="178" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="252" />
+        <location filename="../surface/picturefile.cpp" line="253" />
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="258" />
+        <location filename="../surface/picturefile.cpp" line="259" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="280" />
+        <location filename="../surface/picturefile.cpp" line="281" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="344" />
-        <location filename="../surface/picturefile.cpp" line="365" />
+        <location filename="../surface/picturefile.cpp" line="364" />
+        <location filename="../surface/picturefile.cpp" line="385" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="346" />
-        <location filename="../surface/picturefile.cpp" line="370" />
+        <location filename="../surface/picturefile.cpp" line="366" />
+        <location filename="../surface/picturefile.cpp" line="390" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="347" />
+        <location filename="../surface/picturefile.cpp" line="367" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="353" />
-        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="373" />
+        <location filename="../surface/picturefile.cpp" line="387" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="354" />
+        <location filename="../surface/picturefile.cpp" line="374" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="358" />
-        <location filename="../surface/picturefile.cpp" line="370" />
+        <location filename="../surface/picturefile.cpp" line="378" />
+        <location filename="../surface/picturefile.cpp" line="390" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="484" />
+        <location filename="../surface/picturefile.cpp" line="533" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="486" />
+        <location filename="../surface/picturefile.cpp" line="535" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="508" />
+        <location filename="../surface/picturefile.cpp" line="563" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="531" />
+        <location filename="../surface/picturefile.cpp" line="586" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="548" />
+        <location filename="../surface/picturefile.cpp" line="604" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="672" />
+        <location filename="../surface/picturefile.cpp" line="729" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="578" />
-        <location filename="../surface/picturefile.cpp" line="581" />
-        <location filename="../surface/picturefile.cpp" line="588" />
-        <location filename="../surface/picturefile.cpp" line="593" />
+        <location filename="../surface/picturefile.cpp" line="636" />
+        <location filename="../surface/picturefile.cpp" line="639" />
+        <location filename="../surface/picturefile.cpp" line="646" />
+        <location filename="../surface/picturefile.cpp" line="651" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="597" />
+        <location filename="../surface/picturefile.cpp" line="653" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="616" />
+        <location filename="../surface/picturefile.cpp" line="671" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="651" />
+        <location filename="../surface/picturefile.cpp" line="706" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="641" />
+        <location filename="../surface/picturefile.cpp" line="696" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="665" />
+        <location filename="../surface/picturefile.cpp" line="722" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="679" />
+        <location filename="../surface/picturefile.cpp" line="736" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -2676,147 +2698,147 @@ Hints used: %4</translation>
 <context>
     <name>SlowMotionBar</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="204" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="158" />
+        <location filename="../ui/slowmotion.cpp" line="184" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="161" />
+        <location filename="../ui/slowmotion.cpp" line="187" />
         <source>Duraklat ya da sürdür (Boşluk)</source>
         <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="162" />
+        <location filename="../ui/slowmotion.cpp" line="188" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="163" />
+        <location filename="../ui/slowmotion.cpp" line="189" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="165" />
+        <location filename="../ui/slowmotion.cpp" line="191" />
         <source>Bir adım ilerlet (→)</source>
         <translation>One step on (→)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="166" />
+        <location filename="../ui/slowmotion.cpp" line="192" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="168" />
+        <location filename="../ui/slowmotion.cpp" line="194" />
         <source>Durdur (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="180" />
+        <location filename="../ui/slowmotion.cpp" line="206" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="181" />
+        <location filename="../ui/slowmotion.cpp" line="207" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="202" />
+        <location filename="../ui/slowmotion.cpp" line="228" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="203" />
+        <location filename="../ui/slowmotion.cpp" line="229" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="204" />
+        <location filename="../ui/slowmotion.cpp" line="230" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="205" />
+        <location filename="../ui/slowmotion.cpp" line="231" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="209" />
+        <location filename="../ui/slowmotion.cpp" line="235" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="210" />
+        <location filename="../ui/slowmotion.cpp" line="236" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="211" />
+        <location filename="../ui/slowmotion.cpp" line="237" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="220" />
+        <location filename="../ui/slowmotion.cpp" line="246" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="222" />
+        <location filename="../ui/slowmotion.cpp" line="248" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="271" />
+        <location filename="../ui/slowmotion.cpp" line="297" />
         <source>Geçiş %1/%2, x = %3, y = %4</source>
         <translation>Pass %1/%2, x = %3, y = %4</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="272" />
+        <location filename="../ui/slowmotion.cpp" line="298" />
         <source>x = %1, y = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="301" />
+        <location filename="../ui/slowmotion.cpp" line="327" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="304" />
+        <location filename="../ui/slowmotion.cpp" line="330" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="308" />
+        <location filename="../ui/slowmotion.cpp" line="334" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="308" />
+        <location filename="../ui/slowmotion.cpp" line="334" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="306" />
+        <location filename="../ui/slowmotion.cpp" line="332" />
         <source>Duraklatıldı</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="306" />
+        <location filename="../ui/slowmotion.cpp" line="332" />
         <source>Duraklatıldı: %1</source>
         <translation>Paused: %1</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="310" />
+        <location filename="../ui/slowmotion.cpp" line="336" />
         <source>Durduruldu</source>
         <translation>Stopped</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="310" />
+        <location filename="../ui/slowmotion.cpp" line="336" />
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
     </message>

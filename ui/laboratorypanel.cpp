@@ -30,6 +30,29 @@ QString weightText(double w)
     return QLocale().toString(w, 'g', 12);
 }
 
+// The boxes of a grid's weights, 5 x 5 with those beyond `size` hidden.
+QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name)
+{
+    auto *grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (int i = 0; i < 25; ++i) {
+        boxes[std::size_t(i)] = new QLineEdit(QStringLiteral("0"));
+        boxes[std::size_t(i)]->setObjectName(name.arg(i));
+        boxes[std::size_t(i)]->setAlignment(Qt::AlignRight);
+        boxes[std::size_t(i)]->setMaximumWidth(52);
+        grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
+    }
+    return grid;
+}
+
+void fillBoxes(std::array<QLineEdit *, 25> &boxes, const LaboratoryGrid &grid)
+{
+    for (int i = 0; i < grid.count(); ++i) {
+        const int row = i / grid.size, column = i % grid.size;
+        boxes[std::size_t(row * 5 + column)]->setText(weightText(grid.weights[std::size_t(i)]));
+    }
+}
+
 } // namespace
 
 LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &original, PictureBox &processed, QWidget *parent)
@@ -67,16 +90,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     layout->addWidget(preset);
     layout->addWidget(presetLine);
 
-    auto *grid = new QGridLayout;
-    grid->setSpacing(2);
-    for (int i = 0; i < 25; ++i) {
-        weights[std::size_t(i)] = new QLineEdit(QStringLiteral("0"));
-        weights[std::size_t(i)]->setObjectName(QStringLiteral("laboratoryWeight%1").arg(i));
-        weights[std::size_t(i)]->setAlignment(Qt::AlignRight);
-        weights[std::size_t(i)]->setMaximumWidth(52);
-        grid->addWidget(weights[std::size_t(i)], i / 5, i % 5);
-    }
-    layout->addLayout(grid);
+    layout->addLayout(weightBoxes(weights, QStringLiteral("laboratoryWeight%1")));
 
     auto *form = new QFormLayout;
     divisor = new QLineEdit;
@@ -93,7 +107,18 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     secondGridOn->setObjectName(QStringLiteral("laboratorySecondGridOn"));
     secondGrid = new QComboBox;
     secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
+    secondGrid->setToolTip(tr("Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur."));
     form->addRow(secondGridOn, secondGrid);
+    // The second grid's weights, typed as the first's; a preset fills them.
+    auto *secondBoxes = new QWidget;
+    secondBoxes->setObjectName(QStringLiteral("laboratorySecondWeights"));
+    QGridLayout *second = weightBoxes(secondWeights, QStringLiteral("laboratorySecondWeight%1"));
+    second->setContentsMargins(0, 0, 0, 0);
+    secondBoxes->setLayout(second);
+    // Shown while the second grid is on: the page keeps its room otherwise.
+    secondBoxes->setVisible(false);
+    form->addRow(secondBoxes);
+    connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
@@ -158,6 +183,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
 
     connect(apply, &QPushButton::clicked, this, &LaboratoryPanel::applyClick);
     connect(preset, &QComboBox::activated, this, &LaboratoryPanel::presetChosen);
+    connect(secondGrid, &QComboBox::activated, this, &LaboratoryPanel::secondPresetChosen);
     connect(gridSize, &QComboBox::currentIndexChanged, this, &LaboratoryPanel::gridSizeChanged);
     connect(addNoise, &QPushButton::clicked, this, &LaboratoryPanel::addNoiseClick);
     connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
@@ -181,6 +207,7 @@ void LaboratoryPanel::gridSizeChanged()
     for (int i = 0; i < 25; ++i) {
         const int row = i / 5, column = i % 5;
         weights[std::size_t(i)]->setVisible(row < size && column < size);
+        secondWeights[std::size_t(i)]->setVisible(row < size && column < size);
     }
     fillPresets(preset, size);
     fillPresets(secondGrid, size);
@@ -188,15 +215,20 @@ void LaboratoryPanel::gridSizeChanged()
     presetLine->clear();
     if (size == 3)
         secondGrid->setCurrentIndex(secondGrid->findData(int(GridPreset::SobelVertical)));
+    secondPresetChosen(secondGrid->currentIndex());
+}
+
+void LaboratoryPanel::secondPresetChosen(int index)
+{
+    if (index < 0)
+        return;
+    fillBoxes(secondWeights, describe(GridPreset(secondGrid->itemData(index).toInt())).grid);
 }
 
 void LaboratoryPanel::fillGrid(const LaboratoryGrid &grid)
 {
     gridSize->setCurrentIndex(grid.size == 5 ? 1 : 0);
-    for (int i = 0; i < grid.count(); ++i) {
-        const int row = i / grid.size, column = i % grid.size;
-        weights[std::size_t(row * 5 + column)]->setText(weightText(grid.weights[std::size_t(i)]));
-    }
+    fillBoxes(weights, grid);
 }
 
 void LaboratoryPanel::presetChosen(int index)
@@ -234,8 +266,19 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
         return *no;
     s.offset = std::get<int>(o);
     s.absolute = absolute->isChecked();
-    if (secondGridOn->isChecked() && secondGrid->currentIndex() >= 0)
-        s.secondGrid = describe(GridPreset(secondGrid->currentData().toInt())).grid;
+    if (secondGridOn->isChecked()) {
+        LaboratoryGrid second;
+        second.size = size;
+        for (int i = 0; i < size * size; ++i) {
+            const QString text = secondWeights[std::size_t(i / size * 5 + i % size)]->text();
+            const std::optional<double> w = parseWeight(text);
+            if (!w || std::fabs(*w) > kLargestWeight)
+                return LaboratoryRefusal{tr("İkinci ızgara, satır %1, sütun %2: \"%3\" bir ağırlık değil.")
+                                             .arg(i / size + 1).arg(i % size + 1).arg(text)};
+            second.weights[std::size_t(i)] = *w;
+        }
+        s.secondGrid = second;
+    }
     s.combine = combine->currentIndex() == 1 ? Combine::Sum : Combine::Root;
     s.medianSize = medianSize->currentIndex() == 1 ? 5 : 3;
     if (s.operation == LaboratoryOperation::Threshold || ruleOnGrid->isChecked()) {
@@ -345,4 +388,16 @@ void LaboratoryPanel::showPixel(std::optional<QPoint> at)
     LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
     const LaboratoryWorking pixel = laboratoryWorking(lastRun_->settings, lastPicture_, input, at->x(), at->y());
     working->setPlainText(QStringLiteral("(%1, %2)\n").arg(at->x()).arg(at->y()) + wordsOf(pixel).join(u'\n'));
+}
+
+std::optional<LensSources::Laboratory> LaboratoryPanel::lensAt(QPoint at) const
+{
+    if (!lastRun_)
+        return std::nullopt;
+    LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
+    const LoopListing listing = laboratoryListing(lastRun_->settings);
+    QString rule = listing.lines.value(listing.drawLine - 1).trimmed();
+    if (lastRun_->settings.threshold)
+        rule += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
+    return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, rule};
 }

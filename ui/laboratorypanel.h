@@ -3,6 +3,7 @@
 #pragma once
 
 #include "effects/laboratory.h"
+#include "ui/lenspanel.h"
 
 #include <QPoint>
 #include <QWidget>
@@ -41,6 +42,9 @@ public:
     void forget();
     // The working of pixel `at` of the laboratory's last draw, under the controls.
     void showPixel(std::optional<QPoint> at);
+    // The lens's view of pixel `at` of the last draw: its working, the
+    // picture it read, the operation in one line; nothing before a draw.
+    std::optional<LensSources::Laboratory> lensAt(QPoint at) const;
     // Asked before each draw: true when it draws the laboratory itself
     // (slow motion); the page then leaves the box alone.
     std::function<bool(const LaboratorySettings &, const LaboratoryPicture &)> drawsItself;
@@ -54,7 +58,8 @@ public:
     QLineEdit *divisor, *offset;
     QCheckBox *absolute;
     QCheckBox *secondGridOn;
-    QComboBox *secondGrid;               // a preset of the same size
+    QComboBox *secondGrid;               // a preset of the same size, to fill it
+    std::array<QLineEdit *, 25> secondWeights; // the second grid's, row by row
     QComboBox *combine;                  // kök, toplam
     QComboBox *medianSize;
     QLineEdit *noisePercent, *seed;
@@ -72,6 +77,7 @@ signals:
 private:
     void applyClick();
     void presetChosen(int index);
+    void secondPresetChosen(int index);
     void gridSizeChanged();
     void addNoiseClick();
     void removeNoiseClick();

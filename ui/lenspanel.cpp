@@ -588,6 +588,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
         grid->setValue(LensGrid::Value(valueChoice->itemData(index).toInt()));
         if (shownWorking_)
             applyMask(lensMask(*shownWorking_, maskChannel(), passChoice->value()));
+        else if (shownLaboratory_)
+            applyMask(laboratoryLensMask(*shownLaboratory_, maskChannel()));
     });
     connect(releaseButton, &QToolButton::clicked, this, &LensPanel::releaseAsked);
 }
@@ -673,7 +675,12 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     // Erosion: the pass chosen stays while the same pixel is shown; another
     // pixel opens at the last pass, whose colour is drawn.
     const int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
-    const LensMask mask = pixel ? lensMask(*pixel, maskChannel(), pass) : LensMask{};
+    // The laboratory's pixel: explained from its own working, on the picture it read.
+    const LensSources::Laboratory *laboratory
+        = !pixel && imported && sources.importPass == 0 && sources.laboratory ? &*sources.laboratory : nullptr;
+    const LensMask mask = pixel        ? lensMask(*pixel, maskChannel(), pass)
+                          : laboratory ? laboratoryLensMask(laboratory->working, maskChannel())
+                                       : LensMask{};
     if (pixel)
         for (const QPoint p : pixel->reach) {
             if (mask.arrowFrom && p == *mask.arrowFrom)
@@ -704,6 +711,9 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                     cell.beforeColour = packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen),
                                                    workspace.kanal(p.x(), p.y(), kBlue));
                 }
+                if (laboratory && laboratory->picture && laboratory->picture->holds(p.x(), p.y()))
+                    cell.beforeColour = packColour(laboratory->picture->value(p.x(), p.y(), 0), laboratory->picture->value(p.x(), p.y(), 1),
+                                                   laboratory->picture->value(p.x(), p.y(), 2));
             } else if (const PackedColour c = sources.original->Point(p.x(), p.y()); c != kNoPixel) {
                 cell.before = LensCell::Before::NotCaptured;
                 cell.beforeColour = c;
@@ -712,6 +722,9 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                 cell.after = c;
             if (pixel)
                 cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
+            else if (laboratory)
+                cell.inReach = std::find(laboratory->working.reach.begin(), laboratory->working.reach.end(), p)
+                               != laboratory->working.reach.end();
             cells.push_back(cell);
         }
     std::optional<LensArrow> arrow;
@@ -724,6 +737,9 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     }
     shownAt_ = at;
     shownWorking_ = pixel;
+    shownLaboratory_.reset();
+    if (laboratory)
+        shownLaboratory_ = laboratory->working;
     grid->setCells(radius, std::move(cells), arrow);
     applyMask(mask);
 
@@ -739,8 +755,31 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     cursor.beginEditBlock();
     // The short view first: the rule in one sentence, the formula with this
     // pixel's numbers, and what it came to. The rest is under "Ayrıntı".
-    const bool summary = pixel && imported && sources.importPass == 0 && !pixel->steps.empty();
-    if (summary) {
+    const bool summary = (pixel && imported && sources.importPass == 0 && !pixel->steps.empty())
+                         || (laboratory && !laboratory->working.steps.empty());
+    if (summary && laboratory) {
+        // The laboratory's short view: its rule, each channel's division,
+        // rounding, offset and clamp (the grid's sums are in the details),
+        // the median's sorted values, the threshold's truths, the colour.
+        QTextCharFormat boldFormat;
+        boldFormat.setFontWeight(QFont::Bold);
+        cursor.insertText(tr("Deney"), boldFormat);
+        cursor.insertText(QStringLiteral(" — ") + laboratory->rule, QTextCharFormat());
+        cursor.block().setUserState(kSummary);
+        for (const LaboratoryStep &step : laboratory->working.steps) {
+            if (std::holds_alternative<labstep::GridCells>(step.numbers))
+                continue;
+            cursor.insertBlock();
+            cursor.insertText(wordsOf(step), QTextCharFormat());
+            cursor.block().setUserState(kSummary);
+        }
+        // A slow run that waits before this pixel: the box keeps its colour so far.
+        if (sources.stop && laboratory->working.drawn && sources.stop->done < sources.stop->all) {
+            cursor.insertBlock();
+            cursor.insertText(tr("Ağır çekim bu pikseli henüz çizmedi: kutu şimdilik önceki rengini gösterir."), QTextCharFormat());
+            cursor.block().setUserState(kSummary);
+        }
+    } else if (summary) {
         QTextCharFormat boldFormat;
         boldFormat.setFontWeight(QFont::Bold);
         cursor.insertText(sources.effectName, boldFormat);
@@ -785,12 +824,12 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     else if (!imported)
         details.intro = tr("<p>Bu resim çalışma alanına henüz alınmadı: \"Değiştir\" penceresinde \"Geri Dön\" ile alın, "
                            "sonra bir efekt seçip \"İŞLE\"ye basın.</p>");
-    else if (!pixel && sources.laboratoryDrew)
+    else if (!pixel && !laboratory && sources.laboratoryDrew)
         details.intro = tr("<p>İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı \"Deney\" sayfasında, "
                            "denetimlerin altında adım adım yazılır.</p>");
-    else if (!pixel)
+    else if (!pixel && !laboratory)
         details.intro = tr("<p>Bu resimle henüz çalıştırılmadı: bir efekt seçip \"İŞLE\"ye basın; hesap burada adım adım görünür.</p>");
-    details.effectName = sources.effectName;
+    details.effectName = laboratory ? tr("Deney") : sources.effectName;
     details.reachBeyond = reachBeyond;
     details_ = std::move(details);
     detailsWritten_ = false;
@@ -822,7 +861,19 @@ void LensPanel::writeDetails()
     };
     line(tr("Nasıl hesaplandı?"), bold);
     cursor.insertBlock(QTextBlockFormat(), plain);
-    if (!details_.intro.isEmpty() || !shownWorking_)
+    if (shownLaboratory_ && details_.intro.isEmpty()) {
+        cursor.insertText(details_.effectName, bold);
+        cursor.insertText(tr(" — son çalıştırma."), plain);
+        // Each step remembers the cells it reads, to light them.
+        int number = 0;
+        for (const LaboratoryStep &step : shownLaboratory_->steps) {
+            line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
+            std::vector<QPoint> offsets;
+            for (const QPoint p : step.reads)
+                offsets.push_back(p - at);
+            stepBlocks_.push_back({cursor.block().blockNumber(), std::move(offsets)});
+        }
+    } else if (!details_.intro.isEmpty() || !shownWorking_)
         cursor.insertHtml(details_.intro);
     else {
         cursor.insertText(details_.effectName, bold);
@@ -926,6 +977,7 @@ void LensPanel::showPass(int pass)
 void LensPanel::clearPixel()
 {
     shownWorking_.reset();
+    shownLaboratory_.reset();
     hasSummary_ = false;
     detailsWritten_ = true;
     stepBlocks_.clear();

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/laboratoryworking.h"
 #include "effects/working.h"
 #include "surface/packedcolour.h"
 
@@ -43,8 +44,17 @@ struct LensSources
     int importPass = 0;
     // A slow run paused or stopped: where it stands at the shown pixel.
     std::optional<RunStop> stop;
-    // The laboratory drew the processed photo last: its working is on its own page.
+    // The laboratory drew the processed photo last.
     bool laboratoryDrew = false;
+    // Its working at the shown pixel, the picture it read (noisy, perhaps)
+    // and its rule in one line; the lens explains the pixel from these.
+    struct Laboratory
+    {
+        LaboratoryWorking working;
+        const LaboratoryPicture *picture = nullptr;
+        QString rule;
+    };
+    std::optional<Laboratory> laboratory;
 };
 
 // One cell of the lens: the pixel before the run (what the run reads) and
@@ -221,6 +231,8 @@ private:
     QVBoxLayout *column_;
     QPoint shownAt_;
     std::optional<PixelWorking> shownWorking_;
+    // A laboratory pixel's working, when the laboratory drew last.
+    std::optional<LaboratoryWorking> shownLaboratory_;
     struct StepBlock
     {
         int block;

@@ -287,6 +287,8 @@ void Lesson::refreshLens()
     sources.workspaceHoldsOriginal = workspaceHoldsOriginal_;
     sources.working = lastRunWorking();
     sources.laboratoryDrew = laboratoryDrew_;
+    if (laboratoryDrew_ && laboratoryAt)
+        sources.laboratory = laboratoryAt(*shown);
     if (slowImportWorkspace_ && current && current->isImport()) {
         sources.workspace = slowImportWorkspace_.get();
         sources.workspaceHoldsOriginal = true;

@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "effects/laboratory.h"
+#include "ui/lenspanel.h"
 #include "workspace/import.h"
 
 #include <QElapsedTimer>
@@ -90,6 +91,8 @@ public:
     bool laboratoryStarts(const LaboratorySettings &settings, const LaboratoryPicture &picture);
     // The laboratory drawn, or its first step shown.
     void laboratoryDrawn();
+    // The laboratory's working at a pixel of its last draw, for the lens.
+    std::function<std::optional<LensSources::Laboratory>(QPoint)> laboratoryAt;
 
     // The most draws a slow run keeps: about 50 MB. A longer run (a deep
     // erosion of a large picture) runs at the normal speed, and says so.

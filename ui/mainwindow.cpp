@@ -500,6 +500,7 @@ void MainWindow::buildSidePanel()
     laboratoryPanel_->drawsItself = [this](const LaboratorySettings &settings, const LaboratoryPicture &picture) {
         return lesson_->laboratoryStarts(settings, picture);
     };
+    lesson_->laboratoryAt = [this](QPoint at) { return laboratoryPanel_->lensAt(at); };
     connect(laboratoryPanel_, &LaboratoryPanel::drawn, this, [this] {
         lastRunEffect_.reset();
         lesson_->laboratoryDrawn();

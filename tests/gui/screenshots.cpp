@@ -9,11 +9,16 @@
 // teacher would and saves what the screen shows.
 //
 //   lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en
+//   lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en deney
+//
+// The second takes only the lens on a pixel of the laboratory's two Sobel
+// grids, with each cell's weights and products.
 
 #include "guitest.h"
 
 #include "../fixtures.h"
 #include "ui/histogrampanel.h"
+#include "ui/laboratorypanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
@@ -22,6 +27,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
@@ -124,16 +131,49 @@ private:
     bool english_;
 };
 
+// The two Sobel grids applied on the "Deney" page, the strongest edge pixel
+// of the peak's left side pinned, and the lens explaining it.
+int laboratoryLens(Shooter &shots)
+{
+    MainWindow *form1 = shots.open();
+    form1->showSidePanel(true);
+    LaboratoryPanel &panel = *form1->laboratoryPanel();
+    form1->sidePanel->setCurrentWidget(&panel);
+    const int sobel = panel.preset->findData(int(GridPreset::SobelHorizontal));
+    panel.preset->setCurrentIndex(sobel);
+    emit panel.preset->activated(sobel);
+    panel.secondGridOn->setChecked(true);
+    QTest::mouseClick(panel.apply, Qt::LeftButton);
+    settle(200);
+    QPoint edge(185, 95);
+    int strongest = -1;
+    for (int y = 90; y < 140; ++y)
+        for (int x = 150; x < 220; ++x)
+            if (const int red = redOf(form1->Picture2->surface().Point(x, y)); red > strongest && red < 255) {
+                strongest = red;
+                edge = QPoint(x, y);
+            }
+    form1->sidePanel->setCurrentWidget(form1->lesson().lensPanel());
+    // Pinned by its place: a click on a fitted photo lands a pixel beside it.
+    form1->lesson().pinPixel(edge);
+    shots.shoot(QStringLiteral("deney-mercek"));
+    shots.form1 = nullptr;
+    shots.program.reset();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 4) {
-        std::fputs("lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en\n", stderr);
+    if (argc != 4 && argc != 5) {
+        std::fputs("lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en [deney]\n", stderr);
         return 2;
     }
     Shooter shots(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "en");
+    if (argc == 5 && QByteArray(argv[4]) == "deney")
+        return laboratoryLens(shots);
 
     // Edge lines' mask on a pixel of the peak's left edge.
     MainWindow *form1 = shots.open();
