@@ -138,3 +138,7 @@ struct LensMask
     int passes = 0, pass = 0;
 };
 LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
+
+// The colour range's bounds as every text writes them, in the user's
+// locale: "[100; 180,5]" with a decimal comma, "[100, 180.5]" with a point.
+QString rangeBounds(double lower, double upper);

@@ -183,8 +183,8 @@
         <location filename="../batch/exercises.cpp" line="224" />
         <location filename="../batch/exercises.cpp" line="256" />
         <location filename="../batch/exercises.cpp" line="267" />
-        <location filename="../batch/run.cpp" line="236" />
-        <location filename="../batch/run.cpp" line="313" />
+        <location filename="../batch/run.cpp" line="238" />
+        <location filename="../batch/run.cpp" line="315" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
@@ -194,78 +194,78 @@
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="253" />
+        <location filename="../batch/run.cpp" line="255" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="263" />
+        <location filename="../batch/run.cpp" line="265" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="269" />
+        <location filename="../batch/run.cpp" line="271" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="282" />
+        <location filename="../batch/run.cpp" line="284" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="286" />
+        <location filename="../batch/run.cpp" line="288" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="289" />
+        <location filename="../batch/run.cpp" line="291" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="292" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="296" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="295" />
+        <location filename="../batch/run.cpp" line="297" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="327" />
+        <location filename="../batch/run.cpp" line="329" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
-        <location filename="../batch/run.cpp" line="339" />
+        <location filename="../batch/run.cpp" line="341" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="372" />
+        <location filename="../batch/run.cpp" line="374" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="383" />
+        <location filename="../batch/run.cpp" line="385" />
         <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
         <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="397" />
+        <location filename="../batch/run.cpp" line="399" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
         <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="350" />
+        <location filename="../batch/run.cpp" line="352" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
@@ -275,12 +275,12 @@
         <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="204" />
+        <location filename="../batch/run.cpp" line="206" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="370" />
+        <location filename="../batch/run.cpp" line="372" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -407,7 +407,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="109" />
+        <location filename="../batch/main.cpp" line="160" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -710,100 +710,100 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="241" />
+        <location filename="../ui/histogrampanel.cpp" line="264" />
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="241" />
+        <location filename="../ui/histogrampanel.cpp" line="264" />
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="248" />
+        <location filename="../ui/histogrampanel.cpp" line="271" />
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="248" />
+        <location filename="../ui/histogrampanel.cpp" line="271" />
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="248" />
+        <location filename="../ui/histogrampanel.cpp" line="271" />
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="249" />
-        <location filename="../ui/histogrampanel.cpp" line="373" />
+        <location filename="../ui/histogrampanel.cpp" line="272" />
+        <location filename="../ui/histogrampanel.cpp" line="396" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="249" />
-        <location filename="../ui/histogrampanel.cpp" line="373" />
+        <location filename="../ui/histogrampanel.cpp" line="272" />
+        <location filename="../ui/histogrampanel.cpp" line="396" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="249" />
-        <location filename="../ui/histogrampanel.cpp" line="373" />
+        <location filename="../ui/histogrampanel.cpp" line="272" />
+        <location filename="../ui/histogrampanel.cpp" line="396" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="261" />
+        <location filename="../ui/histogrampanel.cpp" line="284" />
         <source>%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="329" />
+        <location filename="../ui/histogrampanel.cpp" line="352" />
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="366" />
+        <location filename="../ui/histogrampanel.cpp" line="389" />
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="369" />
+        <location filename="../ui/histogrampanel.cpp" line="392" />
         <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.</source>
         <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="377" />
+        <location filename="../ui/histogrampanel.cpp" line="400" />
         <source>%1: %2 piksel 255'te kesildi</source>
         <translation>%1: %2 pixels cut at 255</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="379" />
+        <location filename="../ui/histogrampanel.cpp" line="402" />
         <source>%1: %2 piksel 0'da kesildi</source>
         <translation>%1: %2 pixels cut at 0</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="384" />
+        <location filename="../ui/histogrampanel.cpp" line="407" />
         <source>Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.</source>
         <translation>The hatched end bars show these cut values with their counts.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="389" />
-        <source>Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
-        <translation>Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
+        <location filename="../ui/histogrampanel.cpp" line="413" />
+        <source>Turuncu: renk aralığı %1; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
+        <translation>Orange: the colour range %1; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="393" />
+        <location filename="../ui/histogrampanel.cpp" line="417" />
         <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
         <translation>Processed: the grey the mean box draws for the whole picture.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="396" />
+        <location filename="../ui/histogrampanel.cpp" line="420" />
         <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>Click a bar: the pixels of that value light up in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="395" />
+        <location filename="../ui/histogrampanel.cpp" line="419" />
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
@@ -811,12 +811,12 @@
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="79" />
+        <location filename="../ui/histogrampanel.cpp" line="81" />
         <source>%1: %2 piksel</source>
         <translation>%1: %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="209" />
+        <location filename="../ui/histogrampanel.cpp" line="232" />
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>
@@ -1310,133 +1310,133 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="510" />
+        <location filename="../ui/lenspanel.cpp" line="519" />
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="511" />
+        <location filename="../ui/lenspanel.cpp" line="520" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="512" />
+        <location filename="../ui/lenspanel.cpp" line="521" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="513" />
+        <location filename="../ui/lenspanel.cpp" line="522" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="514" />
+        <location filename="../ui/lenspanel.cpp" line="523" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="521" />
+        <location filename="../ui/lenspanel.cpp" line="530" />
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="522" />
+        <location filename="../ui/lenspanel.cpp" line="531" />
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="526" />
+        <location filename="../ui/lenspanel.cpp" line="535" />
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="527" />
+        <location filename="../ui/lenspanel.cpp" line="536" />
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="541" />
+        <location filename="../ui/lenspanel.cpp" line="550" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="543" />
+        <location filename="../ui/lenspanel.cpp" line="552" />
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="548" />
+        <location filename="../ui/lenspanel.cpp" line="557" />
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="549" />
+        <location filename="../ui/lenspanel.cpp" line="558" />
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="730" />
+        <location filename="../ui/lenspanel.cpp" line="739" />
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="773" />
-        <location filename="../ui/lenspanel.cpp" line="776" />
+        <location filename="../ui/lenspanel.cpp" line="782" />
+        <location filename="../ui/lenspanel.cpp" line="785" />
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="789" />
+        <location filename="../ui/lenspanel.cpp" line="798" />
         <source>&lt;p&gt;İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı "Deney" sayfasında, denetimlerin altında adım adım yazılır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;The laboratory drew the processed photo last: this pixel's working is written step by step on the "Laboratory" page, under its controls.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="823" />
+        <location filename="../ui/lenspanel.cpp" line="832" />
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="829" />
+        <location filename="../ui/lenspanel.cpp" line="838" />
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="845" />
+        <location filename="../ui/lenspanel.cpp" line="854" />
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="778" />
+        <location filename="../ui/lenspanel.cpp" line="787" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="468" />
+        <location filename="../ui/lenspanel.cpp" line="477" />
         <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
         <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="782" />
+        <location filename="../ui/lenspanel.cpp" line="791" />
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
         <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="786" />
+        <location filename="../ui/lenspanel.cpp" line="795" />
         <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
         <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="792" />
+        <location filename="../ui/lenspanel.cpp" line="801" />
         <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="937" />
+        <location filename="../ui/lenspanel.cpp" line="946" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="938" />
+        <location filename="../ui/lenspanel.cpp" line="947" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -1444,27 +1444,27 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="327" />
+        <location filename="../ui/lesson.cpp" line="330" />
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="395" />
+        <location filename="../ui/lesson.cpp" line="398" />
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="396" />
+        <location filename="../ui/lesson.cpp" line="399" />
         <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
         <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="401" />
+        <location filename="../ui/lesson.cpp" line="404" />
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="402" />
+        <location filename="../ui/lesson.cpp" line="405" />
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -1709,129 +1709,129 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="44" />
+        <location filename="../surface/picturefile.cpp" line="45" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="177" />
+        <location filename="../surface/picturefile.cpp" line="178" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="252" />
+        <location filename="../surface/picturefile.cpp" line="253" />
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="258" />
+        <location filename="../surface/picturefile.cpp" line="259" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="280" />
+        <location filename="../surface/picturefile.cpp" line="281" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="344" />
-        <location filename="../surface/picturefile.cpp" line="365" />
+        <location filename="../surface/picturefile.cpp" line="364" />
+        <location filename="../surface/picturefile.cpp" line="385" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="346" />
-        <location filename="../surface/picturefile.cpp" line="370" />
+        <location filename="../surface/picturefile.cpp" line="366" />
+        <location filename="../surface/picturefile.cpp" line="390" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="347" />
+        <location filename="../surface/picturefile.cpp" line="367" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="353" />
-        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="373" />
+        <location filename="../surface/picturefile.cpp" line="387" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="354" />
+        <location filename="../surface/picturefile.cpp" line="374" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="358" />
-        <location filename="../surface/picturefile.cpp" line="370" />
+        <location filename="../surface/picturefile.cpp" line="378" />
+        <location filename="../surface/picturefile.cpp" line="390" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="484" />
+        <location filename="../surface/picturefile.cpp" line="533" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="486" />
+        <location filename="../surface/picturefile.cpp" line="535" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="508" />
+        <location filename="../surface/picturefile.cpp" line="563" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="531" />
+        <location filename="../surface/picturefile.cpp" line="586" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="548" />
+        <location filename="../surface/picturefile.cpp" line="604" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="672" />
+        <location filename="../surface/picturefile.cpp" line="729" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="578" />
-        <location filename="../surface/picturefile.cpp" line="581" />
-        <location filename="../surface/picturefile.cpp" line="588" />
-        <location filename="../surface/picturefile.cpp" line="593" />
+        <location filename="../surface/picturefile.cpp" line="636" />
+        <location filename="../surface/picturefile.cpp" line="639" />
+        <location filename="../surface/picturefile.cpp" line="646" />
+        <location filename="../surface/picturefile.cpp" line="651" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="597" />
+        <location filename="../surface/picturefile.cpp" line="653" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="616" />
+        <location filename="../surface/picturefile.cpp" line="671" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="651" />
+        <location filename="../surface/picturefile.cpp" line="706" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="641" />
+        <location filename="../surface/picturefile.cpp" line="696" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="665" />
+        <location filename="../surface/picturefile.cpp" line="722" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="679" />
+        <location filename="../surface/picturefile.cpp" line="736" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -1903,437 +1903,447 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="45" />
+        <location filename="../effects/workingwords.cpp" line="54" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="46" />
+        <location filename="../effects/workingwords.cpp" line="55" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="47" />
+        <location filename="../effects/workingwords.cpp" line="56" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="53" />
+        <location filename="../effects/workingwords.cpp" line="62" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="54" />
+        <location filename="../effects/workingwords.cpp" line="63" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="55" />
+        <location filename="../effects/workingwords.cpp" line="64" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="66" />
+        <location filename="../effects/workingwords.cpp" line="75" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="118" />
+        <location filename="../effects/workingwords.cpp" line="127" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="120" />
+        <location filename="../effects/workingwords.cpp" line="129" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="90" />
+        <location filename="../effects/workingwords.cpp" line="99" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="77" />
+        <location filename="../effects/workingwords.cpp" line="86" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="79" />
+        <location filename="../effects/workingwords.cpp" line="88" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="81" />
+        <location filename="../effects/workingwords.cpp" line="90" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="107" />
+        <location filename="../effects/workingwords.cpp" line="116" />
         <source>%1 (parlaklık)</source>
         <translation>%1 (brightness)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="109" />
+        <location filename="../effects/workingwords.cpp" line="118" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="111" />
+        <location filename="../effects/workingwords.cpp" line="120" />
         <source>%1: %2; sürgüler bir şey eklemez.</source>
         <translation>%1: %2; the sliders add nothing.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="114" />
+        <location filename="../effects/workingwords.cpp" line="123" />
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="289" />
+        <location filename="../effects/workingwords.cpp" line="296" />
         <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
         <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="292" />
+        <location filename="../effects/workingwords.cpp" line="299" />
         <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
         <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="295" />
+        <location filename="../effects/workingwords.cpp" line="302" />
         <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
         <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="298" />
+        <location filename="../effects/workingwords.cpp" line="305" />
         <source>Resmin kenarı: %1.</source>
         <translation>The picture's edge: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="327" />
+        <location filename="../effects/workingwords.cpp" line="334" />
         <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="350" />
+        <location filename="../effects/workingwords.cpp" line="357" />
         <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
         <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="375" />
+        <location filename="../effects/workingwords.cpp" line="382" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="389" />
+        <location filename="../effects/workingwords.cpp" line="396" />
         <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
         <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="400" />
+        <location filename="../effects/workingwords.cpp" line="407" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="129" />
+        <location filename="../effects/workingwords.cpp" line="138" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="133" />
+        <location filename="../effects/workingwords.cpp" line="142" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="142" />
+        <location filename="../effects/workingwords.cpp" line="151" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="145" />
+        <location filename="../effects/workingwords.cpp" line="154" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="152" />
+        <location filename="../effects/workingwords.cpp" line="161" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="160" />
+        <location filename="../effects/workingwords.cpp" line="169" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="175" />
+        <location filename="../effects/workingwords.cpp" line="184" />
         <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
         <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="193" />
+        <location filename="../effects/workingwords.cpp" line="200" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="194" />
+        <location filename="../effects/workingwords.cpp" line="201" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="195" />
+        <location filename="../effects/workingwords.cpp" line="202" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="198" />
+        <location filename="../effects/workingwords.cpp" line="205" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="200" />
+        <location filename="../effects/workingwords.cpp" line="207" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="209" />
+        <location filename="../effects/workingwords.cpp" line="216" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="221" />
+        <location filename="../effects/workingwords.cpp" line="228" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="231" />
+        <location filename="../effects/workingwords.cpp" line="238" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="243" />
+        <location filename="../effects/workingwords.cpp" line="250" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="249" />
+        <location filename="../effects/workingwords.cpp" line="256" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="260" />
+        <location filename="../effects/workingwords.cpp" line="267" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="271" />
+        <location filename="../effects/workingwords.cpp" line="278" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="281" />
+        <location filename="../effects/workingwords.cpp" line="288" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="282" />
+        <location filename="../effects/workingwords.cpp" line="289" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="405" />
+        <location filename="../effects/workingwords.cpp" line="412" />
         <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
         <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="415" />
+        <location filename="../effects/workingwords.cpp" line="422" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="417" />
+        <location filename="../effects/workingwords.cpp" line="424" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="419" />
+        <location filename="../effects/workingwords.cpp" line="426" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="421" />
+        <location filename="../effects/workingwords.cpp" line="428" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="428" />
+        <location filename="../effects/workingwords.cpp" line="435" />
         <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion was stopped; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="429" />
+        <location filename="../effects/workingwords.cpp" line="436" />
         <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion is paused; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="430" />
+        <location filename="../effects/workingwords.cpp" line="437" />
         <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="432" />
+        <location filename="../effects/workingwords.cpp" line="439" />
         <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="450" />
+        <location filename="../effects/workingwords.cpp" line="457" />
         <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
         <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="471" />
+        <location filename="../effects/workingwords.cpp" line="478" />
         <source>For x = ilk merkez To genislik Step mozaik</source>
         <translation>For x = first centre To genislik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="472" />
+        <location filename="../effects/workingwords.cpp" line="479" />
         <source>  For y = ilk merkez To yukseklik Step mozaik</source>
         <translation>  For y = first centre To yukseklik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="480" />
+        <location filename="../effects/workingwords.cpp" line="487" />
         <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
         <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="485" />
+        <location filename="../effects/workingwords.cpp" line="492" />
         <source>    o = (r + g + b) / 3, yuvarlanır</source>
         <translation>    m = (r + g + b) / 3, rounded</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="486" />
+        <location filename="../effects/workingwords.cpp" line="493" />
         <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
         <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="491" />
+        <location filename="../effects/workingwords.cpp" line="498" />
         <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
         <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="492" />
+        <location filename="../effects/workingwords.cpp" line="499" />
         <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
         <translation>    strength = (d red + d green + d blue) / 3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="493" />
+        <location filename="../effects/workingwords.cpp" line="500" />
         <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
         <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="497" />
+        <location filename="../effects/workingwords.cpp" line="504" />
         <source>For k = 1 To derinlik</source>
         <translation>For k = 1 To depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="498" />
+        <location filename="../effects/workingwords.cpp" line="505" />
         <source>  For x = derinlik + 1 To genislik − derinlik</source>
         <translation>  For x = depth + 1 To genislik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="499" />
+        <location filename="../effects/workingwords.cpp" line="506" />
         <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
         <translation>    For y = depth + 1 To yukseklik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="500" />
+        <location filename="../effects/workingwords.cpp" line="507" />
         <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
         <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="501" />
+        <location filename="../effects/workingwords.cpp" line="508" />
         <source>      PSet (x, y) ve ızgarada yerine yaz</source>
         <translation>      PSet (x, y) and write it back into the grid</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="514" />
+        <location filename="../effects/workingwords.cpp" line="521" />
         <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
         <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="537" />
+        <location filename="../effects/workingwords.cpp" line="544" />
         <source>%1: %2 − %3 / 9 = %4 → %5</source>
         <translation>%1: %2 − %3 / 9 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="546" />
+        <location filename="../effects/workingwords.cpp" line="553" />
         <source>güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah</source>
         <translation>strength (%1 + %2 + %3) / 3 = %4: 75 and above is black</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="553" />
+        <location filename="../effects/workingwords.cpp" line="560" />
         <source>kaynak</source>
         <translation>source</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="559" />
+        <location filename="../effects/workingwords.cpp" line="566" />
         <source>okunan</source>
         <translation>read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="560" />
+        <location filename="../effects/workingwords.cpp" line="567" />
         <source>Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.</source>
         <translation>The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="569" />
+        <location filename="../effects/workingwords.cpp" line="576" />
         <source>(%1 + %2 + %3) / 3 = %4 → %5</source>
         <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="590" />
-        <source>Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</source>
-        <translation>Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9</translation>
+        <location filename="../effects/workingwords.cpp" line="607" />
+        <source>Geçiş %1/%2, çizim %3/%4</source>
+        <translation>Pass %1/%2, draw %3/%4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="303" />
+        <location filename="../effects/workingwords.cpp" line="612" />
+        <source>Geçiş %1/%2</source>
+        <translation>Pass %1/%2</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="613" />
+        <source>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</source>
+        <translation>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</translation>
+    </message>
+    <message>
+        <location filename="../effects/workingwords.cpp" line="310" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="308" />
+        <location filename="../effects/workingwords.cpp" line="315" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="314" />
+        <location filename="../effects/workingwords.cpp" line="321" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="332" />
+        <location filename="../effects/workingwords.cpp" line="339" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="339" />
+        <location filename="../effects/workingwords.cpp" line="346" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="361" />
+        <location filename="../effects/workingwords.cpp" line="368" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="347" />
+        <location filename="../effects/workingwords.cpp" line="354" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="387" />
+        <location filename="../effects/workingwords.cpp" line="394" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="395" />
+        <location filename="../effects/workingwords.cpp" line="402" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -2676,147 +2686,147 @@ Hints used: %4</translation>
 <context>
     <name>SlowMotionBar</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="178" />
+        <location filename="../ui/slowmotion.cpp" line="204" />
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="158" />
+        <location filename="../ui/slowmotion.cpp" line="184" />
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="161" />
+        <location filename="../ui/slowmotion.cpp" line="187" />
         <source>Duraklat ya da sürdür (Boşluk)</source>
         <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="162" />
+        <location filename="../ui/slowmotion.cpp" line="188" />
         <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
         <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="163" />
+        <location filename="../ui/slowmotion.cpp" line="189" />
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="165" />
+        <location filename="../ui/slowmotion.cpp" line="191" />
         <source>Bir adım ilerlet (→)</source>
         <translation>One step on (→)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="166" />
+        <location filename="../ui/slowmotion.cpp" line="192" />
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="168" />
+        <location filename="../ui/slowmotion.cpp" line="194" />
         <source>Durdur (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="180" />
+        <location filename="../ui/slowmotion.cpp" line="206" />
         <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
         <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="181" />
+        <location filename="../ui/slowmotion.cpp" line="207" />
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
         <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="202" />
+        <location filename="../ui/slowmotion.cpp" line="228" />
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="203" />
+        <location filename="../ui/slowmotion.cpp" line="229" />
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="204" />
+        <location filename="../ui/slowmotion.cpp" line="230" />
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="205" />
+        <location filename="../ui/slowmotion.cpp" line="231" />
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="209" />
+        <location filename="../ui/slowmotion.cpp" line="235" />
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="210" />
+        <location filename="../ui/slowmotion.cpp" line="236" />
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="211" />
+        <location filename="../ui/slowmotion.cpp" line="237" />
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="220" />
+        <location filename="../ui/slowmotion.cpp" line="246" />
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="222" />
+        <location filename="../ui/slowmotion.cpp" line="248" />
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="271" />
+        <location filename="../ui/slowmotion.cpp" line="297" />
         <source>Geçiş %1/%2, x = %3, y = %4</source>
         <translation>Pass %1/%2, x = %3, y = %4</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="272" />
+        <location filename="../ui/slowmotion.cpp" line="298" />
         <source>x = %1, y = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="301" />
+        <location filename="../ui/slowmotion.cpp" line="327" />
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="304" />
+        <location filename="../ui/slowmotion.cpp" line="330" />
         <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
         <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="308" />
+        <location filename="../ui/slowmotion.cpp" line="334" />
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="308" />
+        <location filename="../ui/slowmotion.cpp" line="334" />
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="306" />
+        <location filename="../ui/slowmotion.cpp" line="332" />
         <source>Duraklatıldı</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="306" />
+        <location filename="../ui/slowmotion.cpp" line="332" />
         <source>Duraklatıldı: %1</source>
         <translation>Paused: %1</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="310" />
+        <location filename="../ui/slowmotion.cpp" line="336" />
         <source>Durduruldu</source>
         <translation>Stopped</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="310" />
+        <location filename="../ui/slowmotion.cpp" line="336" />
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
     </message>
