@@ -599,6 +599,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
         // shown and however far a stopped or paused run went. A depth with a
         // fraction may draw the pixel more than once in a pass: which of
         // them is said too.
+        mask.countsDraws = numbers.drawsInPass > 1;
         int runPasses = numbers.k;
         for (const WorkingStep &s : working.steps)
             if (const auto *region = std::get_if<step::ErosionRegion>(&s.numbers))

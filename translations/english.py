@@ -580,6 +580,7 @@ ENGLISH = {
     "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.": "The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.",
     "(%1 + %2 + %3) / 3 = %4 → %5": "(%1 + %2 + %3) / 3 = %4 → %5",
     "Geçiş %1/%2": "Pass %1/%2",
+    "Çizim ": "Draw ",
     "Geçiş %1/%2, çizim %3/%4": "Pass %1/%2, draw %3/%4",
     "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8": "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8",
     "Ayrıntı": "Details",

@@ -1356,6 +1356,7 @@
     </message>
     <message>
         <location filename="../ui/lenspanel.cpp" line="550" />
+        <location filename="../ui/lenspanel.cpp" line="912" />
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
@@ -1431,12 +1432,17 @@
         <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="946" />
+        <location filename="../ui/lenspanel.cpp" line="912" />
+        <source>Çizim </source>
+        <translation>Draw </translation>
+    </message>
+    <message>
+        <location filename="../ui/lenspanel.cpp" line="948" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="947" />
+        <location filename="../ui/lenspanel.cpp" line="949" />
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -2288,17 +2294,17 @@ t</translation>
         <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="607" />
+        <location filename="../effects/workingwords.cpp" line="608" />
         <source>Geçiş %1/%2, çizim %3/%4</source>
         <translation>Pass %1/%2, draw %3/%4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="612" />
+        <location filename="../effects/workingwords.cpp" line="613" />
         <source>Geçiş %1/%2</source>
         <translation>Pass %1/%2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="613" />
+        <location filename="../effects/workingwords.cpp" line="614" />
         <source>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</source>
         <translation>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</translation>
     </message>

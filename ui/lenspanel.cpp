@@ -908,6 +908,8 @@ void LensPanel::applyMask(const LensMask &mask)
     strengthBar->setVisible(mask.strength.has_value());
     {
         const QSignalBlocker quiet(passChoice);
+        // Where the pixel is drawn more than once a pass, the choice is of its draws.
+        passChoice->setPrefix(mask.countsDraws ? tr("Çizim ") : tr("Geçiş "));
         passChoice->setRange(1, std::max(1, mask.passes));
         passChoice->setValue(std::max(1, mask.pass));
     }

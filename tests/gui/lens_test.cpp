@@ -342,6 +342,19 @@ private slots:
         QCOMPARE(grid.cell(2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Read));
         QVERIFY(grid.cell(3, 0).note.isEmpty());
         QVERIFY2(text.textCursor().block().text().contains(QStringLiteral("Geçiş 2:")), qPrintable(text.textCursor().block().text()));
+        QCOMPARE(lens.passChoice->prefix(), QStringLiteral("Geçiş "));
+        QVERIFY2(lens.maskCaption->text().startsWith(QStringLiteral("Geçiş 2/3, ")), qPrintable(lens.maskCaption->text()));
+        // At depth 1.5 the counters 3.5 and 4.5 both draw column 4, and row 4
+        // likewise: (4, 4) is drawn four times in the one pass, and the
+        // choice is of those draws.
+        form1->Text4->setText(QStringLiteral("1.5"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(4, 4));
+        QVERIFY(lens.passChoice->isVisible());
+        QCOMPARE(lens.passChoice->prefix(), QStringLiteral("Çizim "));
+        QCOMPARE(lens.passChoice->maximum(), 4);
+        lens.passChoice->setValue(2);
+        QVERIFY2(lens.maskCaption->text().startsWith(QStringLiteral("Geçiş 1/1, çizim 2/4, ")), qPrintable(lens.maskCaption->text()));
 
         // Upside down: the source is in view, with its arrow.
         run(form1->Option3);
