@@ -136,5 +136,12 @@ struct LensMask
     std::optional<QPoint> arrowFrom;
     // Erosion: the passes there are, and the one shown.
     int passes = 0, pass = 0;
+    // A depth with a fraction may draw the pixel more than once in a pass:
+    // `passes` and `pass` count its draws then, not the run's passes.
+    bool countsDraws = false;
 };
 LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
+
+// The colour range's bounds as every text writes them, in the user's
+// locale: "[100; 180,5]" with a decimal comma, "[100, 180.5]" with a point.
+QString rangeBounds(double lower, double upper);

@@ -14,6 +14,15 @@
 #include <QLocale>
 #include <QStringList>
 
+QString rangeBounds(double lower, double upper)
+{
+    // With a decimal comma "[100, 180,5]" reads two ways: the bounds are
+    // parted by a semicolon then, by a comma with a decimal point.
+    const QLocale locale;
+    const QString parting = locale.decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
+    return QStringLiteral("[%1%3%2]").arg(locale.toString(lower, 'g', 15), locale.toString(upper, 'g', 15), parting);
+}
+
 namespace {
 
 QString translated(const char *text)
@@ -177,9 +186,7 @@ QString readAs(const QString &typed, double value)
 
 QString words(const step::RangeTest &s)
 {
-    // With a decimal comma the bounds are parted by a semicolon: [100; 180,5].
-    const QString parting = QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ") : QStringLiteral(", ");
-    const QString range = QStringLiteral("[%1%3%2]").arg(bound(s.lower), bound(s.upper), parting);
+    const QString range = rangeBounds(s.lower, s.upper);
     const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
     return rangeWords(s, range) + typed;
 }
@@ -564,7 +571,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             QStringList channels;
             for (int k = 0; k < 3; ++k)
                 channels << QStringLiteral("%1 %2 %3").arg(channelName(k)).arg(range->value[k]).arg(range->inside[k] ? QStringLiteral("∈") : QStringLiteral("∉"));
-            mask.caption = QStringLiteral("%1  [%2; %3]").arg(channels.join(QStringLiteral(", ")), bound(range->lower), bound(range->upper));
+            mask.caption = QStringLiteral("%1  %2").arg(channels.join(QStringLiteral(", ")), rangeBounds(range->lower, range->upper));
         } else if (const auto *mean = std::get_if<step::MeanOfThree>(&s.numbers)) {
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "(%1 + %2 + %3) / 3 = %4 → %5"))
                                .arg(mean->value[0])
@@ -587,9 +594,25 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
         for (int n = 0; n < 4 && n < int(shown.reads.size()); ++n)
             mask.cells.push_back({shown.reads[std::size_t(n)], roles[n], QStringLiteral("%1 ×¼").arg(values.around[n])});
         mask.cells.push_back({numbers.pixel, MaskCell::Role::Source, QStringLiteral("= %1").arg(values.value)});
-        mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9"))
-                           .arg(mask.pass)
-                           .arg(mask.passes)
+        // "Geçiş k/n" as slow motion's status counts: pass k of the run's n
+        // (the depth's whole part), whichever of this pixel's draws is
+        // shown and however far a stopped or paused run went. A depth with a
+        // fraction may draw the pixel more than once in a pass: which of
+        // them is said too.
+        mask.countsDraws = numbers.drawsInPass > 1;
+        int runPasses = numbers.k;
+        for (const WorkingStep &s : working.steps)
+            if (const auto *region = std::get_if<step::ErosionRegion>(&s.numbers))
+                runPasses = std::max(runPasses, int(std::floor(region->depth)));
+        const QString pass = numbers.drawsInPass > 1
+                                 ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, çizim %3/%4"))
+                                       .arg(numbers.k)
+                                       .arg(runPasses)
+                                       .arg(numbers.draw)
+                                       .arg(numbers.drawsInPass)
+                                 : translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2")).arg(numbers.k).arg(runPasses);
+        mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8"))
+                           .arg(pass)
                            .arg(name)
                            .arg(values.around[0])
                            .arg(values.around[1])

@@ -408,6 +408,51 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
     QLocale::setDefault(before);
 }
 
+// The lens's caption under erosion's cross counts the passes as slow
+// motion's status does: "Geçiş k/n" is pass k of the run's n (the depth's
+// whole part), for a finished run, one stopped or paused partway, a pass
+// chosen in the selector, and a depth with a fraction, whose counters may
+// draw the pixel more than once in a pass ("çizim" then says which).
+TEST(TeachingLens, TheErosionCaptionCountsTheRunsPasses)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    struct CaptionCase
+    {
+        const char *depth;
+        QPoint pixel;
+        // Draws at the pixel done of all (0 of 0: the finished run), paused or stopped.
+        int done, all;
+        bool stopped;
+        int pass; // chosen in the selector; 0 the last shown
+        const char *caption;
+    };
+    const CaptionCase cases[] = {
+        {"3", {5, 5}, 0, 0, false, 0, "Geçiş 3/3, Kırmızı: "},
+        {"3", {5, 5}, 0, 0, false, 1, "Geçiş 1/3, Kırmızı: "},
+        {"3", {5, 5}, 2, 3, false, 0, "Geçiş 2/3, Kırmızı: "},
+        {"3", {5, 5}, 1, 3, true, 0, "Geçiş 1/3, Kırmızı: "},
+        {"3.7", {5, 5}, 2, 3, false, 0, "Geçiş 2/3, Kırmızı: "},
+        {"1.5", {4, 4}, 0, 0, false, 0, "Geçiş 1/1, çizim 4/4, Kırmızı: "},
+        {"1.5", {4, 4}, 2, 4, false, 0, "Geçiş 1/1, çizim 2/4, Kırmızı: "},
+        {"2.5", {4, 4}, 5, 8, true, 0, "Geçiş 2/2, çizim 1/4, Kırmızı: "},
+        {"2.5", {4, 4}, 0, 0, false, 3, "Geçiş 1/2, çizim 3/4, Kırmızı: "},
+    };
+    const ImportedPicture imported(makePicture(14, 12, lensColour));
+    for (const CaptionCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << "depth " << c.depth << ", " << c.done << " of " << c.all << " draws, pass " << c.pass);
+        RunInputs inputs;
+        inputs.effect = Effect::Erosion;
+        inputs.erosionText = QString::fromUtf8(c.depth);
+        const RunWorking run(inputs, imported.workspace);
+        const PixelWorking pixel = c.all > 0 ? run.at(c.pixel.x(), c.pixel.y(), RunStop{c.stopped, c.done, c.all})
+                                             : run.at(c.pixel.x(), c.pixel.y());
+        const LensMask mask = lensMask(pixel, 0, c.pass);
+        EXPECT_TRUE(mask.caption.startsWith(QString::fromUtf8(c.caption))) << mask.caption.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(TeachingLens, AnErosionPassCarriesItsChannelsAndReadsItsFourNeighbours)
 {
     const ImportedPicture imported(makePicture(12, 10, lensColour));

@@ -335,8 +335,8 @@ ENGLISH = {
     "%1 piksel.": "%1 pixels.",
     "Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.":
         "Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.",
-    "Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.":
-        "Orange: the colour range [%1, %2]; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.",
+    "Turuncu: renk aralığı %1; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.":
+        "Orange: the colour range %1; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.",
     "%1: %2 piksel": "%1: %2 pixels",
     "%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.":
         "%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.",
@@ -586,7 +586,10 @@ ENGLISH = {
     "okunan": "read",
     "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.": "The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.",
     "(%1 + %2 + %3) / 3 = %4 → %5": "(%1 + %2 + %3) / 3 = %4 → %5",
-    "Geçiş %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9": "Pass %1/%2, %3: (%4 + %5 + %6 + %7) × ¼ = %8 → %9",
+    "Geçiş %1/%2": "Pass %1/%2",
+    "Çizim ": "Draw ",
+    "Geçiş %1/%2, çizim %3/%4": "Pass %1/%2, draw %3/%4",
+    "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8": "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8",
     "Ayrıntı": "Details",
     "Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası":
         "Every step, the centre in base 2 and its packed colour, the scan order",

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/histogrampanel.h"
 
+#include "effects/working.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -110,6 +112,31 @@ void HistogramPlot::leaveEvent(QEvent *)
     }
 }
 
+std::optional<QRectF> HistogramPlot::clippedCountRect(bool atTop) const
+{
+    const int clipped = atTop ? marks_.clippedAtTop : marks_.clippedAtBottom;
+    if (!counts_ || clipped <= 0)
+        return std::nullopt;
+    const QRectF plot = plotRect();
+    QFont font = this->font();
+    font.setPixelSize(10);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(QLocale().toString(clipped)) + 4;
+    // Beside the end bar, unless the dashed mean line runs through it
+    // there (after a shift the mean comes near the cut end): then on the
+    // mean's far side, clear of it, while the plot has room for it.
+    const double barEdge = atTop ? plot.right() - kClippedBarWidth - 1 : plot.left() + kClippedBarWidth + 1;
+    const double top = plot.top() + plot.height() / 2 - 7;
+    const auto at = [&](double edge) { return QRectF(atTop ? edge - textWidth : edge, top, textWidth, 13); };
+    QRectF label = at(barEdge);
+    const double mean = plot.left() + (mean_ + 0.5) * plot.width() / 256.0, clear = 2;
+    if (label.left() - clear < mean && mean < label.right() + clear) {
+        const QRectF beyond = at(atTop ? mean - clear : mean + clear);
+        if (beyond.left() >= plot.left() && beyond.right() <= plot.right())
+            label = beyond;
+    }
+    return label;
+}
+
 void HistogramPlot::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -185,13 +212,9 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         painter.fillRect(bar, QBrush(Qt::white, Qt::BDiagPattern));
         painter.setPen(QPen(Qt::black, 1));
         painter.drawRect(bar);
-        const QString count = QLocale().toString(clipped);
-        const QFontMetricsF metrics(painter.font());
-        const double textWidth = metrics.horizontalAdvance(count) + 4;
-        const QRectF label(atTop ? bar.left() - textWidth - 1 : bar.right() + 1, plot.top() + plot.height() / 2 - 7,
-                           textWidth, 13);
+        const QRectF label = *clippedCountRect(atTop);
         painter.fillRect(label, QColor(255, 255, 255, 220));
-        painter.drawText(label, Qt::AlignCenter, count);
+        painter.drawText(label, Qt::AlignCenter, QLocale().toString(clipped));
     }
     // The value chosen by a click and the one under the mouse.
     for (const std::optional<int> &marked : {chosen_, hovered_}) {
@@ -383,12 +406,13 @@ void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
         if (endBarsCut && !cuts.isEmpty())
             text += QLatin1Char(' ') + tr("Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.");
     }
-    // The bounds apart by a semicolon: with a decimal comma "[100, 180,5]" reads two ways.
+    // The bounds written as the lens writes them: parted by a semicolon where
+    // a decimal comma would make "[100, 180,5]" read two ways.
     if (range)
         text += QLatin1Char(' ')
-                + tr("Turuncu: renk aralığı [%1; %2]; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, "
+                + tr("Turuncu: renk aralığı %1; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, "
                      "ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.")
-                      .arg(QLocale().toString(run->lowerBound, 'g', 15), QLocale().toString(run->upperBound, 'g', 15));
+                      .arg(rangeBounds(run->lowerBound, run->upperBound));
     if (run && describe(run->effect).drawsOnBlackWhiteWindow)
         text += QLatin1Char(' ') + tr("İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.");
     if (!processedHistograms)

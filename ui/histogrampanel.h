@@ -49,6 +49,9 @@ public:
     // The value chosen by a click, drawn outlined, or none.
     std::optional<int> chosenValue() const { return chosen_; }
     void setChosenValue(std::optional<int> value);
+    // Where the count of the values cut at 255 (`atTop`) or at 0 is
+    // written, clear of the dashed mean line; nothing when none are cut.
+    std::optional<QRectF> clippedCountRect(bool atTop) const;
 
     QSize sizeHint() const override { return QSize(140, 86); }
     QSize minimumSizeHint() const override { return QSize(100, 66); }

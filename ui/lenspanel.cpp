@@ -330,11 +330,12 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(textOn(c.beforeColour));
                 write(top, valueText(c.beforeColour));
             }
-            // After the run: what the box shows.
+            // After the run: what the box shows; under a note its colour alone.
             if (c.after) {
                 painter.fillRect(bottom, shown(*c.after));
                 painter.setPen(textOn(*c.after));
-                write(bottom, valueText(*c.after));
+                if (c.note.isEmpty())
+                    write(bottom, valueText(*c.after));
             } else {
                 painter.fillRect(bottom, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
                 painter.setPen(Qt::black);
@@ -373,12 +374,20 @@ void LensGrid::paintEvent(QPaintEvent *)
                 }
             }
             if (!c.note.isEmpty()) {
-                // The note takes the lower half: the weight and the product,
-                // or the value a pass read, as large as the cell's width lets it.
-                painter.fillRect(bottom.adjusted(1, 0, -1, -1), QColor(255, 255, 255, 235));
-                painter.setFont(noteFont(font, g.notes));
+                // The note in the lower half: the weight and the product, or
+                // the value a pass read, as large as the cell's width lets it,
+                // on a white plate no wider than its text, so that the colour
+                // the box shows stays in view beside it.
+                const QFont notes = noteFont(font, g.notes);
+                const QString text = noteInLines(c.note, g.noteLines).join(u'\n');
+                const QRect plate = QFontMetrics(notes)
+                                        .boundingRect(bottom, Qt::AlignCenter, text)
+                                        .adjusted(-2, 0, 2, 0)
+                                        .intersected(bottom.adjusted(1, 0, -1, -1));
+                painter.fillRect(plate, QColor(255, 255, 255, 235));
+                painter.setFont(notes);
                 painter.setPen(Qt::black);
-                painter.drawText(bottom, Qt::AlignCenter, noteInLines(c.note, g.noteLines).join(u'\n'));
+                painter.drawText(bottom, Qt::AlignCenter, text);
                 painter.setFont(font);
             }
             if (c.lit) {
@@ -950,6 +959,8 @@ void LensPanel::applyMask(const LensMask &mask)
     strengthBar->setVisible(mask.strength.has_value());
     {
         const QSignalBlocker quiet(passChoice);
+        // Where the pixel is drawn more than once a pass, the choice is of its draws.
+        passChoice->setPrefix(mask.countsDraws ? tr("Çizim ") : tr("Geçiş "));
         passChoice->setRange(1, std::max(1, mask.passes));
         passChoice->setValue(std::max(1, mask.pass));
     }

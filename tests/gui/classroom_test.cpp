@@ -39,6 +39,7 @@
 #include <QStyle>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -277,6 +278,40 @@ private slots:
         for (const auto &[name, screen] : screens) {
             QTest::addRow("%s, Turkish", name) << screen << false;
             QTest::addRow("%s, English", name) << screen << true;
+        }
+    }
+
+    // The side panel's four pages ("Mercek", "Histogramlar", "Alıştırma",
+    // "Deney") show their whole names side by side: no page behind the
+    // tab bar's scroll arrows, no name cut short.
+    void theSidePanelsPagesAllShowTheirNames_data() { theWindowStaysWithinClassroomScreens_data(); }
+
+    void theSidePanelsPagesAllShowTheirNames()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(bool, english);
+        struct BackToTurkish
+        {
+            ~BackToTurkish() { useLanguage(Language::Turkish); }
+        } backToTurkish;
+        program = std::make_unique<Program>();
+        QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        windowOnAScreenOf(form1, screen);
+        QVERIFY(program->importPicture(makePicture(501, 501, variedColour)));
+        form1->showSidePanel(true);
+        QCoreApplication::processEvents();
+        QTabBar *tabs = form1->sidePanel->tabBar();
+        QCOMPARE(tabs->count(), 4);
+        for (QToolButton *arrow : tabs->findChildren<QToolButton *>())
+            QVERIFY2(!arrow->isVisible(), "the tab bar scrolls");
+        for (int page = 0; page < tabs->count(); ++page) {
+            const QRect tab = tabs->tabRect(page);
+            const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(page));
+            QVERIFY2(tabs->rect().contains(tab) && tab.width() > needed,
+                     qPrintable(QStringLiteral("%1: tab %2 px at %3, name %4 px, bar %5 px")
+                                    .arg(tabs->tabText(page)).arg(tab.width()).arg(tab.left()).arg(needed).arg(tabs->width())));
         }
     }
 

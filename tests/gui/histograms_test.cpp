@@ -10,6 +10,8 @@
 #include "../fixtures.h"
 #include "effects/histogram.h"
 #include "ui/histogrampanel.h"
+#include "ui/language.h"
+#include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
@@ -102,6 +104,45 @@ private slots:
         QVERIFY(!panel().summary->text().contains(QStringLiteral("kesildi")));
     }
 
+    // The count beside a cut end bar stays clear of the dashed mean line,
+    // which a shift brings near that end, on a school laptop and a projector.
+    void theCutCountStandsClearOfTheMeanLine_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("brightness");
+        for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+            for (const int brightness : {50, 90, -50, -90})
+                QTest::addRow("%dx%d, %+d", screen.width(), screen.height(), brightness) << screen << brightness;
+    }
+
+    void theCutCountStandsClearOfTheMeanLine()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, brightness);
+        windowOnAScreenOf(form1, screen);
+        importAndOpen(60, 40);
+        form1->HScroll1->setValue(brightness);
+        run(form1->Option1); // Pozitif
+        QCoreApplication::processEvents();
+        int labels = 0;
+        for (const HistogramPlot *plot : panel().processed)
+            for (const bool atTop : {false, true}) {
+                const std::optional<QRectF> label = plot->clippedCountRect(atTop);
+                QCOMPARE(label.has_value(), (atTop ? plot->marks().clippedAtTop : plot->marks().clippedAtBottom) > 0);
+                if (!label)
+                    continue;
+                ++labels;
+                const double value = plot->positionOf(1).x() - plot->positionOf(0).x();
+                const double left = plot->positionOf(0).x() - value / 2, right = plot->positionOf(255).x() + value / 2;
+                const double mean = plot->positionOf(0).x() + plot->mean() * value;
+                const QString where = QStringLiteral("count %1..%2, mean line at %3, plot %4..%5")
+                                          .arg(label->left()).arg(label->right()).arg(mean).arg(left).arg(right);
+                QVERIFY2(mean < label->left() - 1 || mean > label->right() + 1, qPrintable(where));
+                QVERIFY2(label->left() >= left && label->right() <= right, qPrintable(where));
+            }
+        QVERIFY(labels > 0);
+    }
+
     void theRangesBandLiesOnTheValuesTheTestCompares()
     {
         importAndOpen(30, 20);
@@ -122,6 +163,42 @@ private slots:
         run(form1->Option6);
         QCOMPARE(panel().original[0]->marks().range, Band(std::pair(100.0, 180.5)));
         QCOMPARE(panel().original[2]->marks().range, Band(std::pair(130.0, 210.5)));
+    }
+
+    // The histograms' summary, the lens's caption and its working write the
+    // bounds one way in each language: parted by a semicolon beside
+    // Turkish's decimal comma, by a comma beside English's decimal point.
+    void theBoundsAreWrittenOneWayInEachLanguage_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("bounds");
+        QTest::newRow("Turkish") << false << QStringLiteral("[100; 180,5]");
+        QTest::newRow("English") << true << QStringLiteral("[100, 180.5]");
+    }
+
+    void theBoundsAreWrittenOneWayInEachLanguage()
+    {
+        QFETCH(bool, english);
+        QFETCH(QString, bounds);
+        struct BackToTurkish
+        {
+            ~BackToTurkish() { useLanguage(Language::Turkish); }
+        } backToTurkish;
+        form1 = nullptr;
+        program = std::make_unique<Program>();
+        QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        importAndOpen(30, 20);
+        form1->Text2->setText(QStringLiteral("100"));
+        form1->Text3->setText(QStringLiteral("180.5"));
+        run(form1->Option6); // Renk aralığı
+        form1->lesson().pinPixel(QPoint(5, 5));
+        const QString summary = panel().summary->text(), caption = form1->lesson().lensPanel()->maskCaption->text(),
+                      working = form1->lesson().workingText();
+        QVERIFY2(summary.contains(bounds), qPrintable(summary));
+        QVERIFY2(caption.contains(bounds), qPrintable(caption));
+        QVERIFY2(working.contains(bounds), qPrintable(working));
     }
 
     void blackAndWhiteCountsTheWholePicture()

@@ -120,6 +120,29 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("ikilik")), qPrintable(text));
         QCOMPARE(form1->Picture2->surface().Point(2, 2), packColour(250, 250, 250));
 
+        // The centre's note ("×1 = 40") leaves the colour drawn there in view
+        // beside it, and is written: the lower third of the cell, inside its
+        // frames, shows that colour over a good part and dark digits on the
+        // note's plate.
+        {
+            const LensCell &centre = grid.cell(0, 0);
+            QVERIFY2(centre.note.startsWith(QStringLiteral("×1 = ")), qPrintable(centre.note));
+            QVERIFY(centre.after);
+            const QImage drawn = form1->lesson().lensPanel()->grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QRect box = grid.cellRect(0, 0);
+            const QRect lowerThird(box.left() + 4, box.bottom() - box.height() / 3, box.width() - 8, box.height() / 3 - 4);
+            int drawnColour = 0, dark = 0;
+            for (int x = lowerThird.left(); x <= lowerThird.right(); ++x)
+                for (int y = lowerThird.top(); y <= lowerThird.bottom(); ++y) {
+                    const QRgb pixel = drawn.pixel(x, y);
+                    drawnColour += packColour(qRed(pixel), qGreen(pixel), qBlue(pixel)) == *centre.after;
+                    dark += qGray(pixel) < 100;
+                }
+            const int area = lowerThird.width() * lowerThird.height();
+            QVERIFY2(drawnColour * 4 >= area, qPrintable(QStringLiteral("%1 of %2 pixels show the drawn colour").arg(drawnColour).arg(area)));
+            QVERIFY2(dark > 0, "the note is not written");
+        }
+
         // A second click moves the pin, also from the other photo; Escape releases it.
         clickPixel(form1->Picture1, QPoint(0, 4));
         QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(QPoint(0, 4)));
@@ -319,6 +342,19 @@ private slots:
         QCOMPARE(grid.cell(2, 0).role, std::optional<MaskCell::Role>(MaskCell::Role::Read));
         QVERIFY(grid.cell(3, 0).note.isEmpty());
         QVERIFY2(text.textCursor().block().text().contains(QStringLiteral("Geçiş 2:")), qPrintable(text.textCursor().block().text()));
+        QCOMPARE(lens.passChoice->prefix(), QStringLiteral("Geçiş "));
+        QVERIFY2(lens.maskCaption->text().startsWith(QStringLiteral("Geçiş 2/3, ")), qPrintable(lens.maskCaption->text()));
+        // At depth 1.5 the counters 3.5 and 4.5 both draw column 4, and row 4
+        // likewise: (4, 4) is drawn four times in the one pass, and the
+        // choice is of those draws.
+        form1->Text4->setText(QStringLiteral("1.5"));
+        run(form1->Option9);
+        clickPixel(form1->Picture2, QPoint(4, 4));
+        QVERIFY(lens.passChoice->isVisible());
+        QCOMPARE(lens.passChoice->prefix(), QStringLiteral("Çizim "));
+        QCOMPARE(lens.passChoice->maximum(), 4);
+        lens.passChoice->setValue(2);
+        QVERIFY2(lens.maskCaption->text().startsWith(QStringLiteral("Geçiş 1/1, çizim 2/4, ")), qPrintable(lens.maskCaption->text()));
 
         // Upside down: the source is in view, with its arrow.
         run(form1->Option3);

@@ -427,6 +427,9 @@ private slots:
         QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + loop.lines[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
         // The lens follows the pixel drawn last.
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
+        // Its caption counts the passes as the status does: pass 2 of the run's 3.
+        const QString caption = form1->lesson().lensPanel()->maskCaption->text();
+        QVERIFY2(caption.startsWith(QStringLiteral("Geçiş 2/3, ")), qPrintable(caption));
         // Space goes on and pauses again; Escape stops.
         QTest::keyClick(form1, Qt::Key_Space);
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
