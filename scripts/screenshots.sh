@@ -122,7 +122,7 @@ practice() {
   click 369 484                       # Geri Dön
   xdotool key F4                      # Ders paneli
   sleep 0.5
-  click 1142 47                       # Alıştırma
+  click 1093 47                       # Alıştırma
   if [ -n "${2:-}" ]; then click 1119 169; xdotool type "$2"; fi # Adınız
   click 1119 197; xdotool type "$1"   # Alıştırma no
   click 1088 225                      # Başla
@@ -130,23 +130,23 @@ practice() {
 answer() { # red, green, blue into the boxes, then "Kontrol et"
   local x values=("$1" "$2" "$3") n=0
   for x in 990 1070 1150; do
-    xdotool mousemove "$x" 539 click --repeat 3 1; xdotool key ctrl+a; xdotool type "${values[n]}"; n=$((n + 1))
+    xdotool mousemove "$x" 526 click --repeat 3 1; xdotool key ctrl+a; xdotool type "${values[n]}"; n=$((n + 1))
   done
-  click 974 566
+  click 974 553
 }
 practice 47114 Deniz
 shot alistirma-soru.png
-click 1053 528; click 1053 528       # İpucu, twice
+click 1053 515; click 1053 515       # İpucu, twice
 xdotool mousemove 1100 400 click 5 click 5 click 5 click 5
 shot alistirma-ipucu.png
 practice 2326
 answer 175 158 41                     # from the old values of the left and upper neighbours
 shot alistirma-erozyon.png
 answer 169 150 31                     # right
-click 1140 566                        # Sonraki
-click 1054 566                        # İpucu
+click 1140 553                        # Sonraki
+click 1054 553                        # İpucu
 answer 126 189 190                    # right, with a hint
-for n in 1 2 3 4; do click 1140 566; done # Sonraki to the end
+for n in 1 2 3 4; do click 1140 553; done # Sonraki to the end
 shot alistirma-sonu.png
 
 # An exercise sheet and its answer key, printed on A4 by a browser.
