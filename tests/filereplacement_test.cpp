@@ -82,8 +82,9 @@ TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndKeepsItsPermissions)
         // name (none where the file has no name until its commit), held.
         const std::vector<std::string> names = namesIn(target.parent_path());
         ASSERT_LE(names.size(), 2u);
-        if (names.size() == 2)
+        if (names.size() == 2) {
             EXPECT_TRUE(isTemporaryName(names[0])) << names[0];
+        }
         EXPECT_EQ(contentsOf(target), "eski");
         EXPECT_EQ(sweepTemporaries(target.parent_path()), 0);
         EXPECT_EQ(namesIn(target.parent_path()), names);
