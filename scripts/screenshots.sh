@@ -103,7 +103,11 @@ for size in 1920x1080 1024x768; do
     QT_QPA_PLATFORM=xcb "$root/build/tests/lesson_screenshots" "$work" "$suffix" "$language" deney >/dev/null
   done
 done
-for shot in "$work"/ders-*.png "$work"/deney-mercek-*.png; do
+# The "Deney" page at 1280 x 1024: the two Sobel grids finding edges, 10 %
+# noise and the 3 x 3 median taking it away, and a threshold rule.
+session 1280x1024 true
+QT_QPA_PLATFORM=xcb "$root/build/tests/lesson_screenshots" "$work" "" tr deney-sayfa >/dev/null
+for shot in "$work"/ders-*.png "$work"/deney-mercek-*.png "$work"/deney-{sobel,gurultu-ortanca,esik}.png; do
   $convert "$shot" -dither None -colors 255 "PNG8:$out/$(basename "$shot")"
 done
 

@@ -10,9 +10,14 @@
 //
 //   lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en
 //   lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en deney
+//   lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en deney-sayfa
 //
 // The second takes only the lens on a pixel of the laboratory's two Sobel
-// grids, with each cell's weights and products.
+// grids, with each cell's weights and products. The third takes the "Deney"
+// page itself three times: the two Sobel grids finding edges, 10 % noise
+// and the 3 x 3 median taking it away, and a threshold rule; each with a
+// pixel's working under the controls. An empty SUFFIX names the pictures
+// without one (deney-sobel.png).
 
 #include "guitest.h"
 
@@ -26,6 +31,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,15 +46,19 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 // A small landscape: a sky and a meadow, a sun, a blue lake and a white
-// peak, whose edges give edge lines and erosion something to show.
-QImage landscape()
+// peak, whose edges give edge lines and erosion something to show. At
+// `scale` 1 it is 360 x 270; the "Deney" page's shots take it larger, so
+// that the window and its side panel grow to show the page's controls.
+QImage landscape(double scale = 1)
 {
-    QImage picture(360, 270, QImage::Format_RGB32);
+    QImage picture(int(360 * scale), int(270 * scale), QImage::Format_RGB32);
     QPainter painter(&picture);
+    painter.scale(scale, scale);
     QLinearGradient sky(0, 0, 0, 270);
     sky.setColorAt(0, QColor(40, 90, 190));
     sky.setColorAt(0.55, QColor(120, 170, 230));
@@ -82,7 +92,7 @@ public:
     Shooter(QString folder, QString suffix, bool english) : folder_(std::move(folder)), suffix_(std::move(suffix)), english_(english) {}
 
     // A fresh program, its window filling the screen, the landscape imported.
-    MainWindow *open()
+    MainWindow *open(const QImage &picture = landscape())
     {
         form1 = nullptr;
         program.reset();
@@ -91,7 +101,7 @@ public:
         form1 = program->openMainWindow();
         form1->showMaximized();
         settle();
-        if (!program->importPicture(landscape(), QStringLiteral("manzara.bmp")))
+        if (!program->importPicture(picture, QStringLiteral("manzara.bmp")))
             std::fputs("the landscape was not imported\n", stderr);
         // The file window closed by its close box, as a teacher would, out of the picture.
         program->windows.form3().close();
@@ -118,7 +128,8 @@ public:
     void shoot(const QString &name)
     {
         settle();
-        const QString path = QStringLiteral("%1/%2-%3.png").arg(folder_, name, suffix_);
+        const QString path = suffix_.isEmpty() ? QStringLiteral("%1/%2.png").arg(folder_, name)
+                                               : QStringLiteral("%1/%2-%3.png").arg(folder_, name, suffix_);
         QGuiApplication::primaryScreen()->grabWindow(0).save(path);
         std::printf("%s\n", qPrintable(path));
     }
@@ -162,18 +173,131 @@ int laboratoryLens(Shooter &shots)
     return 0;
 }
 
+// The "Deney" page driven by its own controls, a pixel clicked after each
+// "Uygula" so that its working shows under them.
+int laboratoryPage(Shooter &shots)
+{
+    // The landscape 500 pixels wide; `at` takes a place of the small one to it.
+    constexpr double scale = 500.0 / 360;
+    auto at = [](int x, int y) { return QPoint(int(x * scale), int(y * scale)); };
+    auto pageOf = [&shots]() -> LaboratoryPanel & {
+        MainWindow *form1 = shots.open(landscape(scale));
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        LaboratoryPanel &panel = *form1->laboratoryPanel();
+        form1->sidePanel->setCurrentWidget(&panel);
+        // The number the class is told, the same in every shot.
+        panel.seed->clear();
+        QTest::keyClicks(panel.seed, QStringLiteral("98429"));
+        settle(200);
+        return panel;
+    };
+    auto choose = [](QComboBox *box, int index) {
+        box->setCurrentIndex(index);
+        emit box->activated(index);
+    };
+    auto apply = [](LaboratoryPanel &panel) {
+        QTest::mouseClick(panel.apply, Qt::LeftButton);
+        settle(200);
+    };
+    // Where pixel `at` shows in the processed photo, by the box's own
+    // reckoning: a fitted photo leaves some pixels without a place of their own.
+    auto placeOf = [&shots](QPoint at) -> std::optional<QPoint> {
+        PictureBox *photo = shots.form1->Picture2;
+        const double zoom = photo->zoom();
+        const QPoint near = photo->innerOrigin() - photo->scrollOffset()
+                            + QPoint(int(at.x() * zoom + zoom / 2), int(at.y() * zoom + zoom / 2));
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if (photo->pixelAt(near + QPoint(dx, dy)) == at)
+                    return near + QPoint(dx, dy);
+        return std::nullopt;
+    };
+    // A click on the pixel, and the pointer left over it so that the status
+    // bar reads it in both photos.
+    auto click = [&shots, &placeOf](QPoint at) {
+        PictureBox *photo = shots.form1->Picture2;
+        const QPoint where = placeOf(at).value_or(QPoint(1, 1));
+        QCursor::setPos(photo->mapToGlobal(where));
+        QTest::mouseClick(photo, Qt::LeftButton, {}, where);
+        settle(200);
+        if (shots.form1->lesson().pinnedPixel() != at)
+            std::fprintf(stderr, "pixel (%d, %d) was not clicked\n", at.x(), at.y());
+    };
+
+    // The two Sobel grids combined with the root of the sum of squares; the
+    // strongest edge pixel of the peak's left side clicked.
+    {
+        LaboratoryPanel &panel = pageOf();
+        choose(panel.operation, 0);
+        choose(panel.preset, panel.preset->findData(int(GridPreset::SobelHorizontal)));
+        QTest::mouseClick(panel.secondGridOn, Qt::LeftButton);
+        choose(panel.secondGrid, panel.secondGrid->findData(int(GridPreset::SobelVertical)));
+        choose(panel.combine, 0); // √(a² + b²)
+        apply(panel);
+        QPoint edge = at(185, 95);
+        int strongest = -1;
+        for (int y = at(0, 90).y(); y < at(0, 140).y(); ++y)
+            for (int x = at(150, 0).x(); x < at(220, 0).x(); ++x)
+                if (const int red = redOf(shots.form1->Picture2->surface().Point(x, y));
+                    red > strongest && red < 255 && placeOf(QPoint(x, y))) {
+                    strongest = red;
+                    edge = QPoint(x, y);
+                }
+        click(edge);
+        shots.shoot(QStringLiteral("deney-sobel"));
+    }
+
+    // Salt and pepper on a tenth of the pixels, then the 3 x 3 median: a
+    // pepper grain of the lake clicked, the median's sorted values under it.
+    {
+        LaboratoryPanel &panel = pageOf();
+        panel.noisePercent->clear();
+        QTest::keyClicks(panel.noisePercent, QStringLiteral("10"));
+        QTest::mouseClick(panel.addNoise, Qt::LeftButton);
+        settle(200);
+        choose(panel.operation, 1);   // Ortanca
+        choose(panel.medianSize, 0);  // 3 × 3
+        QPoint grain = at(90, 210);
+        for (int y = at(0, 185).y(); y < at(0, 240).y() && grain == at(90, 210); ++y)
+            for (int x = at(40, 0).x(); x < at(150, 0).x(); ++x)
+                if ((shots.form1->Picture1->surface().Point(x, y) & 0xFFFFFF) == 0 && placeOf(QPoint(x, y))) {
+                    grain = QPoint(x, y);
+                    break;
+                }
+        apply(panel);
+        click(grain);
+        shots.shoot(QStringLiteral("deney-gurultu-ortanca"));
+    }
+
+    // The threshold rule: blue and not red, or bright; a pixel of the lake clicked.
+    {
+        LaboratoryPanel &panel = pageOf();
+        choose(panel.operation, 2);   // Eşik kuralı
+        panel.rule->clear();
+        QTest::keyClicks(panel.rule, QStringLiteral("B>150&R<100|GRI>200"));
+        apply(panel);
+        click(at(90, 210));
+        shots.shoot(QStringLiteral("deney-esik"));
+    }
+    shots.form1 = nullptr;
+    shots.program.reset();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc != 4 && argc != 5) {
-        std::fputs("lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en [deney]\n", stderr);
+        std::fputs("lesson_screenshots OUTPUT-FOLDER SUFFIX tr|en [deney|deney-sayfa]\n", stderr);
         return 2;
     }
     Shooter shots(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]) == "en");
     if (argc == 5 && QByteArray(argv[4]) == "deney")
         return laboratoryLens(shots);
+    if (argc == 5 && QByteArray(argv[4]) == "deney-sayfa")
+        return laboratoryPage(shots);
 
     // Edge lines' mask on a pixel of the peak's left edge.
     MainWindow *form1 = shots.open();
