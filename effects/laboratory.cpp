@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -358,13 +359,15 @@ namespace {
 // The middle of the sorted values of a channel's size x size cells.
 int medianOf(const LaboratoryPicture &picture, int size, int x, int y, int c)
 {
-    const int r = size / 2;
-    std::vector<int> values;
+    // The sizes the laboratory takes, 3 and 5 (checkSettings refuses others).
+    const int r = std::clamp(size / 2, 0, 2);
+    std::array<int, 25> values;
+    std::size_t count = 0;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
-            values.push_back(picture.value(x + dx, y + dy, c));
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+            values[count++] = picture.value(x + dx, y + dy, c);
+    std::sort(values.begin(), values.begin() + count);
+    return values[count / 2];
 }
 
 PackedColour thresholdColour(const ThresholdRule &rule, int r, int g, int b)
