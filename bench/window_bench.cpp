@@ -189,6 +189,21 @@ BENCHMARK_CAPTURE(pinLens, 9_Erozyon_1_5, Effect::Erosion, "1.5")->Unit(benchmar
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_40, Effect::Erosion, "40")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLens, 9_Erozyon_40_5, Effect::Erosion, "40.5")->Unit(benchmark::kMillisecond);
 
+// "İŞLE" for a slow erosion run at `depth` with the lens in front, paused or
+// not, the step size chosen by its index in the bar's box.
+SlowMotionBar &startSlowErosionWithTheLens(MainWindow &form1, const char *depth, bool paused, int stepSizeIndex)
+{
+    chooseEffect(form1, Effect::Erosion, depth);
+    form1.showSidePanel(true);
+    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
+    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
+    slow.enabled->setChecked(true);
+    slow.pauseButton->setChecked(paused);
+    slow.stepSize->setCurrentIndex(stepSizeIndex);
+    form1.command1Click();
+    return slow;
+}
+
 // One step of a paused slow erosion run with the lens open, as "Adım" (or
 // the right arrow) takes it: the pixel drawn, the lens following it with the
 // working up to that draw, both painted. Steps of 10 pixels, as the panel
@@ -198,14 +213,7 @@ void slowStepWithTheLens(benchmark::State &state, const char *depth)
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, Effect::Erosion, depth);
-    form1.showSidePanel(true);
-    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
-    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
-    slow.enabled->setChecked(true);
-    slow.pauseButton->setChecked(true);
-    slow.stepSize->setCurrentIndex(1);
-    form1.command1Click();
+    SlowMotionBar &slow = startSlowErosionWithTheLens(form1, depth, true, 1);
     QApplication::processEvents();
     for (auto _ : state) {
         slow.stepButton->click();
@@ -226,14 +234,7 @@ void slowRunWithTheLens(benchmark::State &state, const char *depth)
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
     MainWindow &form1 = *program.form1;
-    chooseEffect(form1, Effect::Erosion, depth);
-    form1.showSidePanel(true);
-    form1.sidePanel->setCurrentWidget(form1.lesson().lensPanel());
-    SlowMotionBar &slow = *form1.lesson().slowMotionBar();
-    slow.enabled->setChecked(true);
-    slow.pauseButton->setChecked(false);
-    slow.stepSize->setCurrentIndex(0);
-    form1.command1Click();
+    SlowMotionBar &slow = startSlowErosionWithTheLens(form1, depth, false, 0);
     SlowRunPlayer &player = form1.lesson().slowRun();
     player.setInterval(0);
     QApplication::processEvents();

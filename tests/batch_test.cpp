@@ -3,6 +3,7 @@
 // goruntu-toplu run as a process on pictures made by the test.
 
 #include "batch/worksheet.h"
+#include "batchprocess.h"
 #include "effects/effects.h"
 #include "fixtures.h"
 #include "languagecases.h"
@@ -25,7 +26,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include "batchprocess.h"
 
 #include <gtest/gtest.h>
 #include <csignal>
@@ -40,30 +40,23 @@
 
 namespace {
 
-
 // What the windowed program's core draws for the picture: import, one run,
 // the processed photo's area of the picture (or the five black and white
 // boxes, here as large as the picture).
 std::vector<QImage> coreDrawing(const QImage &picture, const RunInputs &inputs)
 {
-    PictureSurface picture1 = makeOriginalPhoto(picture);
-    PictureSurface picture2(1, 1, {false, false, PictureSurface::Border::None});
-    auto workspace = std::make_unique<ImageWorkspace>();
-    RecordingProgress progress;
-    NoImportWindows windows;
-    QTemporaryDir scratch;
-    importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
+    RendererImport imported(picture);
 
     // The black and white boxes as large as the picture, as the batch program makes them.
     QuietRunWindows boxes(PictureSurface::kDefaultBackColour, picture.size(), PictureSurface::Border::None);
-    processingRun(inputs, *workspace, picture2, boxes);
+    processingRun(inputs, *imported.workspace, imported.picture2, boxes);
     if (boxes.blackWhiteShown) {
         std::vector<QImage> images;
         for (const auto &box : boxes.boxes)
             images.push_back(box->Image());
         return images;
     }
-    return {picture2.Image().copy(QRect(QPoint(0, 0), picture.size()))};
+    return {imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()))};
 }
 
 QImage readBack(const QString &path)

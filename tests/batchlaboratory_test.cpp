@@ -5,6 +5,7 @@
 // refusal ending with status 2 and nothing written.
 
 #include "batch/laboratoryoptions.h"
+#include "batchprocess.h"
 #include "batch/options.h"
 #include "effects/laboratory.h"
 #include "fixtures.h"
@@ -16,8 +17,6 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
-#include "batchprocess.h"
-
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,15 +42,9 @@ BatchOptions parsed(std::initializer_list<const char *> words)
 // The core's own draw of `run` on the picture, imported as the window imports it.
 QImage coreLaboratory(const QImage &picture, const LaboratoryRun &run)
 {
-    PictureSurface picture1 = makeOriginalPhoto(picture);
-    PictureSurface picture2(1, 1, {false, false, PictureSurface::Border::None});
-    auto workspace = std::make_unique<ImageWorkspace>();
-    RecordingProgress progress;
-    NoImportWindows windows;
-    QTemporaryDir scratch;
-    importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
-    laboratoryRun(run, *workspace, DrawTarget(picture2));
-    return picture2.Image().copy(QRect(QPoint(0, 0), picture.size()));
+    RendererImport imported(picture);
+    laboratoryRun(run, *imported.workspace, DrawTarget(imported.picture2));
+    return imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()));
 }
 
 

@@ -2,13 +2,21 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-// goruntu-toplu run as a process by the batch tests, in its own language.
+// goruntu-toplu run as a process by the batch tests, in its own language,
+// and the core's import of a picture as the renderer makes it.
+#include "fixtures.h"
+#include "workspace/import.h"
+
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 
 struct BatchRun
@@ -36,3 +44,21 @@ inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
 }
+
+// A picture imported as the batch renderer imports it: the processed photo a
+// box without border that the import sizes, "rgbler.txt" in a folder of its own.
+struct RendererImport
+{
+    explicit RendererImport(const QImage &picture)
+        : picture1(makeOriginalPhoto(picture)), picture2(1, 1, {false, false, PictureSurface::Border::None}),
+          workspace(std::make_unique<ImageWorkspace>())
+    {
+        RecordingProgress progress;
+        NoImportWindows windows;
+        importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
+    }
+    QTemporaryDir scratch;
+    PictureSurface picture1;
+    PictureSurface picture2;
+    std::unique_ptr<ImageWorkspace> workspace;
+};

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <set>
 #include <span>
+#include <string_view>
 
 namespace {
 
@@ -905,11 +906,15 @@ TEST(FastPaths, APointEffectsFastPathAdjustsAStoredValueOutside0To255AsTheRuleDo
     workspace.setKanal(5, 6, kGreen, -40);
     workspace.setKanal(7, 2, kBlue, 1000000);
     RunSettings settings = shiftedSettings();
+    settings.upperBound = 128;
     for (int brightness : {-255, -20, 0, 255}) {
         settings.brightness = brightness;
-        // The four point effects; edge lines' fast path looks its responses up for the
-        // stored values 0..255 alone, all an import stores.
-        for (const PictureFastPath &effect : std::span(kPictureFastPaths).first(4)) {
+        // The four point effects and colour range, which judges the adjusted
+        // values; edge lines' fast path looks its responses up for the stored
+        // values 0..255 alone, all an import stores.
+        for (const PictureFastPath &effect : kPictureFastPaths) {
+            if (std::string_view(effect.name) == "edge lines")
+                continue;
             SCOPED_TRACE(testing::Message() << effect.name << ", brightness " << brightness);
             PictureSurface fast = processedPhotoFor(12, 10), rule = processedPhotoFor(12, 10);
             ASSERT_TRUE(effect.fast(settings, workspace, fast));
@@ -972,26 +977,6 @@ TEST(FastPaths, TheColourRangeFastPathDrawsWhatTheRuleDrawsForAnyBoundsAndSlider
                 colourRangeRule(settings, workspace, rule);
                 EXPECT_TRUE(fast.Image() == (c.taken ? rule.Image() : untouched.Image()));
             }
-    }
-}
-
-TEST(FastPaths, TheColourRangeFastPathJudgesAStoredValueOutside0To255AsTheRuleDoes)
-{
-    // No import stores such a value; the fast path's look-up of 0..255 must not be trusted with one.
-    ImageWorkspace workspace;
-    fillWithLeftovers(workspace, 12, 10);
-    workspace.setKanal(3, 4, kRed, 300);
-    workspace.setKanal(5, 6, kGreen, -40);
-    workspace.setKanal(7, 2, kBlue, 1000000);
-    RunSettings settings = shiftedSettings();
-    settings.upperBound = 128;
-    for (int brightness : {-255, -20, 0, 255}) {
-        SCOPED_TRACE(brightness);
-        settings.brightness = brightness;
-        PictureSurface fast = processedPhotoFor(12, 10), rule = processedPhotoFor(12, 10);
-        ASSERT_TRUE(colourRangeFast(settings, workspace, fast));
-        colourRangeRule(settings, workspace, rule);
-        EXPECT_TRUE(fast.Image() == rule.Image());
     }
 }
 

@@ -5,6 +5,7 @@
 // the settings the key gives, and the pages are valid HTML whatever the
 // picture is called.
 
+#include "batchprocess.h"
 #include "fixtures.h"
 #include "surface/picturefile.h"
 
@@ -17,14 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QUrl>
-#include "batchprocess.h"
-
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
 
 namespace {
-
 
 // Bands and blocks: edges for edge lines, flat parts for erosion, colours
 // in and out of any range.

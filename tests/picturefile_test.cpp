@@ -657,17 +657,28 @@ TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
     }
 }
 
+namespace {
+
+// A set of three pictures, a.bmp to c.bmp, over old files that say "eski" and their name.
+std::vector<PictureToSave> setOverOldFiles(const QDir &out)
+{
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+        writeFile(out.filePath(name), QByteArray("eski ") + name);
+        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
+    }
+    return set;
+}
+
+} // namespace
+
 TEST(PictureSets, APartWhoseDataCannotReachTheDiskLeavesEveryNameAsItWas)
 {
     // The third part's sync fails (a disk that fails the write back): as
     // every part is synced before any takes its name, no name was taken yet.
     QTemporaryDir dir;
     const QDir out(dir.path());
-    std::vector<PictureToSave> set;
-    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
-        writeFile(out.filePath(name), QByteArray("eski ") + name);
-        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
-    }
+    const std::vector<PictureToSave> set = setOverOldFiles(out);
     int syncs = 0;
     RecordedSaveCalls recorded([&syncs](const std::string &call, const std::string &, const std::string &) {
         return call == "syncFile" && ++syncs == 3 ? EIO : 0;
@@ -689,11 +700,7 @@ TEST(PictureSets, WithoutLinksASetStillReplacesItsOldFilesWhole)
     // moves aside until the whole set is in place, then goes.
     QTemporaryDir dir;
     const QDir out(dir.path());
-    std::vector<PictureToSave> set;
-    for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
-        writeFile(out.filePath(name), QByteArray("eski ") + name);
-        set.push_back({makePicture(3, 2, variedColour), nativePath(out.filePath(name))});
-    }
+    const std::vector<PictureToSave> set = setOverOldFiles(out);
     RecordedSaveCalls recorded([](const std::string &call, const std::string &, const std::string &) {
         return call == "link" ? EPERM : 0;
     });
