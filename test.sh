@@ -24,16 +24,32 @@ fail() { # summary line
   failed=1
 }
 
-run_suite() { # name build-dir
-  local log line
+run_suite() { # name build-dir [a command that ctest runs under, e.g. taskset -c 0,1]
+  local name=$1 dir=$2 log line
+  shift 2
   log=$(mktemp)
-  if ctest --test-dir "$2" --output-on-failure -j "$(nproc)" 2>&1 | tee "$log"; then
-    summary+=("$1: $(grep -E 'tests passed' "$log" | tail -n 1)")
+  if "$@" ctest --test-dir "$dir" --output-on-failure -j "$("$@" nproc)" 2>&1 | tee "$log"; then
+    summary+=("$name: $(grep -E 'tests passed' "$log" | tail -n 1)")
   else
     line=$(grep -E 'tests passed|tests failed|No tests were found' "$log" | tail -n 1)
-    fail "$1: ${line:-ctest çalışmadı / ctest did not run}"
+    fail "$name: ${line:-ctest çalışmadı / ctest did not run}"
   fi
   rm -f "$log"
+}
+
+# The first two of the CPUs this process may use ("3,7"), when it may use
+# more than two and taskset is there to hold a run to them.
+two_cpus() {
+  command -v taskset > /dev/null && [ "$(nproc)" -gt 2 ] || return 1
+  awk '/^Cpus_allowed_list:/ {
+         n = split($2, ranges, ",")
+         for (i = 1; i <= n && found < 2; i++) {
+           m = split(ranges[i], ends, "-")
+           last = m > 1 ? ends[2] : ends[1]
+           for (c = ends[1]; c <= last && found < 2; c++) cpus[found++] = c
+         }
+       }
+       END { if (found < 2) exit 1; print cpus[0] "," cpus[1] }' /proc/self/status
 }
 
 build() { # name, then the environment for scripts/kur.sh as NAME=value words
@@ -56,6 +72,11 @@ if build "normal (g++)" GORUNTU_EXTRA_PACKAGES="$extra"; then
     fail "benchmarks: derlenemedi / build failed"
   fi
   run_suite "normal (g++)" "$root/build"
+  # Once more on two cores, as a small school machine has them: what the tests
+  # expect may depend on how many cores there are (the workers of a folder).
+  if two=$(two_cpus); then
+    run_suite "normal (g++), 2 CPU: $two" "$root/build" taskset -c "$two"
+  fi
 fi
 
 if ! $quick; then

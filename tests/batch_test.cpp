@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu run as a process on pictures made by the test.
 
+#include "batch/run.h"
 #include "batch/worksheet.h"
 #include "batchprocess.h"
 #include "effects/effects.h"
@@ -563,6 +564,16 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
         runs.push_back({jobs, runBatch(arguments)});
     }
     const Run &one = runs.front();
+    // What the -j 4 run says beyond the one-core run: nothing where four
+    // workers may run; on a machine of one, two or three cores, first how
+    // many run instead (as many as the cores).
+    const std::size_t four = workersFor(4);
+    const QString fourSaysFirst = four < 4 ? QStringLiteral("goruntu-toplu: -j 4: en çok %1 iş birden (çekirdekler ve %2 MB "
+                                                            "bellek sınırı); %1 iş çalışıyor.\n")
+                                                 .arg(qsizetype(four))
+                                                 .arg(kRunMemoryBytes >> 20)
+                                           : QString();
+    EXPECT_EQ(four, std::min<std::size_t>(4, std::size_t(QThread::idealThreadCount())));
     EXPECT_EQ(one.result.exitCode, 1);
     EXPECT_TRUE(one.result.errors.contains("17 resim: 15 yazıldı, 2 yazılamadı.")) << one.result.errors.toStdString();
     const QStringList written = QDir(path("cikti1")).entryList(QDir::Files, QDir::Name);
@@ -571,7 +582,9 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
         SCOPED_TRACE(run.jobs.toStdString());
         EXPECT_EQ(run.result.exitCode, one.result.exitCode);
         // The same lines in the same order: input order, whatever order the files finished in.
-        EXPECT_EQ(QString(run.result.errors).replace("cikti" + run.jobs, "cikti"), QString(one.result.errors).replace("cikti1", "cikti"));
+        const QString said = QString(run.result.errors).replace("cikti" + run.jobs, "cikti");
+        const QString saidByOne = QString(one.result.errors).replace("cikti1", "cikti");
+        EXPECT_EQ(said.toStdString(), ((run.jobs == "4" ? fourSaysFirst : QString()) + saidByOne).toStdString());
         EXPECT_EQ(QDir(path("cikti" + run.jobs)).entryList(QDir::Files, QDir::Name), written);
         for (const QString &name : written) {
             QFile a(path("cikti1/" + name)), b(path("cikti" + run.jobs + "/" + name));
