@@ -28,7 +28,8 @@ run_suite() { # name build-dir [a command that ctest runs under, e.g. taskset -c
   local name=$1 dir=$2 log line
   shift 2
   log=$(mktemp)
-  if "$@" ctest --test-dir "$dir" --output-on-failure -j "$("$@" nproc)" 2>&1 | tee "$log"; then
+  # shellcheck disable=SC2086 # GORUNTU_CTEST_ARGS: words for ctest
+  if "$@" ctest --test-dir "$dir" --output-on-failure -j "$("$@" nproc)" ${GORUNTU_CTEST_ARGS:-} 2>&1 | tee "$log"; then
     summary+=("$name: $(grep -E 'tests passed' "$log" | tail -n 1)")
   else
     line=$(grep -E 'tests passed|tests failed|No tests were found' "$log" | tail -n 1)
@@ -75,7 +76,9 @@ if build "normal (g++)" GORUNTU_EXTRA_PACKAGES="$extra"; then
   # Once more on two cores, as a small school machine has them: what the tests
   # expect may depend on how many cores there are (the workers of a folder).
   if two=$(two_cpus); then
-    run_suite "normal (g++), 2 CPU: $two" "$root/build" taskset -c "$two"
+    # (without the fresh clone's build of the README's commands, which does
+    # not depend on the cores and would only take minutes again)
+    GORUNTU_CTEST_ARGS="-LE fresh-clone" run_suite "normal (g++), 2 CPU: $two" "$root/build" taskset -c "$two"
   fi
 fi
 
