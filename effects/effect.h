@@ -56,6 +56,8 @@ struct EffectDescription
     // processed photo.
     bool drawsOnBlackWhiteWindow;
     EffectStep step;
+    // The sample picture ("Örnek resimler") drawn to show it best.
+    const char *samplePicture;
 
     bool uses(EffectSetting setting) const { return settings & std::uint8_t(setting); }
 };

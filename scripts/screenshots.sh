@@ -163,3 +163,14 @@ for page in alistirma cevaplar; do
 done
 mv "$out/alistirma-baski.png" "$out/alistirma-sayfasi-baski.png"
 mv "$out/cevaplar-baski.png" "$out/alistirma-cevaplar-baski.png"
+
+# The guide (F1 on the start window) and its About box, in both languages.
+for language in tr en; do
+  session 1280x1024 "GORUNTU_DIL=$language"
+  xdotool key F1
+  [ "$language" = tr ] && names="yardim hakkinda" || names="yardim-en hakkinda-en"
+  read -r guide about <<< "$names"
+  shot "$guide.png"
+  [ "$language" = tr ] && xdotool key alt+h || xdotool key alt+a # &Hakkında / &About
+  shot "$about.png"
+done

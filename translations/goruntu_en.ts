@@ -13,6 +13,16 @@
         <source>&amp;Kapat</source>
         <translation>&amp;Close</translation>
     </message>
+    <message>
+        <location filename="../ui/addresswindow.cpp" line="95" />
+        <source>Kapat: ana pencereye döner (Esc)</source>
+        <translation>Close: back to the main window (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/addresswindow.cpp" line="112" />
+        <source>Web adresi: seçip kopyalayabilirsiniz</source>
+        <translation>Web address: you can select and copy it</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -454,6 +464,41 @@
         <source>Bu Pencereyi Kapat</source>
         <translation>Close This Window</translation>
     </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="77" />
+        <source>Bu Pencereyi Kapat: ana pencereye döner (Esc)</source>
+        <translation>Close This Window: back to the main window (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="78" />
+        <source>Orijinal görüntü: çalışma alanındaki resim</source>
+        <translation>Original image: the picture in the workspace</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="79" />
+        <source>Ortalama değere göre: ayarlanmış üç kanalın ortalaması, gri olarak</source>
+        <translation>By the mean: the mean of the three adjusted channels, as grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="80" />
+        <source>Kırmızı bazında: ayarlanmış kırmızı kanal, gri olarak</source>
+        <translation>By red: the adjusted red channel, as grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="81" />
+        <source>Yeşil bazında: ayarlanmış yeşil kanal, gri olarak</source>
+        <translation>By green: the adjusted green channel, as grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="82" />
+        <source>Mavi bazında: ayarlanmış mavi kanal, gri olarak</source>
+        <translation>By blue: the adjusted blue channel, as grey</translation>
+    </message>
+    <message>
+        <location filename="../ui/blackwhitewindow.cpp" line="83" />
+        <source>Kaydet: ortalamaya göre siyah / beyaz resmi “~~~siyahbeyaz.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
+        <translation>Save: saves the black and white picture by the mean as “~~~siyahbeyaz.bmp” (under another name: Ctrl+S)</translation>
+    </message>
 </context>
 <context>
     <name>DriveList</name>
@@ -568,6 +613,11 @@
         <source>Ana Sayfaya Dön</source>
         <translation>Back to Main Page</translation>
     </message>
+    <message>
+        <location filename="../ui/errorwindow.cpp" line="26" />
+        <source>Ana Sayfaya Dön: programın ana penceresini açar (Enter); yardım için F1</source>
+        <translation>Back to Main Page: opens the program's main window (Enter); F1 for help</translation>
+    </message>
 </context>
 <context>
     <name>Exercises</name>
@@ -670,41 +720,322 @@
         <translation>Go Back</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="81" />
+        <location filename="../ui/fileselectionwindow.cpp" line="53" />
+        <source>Sürücü: bir disk ya da programla gelen “Örnek resimler”</source>
+        <translation>Drive: a disk, or the “Sample pictures” that come with the program</translation>
+    </message>
+    <message>
+        <location filename="../ui/fileselectionwindow.cpp" line="54" />
+        <source>Klasörler: bir klasörü çift tıklama ya da Enter açar</source>
+        <translation>Folders: a double click or Enter opens a folder</translation>
+    </message>
+    <message>
+        <location filename="../ui/fileselectionwindow.cpp" line="55" />
+        <source>Resimler (BMP, JPG, GIF): birine tıklayın, özgün fotoğrafta görünür</source>
+        <translation>Pictures (BMP, JPG, GIF): click one and it shows in the original photo</translation>
+    </message>
+    <message>
+        <location filename="../ui/fileselectionwindow.cpp" line="56" />
+        <source>Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)</source>
+        <translation>Go Back: imports the picked picture (captures every pixel and splits it into channels)</translation>
+    </message>
+    <message>
+        <location filename="../ui/fileselectionwindow.cpp" line="57" />
+        <source>Resmin alımı: sütun sütun ilerler</source>
+        <translation>The import: moves on column by column</translation>
+    </message>
+    <message>
+        <location filename="../ui/fileselectionwindow.cpp" line="88" />
         <source>Sürücü hazır değil</source>
         <translation>Drive not ready</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="82" />
+        <location filename="../ui/fileselectionwindow.cpp" line="89" />
         <source>“%1” sürücüsü hazır değil ya da okunamıyor.</source>
         <translation>The drive “%1” is not ready or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="96" />
+        <location filename="../ui/fileselectionwindow.cpp" line="103" />
         <source>Klasör açılamadı</source>
         <translation>Folder could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="97" />
+        <location filename="../ui/fileselectionwindow.cpp" line="104" />
         <source>“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.</source>
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="115" />
+        <location filename="../ui/fileselectionwindow.cpp" line="122" />
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="116" />
+        <location filename="../ui/fileselectionwindow.cpp" line="123" />
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="120" />
+        <location filename="../ui/fileselectionwindow.cpp" line="127" />
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="41" />
+        <source>Efekt</source>
+        <translation>Effect</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="41" />
+        <source>Bir piksele ne yapar</source>
+        <translation>What it does to a pixel</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="41" />
+        <source>Örnek resim</source>
+        <translation>Sample picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="47" />
+        <source>bu yardım (her pencerede)</source>
+        <translation>this help (in every window)</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="48" />
+        <source>ders panelini açar ya da kapatır</source>
+        <translation>opens or closes the lesson panel</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="49" />
+        <source>Alt+E</source>
+        <translation>Alt+R</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="49" />
+        <source>efekti çizer (İŞLE)</source>
+        <translation>draws the effect (RUN)</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="50" />
+        <source>Alt+D</source>
+        <translation>Alt+U</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="50" />
+        <source>sürgüleri ve mozaik kutusunu geri alır</source>
+        <translation>sets the sliders and the mosaic box back</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="51" />
+        <source>Alt+A</source>
+        <translation>Alt+A</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="51" />
+        <source>adres penceresi</source>
+        <translation>the address window</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="52" />
+        <source>Alt+K</source>
+        <translation>Alt+X</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="52" />
+        <source>programı bitirir</source>
+        <translation>ends the program</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="53" />
+        <source>işlenmiş fotoğrafı istediğiniz ad ve klasörle kaydeder</source>
+        <translation>saves the processed photo under a name and in a folder of your choice</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="54" />
+        <source>yakınlaştırır, uzaklaştırır, 1:1 gösterir</source>
+        <translation>zooms in, zooms out, shows 1:1</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="55" />
+        <source>oklar</source>
+        <translation>arrow keys</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="55" />
+        <source>mercekte sabitlenen pikseli taşır</source>
+        <translation>move the pixel pinned in the lens</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="56" />
+        <source>Boşluk, →</source>
+        <translation>Space, →</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="56" />
+        <source>ağır çekimi duraklatır, bir adım ilerletir</source>
+        <translation>pause slow motion, take one step</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="57" />
+        <source>sabitlenen pikseli bırakır; ikincil pencereleri kapatır</source>
+        <translation>releases the pinned pixel; closes the smaller windows</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="78" />
+        <source>Görüntü İşleme: kısa kılavuz</source>
+        <translation>Image Processing: a short guide</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="79" />
+        <source>Program bir resmin her pikselini yakalar, her rengi ikilik rakam dizileriyle kırmızı, yeşil ve mavi kanala ayırır ve bir efekti piksel piksel çizer.</source>
+        <translation>The program captures every pixel of a picture, splits each colour into its red, green and blue channels through base-2 digit strings and draws an effect pixel by pixel.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="81" />
+        <source>1. Bir resimden bir efekte</source>
+        <translation>1. From a picture to an effect</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="83" />
+        <source>İlk pencere, %1, bir hata değildir: programın başlangıç penceresidir. %2 ana pencereyi açar.</source>
+        <translation>The first window, %1, is not an error: it is the program's start window. %2 opens the main window.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="86" />
+        <source>%1 dosya seçimi penceresini açar. Sürücü listesinin son satırı %2, programla gelen öğretim resimlerinin klasörüdür. Bir dosyaya tıklayın: resim “Orijinal fotoğraf” kutusunda görünür.</source>
+        <translation>%1 opens the file selection window. The last line of the drive list, %2, is the folder of the teaching pictures that come with the program. Click a file: the picture shows in the “Original photo” box.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="90" />
+        <source>%1 resmi çalışma alanına alır: her piksel yakalanır ve kanallarına ayrılır; ilerleme çubuğu sütun sütun ilerler.</source>
+        <translation>%1 imports the picture into the workspace: every pixel is captured and split into its channels; the progress bar moves on column by column.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="93" />
+        <source>Ana pencerede bir efekt seçin; sürgüler parlaklığı ve her kanalın filtresini, kutular mozaik büyüklüğünü (1–4), renk aralığının iki sınırını ve erozyon derinliğini ayarlar.</source>
+        <translation>Choose an effect in the main window; the sliders set the brightness and each channel's filter, the boxes the mosaic size (1–4), the two bounds of the colour range and the erosion depth.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="96" />
+        <source>%1 efekti işlenmiş fotoğrafa çizer. %2 onu “~~deneme.bmp” olarak çalışma klasörüne kaydeder.</source>
+        <translation>%1 draws the effect into the processed photo. %2 saves it as “~~deneme.bmp” in the working folder.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="99" />
+        <source>2. Efektler ve örnek resimleri</source>
+        <translation>2. The effects and their sample pictures</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="101" />
+        <source>Her efekt en iyi kendi örnek resminde görünür; sonuç neredeyse tek renkse durum çubuğu o resmi önerir.</source>
+        <translation>Each effect shows best on its own sample picture; when a result is nearly one colour, the status bar suggests that picture.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="104" />
+        <source>3. Bir pikseli anlamak: ders paneli</source>
+        <translation>3. Understanding a pixel: the lesson panel</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="106" />
+        <source>Bir fotoğrafta bir piksele tıklayın: %1 açılır (F4 ile de) ve %2 sayfası o pikselin komşuluğunu, değerlerini ve efektin hesabını adım adım gösterir. Oklar pikseli taşır, Esc bırakır.</source>
+        <translation>Click a pixel in either photo: the %1 opens (F4 opens it too) and its %2 page shows that pixel's neighbourhood, its values and the effect's working step by step. The arrow keys move the pixel, Esc releases it.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="110" />
+        <source>%1 iki fotoğrafın kanallarını sayar; ağır çekim açıkken efekt ve resmin alımı adım adım çizilir (Boşluk duraklatır, → bir adım ilerletir).</source>
+        <translation>%1 counts the channels of both photos; with slow motion on, the effect and the import are drawn step by step (Space pauses, → takes one step).</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="113" />
+        <source>4. %1</source>
+        <translation>4. %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="115" />
+        <source>%1 sayfasında program bir piksel seçer, sonucu gizler ve öğrenciden hesaplamasını ister. %2 kuralı, formülü ve bütün hesabı sırayla verir; %3 cevabı dener. Biten her tur çalışma klasöründeki “alistirma-sonuclari.csv” dosyasına eklenir.</source>
+        <translation>On the %1 page the program picks a pixel, hides the result and asks the student to work it out. %2 gives the rule, the formula and the whole working in turn; %3 tries the answer. Every finished round is added to “alistirma-sonuclari.csv” in the working folder.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="119" />
+        <source>5. %1</source>
+        <translation>5. %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="121" />
+        <source>%1 sayfasında kendi 3 × 3 ya da 5 × 5 ızgaranızı, ortanca süzgeci, eşik kuralını ve gürültüyü deneyin; hazır ızgaralar (ortalama, Gauss, Sobel …) bir satırla açıklanır; %2 deneyi işlenmiş fotoğrafa çizer.</source>
+        <translation>On the %1 page try a 3 × 3 or 5 × 5 grid of your own, the median filter, a threshold rule and noise; each ready-made grid (mean, Gauss, Sobel …) is explained in one line; %2 draws the experiment into the processed photo.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="125" />
+        <source>6. Tuşlar</source>
+        <translation>6. Keys</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="131" />
+        <source>Örnek resimlerin klasörü bulunamadı.</source>
+        <translation>The sample pictures' folder was not found.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="132" />
+        <source>Örnek resimler: %1</source>
+        <translation>Sample pictures: %1</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="134" />
+        <source>Görüntü İşleme</source>
+        <translation>Image Processing</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="135" />
+        <source>Temel sayısal görüntü işlemeyi öğretmek için küçük bir program.</source>
+        <translation>A small program for teaching elementary digital image processing.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="136" />
+        <source>Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (isterseniz) sonraki bir sürümü (GPL-3.0-or-later). Telif hakkı Görüntü İşleme geliştiricilerinindir.</source>
+        <translation>Licence: GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). Copyright the Görüntü İşleme developers.</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="144" />
+        <location filename="../ui/helpwindow.cpp" line="170" />
+        <source>Yardım — Görüntü İşleme</source>
+        <translation>Help — Image Processing</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="148" />
+        <source>Kılavuz: bir resimden bir efekte, ders paneli, alıştırma, deney ve tuşlar</source>
+        <translation>Guide: from a picture to an effect, the lesson panel, practice, the laboratory and the keys</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="149" />
+        <location filename="../ui/helpwindow.cpp" line="171" />
+        <source>&amp;Hakkında</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="185" />
+        <source>Hakkında</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="151" />
+        <source>Hakkında: sürüm, lisans, örnek resimlerin yeri</source>
+        <translation>About: version, licence, where the sample pictures are</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="152" />
+        <location filename="../ui/helpwindow.cpp" line="172" />
+        <source>Kapat</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="154" />
+        <source>Kapat: yardımı kapatır (Esc)</source>
+        <translation>Close: closes the help (Esc)</translation>
     </message>
 </context>
 <context>
@@ -824,189 +1155,189 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="113" />
+        <location filename="../effects/laboratory.cpp" line="114" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="118" />
+        <location filename="../effects/laboratory.cpp" line="119" />
         <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
         <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="120" />
+        <location filename="../effects/laboratory.cpp" line="121" />
         <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="124" />
-        <location filename="../effects/laboratory.cpp" line="154" />
+        <location filename="../effects/laboratory.cpp" line="125" />
+        <location filename="../effects/laboratory.cpp" line="155" />
         <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
         <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="135" />
+        <location filename="../effects/laboratory.cpp" line="136" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="137" />
-        <location filename="../effects/laboratory.cpp" line="152" />
+        <location filename="../effects/laboratory.cpp" line="138" />
+        <location filename="../effects/laboratory.cpp" line="153" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="145" />
+        <location filename="../effects/laboratory.cpp" line="146" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="157" />
+        <location filename="../effects/laboratory.cpp" line="158" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="159" />
+        <location filename="../effects/laboratory.cpp" line="160" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="161" />
+        <location filename="../effects/laboratory.cpp" line="162" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="182" />
+        <location filename="../effects/laboratory.cpp" line="183" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="185" />
+        <location filename="../effects/laboratory.cpp" line="186" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="200" />
+        <location filename="../effects/laboratory.cpp" line="201" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="207" />
+        <location filename="../effects/laboratory.cpp" line="208" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="214" />
+        <location filename="../effects/laboratory.cpp" line="215" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="230" />
+        <location filename="../effects/laboratory.cpp" line="231" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="232" />
+        <location filename="../effects/laboratory.cpp" line="233" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="256" />
+        <location filename="../effects/laboratory.cpp" line="257" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="257" />
+        <location filename="../effects/laboratory.cpp" line="258" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="259" />
+        <location filename="../effects/laboratory.cpp" line="260" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="260" />
+        <location filename="../effects/laboratory.cpp" line="261" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="262" />
+        <location filename="../effects/laboratory.cpp" line="263" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="263" />
+        <location filename="../effects/laboratory.cpp" line="264" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="265" />
+        <location filename="../effects/laboratory.cpp" line="266" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="266" />
+        <location filename="../effects/laboratory.cpp" line="267" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="268" />
+        <location filename="../effects/laboratory.cpp" line="269" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="269" />
+        <location filename="../effects/laboratory.cpp" line="270" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="271" />
+        <location filename="../effects/laboratory.cpp" line="272" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="272" />
+        <location filename="../effects/laboratory.cpp" line="273" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="274" />
+        <location filename="../effects/laboratory.cpp" line="275" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="275" />
+        <location filename="../effects/laboratory.cpp" line="276" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="277" />
+        <location filename="../effects/laboratory.cpp" line="278" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278" />
+        <location filename="../effects/laboratory.cpp" line="279" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280" />
+        <location filename="../effects/laboratory.cpp" line="281" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="281" />
+        <location filename="../effects/laboratory.cpp" line="282" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="283" />
+        <location filename="../effects/laboratory.cpp" line="284" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="284" />
+        <location filename="../effects/laboratory.cpp" line="285" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
@@ -1014,147 +1345,227 @@
 <context>
     <name>LaboratoryPanel</name>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="77" />
+        <location filename="../ui/laboratorypanel.cpp" line="43" />
+        <source>Ağırlık: %1. satır, %2. sütun (kesirli sayılar noktayla: 0.5)</source>
+        <translation>Weight: row %1, column %2 (fractions with a point: 0.5)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="81" />
         <source>Izgara</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="77" />
+        <location filename="../ui/laboratorypanel.cpp" line="81" />
         <source>Ortanca</source>
         <translation>Median</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="77" />
+        <location filename="../ui/laboratorypanel.cpp" line="81" />
         <source>Eşik kuralı</source>
         <translation>Threshold rule</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="98" />
+        <location filename="../ui/laboratorypanel.cpp" line="85" />
+        <source>İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı</source>
+        <translation>Operation: a grid (a weighted sum), the median filter or a threshold rule</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="86" />
+        <source>Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5</source>
+        <translation>The grid's size: 3 × 3 or 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="94" />
+        <source>Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler</source>
+        <translation>Ready-made grid: fills the boxes; the line under it says what it does</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="105" />
         <source>ağırlıkların toplamı (0 ise 1)</source>
         <translation>the sum of the weights (1 if 0)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="101" />
+        <location filename="../ui/laboratorypanel.cpp" line="108" />
         <source>Mutlak değer |toplam|</source>
         <translation>Absolute value |sum|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="103" />
+        <location filename="../ui/laboratorypanel.cpp" line="110" />
+        <source>Bölen: ağırlıklı toplam buna bölünür; boşsa ağırlıkların toplamı (0 ise 1)</source>
+        <translation>Divisor: the weighted sum is divided by it; when empty, the sum of the weights (1 if that is 0)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="111" />
+        <source>Ekle: bölümden sonra her kanala eklenen tam sayı</source>
+        <translation>Offset: a whole number added to each channel after the division</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="112" />
+        <source>Mutlak değer: toplamın işaretini atar (kenar ızgaralarının eksi yanları için)</source>
+        <translation>Absolute value: drops the sum's sign (for the negative sides of edge grids)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="113" />
         <source>Bölen:</source>
         <translation>Divisor:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="104" />
+        <location filename="../ui/laboratorypanel.cpp" line="114" />
         <source>Ekle:</source>
         <translation>Offset:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="106" />
+        <location filename="../ui/laboratorypanel.cpp" line="116" />
         <source>İkinci ızgara:</source>
         <translation>Second grid:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="110" />
+        <location filename="../ui/laboratorypanel.cpp" line="118" />
+        <source>İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)</source>
+        <translation>Second grid: the two grids' results a and b are joined by “Combine” (Sobel)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="121" />
         <source>Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur.</source>
         <translation>Fills the second grid's boxes with a ready grid.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="124" />
+        <location filename="../ui/laboratorypanel.cpp" line="135" />
         <source>√(a² + b²)</source>
         <translation>√(a² + b²)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="124" />
+        <location filename="../ui/laboratorypanel.cpp" line="135" />
         <source>|a| + |b|</source>
         <translation>|a| + |b|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="125" />
+        <location filename="../ui/laboratorypanel.cpp" line="136" />
+        <source>Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı</source>
+        <translation>Combine: the rule that joins the two grids' results</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="137" />
         <source>Birleştir:</source>
         <translation>Combine:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="129" />
+        <location filename="../ui/laboratorypanel.cpp" line="141" />
+        <source>Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5</source>
+        <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="142" />
         <source>Ortanca:</source>
         <translation>Median:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="132" />
+        <location filename="../ui/laboratorypanel.cpp" line="145" />
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="133" />
+        <location filename="../ui/laboratorypanel.cpp" line="146" />
         <source>Eşik kuralı:</source>
         <translation>Threshold rule:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="134" />
+        <location filename="../ui/laboratorypanel.cpp" line="147" />
         <source>Izgaranın sonucuna da uygula</source>
         <translation>Apply to the grid's result too</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="146" />
+        <location filename="../ui/laboratorypanel.cpp" line="149" />
+        <source>Eşik kuralı ızgaranın sonucuna da uygulanır</source>
+        <translation>The threshold rule is applied to the grid's result too</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="157" />
+        <source>Gürültü %: piksellerin yüzde kaçının tuz-biber (siyah ya da beyaz) olacağı</source>
+        <translation>Noise %: what percentage of the pixels become salt and pepper (black or white)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="161" />
         <source>Aynı sayı aynı gürültüyü verir: sınıfa söyleyin.</source>
         <translation>The same number gives the same noise: tell it to the class.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="147" />
+        <location filename="../ui/laboratorypanel.cpp" line="162" />
         <source>Yeni sayı</source>
         <translation>New number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="149" />
+        <location filename="../ui/laboratorypanel.cpp" line="164" />
+        <source>Yeni sayı: başka bir gürültü için yeni bir sayı</source>
+        <translation>New number: a new number for other noise</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="165" />
         <source>Gürültü %</source>
         <translation>Noise %</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="151" />
+        <location filename="../ui/laboratorypanel.cpp" line="167" />
         <source>sayı</source>
         <translation>number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="156" />
+        <location filename="../ui/laboratorypanel.cpp" line="172" />
         <source>Gürültü ekle</source>
         <translation>Add noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="158" />
+        <location filename="../ui/laboratorypanel.cpp" line="174" />
         <source>Gürültüyü kaldır</source>
         <translation>Remove noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="165" />
+        <location filename="../ui/laboratorypanel.cpp" line="176" />
+        <source>Gürültü ekle: deney tuz-biber gürültülü resmi okur (çalışma alanı değişmez)</source>
+        <translation>Add noise: the laboratory reads the picture with salt and pepper noise (the workspace does not change)</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="177" />
+        <source>Gürültüyü kaldır: deney yeniden resmin kendi değerlerini okur</source>
+        <translation>Remove noise: the laboratory reads the picture's own values again</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="183" />
         <source>Uygula</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="179" />
+        <location filename="../ui/laboratorypanel.cpp" line="185" />
+        <source>Uygula: deneyi işlenmiş fotoğrafa çizer</source>
+        <translation>Apply: draws the experiment into the processed photo</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="198" />
         <source>Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.</source>
         <translation>Apply, then click a pixel: see its working here step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="255" />
+        <location filename="../ui/laboratorypanel.cpp" line="274" />
         <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
         <translation>Row %1, column %2: "%3" is not a weight.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="276" />
+        <location filename="../ui/laboratorypanel.cpp" line="295" />
         <source>İkinci ızgara, satır %1, sütun %2: "%3" bir ağırlık değil.</source>
         <translation>Second grid, row %1, column %2: "%3" is not a weight.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="330" />
+        <location filename="../ui/laboratorypanel.cpp" line="349" />
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="340" />
+        <location filename="../ui/laboratorypanel.cpp" line="359" />
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="344" />
+        <location filename="../ui/laboratorypanel.cpp" line="363" />
         <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>The noise's number must be a whole number, 0 or more.</translation>
     </message>
@@ -1500,93 +1911,93 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="112" />
+        <location filename="../ui/mainwindow.cpp" line="113" />
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="198" />
+        <location filename="../ui/mainwindow.cpp" line="200" />
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="203" />
+        <location filename="../ui/mainwindow.cpp" line="205" />
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="213" />
+        <location filename="../ui/mainwindow.cpp" line="215" />
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="233" />
+        <location filename="../ui/mainwindow.cpp" line="235" />
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="242" />
+        <location filename="../ui/mainwindow.cpp" line="244" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="243" />
+        <location filename="../ui/mainwindow.cpp" line="245" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="244" />
+        <location filename="../ui/mainwindow.cpp" line="246" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="245" />
+        <location filename="../ui/mainwindow.cpp" line="247" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="250" />
+        <location filename="../ui/mainwindow.cpp" line="252" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="251" />
+        <location filename="../ui/mainwindow.cpp" line="253" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="257" />
+        <location filename="../ui/mainwindow.cpp" line="259" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="261" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="260" />
+        <location filename="../ui/mainwindow.cpp" line="262" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="261" />
-        <location filename="../ui/mainwindow.cpp" line="339" />
+        <location filename="../ui/mainwindow.cpp" line="263" />
+        <location filename="../ui/mainwindow.cpp" line="341" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="285" />
+        <location filename="../ui/mainwindow.cpp" line="287" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="287" />
+        <location filename="../ui/mainwindow.cpp" line="289" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="291" />
+        <location filename="../ui/mainwindow.cpp" line="293" />
         <source>S
 ı
 f
@@ -1601,124 +2012,214 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="295" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="294" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="296" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="298" />
+        <location filename="../ui/mainwindow.cpp" line="300" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="300" />
+        <location filename="../ui/mainwindow.cpp" line="302" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="326" />
+        <location filename="../ui/mainwindow.cpp" line="328" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="328" />
+        <location filename="../ui/mainwindow.cpp" line="330" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="336" />
+        <location filename="../ui/mainwindow.cpp" line="338" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337" />
+        <location filename="../ui/mainwindow.cpp" line="339" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="338" />
+        <location filename="../ui/mainwindow.cpp" line="340" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="340" />
+        <location filename="../ui/mainwindow.cpp" line="342" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349" />
+        <location filename="../ui/mainwindow.cpp" line="351" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="350" />
+        <location filename="../ui/mainwindow.cpp" line="352" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="351" />
+        <location filename="../ui/mainwindow.cpp" line="353" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow.cpp" line="354" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="355" />
+        <location filename="../ui/mainwindow.cpp" line="357" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="371" />
+        <location filename="../ui/mainwindow.cpp" line="373" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="487" />
+        <location filename="../ui/mainwindow.cpp" line="489" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="488" />
+        <location filename="../ui/mainwindow.cpp" line="490" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="492" />
+        <location filename="../ui/mainwindow.cpp" line="494" />
         <source>Alıştırma</source>
         <translation>Practice</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="499" />
+        <location filename="../ui/mainwindow.cpp" line="501" />
         <source>Deney</source>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="534" />
+        <location filename="../ui/mainwindow.cpp" line="536" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="535" />
+        <location filename="../ui/mainwindow.cpp" line="537" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="555" />
+        <location filename="../ui/mainwindow.cpp" line="557" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="569" />
+        <source>Yardım</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="570" />
+        <source>Yardım: kısa kılavuz, tuşlar ve “Hakkında” (F1)</source>
+        <translation>Help: a short guide, the keys and “About” (F1)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="577" />
+        <source>İŞLE: seçili efekti işlenmiş fotoğrafa piksel piksel çizer (Alt+E)</source>
+        <translation>RUN: draws the chosen effect into the processed photo pixel by pixel (Alt+R)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="578" />
+        <source>Çıkış: programı bitirir (Alt+K)</source>
+        <translation>Exit: ends the program (Alt+X)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="579" />
+        <source>Adres: kartvizit penceresini açar (Alt+A)</source>
+        <translation>Address: opens the contact card window (Alt+A)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="580" />
+        <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
+        <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="582" />
+        <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
+        <translation>Change: pick a picture (opens the file selection window)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="583" />
+        <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
+        <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="584" />
+        <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
+        <translation>Save New Image: saves the processed photo as “~~deneme.bmp” (under another name: Ctrl+S)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="586" />
+        <source>Sıfırla: parlaklığı ve üç filtreyi 0'a getirir</source>
+        <translation>Reset: sets the brightness and the three filters to 0</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="587" />
+        <source>Parlaklık: her kanala eklenir (−255 … 255; sola koyu, sağa açık)</source>
+        <translation>Brightness: added to every channel (−255 … 255; left dark, right light)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="588" />
+        <source>Kırmızı filtre: kırmızı kanala eklenir (−255 … 255)</source>
+        <translation>Red filter: added to the red channel (−255 … 255)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="589" />
+        <source>Yeşil filtre: yeşil kanala eklenir (−255 … 255)</source>
+        <translation>Green filter: added to the green channel (−255 … 255)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="590" />
+        <source>Mavi filtre: mavi kanala eklenir (−255 … 255)</source>
+        <translation>Blue filter: added to the blue channel (−255 … 255)</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="593" />
+        <source>%1: %2 Örnek resim: %3</source>
+        <translation>%1: %2 Sample picture: %3</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="596" />
+        <source>Orijinal fotoğraf: bir piksele tıklayın, nasıl hesaplandığını görün</source>
+        <translation>Original photo: click a pixel and see how it is worked out</translation>
+    </message>
+    <message>
+        <location filename="../ui/mainwindow.cpp" line="597" />
+        <source>İşlenmiş fotoğraf: bir piksele tıklayın, efektin onu nasıl çizdiğini görün</source>
+        <translation>Processed photo: click a pixel and see how the effect drew it</translation>
+    </message>
+    <message>
+        <location filename="../ui/samplehint.cpp" line="46" />
+        <source>Sonuç neredeyse tek renk (%%1'i aynı renk): %2 en iyi “%3” örnek resminde görünür (Değiştir → Örnek resimler).</source>
+        <translation>The result is nearly one colour (%1% of it one colour): %2 shows best on the sample picture “%3” (Change → Sample pictures).</translation>
     </message>
 </context>
 <context>
@@ -2522,144 +3023,189 @@ t</translation>
     <name>PracticePanel</name>
     <message>
         <location filename="../ui/practicepanel.cpp" line="53" />
+        <source>Seviye: hangi efektlerin sorulacağı, bir kanaldan derin erozyona</source>
+        <translation>Level: which effects are asked, from one channel to deep erosion</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="54" />
         <source>Seviye</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="54" />
+        <location filename="../ui/practicepanel.cpp" line="55" />
         <source>Ana penceredeki efekt ve ayarlarla</source>
         <translation>With the main window's effect and settings</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="56" />
+        <location filename="../ui/practicepanel.cpp" line="57" />
         <source>Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.</source>
         <translation>The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="62" />
+        <location filename="../ui/practicepanel.cpp" line="63" />
+        <source>Soru sayısı: bir turda kaç piksel sorulur</source>
+        <translation>Questions: how many pixels a round asks</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="64" />
         <source>Soru sayısı</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="65" />
+        <location filename="../ui/practicepanel.cpp" line="67" />
         <source>isteğe bağlı</source>
         <translation>optional</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="66" />
+        <location filename="../ui/practicepanel.cpp" line="68" />
+        <source>Adınız: sonuçlar dosyasında turun yanına yazılır</source>
+        <translation>Your name: written beside the round in the results file</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="69" />
         <source>Adınız</source>
         <translation>Your name</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="69" />
+        <location filename="../ui/practicepanel.cpp" line="72" />
         <source>boş: yeni bir tur</source>
         <translation>empty: a new round</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="70" />
+        <location filename="../ui/practicepanel.cpp" line="73" />
+        <source>Alıştırma no: bir turun numarası aynı resimde aynı soruları yeniden sorar</source>
+        <translation>Round no: a round's number asks the same questions again on the same picture</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="74" />
         <source>Alıştırma no</source>
         <translation>Round no</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="72" />
+        <location filename="../ui/practicepanel.cpp" line="76" />
         <source>Başla</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="104" />
+        <location filename="../ui/practicepanel.cpp" line="78" />
+        <source>Başla: yeni bir tur (ya da numarası yazılan turu) başlatır</source>
+        <translation>Start: starts a new round (or the round whose number is typed)</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="102" />
+        <source>Cevabınız: yazın ya da oklarla değiştirin; “Kontrol et” dener</source>
+        <translation>Your answer: type it or change it with the arrows; “Check” tries it</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="110" />
         <source>Kontrol et</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="106" />
+        <location filename="../ui/practicepanel.cpp" line="112" />
         <source>İpucu</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="108" />
+        <location filename="../ui/practicepanel.cpp" line="114" />
         <source>Sonraki</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="166" />
+        <location filename="../ui/practicepanel.cpp" line="116" />
+        <source>Kontrol et: cevabınızı dener; yanlışsa yeniden deneyebilirsiniz</source>
+        <translation>Check: tries your answer; if it is wrong you can try again</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="117" />
+        <source>İpucu: önce kural, sonra bu pikselin formülü, en son bütün hesap</source>
+        <translation>Hint: first the rule, then this pixel's formula, last the whole working</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="118" />
+        <source>Sonraki: bu soruyu bırakır, sıradakine geçer</source>
+        <translation>Next: leaves this question and goes to the next</translation>
+    </message>
+    <message>
+        <location filename="../ui/practicepanel.cpp" line="175" />
         <source>Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın.</source>
         <translation>This picture gives no question of this level: import a larger picture first.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="183" />
+        <location filename="../ui/practicepanel.cpp" line="192" />
         <source>Bir seviye seçip “Başla”ya basın.</source>
         <translation>Choose a level and press “Start”.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="184" />
+        <location filename="../ui/practicepanel.cpp" line="193" />
         <source>Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz.</source>
         <translation>The program picks a pixel the run draws; you work the result out from the values around it.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="194" />
+        <location filename="../ui/practicepanel.cpp" line="203" />
         <source>Alıştırma no: %1 — soru %2 / %3</source>
         <translation>Round no: %1 — question %2 / %3</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="202" />
-        <location filename="../ui/practicepanel.cpp" line="205" />
+        <location filename="../ui/practicepanel.cpp" line="211" />
+        <location filename="../ui/practicepanel.cpp" line="214" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="202" />
-        <location filename="../ui/practicepanel.cpp" line="205" />
+        <location filename="../ui/practicepanel.cpp" line="211" />
+        <location filename="../ui/practicepanel.cpp" line="214" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="202" />
-        <location filename="../ui/practicepanel.cpp" line="205" />
+        <location filename="../ui/practicepanel.cpp" line="211" />
+        <location filename="../ui/practicepanel.cpp" line="214" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="208" />
+        <location filename="../ui/practicepanel.cpp" line="217" />
         <source>Gri</source>
         <translation>Grey</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="242" />
+        <location filename="../ui/practicepanel.cpp" line="251" />
         <source>Doğru: %1.</source>
         <translation>Right: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="244" />
+        <location filename="../ui/practicepanel.cpp" line="253" />
         <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
         <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="247" />
+        <location filename="../ui/practicepanel.cpp" line="256" />
         <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
         <translation>Wrong. Try again or take a hint.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="256" />
+        <location filename="../ui/practicepanel.cpp" line="265" />
         <source>Bütün ipuçları verildi.</source>
         <translation>Every hint has been given.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="259" />
+        <location filename="../ui/practicepanel.cpp" line="268" />
         <source>İpucu %1:</source>
         <translation>Hint %1:</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="269" />
+        <location filename="../ui/practicepanel.cpp" line="278" />
         <source>Önceki sorunun doğru cevabı: %1.</source>
         <translation>The right answer to the last question: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="281" />
+        <location filename="../ui/practicepanel.cpp" line="290" />
         <source>Alıştırma no: %1 — tur bitti</source>
         <translation>Round no: %1 — the round is over</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="283" />
+        <location filename="../ui/practicepanel.cpp" line="292" />
         <source>İlk denemede doğru: %1
 İpucuyla ya da yeniden denemeyle doğru: %2
 Yanlış: %3
@@ -2670,22 +3216,22 @@ Wrong: %3
 Hints used: %4</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="296" />
+        <location filename="../ui/practicepanel.cpp" line="305" />
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="297" />
+        <location filename="../ui/practicepanel.cpp" line="306" />
         <source>ipucuyla ya da yeniden denemeyle doğru</source>
         <translation>right with hints or another try</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="298" />
+        <location filename="../ui/practicepanel.cpp" line="307" />
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="308" />
+        <location filename="../ui/practicepanel.cpp" line="317" />
         <source>Sonuçlar “%1” dosyasına eklendi.</source>
         <translation>The results were added to “%1”.</translation>
     </message>
@@ -2955,52 +3501,52 @@ Hints used: %4</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../ui/windows.cpp" line="81" />
+        <location filename="../ui/windows.cpp" line="104" />
         <source>“%1” kaydedilemedi.
 %2</source>
         <translation>“%1” could not be saved.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="83" />
+        <location filename="../ui/windows.cpp" line="106" />
         <source>
 Önceki dosya olduğu gibi duruyor.</source>
         <translation>
 The earlier file is kept as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="84" />
+        <location filename="../ui/windows.cpp" line="107" />
         <source>Kaydedilemedi</source>
         <translation>Could not save</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="89" />
+        <location filename="../ui/windows.cpp" line="112" />
         <source>BMP resmi (*.bmp)</source>
         <translation>BMP picture (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="90" />
+        <location filename="../ui/windows.cpp" line="113" />
         <source>PNG resmi (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="91" />
-        <location filename="../ui/windows.cpp" line="126" />
+        <location filename="../ui/windows.cpp" line="114" />
+        <location filename="../ui/windows.cpp" line="149" />
         <source>Resmi farklı kaydet</source>
         <translation>Save the picture as</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="121" />
+        <location filename="../ui/windows.cpp" line="144" />
         <source>Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.</source>
         <translation>The picture cannot be saved as %1; it is saved as BMP or PNG only.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="123" />
+        <location filename="../ui/windows.cpp" line="146" />
         <source>“%1” zaten var; yenisi onun yerine yazılır.</source>
         <translation>“%1” already exists; the new one is written in its place.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="125" />
+        <location filename="../ui/windows.cpp" line="148" />
         <source>“%1” olarak kaydedilsin mi?</source>
         <translation>Save as “%1”?</translation>
     </message>

@@ -92,6 +92,7 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
     Command1->setIconSize(QSize(16, 16));
     Command1->setAutoDefault(false);
     setColours(Command1, bgrColour(0x00C0C000));
+    Command1->setToolTip(tr("Kapat: ana pencereye döner (Esc)"));
     connect(Command1, &QPushButton::clicked, this, &AddressWindow::command1Click);
 
     const QString lines = line("ad") + u'\n' + line("kurum") + u'\n' + line("bolum") + u'\n' + line("unvan") + u'\n'
@@ -108,6 +109,7 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
     Text3->setFont(classicFont(QStringLiteral("MS Sans Serif"), 8.25, true));
     Text3->setAlignment(Qt::AlignCenter);
     Text3->setReadOnly(true);
+    Text3->setToolTip(tr("Web adresi: seçip kopyalayabilirsiniz"));
     setColours(Text3, bgrColour(0x00C0FFC0));
 
     Image3 = icon(this, "Image3", QStringLiteral(":/adres/kart.png"), twipRect(180, 720, 480, 480));

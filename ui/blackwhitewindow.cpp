@@ -74,6 +74,15 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setGeometry(twipRect(360, 8040, 3375, 375));
 
+    Command1->setToolTip(tr("Bu Pencereyi Kapat: ana pencereye döner (Esc)"));
+    Picture1->setToolTip(tr("Orijinal görüntü: çalışma alanındaki resim"));
+    Picture2->setToolTip(tr("Ortalama değere göre: ayarlanmış üç kanalın ortalaması, gri olarak"));
+    Picture3->setToolTip(tr("Kırmızı bazında: ayarlanmış kırmızı kanal, gri olarak"));
+    Picture4->setToolTip(tr("Yeşil bazında: ayarlanmış yeşil kanal, gri olarak"));
+    Picture5->setToolTip(tr("Mavi bazında: ayarlanmış mavi kanal, gri olarak"));
+    Command2->setToolTip(tr("Kaydet: ortalamaya göre siyah / beyaz resmi “~~~siyahbeyaz.bmp” olarak kaydeder "
+                            "(başka bir adla: Ctrl+S)"));
+
     connect(Command1, &QPushButton::clicked, this, &BlackWhiteWindow::command1Click);
     connect(Command2, &QPushButton::clicked, this, &BlackWhiteWindow::command2Click);
 }

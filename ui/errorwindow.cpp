@@ -23,6 +23,7 @@ ErrorWindow::ErrorWindow(Windows &windows) : windows_(windows)
     Command1->setGeometry(twipRect(1800, 2160, 3015, 495));
     Command1->setFont(classicFont(QStringLiteral("MS Sans Serif"), 12, true));
     Command1->setAutoDefault(false);
+    Command1->setToolTip(tr("Ana Sayfaya Dön: programın ana penceresini açar (Enter); yardım için F1"));
     connect(Command1, &QPushButton::clicked, this, &ErrorWindow::command1Click);
     // Enter presses the window's one button, as a default button is pressed.
     Command1->setDefault(true);

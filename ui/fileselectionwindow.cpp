@@ -49,6 +49,13 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     ProgressBar1->setMin(0);
     ProgressBar1->setMax(10);
 
+    // What each list is for; a drive's own tooltip names its whole path.
+    Drive1->setToolTip(tr("Sürücü: bir disk ya da programla gelen “Örnek resimler”"));
+    Dir1->setToolTip(tr("Klasörler: bir klasörü çift tıklama ya da Enter açar"));
+    File1->setToolTip(tr("Resimler (BMP, JPG, GIF): birine tıklayın, özgün fotoğrafta görünür"));
+    Command1->setToolTip(tr("Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)"));
+    ProgressBar1->setToolTip(tr("Resmin alımı: sütun sütun ilerler"));
+
     connect(Drive1, &DriveList::Change, this, &FileSelectionWindow::drive1Change);
     connect(Dir1, &DirectoryList::Change, this, &FileSelectionWindow::dir1Change);
     connect(Dir1, &DirectoryList::refused, this, &FileSelectionWindow::dir1Refused);

@@ -40,6 +40,10 @@ QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name
         boxes[std::size_t(i)]->setObjectName(name.arg(i));
         boxes[std::size_t(i)]->setAlignment(Qt::AlignRight);
         boxes[std::size_t(i)]->setMaximumWidth(52);
+        boxes[std::size_t(i)]->setToolTip(QCoreApplication::translate("LaboratoryPanel", "Ağırlık: %1. satır, %2. sütun "
+                                                                                          "(kesirli sayılar noktayla: 0.5)")
+                                              .arg(i / 5 + 1)
+                                              .arg(i % 5 + 1));
         grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
     }
     return grid;
@@ -78,6 +82,8 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     gridSize = new QComboBox;
     gridSize->setObjectName(QStringLiteral("laboratoryGridSize"));
     gridSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    operation->setToolTip(tr("İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı"));
+    gridSize->setToolTip(tr("Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5"));
     top->addWidget(operation);
     top->addWidget(gridSize);
     top->addStretch();
@@ -85,6 +91,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
 
     preset = new QComboBox;
     preset->setObjectName(QStringLiteral("laboratoryPreset"));
+    preset->setToolTip(tr("Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler"));
     presetLine = new QLabel;
     presetLine->setWordWrap(true);
     layout->addWidget(preset);
@@ -100,11 +107,15 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     offset->setObjectName(QStringLiteral("laboratoryOffset"));
     absolute = new QCheckBox(tr("Mutlak değer |toplam|"));
     absolute->setObjectName(QStringLiteral("laboratoryAbsolute"));
+    divisor->setToolTip(tr("Bölen: ağırlıklı toplam buna bölünür; boşsa ağırlıkların toplamı (0 ise 1)"));
+    offset->setToolTip(tr("Ekle: bölümden sonra her kanala eklenen tam sayı"));
+    absolute->setToolTip(tr("Mutlak değer: toplamın işaretini atar (kenar ızgaralarının eksi yanları için)"));
     form->addRow(tr("Bölen:"), divisor);
     form->addRow(tr("Ekle:"), offset);
     form->addRow(absolute);
     secondGridOn = new QCheckBox(tr("İkinci ızgara:"));
     secondGridOn->setObjectName(QStringLiteral("laboratorySecondGridOn"));
+    secondGridOn->setToolTip(tr("İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)"));
     secondGrid = new QComboBox;
     secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
     secondGrid->setToolTip(tr("Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur."));
@@ -122,10 +133,12 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
+    combine->setToolTip(tr("Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı"));
     form->addRow(tr("Birleştir:"), combine);
     medianSize = new QComboBox;
     medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
     medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
     form->addRow(tr("Ortanca:"), medianSize);
     rule = new QLineEdit(QStringLiteral("R>120&G<80|B>200"));
     rule->setObjectName(QStringLiteral("laboratoryRule"));
@@ -133,6 +146,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     form->addRow(tr("Eşik kuralı:"), rule);
     ruleOnGrid = new QCheckBox(tr("Izgaranın sonucuna da uygula"));
     ruleOnGrid->setObjectName(QStringLiteral("laboratoryRuleOnGrid"));
+    ruleOnGrid->setToolTip(tr("Eşik kuralı ızgaranın sonucuna da uygulanır"));
     form->addRow(ruleOnGrid);
     layout->addLayout(form);
 
@@ -140,12 +154,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     noisePercent = new QLineEdit(QStringLiteral("5"));
     noisePercent->setObjectName(QStringLiteral("laboratoryNoisePercent"));
     noisePercent->setMaximumWidth(44);
+    noisePercent->setToolTip(tr("Gürültü %: piksellerin yüzde kaçının tuz-biber (siyah ya da beyaz) olacağı"));
     seed = new QLineEdit(QString::number(freshNoiseSeed()));
     seed->setObjectName(QStringLiteral("laboratorySeed"));
     seed->setMaximumWidth(64);
     seed->setToolTip(tr("Aynı sayı aynı gürültüyü verir: sınıfa söyleyin."));
     newSeed = new QPushButton(tr("Yeni sayı"));
     newSeed->setObjectName(QStringLiteral("laboratoryNewSeed"));
+    newSeed->setToolTip(tr("Yeni sayı: başka bir gürültü için yeni bir sayı"));
     noise->addWidget(new QLabel(tr("Gürültü %")));
     noise->addWidget(noisePercent);
     noise->addWidget(new QLabel(tr("sayı")));
@@ -157,6 +173,8 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     addNoise->setObjectName(QStringLiteral("laboratoryAddNoise"));
     removeNoise = new QPushButton(tr("Gürültüyü kaldır"));
     removeNoise->setObjectName(QStringLiteral("laboratoryRemoveNoise"));
+    addNoise->setToolTip(tr("Gürültü ekle: deney tuz-biber gürültülü resmi okur (çalışma alanı değişmez)"));
+    removeNoise->setToolTip(tr("Gürültüyü kaldır: deney yeniden resmin kendi değerlerini okur"));
     removeNoise->setEnabled(false);
     noiseButtons->addWidget(addNoise);
     noiseButtons->addWidget(removeNoise);
@@ -164,6 +182,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
 
     apply = new QPushButton(tr("Uygula"));
     apply->setObjectName(QStringLiteral("laboratoryApply"));
+    apply->setToolTip(tr("Uygula: deneyi işlenmiş fotoğrafa çizer"));
     QFont bold = apply->font();
     bold.setBold(true);
     apply->setFont(bold);

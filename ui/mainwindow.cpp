@@ -12,6 +12,7 @@
 #include "ui/picturebox.h"
 #include "ui/pixelpanel.h"
 #include "ui/practicepanel.h"
+#include "ui/samplehint.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -137,6 +138,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     statusBar()->setObjectName(QStringLiteral("statusBar"));
     buildPhotoView();
     buildSidePanel();
+    buildHelp();
 
     for (QWidget *child : canvas_->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         if (child != Label1 && child != Label2 && child != Picture1 && child != Picture2 && child != photosHorizontal
@@ -560,6 +562,41 @@ void MainWindow::buildSidePanel()
     addReleaseKey();
 }
 
+void MainWindow::buildHelp()
+{
+    helpButton = new QToolButton(this);
+    helpButton->setObjectName(QStringLiteral("helpButton"));
+    helpButton->setText(tr("Yardım"));
+    helpButton->setToolTip(tr("Yardım: kısa kılavuz, tuşlar ve “Hakkında” (F1)"));
+    helpButton->setIcon(style()->standardIcon(QStyle::SP_MessageBoxQuestion));
+    helpButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    statusBar()->addPermanentWidget(helpButton);
+    connect(helpButton, &QToolButton::clicked, &windows_, &Windows::showHelp);
+
+    // What each control does, since its caption alone does not always say it.
+    Command1->setToolTip(tr("İŞLE: seçili efekti işlenmiş fotoğrafa piksel piksel çizer (Alt+E)"));
+    Command2->setToolTip(tr("Çıkış: programı bitirir (Alt+K)"));
+    Command3->setToolTip(tr("Adres: kartvizit penceresini açar (Alt+A)"));
+    Command4->setToolTip(tr("Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer "
+                            "(Alt+D)"));
+    Command5->setToolTip(tr("Değiştir: bir resim seçin (dosya seçimi penceresini açar)"));
+    Command6->setToolTip(tr("İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir"));
+    Command7->setToolTip(tr("Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: "
+                            "Ctrl+S)"));
+    Command8->setToolTip(tr("Sıfırla: parlaklığı ve üç filtreyi 0'a getirir"));
+    HScroll1->setToolTip(tr("Parlaklık: her kanala eklenir (−255 … 255; sola koyu, sağa açık)"));
+    HScroll2->setToolTip(tr("Kırmızı filtre: kırmızı kanala eklenir (−255 … 255)"));
+    HScroll3->setToolTip(tr("Yeşil filtre: yeşil kanala eklenir (−255 … 255)"));
+    HScroll4->setToolTip(tr("Mavi filtre: mavi kanala eklenir (−255 … 255)"));
+    for (const EffectDescription &description : effectTable())
+        optionButton(description.effect)
+            ->setToolTip(tr("%1: %2 Örnek resim: %3")
+                             .arg(effectCaption(description.effect), effectRule(description.effect),
+                                  QLatin1String(description.samplePicture)));
+    Picture1->setToolTip(tr("Orijinal fotoğraf: bir piksele tıklayın, nasıl hesaplandığını görün"));
+    Picture2->setToolTip(tr("İşlenmiş fotoğraf: bir piksele tıklayın, efektin onu nasıl çizdiğini görün"));
+}
+
 void MainWindow::addReleaseKey()
 {
     auto *release = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -728,13 +765,29 @@ void MainWindow::command1Click()
     const RunInputs inputs = runInputs();
     // With slow motion on, the lesson draws the run itself.
     laboratoryPanel_->forget();
-    if (!lesson_->runStarts(inputs))
+    const bool drawnSlowly = lesson_->runStarts(inputs);
+    if (!drawnSlowly)
         processingRun(inputs, windows_.workspace(), Picture2->surface(), *this);
     // The run draws into the surfaces; the boxes show it now, all at once.
     Picture2->update();
     if (windows_.hasForm4())
         windows_.form4().updateBoxes();
     lesson_->runDrawn();
+    if (!drawnSlowly)
+        suggestSampleAfter(*lastRunEffect_);
+}
+
+void MainWindow::suggestSampleAfter(Effect effect)
+{
+    // The black and white window's boxes are not the processed photo.
+    if (describe(effect).drawsOnBlackWhiteWindow)
+        return;
+    const ImageWorkspace &workspace = windows_.workspace();
+    const QRect drawn(1, 1, int(workspace.genislik), int(workspace.yukseklik));
+    const QString suggestion = sampleSuggestion(effect, majorityColourShare(Picture2->surface().shownImage(), drawn),
+                                                QFileInfo(importedName_).fileName());
+    if (!suggestion.isEmpty())
+        notice(suggestion);
 }
 
 void MainWindow::command2Click()

@@ -112,6 +112,8 @@ public:
     // "Bir piksele tıklayın: ...": in the status bar until the panel is
     // first opened, at this start or an earlier one; null from then on.
     QLabel *lessonHint;
+    // "Yardım" (F1): the user's guide.
+    QToolButton *helpButton;
     void showSidePanel(bool shown);
     Lesson &lesson() { return *lesson_; }
     const Lesson &lesson() const { return *lesson_; }
@@ -130,7 +132,12 @@ private:
     void setTabOrder();
     void buildPhotoView();
     void buildSidePanel();
+    // "Yardım" on the status bar, and what every control does in its tooltip.
+    void buildHelp();
     void addReleaseKey();
+    // After a run drawn at once whose result is nearly one colour: the
+    // sample picture made for its effect, suggested on the status bar.
+    void suggestSampleAfter(Effect effect);
     // Whether the lesson panel was opened at an earlier start, or this one.
     static bool lessonPanelOpenedBefore();
     // What the layout is worked out from now.

@@ -50,6 +50,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     level_->setObjectName(QStringLiteral("practiceLevel"));
     for (int l = 0; l < kPracticeLevelCount; ++l)
         level_->addItem(practiceLevelName(PracticeLevel(l)));
+    level_->setToolTip(tr("Seviye: hangi efektlerin sorulacağı, bir kanaldan derin erozyona"));
     form->addRow(tr("Seviye"), level_);
     mainWindowSettings_ = new QCheckBox(tr("Ana penceredeki efekt ve ayarlarla"));
     mainWindowSettings_->setObjectName(QStringLiteral("practiceMainWindowSettings"));
@@ -59,18 +60,22 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     count_->setObjectName(QStringLiteral("practiceCount"));
     count_->setRange(1, 20);
     count_->setValue(PracticeRound::kDefaultCount);
+    count_->setToolTip(tr("Soru sayısı: bir turda kaç piksel sorulur"));
     form->addRow(tr("Soru sayısı"), count_);
     name_ = new QLineEdit;
     name_->setObjectName(QStringLiteral("practiceName"));
     name_->setPlaceholderText(tr("isteğe bağlı"));
+    name_->setToolTip(tr("Adınız: sonuçlar dosyasında turun yanına yazılır"));
     form->addRow(tr("Adınız"), name_);
     number_ = new QLineEdit;
     number_->setObjectName(QStringLiteral("practiceNumber"));
     number_->setPlaceholderText(tr("boş: yeni bir tur"));
+    number_->setToolTip(tr("Alıştırma no: bir turun numarası aynı resimde aynı soruları yeniden sorar"));
     form->addRow(tr("Alıştırma no"), number_);
     layout->addLayout(form);
     start_ = new QPushButton(tr("Başla"));
     start_->setObjectName(QStringLiteral("practiceStart"));
+    start_->setToolTip(tr("Başla: yeni bir tur (ya da numarası yazılan turu) başlatır"));
     layout->addWidget(start_);
 
     title_ = new QLabel;
@@ -94,6 +99,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
         answers_[c] = new QSpinBox;
         answers_[c]->setObjectName(QStringLiteral("practiceAnswer%1").arg(c));
         answers_[c]->setRange(0, ImageWorkspace::kLastIndex);
+        answers_[c]->setToolTip(tr("Cevabınız: yazın ya da oklarla değiştirin; “Kontrol et” dener"));
         answerRow->addWidget(answerLabels_[c]);
         answerRow->addWidget(answers_[c]);
     }
@@ -107,6 +113,9 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     hint_->setObjectName(QStringLiteral("practiceHint"));
     next_ = new QPushButton(tr("Sonraki"));
     next_->setObjectName(QStringLiteral("practiceNext"));
+    check_->setToolTip(tr("Kontrol et: cevabınızı dener; yanlışsa yeniden deneyebilirsiniz"));
+    hint_->setToolTip(tr("İpucu: önce kural, sonra bu pikselin formülü, en son bütün hesap"));
+    next_->setToolTip(tr("Sonraki: bu soruyu bırakır, sıradakine geçer"));
     buttons->addWidget(check_);
     buttons->addWidget(hint_);
     buttons->addWidget(next_);

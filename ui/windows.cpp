@@ -6,6 +6,7 @@
 #include "ui/blackwhitewindow.h"
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
+#include "ui/helpwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/savename.h"
 
@@ -14,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QShortcut>
 
 #include "surface/picturefile.h"
 #include "surface/workingfiles.h"
@@ -32,9 +34,30 @@ void Windows::start()
 template <typename Window>
 Window &Windows::made(std::unique_ptr<Window> &window)
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<Window>(*this);
+        addHelpKey(*window);
+    }
     return *window;
+}
+
+void Windows::addHelpKey(QWidget &window)
+{
+    connect(new QShortcut(QKeySequence(QKeySequence::HelpContents), &window), &QShortcut::activated, this,
+            &Windows::showHelp);
+}
+
+HelpWindow &Windows::help()
+{
+    if (!help_)
+        help_ = std::make_unique<HelpWindow>();
+    return *help_;
+}
+
+void Windows::showHelp()
+{
+    help().showGuide();
+    bringToFront(help());
 }
 
 ErrorWindow &Windows::form2() { return made(form2_); }

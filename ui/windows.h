@@ -15,6 +15,7 @@ class MainWindow;
 class FileSelectionWindow;
 class BlackWhiteWindow;
 class AddressWindow;
+class HelpWindow;
 class QWidget;
 
 // The program's five windows, each a single instance made the first time
@@ -40,6 +41,12 @@ public:
     bool hasForm3() const { return bool(form3_); }
     bool hasForm4() const { return bool(form4_); }
     bool hasZuadres() const { return bool(zuadres_); }
+
+    // The user's guide, made the first time F1 or "Yardım" asks for it; F1
+    // opens it from every window.
+    HelpWindow &help();
+    bool hasHelp() const { return bool(help_); }
+    void showHelp();
 
     // "Değiştir" and "&Adres": the window shown, in front.
     void showFileSelection();
@@ -69,6 +76,8 @@ private:
     // A window made the first time it is asked for.
     template <typename Window>
     Window &made(std::unique_ptr<Window> &window);
+    // F1 on `window` opens the guide.
+    void addHelpKey(QWidget &window);
 
     // Shows why a save failed.
     static void reportSaveFailure(QWidget *parent, const QString &name, const QString &error, bool earlierFile);
@@ -80,5 +89,6 @@ private:
     std::unique_ptr<FileSelectionWindow> form3_;
     std::unique_ptr<BlackWhiteWindow> form4_;
     std::unique_ptr<AddressWindow> zuadres_;
+    std::unique_ptr<HelpWindow> help_;
     std::function<void()> end_;
 };
