@@ -207,6 +207,18 @@ NativePath FileList::nativeFileName() const
     return item ? pathOfItem(item) : NativePath();
 }
 
+bool FileList::selectNativeFileName(const NativePath &name)
+{
+    for (int row = 0; row < count(); ++row)
+        if (pathOfItem(item(row)) == name) {
+            setCurrentRow(row);
+            scrollToItem(item(row));
+            return true;
+        }
+    setCurrentRow(-1);
+    return false;
+}
+
 void FileList::fill()
 {
     clear();

@@ -78,6 +78,9 @@ public:
     QString FileName() const;
     // The selected name as the file system spells it.
     NativePath nativeFileName() const;
+    // Selects the name the file system spells `name`, without raising Click;
+    // false, with nothing selected, when the list does not show it.
+    bool selectNativeFileName(const NativePath &name);
 
 signals:
     void Click();
