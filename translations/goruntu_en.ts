@@ -670,39 +670,41 @@
         <translation>Go Back</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="81" />
+        <location filename="../ui/fileselectionwindow.cpp" line="88" />
         <source>Sürücü hazır değil</source>
         <translation>Drive not ready</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="82" />
+        <location filename="../ui/fileselectionwindow.cpp" line="89" />
         <source>“%1” sürücüsü hazır değil ya da okunamıyor.</source>
         <translation>The drive “%1” is not ready or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="96" />
+        <location filename="../ui/fileselectionwindow.cpp" line="103" />
         <source>Klasör açılamadı</source>
         <translation>Folder could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="97" />
+        <location filename="../ui/fileselectionwindow.cpp" line="104" />
         <source>“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.</source>
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="115" />
+        <location filename="../ui/fileselectionwindow.cpp" line="122" />
+        <location filename="../ui/windows.cpp" line="41" />
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="116" />
+        <location filename="../ui/fileselectionwindow.cpp" line="123" />
+        <location filename="../ui/windows.cpp" line="38" />
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="120" />
+        <location filename="../ui/fileselectionwindow.cpp" line="131" />
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
@@ -824,189 +826,189 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="113" />
+        <location filename="../effects/laboratory.cpp" line="114" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="118" />
+        <location filename="../effects/laboratory.cpp" line="119" />
         <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
         <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="120" />
+        <location filename="../effects/laboratory.cpp" line="121" />
         <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="124" />
-        <location filename="../effects/laboratory.cpp" line="154" />
+        <location filename="../effects/laboratory.cpp" line="125" />
+        <location filename="../effects/laboratory.cpp" line="155" />
         <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
         <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="135" />
+        <location filename="../effects/laboratory.cpp" line="136" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="137" />
-        <location filename="../effects/laboratory.cpp" line="152" />
+        <location filename="../effects/laboratory.cpp" line="138" />
+        <location filename="../effects/laboratory.cpp" line="153" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="145" />
+        <location filename="../effects/laboratory.cpp" line="146" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="157" />
+        <location filename="../effects/laboratory.cpp" line="158" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="159" />
+        <location filename="../effects/laboratory.cpp" line="160" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="161" />
+        <location filename="../effects/laboratory.cpp" line="162" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="182" />
+        <location filename="../effects/laboratory.cpp" line="183" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="185" />
+        <location filename="../effects/laboratory.cpp" line="186" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="200" />
+        <location filename="../effects/laboratory.cpp" line="201" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="207" />
+        <location filename="../effects/laboratory.cpp" line="208" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="214" />
+        <location filename="../effects/laboratory.cpp" line="215" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="230" />
+        <location filename="../effects/laboratory.cpp" line="231" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="232" />
+        <location filename="../effects/laboratory.cpp" line="233" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="256" />
+        <location filename="../effects/laboratory.cpp" line="257" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="257" />
+        <location filename="../effects/laboratory.cpp" line="258" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="259" />
+        <location filename="../effects/laboratory.cpp" line="260" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="260" />
+        <location filename="../effects/laboratory.cpp" line="261" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="262" />
+        <location filename="../effects/laboratory.cpp" line="263" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="263" />
+        <location filename="../effects/laboratory.cpp" line="264" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="265" />
+        <location filename="../effects/laboratory.cpp" line="266" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="266" />
+        <location filename="../effects/laboratory.cpp" line="267" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="268" />
+        <location filename="../effects/laboratory.cpp" line="269" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="269" />
+        <location filename="../effects/laboratory.cpp" line="270" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="271" />
+        <location filename="../effects/laboratory.cpp" line="272" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="272" />
+        <location filename="../effects/laboratory.cpp" line="273" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="274" />
+        <location filename="../effects/laboratory.cpp" line="275" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="275" />
+        <location filename="../effects/laboratory.cpp" line="276" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="277" />
+        <location filename="../effects/laboratory.cpp" line="278" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278" />
+        <location filename="../effects/laboratory.cpp" line="279" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280" />
+        <location filename="../effects/laboratory.cpp" line="281" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="281" />
+        <location filename="../effects/laboratory.cpp" line="282" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="283" />
+        <location filename="../effects/laboratory.cpp" line="284" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="284" />
+        <location filename="../effects/laboratory.cpp" line="285" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
@@ -2955,52 +2957,52 @@ Hints used: %4</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../ui/windows.cpp" line="81" />
+        <location filename="../ui/windows.cpp" line="108" />
         <source>“%1” kaydedilemedi.
 %2</source>
         <translation>“%1” could not be saved.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="83" />
+        <location filename="../ui/windows.cpp" line="110" />
         <source>
 Önceki dosya olduğu gibi duruyor.</source>
         <translation>
 The earlier file is kept as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="84" />
+        <location filename="../ui/windows.cpp" line="111" />
         <source>Kaydedilemedi</source>
         <translation>Could not save</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="89" />
+        <location filename="../ui/windows.cpp" line="116" />
         <source>BMP resmi (*.bmp)</source>
         <translation>BMP picture (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="90" />
+        <location filename="../ui/windows.cpp" line="117" />
         <source>PNG resmi (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="91" />
-        <location filename="../ui/windows.cpp" line="126" />
+        <location filename="../ui/windows.cpp" line="118" />
+        <location filename="../ui/windows.cpp" line="153" />
         <source>Resmi farklı kaydet</source>
         <translation>Save the picture as</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="121" />
+        <location filename="../ui/windows.cpp" line="148" />
         <source>Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.</source>
         <translation>The picture cannot be saved as %1; it is saved as BMP or PNG only.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="123" />
+        <location filename="../ui/windows.cpp" line="150" />
         <source>“%1” zaten var; yenisi onun yerine yazılır.</source>
         <translation>“%1” already exists; the new one is written in its place.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="125" />
+        <location filename="../ui/windows.cpp" line="152" />
         <source>“%1” olarak kaydedilsin mi?</source>
         <translation>Save as “%1”?</translation>
     </message>
