@@ -737,7 +737,7 @@ TEST_F(Batch, ASingleOutputFilesMissingFolderIsMadeAndHelpThatCannotBeWrittenFai
     }
 }
 
-TEST_F(Batch, TwoThousandFilesAtATousandJobsStayWithinTheRunsMemory)
+TEST_F(Batch, TwoThousandFilesAtAThousandJobsStayWithinTheRunsMemory)
 {
 #ifdef GORUNTU_ADDRESS_SANITIZER
     GTEST_SKIP() << "the address sanitizer's own memory is not the program's";

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Görüntü İşleme developers
-# The window program answers --help and --version on the terminal, without a
-# display and without opening a window: with no display at all, a program
-# that asked for its platform plugin would fail.
+# The window program answers --help and --version, and refuses an option it
+# does not know, on the terminal, without a display and without opening a
+# window: with no display at all, a program that asked for its platform
+# plugin would fail. Qt's own options still reach Qt.
 # Usage: window_help_test.sh GORUNTU_ISLEME VERSION
 set -euo pipefail
-program=$1
+program=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 unset DISPLAY WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
 check_width() { # help text: every line within 79 columns
@@ -25,3 +26,35 @@ check_width "$english"
 for option in --version --surum; do
   [ "$("$program" "$option")" = "goruntu-isleme $2" ]
 done
+
+# Any other option is refused with the usage, status 2, before a display is
+# asked for (there is none here); so is a second picture.
+refused() { # expected text, then the words
+  local expected=$1 status=0 said
+  shift
+  said=$(env -u LC_ALL GORUNTU_DIL=tr "$program" "$@" 2>&1 >/dev/null) || status=$?
+  [ "$status" -eq 2 ] || { echo "$*: status $status, not 2" >&2; exit 1; }
+  grep -qF "$expected" <<<"$said" || { echo "$*: said “$said”" >&2; exit 1; }
+  grep -q '^Kullanım: goruntu-isleme .*\[resim\]$' <<<"$said"
+}
+refused 'goruntu-isleme: Bilinmeyen seçenek: --bogus; “goruntu-isleme --yardim” yardım verir.' --bogus
+refused 'Bilinmeyen seçenek: -x;' a.bmp -x
+refused 'goruntu-isleme: Yalnızca bir resim açılabilir: “a.bmp” ve “b.bmp” verildi.' a.bmp b.bmp
+english=$(env -u LC_ALL GORUNTU_DIL=en "$program" --bogus 2>&1 >/dev/null) || [ $? -eq 2 ]
+grep -qF 'Unknown option: --bogus; “goruntu-isleme --help” gives help.' <<<"$english"
+grep -q '^Usage: goruntu-isleme .*\[picture\]$' <<<"$english"
+
+# Qt's own options go to Qt: -platform takes the windows to the offscreen
+# platform (without it there would be no display to open), -style is Qt's
+# to refuse. After "--" a word is the picture's name. Each run is ended
+# after two seconds, with its windows open (status 124).
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+started() { # the words; prints what the program said
+  local status=0 said
+  said=$(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work" timeout 2 "$program" "$@" 2>&1) || status=$?
+  [ "$status" -eq 124 ] || { echo "$*: status $status, not started: $said" >&2; exit 1; }
+  printf '%s\n' "$said"
+}
+started -platform offscreen -style Yok | grep -q "invalid style override 'Yok'"
+started --platform offscreen -reverse -- -reverse | grep -qF 'goruntu-isleme: “-reverse” açılamadı. Dosya bulunamadı.'

@@ -10,6 +10,15 @@ toplu=$1
 browser=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The browser keeps a profile, a cache and its crash reports under the home
+# and the XDG folders: here all of them lie in the test's own folder, removed
+# at its end, and never in the user's.
+real_cache=${XDG_CACHE_HOME:-$HOME/.cache}/chromium-headless
+profiles() { { ls -A "$real_cache" 2>/dev/null || true; } | sort; }
+before=$(profiles)
+export HOME="$work/home" XDG_CACHE_HOME="$work/home/.cache" XDG_CONFIG_HOME="$work/home/.config"
+export XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
 # A 4 x 3 BMP, made here byte by byte.
 bmp() {
   printf 'BM\x66\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00\x28\x00\x00\x00\x04\x00\x00\x00\x03\x00\x00\x00\x01\x00\x18\x00\x00\x00\x00\x00\x30\x00\x00\x00\x13\x0b\x00\x00\x13\x0b\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00' > "$1"
@@ -28,11 +37,15 @@ for page in "${names[@]}" index; do
   copy="$work/sayfalar/.denetim-$RANDOM.html"
   { cat "$work/sayfalar/$page.html"; echo "$check"; } > "$copy"
   result=$("$browser" --headless --no-sandbox --disable-gpu --allow-file-access-from-files --virtual-time-budget=10000 \
-             --dump-dom "file://$copy" 2>/dev/null | grep -o 'data-result="[^"]*"' || true)
+             --user-data-dir="$work/profile" --dump-dom "file://$copy" 2>/dev/null | grep -o 'data-result="[^"]*"' || true)
   echo "$page.html: ${result:-no result}"
   images=10                     # the original and the nine effects
   [ "$page" = index ] && images=5 # each page's original
   [ "$result" = "data-result=\"$images images, 0 broken\"" ] || failed=1
   rm -f "$copy"
 done
+# The browser wrote where it was told, and nothing into the user's cache.
+[ -d "$work/profile" ] || { echo "the browser left its profile folder unused" >&2; failed=1; }
+after=$(profiles)
+[ "$after" = "$before" ] || { echo "the browser wrote into $real_cache" >&2; failed=1; }
 exit "$failed"

@@ -503,7 +503,7 @@
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/filelists.cpp" line="48" />
+        <location filename="../ui/filelists.cpp" line="71" />
         <source>Örnek resimler</source>
         <translation>Sample pictures</translation>
     </message>
@@ -745,39 +745,41 @@
         <translation>The import: moves on column by column</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="88" />
+        <location filename="../ui/fileselectionwindow.cpp" line="95" />
         <source>Sürücü hazır değil</source>
         <translation>Drive not ready</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="89" />
+        <location filename="../ui/fileselectionwindow.cpp" line="96" />
         <source>“%1” sürücüsü hazır değil ya da okunamıyor.</source>
         <translation>The drive “%1” is not ready or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="103" />
+        <location filename="../ui/fileselectionwindow.cpp" line="110" />
         <source>Klasör açılamadı</source>
         <translation>Folder could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="104" />
+        <location filename="../ui/fileselectionwindow.cpp" line="111" />
         <source>“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.</source>
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="122" />
+        <location filename="../ui/fileselectionwindow.cpp" line="129" />
+        <location filename="../ui/windows.cpp" line="43" />
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="123" />
+        <location filename="../ui/fileselectionwindow.cpp" line="130" />
+        <location filename="../ui/windows.cpp" line="40" />
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="127" />
+        <location filename="../ui/fileselectionwindow.cpp" line="138" />
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
@@ -1017,11 +1019,6 @@
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="185" />
-        <source>Hakkında</source>
-        <translation>About</translation>
-    </message>
-    <message>
         <location filename="../ui/helpwindow.cpp" line="151" />
         <source>Hakkında: sürüm, lisans, örnek resimlerin yeri</source>
         <translation>About: version, licence, where the sample pictures are</translation>
@@ -1036,6 +1033,11 @@
         <location filename="../ui/helpwindow.cpp" line="154" />
         <source>Kapat: yardımı kapatır (Esc)</source>
         <translation>Close: closes the help (Esc)</translation>
+    </message>
+    <message>
+        <location filename="../ui/helpwindow.cpp" line="185" />
+        <source>Hakkında</source>
+        <translation>About</translation>
     </message>
 </context>
 <context>
@@ -3501,52 +3503,52 @@ Hints used: %4</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../ui/windows.cpp" line="104" />
+        <location filename="../ui/windows.cpp" line="131" />
         <source>“%1” kaydedilemedi.
 %2</source>
         <translation>“%1” could not be saved.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="106" />
+        <location filename="../ui/windows.cpp" line="133" />
         <source>
 Önceki dosya olduğu gibi duruyor.</source>
         <translation>
 The earlier file is kept as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="107" />
+        <location filename="../ui/windows.cpp" line="134" />
         <source>Kaydedilemedi</source>
         <translation>Could not save</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="112" />
+        <location filename="../ui/windows.cpp" line="139" />
         <source>BMP resmi (*.bmp)</source>
         <translation>BMP picture (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="113" />
+        <location filename="../ui/windows.cpp" line="140" />
         <source>PNG resmi (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="114" />
-        <location filename="../ui/windows.cpp" line="149" />
+        <location filename="../ui/windows.cpp" line="141" />
+        <location filename="../ui/windows.cpp" line="176" />
         <source>Resmi farklı kaydet</source>
         <translation>Save the picture as</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="144" />
+        <location filename="../ui/windows.cpp" line="171" />
         <source>Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.</source>
         <translation>The picture cannot be saved as %1; it is saved as BMP or PNG only.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="146" />
+        <location filename="../ui/windows.cpp" line="173" />
         <source>“%1” zaten var; yenisi onun yerine yazılır.</source>
         <translation>“%1” already exists; the new one is written in its place.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="148" />
+        <location filename="../ui/windows.cpp" line="175" />
         <source>“%1” olarak kaydedilsin mi?</source>
         <translation>Save as “%1”?</translation>
     </message>

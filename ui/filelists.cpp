@@ -25,22 +25,45 @@ QString samplePicturesFolder(const QString &programFolder)
     return system.isEmpty() ? QString() : QDir::cleanPath(system);
 }
 
+QStringList driveNames(const QList<DriveRoot> &roots)
+{
+    const auto shortName = [](const DriveRoot &root) {
+        if (root.path == QDir::rootPath())
+            return QDir::toNativeSeparators(root.path);
+        return root.label.isEmpty() ? QFileInfo(root.path).fileName() : root.label;
+    };
+    QStringList shortNames;
+    for (const DriveRoot &root : roots)
+        shortNames << shortName(root);
+    // Names alike say their parent folder...
+    QStringList names = shortNames;
+    for (int n = 0; n < names.size(); ++n)
+        if (shortNames.count(shortNames[n]) > 1)
+            names[n] = shortNames[n] + QStringLiteral(" (") + QDir::toNativeSeparators(QFileInfo(roots[n].path).absolutePath())
+                       + u')';
+    // ... and where that is alike too, their whole path.
+    const QStringList withParents = names;
+    for (int n = 0; n < names.size(); ++n)
+        if (withParents.count(withParents[n]) > 1)
+            names[n] = shortNames[n] + QStringLiteral(" (") + QDir::toNativeSeparators(roots[n].path) + u')';
+    return names;
+}
+
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
-    QStringList roots{QDir::rootPath()};
+    QStringList paths{QDir::rootPath()};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
-        if (volume.isValid() && !roots.contains(volume.rootPath()))
-            roots << volume.rootPath();
-    std::sort(roots.begin() + 1, roots.end());
+        if (volume.isValid() && !paths.contains(volume.rootPath()))
+            paths << volume.rootPath();
+    std::sort(paths.begin() + 1, paths.end());
+    QList<DriveRoot> roots;
+    for (const QString &path : paths)
+        roots.append({path, path == QDir::rootPath() ? QString() : QStorageInfo(path).name()});
     // A short name that fits the box, the whole path as its tooltip.
-    for (const QString &root : roots) {
-        QString name = QDir::toNativeSeparators(root);
-        if (root != QDir::rootPath()) {
-            const QString label = QStorageInfo(root).name();
-            name = label.isEmpty() ? QFileInfo(root).fileName() : label;
-        }
-        addItem(name, root);
-        setItemData(count() - 1, QDir::toNativeSeparators(root), Qt::ToolTipRole);
+    const QStringList names = driveNames(roots);
+    for (int n = 0; n < roots.size(); ++n) {
+        addItem(names[n], roots[n].path);
+        setItemData(count() - 1, QDir::toNativeSeparators(roots[n].path), Qt::ToolTipRole);
     }
     // Last, the pictures a first lesson can start with.
     const QString samples = samplePicturesFolder(QCoreApplication::applicationDirPath());
@@ -205,6 +228,18 @@ NativePath FileList::nativeFileName() const
 {
     const QListWidgetItem *item = currentItem();
     return item ? pathOfItem(item) : NativePath();
+}
+
+bool FileList::selectNativeFileName(const NativePath &name)
+{
+    for (int row = 0; row < count(); ++row)
+        if (pathOfItem(item(row)) == name) {
+            setCurrentRow(row);
+            scrollToItem(item(row));
+            return true;
+        }
+    setCurrentRow(-1);
+    return false;
 }
 
 void FileList::fill()

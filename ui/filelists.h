@@ -14,6 +14,21 @@
 // system's data folders hold. Empty when none of them is there.
 QString samplePicturesFolder(const QString &programFolder);
 
+// A file-system root as the drive list shows it: its path, and its volume's
+// label (empty when it has none).
+struct DriveRoot
+{
+    QString path;
+    QString label;
+};
+
+// The names of `roots` in the drive list, in their order: the machine's root
+// as its path ("/"), any other by its label or else its folder's name. Where
+// two or more would be named alike, each of them says its parent folder too
+// ("usb (/media/ali)", "usb (/mnt)"), or, when that is alike as well, its
+// whole path: no two entries read the same.
+QStringList driveNames(const QList<DriveRoot> &roots);
+
 // The drive list: the machine's file-system roots (on Linux "/" and the
 // mounted volumes), then, when the program finds them, its sample pictures,
 // "Örnek resimler". Change is raised when the user picks one.
@@ -78,6 +93,9 @@ public:
     QString FileName() const;
     // The selected name as the file system spells it.
     NativePath nativeFileName() const;
+    // Selects the name the file system spells `name`, without raising Click;
+    // false, with nothing selected, when the list does not show it.
+    bool selectNativeFileName(const NativePath &name);
 
 signals:
     void Click();

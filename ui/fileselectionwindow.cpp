@@ -65,10 +65,17 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     // Escape closes the window, as its close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
-    // The three lists start on the working directory and its drive.
-    Drive1->selectDriveOf(QDir::currentPath());
-    Dir1->setPath(QDir::currentPath());
+    // The three lists start on the working directory and its drive, or on
+    // the folder of the picture the program was started with, that picture
+    // selected: the main window shows it already.
+    const NativePath picture = windows_.startPicture();
+    const bool onPicture = !picture.empty() && Dir1->setNativeDirectory(picture.parent_path());
+    if (!onPicture)
+        Dir1->setPath(QDir::currentPath());
+    Drive1->selectDriveOf(Dir1->Path());
     load();
+    if (onPicture)
+        File1->selectNativeFileName(picture.filename());
     Drive1->setFocus();
 }
 
@@ -123,15 +130,18 @@ void FileSelectionWindow::file1Click()
                              tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
         return;
     }
-    const QString note = loaded.scaled()
-                             ? tr("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
-                                   .arg(File1->FileName())
-                                   .arg(loaded.originalSize.width())
-                                   .arg(loaded.originalSize.height())
-                                   .arg(loaded.picture.width())
-                                   .arg(loaded.picture.height())
-                             : QString();
-    windows_.form1().showLoadedPicture(loaded.picture, File1->FileName(), note);
+    windows_.form1().showLoadedPicture(loaded.picture, File1->FileName(), loadNote(loaded, File1->FileName()));
+}
+
+QString FileSelectionWindow::loadNote(const LoadedPicture &loaded, const QString &name)
+{
+    return loaded.scaled() ? tr("“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                                 .arg(name)
+                                 .arg(loaded.originalSize.width())
+                                 .arg(loaded.originalSize.height())
+                                 .arg(loaded.picture.width())
+                                 .arg(loaded.picture.height())
+                           : QString();
 }
 
 void FileSelectionWindow::command1Click()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "surface/picturefile.h"
 #include "workspace/import.h"
 
 #include <QWidget>
@@ -27,6 +28,10 @@ public:
     void dir1Refused(const QString &path);
     void file1Click();
     void command1Click(); // Geri Dön
+
+    // What the main window notes about a picture `name` as it was loaded:
+    // nothing, or that it was made smaller to fit the workspace.
+    static QString loadNote(const LoadedPicture &loaded, const QString &name);
 
     // The import's last steps.
     void showMainWindow() override;

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QShortcut>
+#include <QTimer>
+#include <utility>
 
 #include "surface/picturefile.h"
 #include "surface/workingfiles.h"
@@ -26,9 +28,25 @@ Windows::Windows() : end_([] { QCoreApplication::exit(0); })
 
 Windows::~Windows() = default;
 
-void Windows::start()
+QString Windows::start(const NativePath &picture)
 {
     form2().show();
+    if (picture.empty())
+        return QString();
+    std::error_code error;
+    const NativePath absolute = std::filesystem::absolute(picture, error).lexically_normal();
+    LoadedPicture loaded = loadPicture(error ? picture : absolute, ImageWorkspace::kLargestPicture);
+    if (!loaded.ok()) {
+        const QString text = FileSelectionWindow::tr("“%1” açılamadı.\n%2").arg(displayName(picture), loaded.error);
+        // Once the start window is on the screen, and the caller has told it too.
+        QTimer::singleShot(0, &form2(), [this, text] {
+            QMessageBox::warning(&form2(), FileSelectionWindow::tr("Resim açılamadı"), text);
+        });
+        return text;
+    }
+    startPicture_ = absolute;
+    startLoaded_ = std::move(loaded);
+    return QString();
 }
 
 template <typename Window>
@@ -61,7 +79,16 @@ void Windows::showHelp()
 }
 
 ErrorWindow &Windows::form2() { return made(form2_); }
-MainWindow &Windows::form1() { return made(form1_); }
+MainWindow &Windows::form1()
+{
+    MainWindow &window = made(form1_);
+    if (startLoaded_) {
+        const LoadedPicture loaded = *std::exchange(startLoaded_, std::nullopt);
+        const QString name = displayName(startPicture_.filename());
+        window.showLoadedPicture(loaded.picture, name, FileSelectionWindow::loadNote(loaded, name));
+    }
+    return window;
+}
 FileSelectionWindow &Windows::form3() { return made(form3_); }
 BlackWhiteWindow &Windows::form4() { return made(form4_); }
 AddressWindow &Windows::zuadres() { return made(zuadres_); }

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "surface/picturefile.h"
 #include "workspace/workspace.h"
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class ErrorWindow;
 class MainWindow;
@@ -28,8 +30,17 @@ public:
     Windows();
     ~Windows() override;
 
-    // Start of the process: the error window alone.
-    void start();
+    // Start of the process: the error window alone. With `picture` (given on
+    // the command line) that picture is the one picked, as a click on it in
+    // the file selection window picks it: the original photo shows it from
+    // the main window's first showing on, waiting for "Geri Dön", and the file
+    // selection window opens on its folder with it selected. A picture that
+    // cannot be opened is told in a box over the start window, once that is
+    // on the screen, and the windows start as without one; the text returned
+    // then says why, empty otherwise.
+    QString start(const NativePath &picture = NativePath());
+    // The picture given at the start, as an absolute path; empty for none.
+    const NativePath &startPicture() const { return startPicture_; }
 
     ErrorWindow &form2();
     MainWindow &form1();
@@ -84,6 +95,8 @@ private:
 
     ImageWorkspace workspace_;
     QString saveFolder_;
+    NativePath startPicture_;
+    std::optional<LoadedPicture> startLoaded_; // until the main window shows it
     std::unique_ptr<ErrorWindow> form2_;
     std::unique_ptr<MainWindow> form1_;
     std::unique_ptr<FileSelectionWindow> form3_;
