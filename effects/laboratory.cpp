@@ -45,6 +45,12 @@ std::optional<double> numberOf(QString text)
     return value;
 }
 
+// A grid of neither 9 nor 25 weights, and how many it had.
+QString weightCountRefused(int count)
+{
+    return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr, count);
+}
+
 int clampedToChannel(double value)
 {
     return value < 0 ? 0 : value > 255 ? 255 : int(value);
@@ -122,7 +128,7 @@ std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
         weights.push_back(*weight);
     }
     if (weights.size() != 9 && weights.size() != 25)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.")).arg(weights.size())};
+        return LaboratoryRefusal{weightCountRefused(int(weights.size()))};
     LaboratoryGrid grid;
     grid.size = weights.size() == 25 ? 5 : 3;
     std::copy(weights.begin(), weights.end(), grid.weights.begin());
@@ -152,8 +158,7 @@ std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &setting
     if (settings.divisor && *settings.divisor == 0)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
     if (settings.grid.size != 3 && settings.grid.size != 5)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi."))
-                                     .arg(settings.grid.count())};
+        return LaboratoryRefusal{weightCountRefused(settings.grid.count())};
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."))};
     if (settings.medianSize != 3 && settings.medianSize != 5)

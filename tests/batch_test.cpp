@@ -216,7 +216,7 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
         const char *turkish;
     } cases[] = {
         {"a missing file", {path("yok.jpg"), "-o", path("x")}, 1, "File not found", "Dosya bulunamadı"},
-        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 pictures: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
+        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 picture: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
         {"a slider by its English name", {"--brightness", "300", path("a.bmp"), "-o", path("x")}, 2,
          "--brightness: “300” is not valid; it must be a whole number from -255 to 255.",
          "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
@@ -262,6 +262,51 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
         EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
     for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})
         EXPECT_FALSE(page.contains(QString::fromUtf8(turkish))) << turkish;
+}
+
+// Every message that counts something, for one and for many: English puts
+// its noun in the plural after any number but 1, Turkish never does.
+TEST_F(Batch, CountedMessagesAreRightForOneAndForMany)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(7, 9, variedColour).save(path("b.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(40, 30, variedColour).save(path("ders.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("kucuk.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *english;
+        const char *turkish;
+    } cases[] = {
+        {"one picture", {path("a.bmp"), "-o", path("p1")}, 0, "1 picture: 1 written, 0 not written.", "1 resim: 1 yazıldı, 0 yazılamadı."},
+        {"two pictures", {path("a.bmp"), path("yok.bmp"), "-o", path("p2")}, 1, "2 pictures: 1 written, 1 not written.",
+         "2 resim: 1 yazıldı, 1 yazılamadı."},
+        {"one worksheet", {path("a.bmp"), "--sheet", path("s1")}, 0, "1 picture: 1 sheet written, 0 not written.",
+         "1 resim: 1 sayfa yazıldı, 0 yazılamadı."},
+        {"two pictures, one sheet", {path("a.bmp"), path("yok.bmp"), "--sheet", path("s2")}, 1,
+         "2 pictures: 1 sheet written, 1 not written.", "2 resim: 1 sayfa yazıldı, 1 yazılamadı."},
+        {"two worksheets", {path("a.bmp"), path("b.bmp"), "--sheet", path("s3")}, 0, "2 pictures: 2 sheets written, 0 not written.",
+         "2 resim: 2 sayfa yazıldı, 0 yazılamadı."},
+        {"one exercise sheet", {path("ders.bmp"), "--exercises", "2", "--seed", "3", "--sheet", path("x1")}, 0,
+         "1 exercise sheet written (seed 3).", "1 alıştırma sayfası yazıldı (tohum 3)."},
+        {"two exercise sheets", {path("ders.bmp"), "--exercises", "2", "--students", "2", "--seed", "3", "--sheet", path("x2")}, 0,
+         "2 exercise sheets written (seed 3).", "2 alıştırma sayfası yazıldı (tohum 3)."},
+        {"fewer questions than asked", {path("kucuk.bmp"), "--exercises", "5", "-e", "erosion", "--seed", "3", "--sheet", path("x3")}, 0,
+         "this picture gave 3 questions, not 5.", "bu resim 3 soru verdi, 5 değil."},
+        {"a grid of one weight", {path("a.bmp"), "--grid", "7", "-o", path("g.bmp")}, 2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 1 was given.", "ağırlık ister; 1 ağırlık verildi."},
+        {"a grid of two weights", {path("a.bmp"), "--grid", "7,8", "-o", path("g.bmp")}, 2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 2 were given.", "ağırlık ister; 2 ağırlık verildi."},
+    };
+    for (const bool english : {true, false})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(english ? "English, " : "Turkish, ") + c.name);
+            const Output run = runWith(c.arguments, {english ? "GORUNTU_DIL=en" : "GORUNTU_DIL=tr"});
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(QString::fromUtf8(english ? c.english : c.turkish))) << run.errors.toStdString();
+        }
 }
 
 TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
