@@ -170,16 +170,6 @@
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/report.cpp" line="76" />
-        <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
-        <translation>%1 pictures: %2 written, %3 not written.</translation>
-    </message>
-    <message>
-        <location filename="../batch/report.cpp" line="84" />
-        <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
-        <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
-    </message>
-    <message>
         <location filename="../batch/exercises.cpp" line="224" />
         <location filename="../batch/exercises.cpp" line="256" />
         <location filename="../batch/exercises.cpp" line="267" />
@@ -192,6 +182,14 @@
         <location filename="../batch/exercises.cpp" line="261" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="180" />
+        <source>Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.</source>
+        <translation>
+            <numerusform>Stopped: %1 of %n file was dealt with; no half-written file was left.</numerusform>
+            <numerusform>Stopped: %1 of %n files were dealt with; no half-written file was left.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../batch/run.cpp" line="255" />
@@ -243,6 +241,22 @@
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="385" />
+        <source>-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.</source>
+        <translation>
+            <numerusform>-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.</numerusform>
+            <numerusform>-j %1: at most %n jobs at once (the cores and a memory bound of %2 MB); running %n jobs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="399" />
+        <source>“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.</source>
+        <translation>
+            <numerusform>“%1”: %n temporary file of a run that was cut off was removed.</numerusform>
+            <numerusform>“%1”: %n temporary files of a run that was cut off were removed.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
         <location filename="../batch/run.cpp" line="341" />
@@ -255,24 +269,9 @@
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="385" />
-        <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
-        <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
-    </message>
-    <message>
-        <location filename="../batch/run.cpp" line="399" />
-        <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
-        <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
-    </message>
-    <message>
         <location filename="../batch/run.cpp" line="352" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
-    </message>
-    <message>
-        <location filename="../batch/run.cpp" line="180" />
-        <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
-        <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
         <location filename="../batch/run.cpp" line="206" />
@@ -410,6 +409,30 @@
         <location filename="../batch/main.cpp" line="160" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="76" />
+        <source>%n resim: %1 yazıldı, %2 yazılamadı.</source>
+        <translation>
+            <numerusform>%n picture: %1 written, %2 not written.</numerusform>
+            <numerusform>%n pictures: %1 written, %2 not written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="84" />
+        <source>%n resim: %1</source>
+        <translation>
+            <numerusform>%n picture: %1</numerusform>
+            <numerusform>%n pictures: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="85" />
+        <source>%n sayfa yazıldı, %1 yazılamadı.</source>
+        <translation>
+            <numerusform>%n sheet written, %1 not written.</numerusform>
+            <numerusform>%n sheets written, %1 not written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -646,15 +669,21 @@
         <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
         <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../batch/exercises.cpp" line="271" />
-        <source>“%1”: bu resim %2 soru verdi, %3 değil.</source>
-        <translation>“%1”: this picture gave %2 questions, not %3.</translation>
+        <source>“%1”: bu resim %n soru verdi, %2 değil.</source>
+        <translation>
+            <numerusform>“%1”: this picture gave %n question, not %2.</numerusform>
+            <numerusform>“%1”: this picture gave %n questions, not %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../batch/exercises.cpp" line="273" />
-        <source>%1 alıştırma sayfası yazıldı (tohum %2).</source>
-        <translation>%1 exercise sheets written (seed %2).</translation>
+    <message numerus="yes">
+        <location filename="../batch/exercises.cpp" line="275" />
+        <source>%n alıştırma sayfası yazıldı (tohum %1).</source>
+        <translation>
+            <numerusform>%n exercise sheet written (seed %1).</numerusform>
+            <numerusform>%n exercise sheets written (seed %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -824,189 +853,191 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="113" />
+        <location filename="../effects/laboratory.cpp" line="120" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="118" />
+        <location filename="../effects/laboratory.cpp" line="125" />
         <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
         <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="120" />
+        <location filename="../effects/laboratory.cpp" line="127" />
         <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
     </message>
-    <message>
-        <location filename="../effects/laboratory.cpp" line="124" />
-        <location filename="../effects/laboratory.cpp" line="154" />
-        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
-        <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
+    <message numerus="yes">
+        <location filename="../effects/laboratory.cpp" line="51" />
+        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.</source>
+        <translation>
+            <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.</numerusform>
+            <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n were given.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="135" />
+        <location filename="../effects/laboratory.cpp" line="142" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="137" />
-        <location filename="../effects/laboratory.cpp" line="152" />
+        <location filename="../effects/laboratory.cpp" line="144" />
+        <location filename="../effects/laboratory.cpp" line="159" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="145" />
+        <location filename="../effects/laboratory.cpp" line="152" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="157" />
+        <location filename="../effects/laboratory.cpp" line="163" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="159" />
+        <location filename="../effects/laboratory.cpp" line="165" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="161" />
+        <location filename="../effects/laboratory.cpp" line="167" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="182" />
+        <location filename="../effects/laboratory.cpp" line="188" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="185" />
+        <location filename="../effects/laboratory.cpp" line="191" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="200" />
+        <location filename="../effects/laboratory.cpp" line="206" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="207" />
+        <location filename="../effects/laboratory.cpp" line="213" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="214" />
+        <location filename="../effects/laboratory.cpp" line="220" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="230" />
+        <location filename="../effects/laboratory.cpp" line="236" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="232" />
+        <location filename="../effects/laboratory.cpp" line="238" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="256" />
+        <location filename="../effects/laboratory.cpp" line="262" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="257" />
+        <location filename="../effects/laboratory.cpp" line="263" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="259" />
+        <location filename="../effects/laboratory.cpp" line="265" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="260" />
+        <location filename="../effects/laboratory.cpp" line="266" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="262" />
+        <location filename="../effects/laboratory.cpp" line="268" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="263" />
+        <location filename="../effects/laboratory.cpp" line="269" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="265" />
+        <location filename="../effects/laboratory.cpp" line="271" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="266" />
+        <location filename="../effects/laboratory.cpp" line="272" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="268" />
+        <location filename="../effects/laboratory.cpp" line="274" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="269" />
+        <location filename="../effects/laboratory.cpp" line="275" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="271" />
+        <location filename="../effects/laboratory.cpp" line="277" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="272" />
+        <location filename="../effects/laboratory.cpp" line="278" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="274" />
+        <location filename="../effects/laboratory.cpp" line="280" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="275" />
+        <location filename="../effects/laboratory.cpp" line="281" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="277" />
+        <location filename="../effects/laboratory.cpp" line="283" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278" />
+        <location filename="../effects/laboratory.cpp" line="284" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280" />
+        <location filename="../effects/laboratory.cpp" line="286" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="281" />
+        <location filename="../effects/laboratory.cpp" line="287" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="283" />
+        <location filename="../effects/laboratory.cpp" line="289" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="284" />
+        <location filename="../effects/laboratory.cpp" line="290" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
