@@ -35,6 +35,7 @@ ENGLISH = {
     "%1. koşulda bir sayı bekleniyordu.": "condition %1 needs a number.",
     "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu.": "the conditions must be joined by & (AND) or | (OR).",
     "en çok üç koşul olabilir.": "there can be at most three conditions.",
+    "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.": "“%1” is neither a list of weights nor a preset; the presets: %2.",
     "Birim": "Identity",
     "Ortadaki 1, gerisi 0: resim olduğu gibi kalır.": "1 in the middle, 0 elsewhere: the picture stays as it is.",
     "Ortalama 3 × 3": "Mean 3 × 3",
