@@ -22,64 +22,69 @@
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="37" />
+        <location filename="../batch/laboratoryoptions.cpp" line="39" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="84" />
+        <location filename="../batch/laboratoryoptions.cpp" line="50" />
+        <source>“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.</source>
+        <translation>“%1” is neither a list of weights nor a preset; the presets: %2.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="103" />
         <location filename="../batch/options.cpp" line="228" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="87" />
+        <location filename="../batch/laboratoryoptions.cpp" line="106" />
         <location filename="../batch/options.cpp" line="230" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="99" />
+        <location filename="../batch/laboratoryoptions.cpp" line="118" />
         <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
         <translation>cannot be given with a grid; either a grid or the median.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="109" />
+        <location filename="../batch/laboratoryoptions.cpp" line="128" />
         <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
         <translation>“%1” is not valid; it must be 3 or 5.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="117" />
+        <location filename="../batch/laboratoryoptions.cpp" line="136" />
         <source>bir --izgara, --medyan ya da --esik ister.</source>
         <translation>needs a --grid, --median or --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="121" />
+        <location filename="../batch/laboratoryoptions.cpp" line="140" />
         <source>yalnız --izgara ile verilebilir.</source>
         <translation>can only be given with --grid.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="130" />
+        <location filename="../batch/laboratoryoptions.cpp" line="149" />
         <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
         <translation>combines two grids; --grid2 is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="137" />
+        <location filename="../batch/laboratoryoptions.cpp" line="156" />
         <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
         <translation>“%1” is not valid; it must be root or sum.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="159" />
+        <location filename="../batch/laboratoryoptions.cpp" line="178" />
         <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
         <translation>is the number of the noise; --noise is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="164" />
+        <location filename="../batch/laboratoryoptions.cpp" line="183" />
         <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="172" />
+        <location filename="../batch/laboratoryoptions.cpp" line="191" />
         <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
     </message>
@@ -853,17 +858,17 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="120" />
+        <location filename="../effects/laboratory.cpp" line="119" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="125" />
+        <location filename="../effects/laboratory.cpp" line="124" />
         <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
         <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="127" />
+        <location filename="../effects/laboratory.cpp" line="126" />
         <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
     </message>
@@ -876,168 +881,168 @@
         </translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="142" />
+        <location filename="../effects/laboratory.cpp" line="141" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="144" />
-        <location filename="../effects/laboratory.cpp" line="159" />
+        <location filename="../effects/laboratory.cpp" line="143" />
+        <location filename="../effects/laboratory.cpp" line="158" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="152" />
+        <location filename="../effects/laboratory.cpp" line="151" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="163" />
+        <location filename="../effects/laboratory.cpp" line="162" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="165" />
+        <location filename="../effects/laboratory.cpp" line="164" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="167" />
+        <location filename="../effects/laboratory.cpp" line="166" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="188" />
+        <location filename="../effects/laboratory.cpp" line="187" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="191" />
+        <location filename="../effects/laboratory.cpp" line="190" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="206" />
+        <location filename="../effects/laboratory.cpp" line="205" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="213" />
+        <location filename="../effects/laboratory.cpp" line="212" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="220" />
+        <location filename="../effects/laboratory.cpp" line="219" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="236" />
+        <location filename="../effects/laboratory.cpp" line="235" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="238" />
+        <location filename="../effects/laboratory.cpp" line="237" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="262" />
+        <location filename="../effects/laboratory.cpp" line="261" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="263" />
+        <location filename="../effects/laboratory.cpp" line="262" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="265" />
+        <location filename="../effects/laboratory.cpp" line="264" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="266" />
+        <location filename="../effects/laboratory.cpp" line="265" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="268" />
+        <location filename="../effects/laboratory.cpp" line="267" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="269" />
+        <location filename="../effects/laboratory.cpp" line="268" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="271" />
+        <location filename="../effects/laboratory.cpp" line="270" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="272" />
+        <location filename="../effects/laboratory.cpp" line="271" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="274" />
+        <location filename="../effects/laboratory.cpp" line="273" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="275" />
+        <location filename="../effects/laboratory.cpp" line="274" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="277" />
+        <location filename="../effects/laboratory.cpp" line="276" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278" />
+        <location filename="../effects/laboratory.cpp" line="277" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280" />
+        <location filename="../effects/laboratory.cpp" line="279" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="281" />
+        <location filename="../effects/laboratory.cpp" line="280" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="283" />
+        <location filename="../effects/laboratory.cpp" line="282" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="284" />
+        <location filename="../effects/laboratory.cpp" line="283" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="286" />
+        <location filename="../effects/laboratory.cpp" line="285" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="287" />
+        <location filename="../effects/laboratory.cpp" line="286" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="289" />
+        <location filename="../effects/laboratory.cpp" line="288" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="290" />
+        <location filename="../effects/laboratory.cpp" line="289" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
