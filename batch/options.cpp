@@ -76,10 +76,10 @@ base-2 digit strings, processed once with the chosen effect and written. The
 processed photo equals, pixel for pixel, the same area of the windowed
 program's processed photo.
 
-  -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
-                             mirror, frosted-glass, colour-range, black-white,
-                             edge-lines, erosion (the Turkish names work too;
-                             default positive)
+  -e, --effect NAME|1..9     effect: positive, negative, upside-down,
+                             mirror-image, frosted-glass, colour-range,
+                             black-and-white, edge-lines, erosion (the Turkish
+                             names work too; default positive)
       --brightness N         brightness, -255..255 (0)
       --red N, --green N, --blue N
                              channel filters, -255..255 (0)
@@ -106,10 +106,10 @@ program's processed photo.
       --version              print the version
   -h, --help                 this help
 
-"black-white" writes five files: NAME-orijinal, -ortalama, -kirmizi, -yesil,
--mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or a.bmp in
-two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
-order. An input itself (even through a link) is never an output.
+"black-and-white" writes five files: NAME-orijinal, -ortalama, -kirmizi,
+-yesil, -mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or
+a.bmp in two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in
+input order. An input itself (even through a link) is never an output.
 An option given more than once takes the last value given.
 Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
 Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
@@ -117,7 +117,7 @@ LC_ALL, LC_MESSAGES, LANG.
 
 Examples:
   goruntu-toplu -e negative pictures/ -o negatives/
-  goruntu-toplu -e Mosaic --mosaic 3 --brightness 20 cat.jpg -o cat.png
+  goruntu-toplu -e frosted-glass --mosaic 3 --brightness 20 cat.jpg -o cat.png
   goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
   goruntu-toplu --sheet sheets/ samples/
   goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
@@ -184,14 +184,15 @@ QString folded(const QString &name)
 }
 
 // English words taken for an effect beside its Turkish caption and its
-// English name.
+// English name: short ones, and the window's former English captions
+// ("Mosaic", "Range", "Black / White").
 const struct
 {
     Effect effect;
     const char *words[2];
 } kOtherEnglishWords[] = {
     {Effect::UpsideDown, {"flip", ""}},   {Effect::Mirror, {"mirror", "flop"}},     {Effect::ColourRange, {"color-range", "range"}},
-    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}},
+    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}}, {Effect::FrostedGlass, {"mosaic", ""}},
 };
 
 constexpr char16_t kRawWord = u'\uFDD0';

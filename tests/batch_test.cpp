@@ -257,7 +257,7 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
     for (const char *english : {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>",
-                                "<b>Mirror image</b>", "<b>Black / White</b>", "brightness 5, red 0, green 0, blue 0",
+                                "<b>Mirror image</b>", "<b>Black and white</b>", "brightness 5, red 0, green 0, blue 0",
                                 "the sliders have no effect", "16,777,215 − colour"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
     for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})

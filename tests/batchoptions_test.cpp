@@ -221,11 +221,29 @@ TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
         EXPECT_EQ(effectNamed(label), std::optional<Effect>(effect.effect)) << text(label);
         EXPECT_EQ(effectNamed(label.toLower()), std::optional<Effect>(effect.effect)) << text(label);
     }
-    // The ones the window words differently from the effects' English names.
+    // The window's former English captions still choose their effects.
     EXPECT_EQ(effectNamed("Mosaic"), Effect::FrostedGlass);
     EXPECT_EQ(effectNamed("Mirror image"), Effect::Mirror);
     EXPECT_EQ(effectNamed("Range"), Effect::ColourRange);
     EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
+}
+
+// One English name per effect: the window's English caption is the effect's
+// English name, and the English help lists it as the word for -e. Two option
+// buttons are too narrow by design (81 pixels) for their name: the window
+// says "Mosaic" and "Range" there.
+TEST(BatchOptions, EachEffectHasOneEnglishNameInTheWindowAndTheHelp)
+{
+    const std::map<QString, QString> english = windowsEnglishCaptions();
+    const QString help = QString::fromUtf8(helpText(true)).simplified();
+    const std::map<Effect, QString> tooNarrow = {{Effect::FrostedGlass, "Mosaic"}, {Effect::ColourRange, "Range"}};
+    for (const EffectDescription &effect : effectTable()) {
+        const QString name = QString::fromLatin1(effect.englishName);
+        SCOPED_TRACE(text(name));
+        EXPECT_EQ(english.at(QString::fromUtf8(effect.caption)), tooNarrow.count(effect.effect) ? tooNarrow.at(effect.effect) : name);
+        const QString word = name.toLower().replace(u' ', u'-');
+        EXPECT_TRUE(help.contains(word + u',') || help.contains(word + u' ')) << text(word);
+    }
 }
 
 TEST(BatchOptions, TheHelpFitsSeventyNineColumnsAndGivesExamples)

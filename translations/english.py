@@ -155,7 +155,7 @@ ENGLISH = {
     "Negatif": "Negative",
     "Alt üst": "Upside down",
     "Ayna görüntüsü": "Mirror image",
-    "Siyah / Beyaz": "Black / White",
+    "Siyah / Beyaz": "Black and white",
     "Erozyon": "Erosion",
     # (the option buttons' design width leaves room for a short word only)
     "Buzlu cam": "Mosaic",
@@ -213,7 +213,7 @@ ENGLISH = {
     # the other windows
     "  Adresler ": "  Addresses ",
     "&Kapat": "&Close",
-    "Siyah / Beyaz Görüntüler": "Black / White Images",
+    "Siyah / Beyaz Görüntüler": "Black and White Images",
     "Orijinal görüntü :": "Original image :",
     "Ortalama değere göre S / B :": "B / W by the mean :",
     "Kaydet": "Save",
