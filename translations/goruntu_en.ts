@@ -445,7 +445,7 @@
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="55" />
         <source>Siyah / Beyaz Görüntüler</source>
-        <translation>Black / White Images</translation>
+        <translation>Black and White Images</translation>
     </message>
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="60" />
@@ -556,7 +556,7 @@
     <message>
         <location filename="../effects/effecttable.cpp" line="57" />
         <source>Siyah / Beyaz</source>
-        <translation>Black / White</translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <location filename="../effects/effecttable.cpp" line="58" />
