@@ -106,6 +106,7 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "“%1” seçeneği değer almaz.")).arg(value.typed)};
         }
         given[option->turkish] = value;
+        taken.typed << value.typed;
     }
     if (given.empty())
         return taken;

@@ -215,6 +215,76 @@ QString typedName(const QStringList &words, const char *turkish)
     return QStringLiteral("--") + name;
 }
 
+// An option as the user typed it the last time: "-o", "--output" or
+// "--cikti"; its letter also where it stands among others ("-qv").
+QString typedOption(const QStringList &words, const char *turkish)
+{
+    const auto spelling = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&](const OptionSpelling &o) { return qstrcmp(o.turkish, turkish) == 0; });
+    QString typed = typedName(words, turkish);
+    for (qsizetype n = 1; n < words.size() && words[n] != u"--"; ++n) {
+        const QString &word = words[n];
+        if (word.startsWith(u"--")) {
+            const QString name = word.mid(2).section(u'=', 0, 0);
+            if (name == QLatin1String(spelling->turkish) || name == QLatin1String(spelling->english))
+                typed = QStringLiteral("--") + name;
+        } else if (*spelling->letter && word.size() > 1 && word.startsWith(u'-') && word.mid(1).contains(QLatin1String(spelling->letter))
+                   && !word[1].isDigit()) {
+            typed = QStringLiteral("-") + QLatin1String(spelling->letter);
+        }
+    }
+    return typed;
+}
+
+// What an option goes with, said where it is given to a run it changes nothing in.
+const char *const kWithPictures = QT_TRANSLATE_NOOP("Batch", "resim yazarken (--sayfa ve --alistirma olmadan)");
+const char *const kWithAnEffect = QT_TRANSLATE_NOOP("Batch", "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)");
+
+UsageError changesNothing(const QString &typed, const char *goesWith)
+{
+    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.")
+                          .arg(typed, QCoreApplication::translate("Batch", goesWith))};
+}
+
+// The options that change nothing in the run the command line asks for:
+// the first of them refused, in the order of the option table.
+std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, const QStringList &words, const BatchOptions &options,
+                                              const QStringList &laboratoryTyped)
+{
+    const bool exercises = options.request == Request::Exercises;
+    const bool worksheets = options.request == Request::Worksheets;
+    const bool laboratory = options.laboratory.has_value();
+    if (exercises && laboratory)
+        return changesNothing(laboratoryTyped.value(0),
+                              QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (--alistirma olmadan)"));
+    for (const OptionSpelling &option : kOptions) {
+        const QString name = QString::fromLatin1(option.turkish);
+        if (!parser.isSet(name))
+            continue;
+        const QString typed = typedOption(words, option.turkish);
+        const bool setting = std::any_of(std::begin(kSliders), std::end(kSliders), [&](const auto &s) { return name == QLatin1String(s.option); })
+                             || std::any_of(std::begin(kTexts), std::end(kTexts), [&](const auto &t) { return name == QLatin1String(t.option); });
+        if (setting && laboratory)
+            return changesNothing(typed, kWithAnEffect);
+        if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
+            return changesNothing(typed, kWithPictures);
+        if (name == u"efekt" && worksheets)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz "
+                                                                    "efektin hepsini gösterir)"));
+        if (name == u"is-sayisi" && exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (alıştırmalar tek "
+                                                                    "resimden yapılır)"));
+        if (name == u"ogrenci" && !exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--alistirma ile"));
+        if (name == u"tohum" && !exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--alistirma ya da --gurultu ile"));
+        if (name == u"ayrintili" && options.quiet)
+            return UsageError{QCoreApplication::translate("Batch", "%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.")
+                                  .arg(typed, typedOption(words, "sessiz"))};
+    }
+    return std::nullopt;
+}
+
 // The parser's complaints, in the program's language.
 QString parserError(const QCommandLineParser &parser)
 {
@@ -270,7 +340,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
                                   .arg(typedName(words, "is-sayisi"), parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
-    options.verbose = parser.isSet("ayrintili") && !options.quiet;
+    options.verbose = parser.isSet("ayrintili");
 
     RunInputs &run = options.run;
     if (parser.isSet("efekt")) {
@@ -356,6 +426,10 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedName(words, "cikti"))};
     if (parser.isSet("sayfa") && options.sheetFolder.isEmpty())
         return UsageError{QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
+    if (parser.isSet("bicim"))
+        options.formatOption = typedOption(words, "bicim");
+    if (const std::optional<UsageError> error = optionWithoutEffect(parser, words, options, std::get<LaboratoryWords>(laboratory).typed))
+        return *error;
     return options;
 }
 

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -306,6 +308,71 @@ TEST_F(Batch, CountedMessagesAreRightForOneAndForMany)
             const Output run = runWith(c.arguments, {english ? "GORUNTU_DIL=en" : "GORUNTU_DIL=tr"});
             EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
             EXPECT_TRUE(run.errors.contains(QString::fromUtf8(english ? c.english : c.turkish))) << run.errors.toStdString();
+        }
+}
+
+// Each run takes only the options that change what it does: pictures (-o),
+// worksheets (--sayfa), exercise sheets (--alistirma) and the laboratory
+// (--izgara, --medyan, --esik). Any other is refused with status 2, named as
+// typed, with what it goes with; nothing is written.
+TEST_F(Batch, AnOptionThatChangesNothingInItsRunIsRefused)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    const QString a = path("a.bmp"), out = path("out"), sheets = path("s"), file = path("x.png");
+    const QString pictures[] = {"resim yazarken (--sayfa ve --alistirma olmadan)", "when writing pictures (without --sheet and --exercises)"};
+    const QString effect[] = {"bir efektle (deney kaydırıcıları ve kutuları kullanmaz)",
+                              "with an effect (the laboratory uses neither the sliders nor the boxes)"};
+    const auto only = [](const QString &typed, const QString &turkish, const QString &english) {
+        return std::array<QString, 2>{typed + " bu çalıştırmada etkisiz; yalnız " + turkish + " verilebilir.",
+                                      typed + " has no effect in this run; it can be given only " + english + "."};
+    };
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        std::array<QString, 2> message; // Turkish, English
+    } cases[] = {
+        {"--students without exercises", {a, "--students", "3", "-o", out}, only("--students", "--alistirma ile", "with --exercises")},
+        {"--ogrenci on worksheets", {a, "--ogrenci", "2", "--sayfa", sheets}, only("--ogrenci", "--alistirma ile", "with --exercises")},
+        {"--tohum on pictures", {a, "--tohum", "4", "-o", out},
+         only("--tohum", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
+        {"--seed= on worksheets", {a, "--seed=4", "--sheet", sheets},
+         only("--seed", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
+        {"-o on worksheets", {a, "--sayfa", sheets, "-o", out}, only("-o", pictures[0], pictures[1])},
+        {"--output on exercises", {a, "--exercises", "3", "--sheet", sheets, "--output", out}, only("--output", pictures[0], pictures[1])},
+        {"--format on worksheets", {a, "--sheet", sheets, "--format", "png"}, only("--format", pictures[0], pictures[1])},
+        {"--bicim on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--bicim", "png"}, only("--bicim", pictures[0], pictures[1])},
+        {"-v on worksheets", {a, "--sheet", sheets, "-v"}, only("-v", pictures[0], pictures[1])},
+        {"-e on worksheets", {a, "--sayfa", sheets, "-e", "negatif"},
+         only("-e", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)",
+              "when writing pictures or with --exercises (worksheets show all nine effects)")},
+        {"-j on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "-j", "2"},
+         only("-j", "resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)",
+              "when writing pictures or worksheets (exercises are made from one picture)")},
+        {"the laboratory on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--grid", "birim"},
+         only("--grid", "resim ya da çalışma sayfası yazarken (--alistirma olmadan)",
+              "when writing pictures or worksheets (without --exercises)")},
+        {"a slider in the laboratory", {a, "--grid", "birim", "--brightness", "5", "-o", file}, only("--brightness", effect[0], effect[1])},
+        {"a text in the laboratory", {a, "--medyan", "3", "--mozaik", "3", "-o", file}, only("--mozaik", effect[0], effect[1])},
+        {"a text on a laboratory sheet", {a, "--izgara", "laplace", "--sayfa", sheets, "--erosion", "2"}, only("--erosion", effect[0], effect[1])},
+        {"a filter with the threshold", {a, "--threshold", "R>3", "--kirmizi", "4", "-o", file}, only("--kirmizi", effect[0], effect[1])},
+        {"-v with -q", {a, "-q", "-v", "-o", out},
+         {"-v, -q ile birlikte etkisiz: -q yalnızca hataları yazar.", "-v has no effect together with -q: -q prints errors only."}},
+        {"--verbose with --sessiz", {a, "--verbose", "--sessiz", "-o", out},
+         {"--verbose, --sessiz ile birlikte etkisiz: --sessiz yalnızca hataları yazar.",
+          "--verbose has no effect together with --sessiz: --sessiz prints errors only."}},
+        {"--bicim for a single file", {a, "-o", file, "--bicim", "bmp"},
+         {"--bicim bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“" + file + "”); yalnız bir klasöre yazarken verilebilir.",
+          "--bicim has no effect in this run: a single file's format comes from its name (“" + file
+              + "”); it can be given only when writing into a folder."}},
+    };
+    for (const auto &c : cases)
+        for (const int english : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (english ? ", English" : ", Turkish"));
+            const Output run = runWith(c.arguments, {english ? "GORUNTU_DIL=en" : "GORUNTU_DIL=tr"});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.errors, "goruntu-toplu: " + c.message[english] + "\n");
+            EXPECT_FALSE(QFileInfo::exists(out) || QFileInfo::exists(sheets) || QFileInfo::exists(file));
         }
 }
 

@@ -36,6 +36,19 @@ ENGLISH = {
     "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu.": "the conditions must be joined by & (AND) or | (OR).",
     "en çok üç koşul olabilir.": "there can be at most three conditions.",
     "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.": "“%1” is neither a list of weights nor a preset; the presets: %2.",
+    "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.": "%1 has no effect in this run; it can be given only %2.",
+    "resim yazarken (--sayfa ve --alistirma olmadan)": "when writing pictures (without --sheet and --exercises)",
+    "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)": "with an effect (the laboratory uses neither the sliders nor the boxes)",
+    "resim ya da çalışma sayfası yazarken (--alistirma olmadan)": "when writing pictures or worksheets (without --exercises)",
+    "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)":
+        "when writing pictures or with --exercises (worksheets show all nine effects)",
+    "resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)":
+        "when writing pictures or worksheets (exercises are made from one picture)",
+    "--alistirma ile": "with --exercises",
+    "--alistirma ya da --gurultu ile": "with --exercises or --noise",
+    "%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.": "%1 has no effect together with %2: %2 prints errors only.",
+    "%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); yalnız bir klasöre yazarken verilebilir.":
+        "%1 has no effect in this run: a single file's format comes from its name (“%2”); it can be given only when writing into a folder.",
     "Birim": "Identity",
     "Ortadaki 1, gerisi 0: resim olduğu gibi kalır.": "1 in the middle, 0 elsewhere: the picture stays as it is.",
     "Ortalama 3 × 3": "Mean 3 × 3",
