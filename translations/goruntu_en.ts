@@ -17,7 +17,7 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="222" />
+        <location filename="../batch/options.cpp" line="293" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
@@ -33,104 +33,149 @@
     </message>
     <message>
         <location filename="../batch/laboratoryoptions.cpp" line="103" />
-        <location filename="../batch/options.cpp" line="228" />
+        <location filename="../batch/options.cpp" line="299" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
         <location filename="../batch/laboratoryoptions.cpp" line="106" />
-        <location filename="../batch/options.cpp" line="230" />
+        <location filename="../batch/options.cpp" line="301" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="118" />
+        <location filename="../batch/laboratoryoptions.cpp" line="119" />
         <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
         <translation>cannot be given with a grid; either a grid or the median.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="128" />
+        <location filename="../batch/laboratoryoptions.cpp" line="129" />
         <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
         <translation>“%1” is not valid; it must be 3 or 5.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="136" />
+        <location filename="../batch/laboratoryoptions.cpp" line="137" />
         <source>bir --izgara, --medyan ya da --esik ister.</source>
         <translation>needs a --grid, --median or --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="140" />
+        <location filename="../batch/laboratoryoptions.cpp" line="141" />
         <source>yalnız --izgara ile verilebilir.</source>
         <translation>can only be given with --grid.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="149" />
+        <location filename="../batch/laboratoryoptions.cpp" line="150" />
         <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
         <translation>combines two grids; --grid2 is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="156" />
+        <location filename="../batch/laboratoryoptions.cpp" line="157" />
         <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
         <translation>“%1” is not valid; it must be root or sum.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="178" />
+        <location filename="../batch/laboratoryoptions.cpp" line="179" />
         <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
         <translation>is the number of the noise; --noise is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="183" />
+        <location filename="../batch/laboratoryoptions.cpp" line="184" />
         <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="191" />
+        <location filename="../batch/laboratoryoptions.cpp" line="192" />
         <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="268" />
+        <location filename="../batch/options.cpp" line="240" />
+        <source>resim yazarken (--sayfa ve --alistirma olmadan)</source>
+        <translation>when writing pictures (without --sheet and --exercises)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="241" />
+        <source>bir efektle (deney kaydırıcıları ve kutuları kullanmaz)</source>
+        <translation>with an effect (the laboratory uses neither the sliders nor the boxes)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="245" />
+        <source>%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.</source>
+        <translation>%1 has no effect in this run; it can be given only %2.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="259" />
+        <source>resim ya da çalışma sayfası yazarken (--alistirma olmadan)</source>
+        <translation>when writing pictures or worksheets (without --exercises)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="272" />
+        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)</source>
+        <translation>when writing pictures or with --exercises (worksheets show all nine effects)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="275" />
+        <source>resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)</source>
+        <translation>when writing pictures or worksheets (exercises are made from one picture)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="278" />
+        <source>--alistirma ile</source>
+        <translation>with --exercises</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="280" />
+        <source>--alistirma ya da --gurultu ile</source>
+        <translation>with --exercises or --noise</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="282" />
+        <source>%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.</source>
+        <translation>%1 has no effect together with %2: %2 prints errors only.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="339" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="278" />
-        <location filename="../batch/options.cpp" line="287" />
+        <location filename="../batch/options.cpp" line="349" />
+        <location filename="../batch/options.cpp" line="358" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="305" />
+        <location filename="../batch/options.cpp" line="376" />
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="316" />
+        <location filename="../batch/options.cpp" line="387" />
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="331" />
+        <location filename="../batch/options.cpp" line="402" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="341" />
+        <location filename="../batch/options.cpp" line="412" />
         <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
         <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="349" />
+        <location filename="../batch/options.cpp" line="420" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="355" />
+        <location filename="../batch/options.cpp" line="426" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="357" />
+        <location filename="../batch/options.cpp" line="428" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -160,17 +205,22 @@
         <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="218" />
+        <location filename="../batch/plan.cpp" line="216" />
+        <source>%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); yalnız bir klasöre yazarken verilebilir.</source>
+        <translation>%1 has no effect in this run: a single file's format comes from its name (“%2”); it can be given only when writing into a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="223" />
         <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
         <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="232" />
+        <location filename="../batch/plan.cpp" line="237" />
         <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="234" />
+        <location filename="../batch/plan.cpp" line="239" />
         <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
