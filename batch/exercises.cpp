@@ -268,8 +268,11 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
         return 1;
     }
     if (int(sheets.front().questions.size()) < request.questions)
-        report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim %2 soru verdi, %3 değil.").arg(shownName).arg(sheets.front().questions.size()).arg(request.questions),
+        report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim %n soru verdi, %2 değil.", nullptr, int(sheets.front().questions.size()))
+                       .arg(shownName)
+                       .arg(request.questions),
                    Message::Note);
-    report.say(QCoreApplication::translate("Exercises", "%1 alıştırma sayfası yazıldı (tohum %2).").arg(sheets.size()).arg(request.seed), Message::Note);
+    report.say(QCoreApplication::translate("Exercises", "%n alıştırma sayfası yazıldı (tohum %1).", nullptr, int(sheets.size())).arg(request.seed),
+               Message::Note);
     return 0;
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/laboratoryoptions.h"
 
+#include "batch/language.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <map>
@@ -35,6 +37,23 @@ struct Given
 UsageError refusal(const Given &given, const QString &why)
 {
     return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "%1: %2")).arg(given.typed, why)};
+}
+
+// A grid as given: its weights or a preset; a word that is neither is
+// told with the presets' names in the language spoken.
+std::variant<LaboratoryGrid, UsageError> gridOf(const Given &given)
+{
+    if (namesNoWeight(given.value) && !gridPresetNamed(given.value)) {
+        QStringList names;
+        for (const GridPresetDescription &preset : gridPresets())
+            names << QLatin1String(batchSpeaksEnglish() ? preset.englishWord : preset.word);
+        return refusal(given, batchText(QT_TRANSLATE_NOOP("Batch", "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2."))
+                                  .arg(given.value.trimmed(), names.join(QStringLiteral(", "))));
+    }
+    const auto grid = parseGrid(given.value);
+    if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
+        return refusal(given, no->message);
+    return std::get<LaboratoryGrid>(grid);
 }
 
 } // namespace
@@ -87,6 +106,7 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "“%1” seçeneği değer almaz.")).arg(value.typed)};
         }
         given[option->turkish] = value;
+        taken.typed << value.typed;
     }
     if (given.empty())
         return taken;
@@ -98,9 +118,9 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     if (has("izgara") && has("medyan"))
         return refusal(of("medyan"), batchText(QT_TRANSLATE_NOOP("Batch", "ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.")));
     if (has("izgara")) {
-        const auto grid = parseGrid(of("izgara").value);
-        if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
-            return refusal(of("izgara"), no->message);
+        const auto grid = gridOf(of("izgara"));
+        if (const auto *no = std::get_if<UsageError>(&grid))
+            return *no;
         s.operation = LaboratoryOperation::Grid;
         s.grid = std::get<LaboratoryGrid>(grid);
     } else if (has("medyan")) {
@@ -120,9 +140,9 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
         if (has(gridOnly) && !has("izgara"))
             return refusal(of(gridOnly), batchText(QT_TRANSLATE_NOOP("Batch", "yalnız --izgara ile verilebilir.")));
     if (has("izgara2")) {
-        const auto grid = parseGrid(of("izgara2").value);
-        if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
-            return refusal(of("izgara2"), no->message);
+        const auto grid = gridOf(of("izgara2"));
+        if (const auto *no = std::get_if<UsageError>(&grid))
+            return *no;
         s.secondGrid = std::get<LaboratoryGrid>(grid);
     }
     if (has("birlestir")) {
@@ -187,9 +207,12 @@ The laboratory, instead of an effect (on the picture as imported, the
 sliders not applied):
       --grid W1,W2,...       your own grid: 9 (3 x 3) or 25 (5 x 5) weights,
                              row by row, fractions with a point; or a preset:
+                             identity, mean3, mean5, gaussian3, gaussian5,
+                             sharpen, laplacian, sobel-horizontal,
+                             sobel-vertical, emboss (or by its Turkish name:
                              birim, ortalama3, ortalama5, gauss3, gauss5,
                              keskin, laplace, sobel-yatay, sobel-dikey,
-                             kabartma. Per channel: round(sum of weight x
+                             kabartma). Per channel: round(sum of weight x
                              value / divisor) + offset, clamped to 0..255
       --divisor D            the divisor (the sum of the weights; 1 if 0)
       --offset O             added after the division, a whole number (0)
@@ -202,7 +225,7 @@ sliders not applied):
       --threshold RULE       white where RULE holds, black elsewhere, e.g.
                              "R>120&G<80|B>200" (AND binds first; R, G, B,
                              GREY); after a grid, on its result
-  goruntu-toplu cat.jpg --grid sobel-yatay --grid2 sobel-dikey -o edges.png
+  goruntu-toplu cat.jpg --grid sobel-horizontal --grid2 sobel-vertical -o e.png
 )";
     return R"(
 Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz):
@@ -210,7 +233,8 @@ Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz)
                              (5 x 5) ağırlık, kesirler noktayla; ya da hazır
                              biri: birim, ortalama3, ortalama5, gauss3, gauss5,
                              keskin, laplace, sobel-yatay, sobel-dikey,
-                             kabartma. Her kanal: yuvarla(ağırlık x değer
+                             kabartma (İngilizce adları da geçer: identity,
+                             mean3, ...). Her kanal: yuvarla(ağırlık x değer
                              toplamı / bölen) + ekle, 0..255 arasına
       --bolen B              bölen (ağırlıkların toplamı; 0 ise 1)
       --ekle E               bölmeden sonra eklenen tam sayı (0)

@@ -17,6 +17,7 @@
 struct LaboratoryWords
 {
     QStringList others;                 // the command line without them
+    QStringList typed;                  // theirs as typed ("--grid"), in order
     std::optional<LaboratoryRun> run;   // nothing when none was given
 };
 std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringList &words);

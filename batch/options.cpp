@@ -76,10 +76,10 @@ base-2 digit strings, processed once with the chosen effect and written. The
 processed photo equals, pixel for pixel, the same area of the windowed
 program's processed photo.
 
-  -e, --effect NAME|1..9     effect: positive, negative, flip (upside down),
-                             mirror, frosted-glass, colour-range, black-white,
-                             edge-lines, erosion (the Turkish names work too;
-                             default positive)
+  -e, --effect NAME|1..9     effect: positive, negative, upside-down,
+                             mirror-image, frosted-glass, colour-range,
+                             black-and-white, edge-lines, erosion (the Turkish
+                             names work too; default positive)
       --brightness N         brightness, -255..255 (0)
       --red N, --green N, --blue N
                              channel filters, -255..255 (0)
@@ -106,10 +106,10 @@ program's processed photo.
       --version              print the version
   -h, --help                 this help
 
-"black-white" writes five files: NAME-orijinal, -ortalama, -kirmizi, -yesil,
--mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or a.bmp in
-two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in input
-order. An input itself (even through a link) is never an output.
+"black-and-white" writes five files: NAME-orijinal, -ortalama, -kirmizi,
+-yesil, -mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or
+a.bmp in two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in
+input order. An input itself (even through a link) is never an output.
 An option given more than once takes the last value given.
 Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
 Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
@@ -117,7 +117,7 @@ LC_ALL, LC_MESSAGES, LANG.
 
 Examples:
   goruntu-toplu -e negative pictures/ -o negatives/
-  goruntu-toplu -e Mosaic --mosaic 3 --brightness 20 cat.jpg -o cat.png
+  goruntu-toplu -e frosted-glass --mosaic 3 --brightness 20 cat.jpg -o cat.png
   goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
   goruntu-toplu --sheet sheets/ samples/
   goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
@@ -184,14 +184,15 @@ QString folded(const QString &name)
 }
 
 // English words taken for an effect beside its Turkish caption and its
-// English name.
+// English name: short ones, and the window's former English captions
+// ("Mosaic", "Range", "Black / White").
 const struct
 {
     Effect effect;
     const char *words[2];
 } kOtherEnglishWords[] = {
     {Effect::UpsideDown, {"flip", ""}},   {Effect::Mirror, {"mirror", "flop"}},     {Effect::ColourRange, {"color-range", "range"}},
-    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}},
+    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}}, {Effect::FrostedGlass, {"mosaic", ""}},
 };
 
 constexpr char16_t kRawWord = u'\uFDD0';
@@ -212,6 +213,76 @@ QString typedName(const QStringList &words, const char *turkish)
             name = word;
     }
     return QStringLiteral("--") + name;
+}
+
+// An option as the user typed it the last time: "-o", "--output" or
+// "--cikti"; its letter also where it stands among others ("-qv").
+QString typedOption(const QStringList &words, const char *turkish)
+{
+    const auto spelling = std::find_if(kOptions.begin(), kOptions.end(),
+                                       [&](const OptionSpelling &o) { return qstrcmp(o.turkish, turkish) == 0; });
+    QString typed = typedName(words, turkish);
+    for (qsizetype n = 1; n < words.size() && words[n] != u"--"; ++n) {
+        const QString &word = words[n];
+        if (word.startsWith(u"--")) {
+            const QString name = word.mid(2).section(u'=', 0, 0);
+            if (name == QLatin1String(spelling->turkish) || name == QLatin1String(spelling->english))
+                typed = QStringLiteral("--") + name;
+        } else if (*spelling->letter && word.size() > 1 && word.startsWith(u'-') && word.mid(1).contains(QLatin1String(spelling->letter))
+                   && !word[1].isDigit()) {
+            typed = QStringLiteral("-") + QLatin1String(spelling->letter);
+        }
+    }
+    return typed;
+}
+
+// What an option goes with, said where it is given to a run it changes nothing in.
+const char *const kWithPictures = QT_TRANSLATE_NOOP("Batch", "resim yazarken (--sayfa ve --alistirma olmadan)");
+const char *const kWithAnEffect = QT_TRANSLATE_NOOP("Batch", "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)");
+
+UsageError changesNothing(const QString &typed, const char *goesWith)
+{
+    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.")
+                          .arg(typed, QCoreApplication::translate("Batch", goesWith))};
+}
+
+// The options that change nothing in the run the command line asks for:
+// the first of them refused, in the order of the option table.
+std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, const QStringList &words, const BatchOptions &options,
+                                              const QStringList &laboratoryTyped)
+{
+    const bool exercises = options.request == Request::Exercises;
+    const bool worksheets = options.request == Request::Worksheets;
+    const bool laboratory = options.laboratory.has_value();
+    if (exercises && laboratory)
+        return changesNothing(laboratoryTyped.value(0),
+                              QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (--alistirma olmadan)"));
+    for (const OptionSpelling &option : kOptions) {
+        const QString name = QString::fromLatin1(option.turkish);
+        if (!parser.isSet(name))
+            continue;
+        const QString typed = typedOption(words, option.turkish);
+        const bool setting = std::any_of(std::begin(kSliders), std::end(kSliders), [&](const auto &s) { return name == QLatin1String(s.option); })
+                             || std::any_of(std::begin(kTexts), std::end(kTexts), [&](const auto &t) { return name == QLatin1String(t.option); });
+        if (setting && laboratory)
+            return changesNothing(typed, kWithAnEffect);
+        if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
+            return changesNothing(typed, kWithPictures);
+        if (name == u"efekt" && worksheets)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz "
+                                                                    "efektin hepsini gösterir)"));
+        if (name == u"is-sayisi" && exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (alıştırmalar tek "
+                                                                    "resimden yapılır)"));
+        if (name == u"ogrenci" && !exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--alistirma ile"));
+        if (name == u"tohum" && !exercises)
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--alistirma ya da --gurultu ile"));
+        if (name == u"ayrintili" && options.quiet)
+            return UsageError{QCoreApplication::translate("Batch", "%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.")
+                                  .arg(typed, typedOption(words, "sessiz"))};
+    }
+    return std::nullopt;
 }
 
 // The parser's complaints, in the program's language.
@@ -269,7 +340,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
                                   .arg(typedName(words, "is-sayisi"), parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
-    options.verbose = parser.isSet("ayrintili") && !options.quiet;
+    options.verbose = parser.isSet("ayrintili");
 
     RunInputs &run = options.run;
     if (parser.isSet("efekt")) {
@@ -355,6 +426,10 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedName(words, "cikti"))};
     if (parser.isSet("sayfa") && options.sheetFolder.isEmpty())
         return UsageError{QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
+    if (parser.isSet("bicim"))
+        options.formatOption = typedOption(words, "bicim");
+    if (const std::optional<UsageError> error = optionWithoutEffect(parser, words, options, std::get<LaboratoryWords>(laboratory).typed))
+        return *error;
     return options;
 }
 

@@ -24,6 +24,7 @@ struct BatchOptions
     QStringList inputs;            // files and folders in the order given
     std::optional<QString> output; // -o, a file or a folder
     QString format;                // --bicim as given; empty when not
+    QString formatOption;          // --bicim as typed ("--format"), for its refusal
     QString sheetFolder;           // --sayfa
     RunInputs run;                 // the effect, its sliders and its texts
     std::optional<LaboratoryRun> laboratory; // --izgara, --medyan, --esik...: instead of the effect

@@ -211,6 +211,11 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
                               .arg(plan.pictures.size())};
     plan.output = output;
     plan.toFile = namesAFile;
+    // A single file's format is its name's: --bicim would change nothing.
+    if (plan.toFile && !options.formatOption.isEmpty())
+        return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); "
+                                                               "yalnız bir klasöre yazarken verilebilir.")
+                              .arg(options.formatOption, output)};
     plan.format = plan.toFile ? outputSuffix.toLatin1() : options.format.toLower().toLatin1();
     if (plan.format.isEmpty())
         plan.format = "bmp";

@@ -73,18 +73,16 @@ void BatchReport::fileTold(const FileOutcome &outcome)
 
 int BatchReport::picturesSummary(std::size_t count) const
 {
-    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 yazıldı, %3 yazılamadı.")
-                       .arg(qsizetype(count))
+    return summary(QCoreApplication::translate("Batch", "%n resim: %1 yazıldı, %2 yazılamadı.", nullptr, int(count))
                        .arg(written_)
                        .arg(failed_));
 }
 
 int BatchReport::worksheetsSummary(std::size_t count) const
 {
-    return summary(QCoreApplication::translate("Batch", "%1 resim: %2 sayfa yazıldı, %3 yazılamadı.")
-                       .arg(qsizetype(count))
-                       .arg(written_)
-                       .arg(failed_));
+    // Two counts, each with its own noun: the pictures, then the sheets written.
+    return summary(QCoreApplication::translate("Batch", "%n resim: %1", nullptr, int(count))
+                       .arg(QCoreApplication::translate("Batch", "%n sayfa yazıldı, %1 yazılamadı.", nullptr, written_).arg(failed_)));
 }
 
 int BatchReport::summary(const QString &text) const

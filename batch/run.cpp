@@ -177,8 +177,8 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
         for (std::size_t n = told; n < pictures.size() && outcomes[n]; ++n, ++told)
             report.fileTold(*outcomes[n]);
         syncHeldFolders();
-        report.say(QCoreApplication::translate("Batch", "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.")
-                       .arg(qsizetype(pictures.size()))
+        report.say(QCoreApplication::translate("Batch", "Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.", nullptr,
+                                               int(pictures.size()))
                        .arg(qsizetype(told)));
         return kStoppedStatus;
     }
@@ -382,9 +382,9 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 {
     const std::size_t workers = workersFor(options.jobs);
     if (options.jobs && std::size_t(*options.jobs) > workers)
-        report.say(QCoreApplication::translate("Batch", "-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.")
+        report.say(QCoreApplication::translate("Batch", "-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.",
+                                               nullptr, int(workers))
                        .arg(*options.jobs)
-                       .arg(qsizetype(workers))
                        .arg(kRunMemoryBytes >> 20),
                    Message::Note);
     return workers;
@@ -396,9 +396,8 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 void sweptTold(const QString &folder, BatchReport &report)
 {
     if (const int swept = sweepTemporaries(nativePath(folder)))
-        report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.")
-                       .arg(folder)
-                       .arg(swept),
+        report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.", nullptr, swept)
+                       .arg(folder),
                    Message::Note);
 }
 

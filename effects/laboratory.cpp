@@ -45,6 +45,12 @@ std::optional<double> numberOf(QString text)
     return value;
 }
 
+// A grid of neither 9 nor 25 weights, and how many it had.
+QString weightCountRefused(int count)
+{
+    return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr, count);
+}
+
 int clampedToChannel(double value)
 {
     return value < 0 ? 0 : value > 255 ? 255 : int(value);
@@ -105,9 +111,8 @@ std::optional<double> parseWeight(const QString &text)
 std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
 {
     const QString trimmed = text.trimmed();
-    for (const GridPresetDescription &preset : gridPresets())
-        if (trimmed.compare(QLatin1String(preset.word), Qt::CaseInsensitive) == 0)
-            return preset.grid;
+    if (const std::optional<GridPreset> preset = gridPresetNamed(trimmed))
+        return describe(*preset).grid;
     static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
     const QStringList words = trimmed.split(between, Qt::SkipEmptyParts);
     if (words.isEmpty())
@@ -122,7 +127,7 @@ std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
         weights.push_back(*weight);
     }
     if (weights.size() != 9 && weights.size() != 25)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.")).arg(weights.size())};
+        return LaboratoryRefusal{weightCountRefused(int(weights.size()))};
     LaboratoryGrid grid;
     grid.size = weights.size() == 25 ? 5 : 3;
     std::copy(weights.begin(), weights.end(), grid.weights.begin());
@@ -152,8 +157,7 @@ std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &setting
     if (settings.divisor && *settings.divisor == 0)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
     if (settings.grid.size != 3 && settings.grid.size != 5)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi."))
-                                     .arg(settings.grid.count())};
+        return LaboratoryRefusal{weightCountRefused(settings.grid.count())};
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."))};
     if (settings.medianSize != 3 && settings.medianSize != 5)
@@ -255,37 +259,54 @@ const std::vector<GridPresetDescription> &gridPresets()
 {
     static const std::vector<GridPresetDescription> presets = {
         {GridPreset::Identity, QT_TRANSLATE_NOOP("Laboratory", "Birim"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ortadaki 1, gerisi 0: resim olduğu gibi kalır."), "birim",
+         QT_TRANSLATE_NOOP("Laboratory", "Ortadaki 1, gerisi 0: resim olduğu gibi kalır."), "birim", "identity",
          gridOf({0, 0, 0, 0, 1, 0, 0, 0, 0})},
         {GridPreset::Mean3, QT_TRANSLATE_NOOP("Laboratory", "Ortalama 3 × 3"),
-         QT_TRANSLATE_NOOP("Laboratory", "Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır."), "ortalama3",
+         QT_TRANSLATE_NOOP("Laboratory", "Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır."), "ortalama3", "mean3",
          filledGrid(3, 1)},
         {GridPreset::Mean5, QT_TRANSLATE_NOOP("Laboratory", "Ortalama 5 × 5"),
-         QT_TRANSLATE_NOOP("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5",
+         QT_TRANSLATE_NOOP("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5", "mean5",
          filledGrid(5, 1)},
         {GridPreset::Gaussian3, QT_TRANSLATE_NOOP("Laboratory", "Gauss 3 × 3"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır."), "gauss3",
+         QT_TRANSLATE_NOOP("Laboratory", "Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır."), "gauss3", "gaussian3",
          gridOf({1, 2, 1, 2, 4, 2, 1, 2, 1})},
         {GridPreset::Gaussian5, QT_TRANSLATE_NOOP("Laboratory", "Gauss 5 × 5"),
-         QT_TRANSLATE_NOOP("Laboratory", "Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından."), "gauss5",
+         QT_TRANSLATE_NOOP("Laboratory", "Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından."), "gauss5", "gaussian5",
          gridOf({1, 4, 6, 4, 1, 4, 16, 24, 16, 4, 6, 24, 36, 24, 6, 4, 16, 24, 16, 4, 1, 4, 6, 4, 1})},
         {GridPreset::Sharpen, QT_TRANSLATE_NOOP("Laboratory", "Keskinleştir"),
-         QT_TRANSLATE_NOOP("Laboratory", "Piksel komşularından ayrılır: ayrıntılar belirginleşir."), "keskin",
+         QT_TRANSLATE_NOOP("Laboratory", "Piksel komşularından ayrılır: ayrıntılar belirginleşir."), "keskin", "sharpen",
          gridOf({0, -1, 0, -1, 5, -1, 0, -1, 0})},
         {GridPreset::Laplacian, QT_TRANSLATE_NOOP("Laboratory", "Laplace kenarları"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak."), "laplace",
+         QT_TRANSLATE_NOOP("Laboratory", "Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak."), "laplace", "laplacian",
          gridOf({0, -1, 0, -1, 4, -1, 0, -1, 0})},
         {GridPreset::SobelHorizontal, QT_TRANSLATE_NOOP("Laboratory", "Sobel yatay"),
-         QT_TRANSLATE_NOOP("Laboratory", "Soldan sağa değişimi ölçer: dikey kenarları bulur."), "sobel-yatay",
+         QT_TRANSLATE_NOOP("Laboratory", "Soldan sağa değişimi ölçer: dikey kenarları bulur."), "sobel-yatay", "sobel-horizontal",
          gridOf({-1, 0, 1, -2, 0, 2, -1, 0, 1})},
         {GridPreset::SobelVertical, QT_TRANSLATE_NOOP("Laboratory", "Sobel dikey"),
-         QT_TRANSLATE_NOOP("Laboratory", "Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur."), "sobel-dikey",
+         QT_TRANSLATE_NOOP("Laboratory", "Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur."), "sobel-dikey", "sobel-vertical",
          gridOf({-1, -2, -1, 0, 0, 0, 1, 2, 1})},
         {GridPreset::Emboss, QT_TRANSLATE_NOOP("Laboratory", "Kabartma"),
-         QT_TRANSLATE_NOOP("Laboratory", "Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür."), "kabartma",
+         QT_TRANSLATE_NOOP("Laboratory", "Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür."), "kabartma", "emboss",
          gridOf({-2, -1, 0, -1, 1, 1, 0, 1, 2})},
     };
     return presets;
+}
+
+std::optional<GridPreset> gridPresetNamed(const QString &text)
+{
+    const QString name = text.trimmed();
+    for (const GridPresetDescription &preset : gridPresets())
+        if (name.compare(QLatin1String(preset.word), Qt::CaseInsensitive) == 0
+            || name.compare(QLatin1String(preset.englishWord), Qt::CaseInsensitive) == 0)
+            return preset.preset;
+    return std::nullopt;
+}
+
+bool namesNoWeight(const QString &text)
+{
+    static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
+    const QStringList words = text.trimmed().split(between, Qt::SkipEmptyParts);
+    return !words.isEmpty() && std::none_of(words.begin(), words.end(), [](const QString &word) { return numberOf(word).has_value(); });
 }
 
 const GridPresetDescription &describe(GridPreset preset)

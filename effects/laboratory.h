@@ -154,10 +154,16 @@ struct GridPresetDescription
     const char *name; // translated in context "Laboratory"
     const char *line; // what it does, in context "Laboratory"
     const char *word; // its name in a file or on a command line
+    const char *englishWord; // its English name on a command line
     LaboratoryGrid grid;
 };
 const std::vector<GridPresetDescription> &gridPresets();
 const GridPresetDescription &describe(GridPreset preset);
+// The preset a word names, by its Turkish or its English word, in any case.
+std::optional<GridPreset> gridPresetNamed(const QString &text);
+// Whether a grid as typed holds words only and not one number: a preset's
+// name misspelt rather than a list of weights.
+bool namesNoWeight(const QString &text);
 
 // Whether the rule holds for the three channel values.
 bool thresholdHolds(const ThresholdRule &rule, int r, int g, int b);

@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -216,7 +218,7 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
         const char *turkish;
     } cases[] = {
         {"a missing file", {path("yok.jpg"), "-o", path("x")}, 1, "File not found", "Dosya bulunamadı"},
-        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 pictures: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
+        {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 picture: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
         {"a slider by its English name", {"--brightness", "300", path("a.bmp"), "-o", path("x")}, 2,
          "--brightness: “300” is not valid; it must be a whole number from -255 to 255.",
          "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
@@ -257,11 +259,121 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
     for (const char *english : {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>",
-                                "<b>Mirror image</b>", "<b>Black / White</b>", "brightness 5, red 0, green 0, blue 0",
+                                "<b>Mirror image</b>", "<b>Black and white</b>", "brightness 5, red 0, green 0, blue 0",
                                 "the sliders have no effect", "16,777,215 − colour"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
     for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})
         EXPECT_FALSE(page.contains(QString::fromUtf8(turkish))) << turkish;
+}
+
+// Every message that counts something, for one and for many: English puts
+// its noun in the plural after any number but 1, Turkish never does.
+TEST_F(Batch, CountedMessagesAreRightForOneAndForMany)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(7, 9, variedColour).save(path("b.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(40, 30, variedColour).save(path("ders.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("kucuk.bmp"), "BMP"));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        int exitCode;
+        const char *english;
+        const char *turkish;
+    } cases[] = {
+        {"one picture", {path("a.bmp"), "-o", path("p1")}, 0, "1 picture: 1 written, 0 not written.", "1 resim: 1 yazıldı, 0 yazılamadı."},
+        {"two pictures", {path("a.bmp"), path("yok.bmp"), "-o", path("p2")}, 1, "2 pictures: 1 written, 1 not written.",
+         "2 resim: 1 yazıldı, 1 yazılamadı."},
+        {"one worksheet", {path("a.bmp"), "--sheet", path("s1")}, 0, "1 picture: 1 sheet written, 0 not written.",
+         "1 resim: 1 sayfa yazıldı, 0 yazılamadı."},
+        {"two pictures, one sheet", {path("a.bmp"), path("yok.bmp"), "--sheet", path("s2")}, 1,
+         "2 pictures: 1 sheet written, 1 not written.", "2 resim: 1 sayfa yazıldı, 1 yazılamadı."},
+        {"two worksheets", {path("a.bmp"), path("b.bmp"), "--sheet", path("s3")}, 0, "2 pictures: 2 sheets written, 0 not written.",
+         "2 resim: 2 sayfa yazıldı, 0 yazılamadı."},
+        {"one exercise sheet", {path("ders.bmp"), "--exercises", "2", "--seed", "3", "--sheet", path("x1")}, 0,
+         "1 exercise sheet written (seed 3).", "1 alıştırma sayfası yazıldı (tohum 3)."},
+        {"two exercise sheets", {path("ders.bmp"), "--exercises", "2", "--students", "2", "--seed", "3", "--sheet", path("x2")}, 0,
+         "2 exercise sheets written (seed 3).", "2 alıştırma sayfası yazıldı (tohum 3)."},
+        {"fewer questions than asked", {path("kucuk.bmp"), "--exercises", "5", "-e", "erosion", "--seed", "3", "--sheet", path("x3")}, 0,
+         "this picture gave 3 questions, not 5.", "bu resim 3 soru verdi, 5 değil."},
+        {"a grid of one weight", {path("a.bmp"), "--grid", "7", "-o", path("g.bmp")}, 2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 1 was given.", "ağırlık ister; 1 ağırlık verildi."},
+        {"a grid of two weights", {path("a.bmp"), "--grid", "7,8", "-o", path("g.bmp")}, 2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 2 were given.", "ağırlık ister; 2 ağırlık verildi."},
+    };
+    for (const bool english : {true, false})
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(english ? "English, " : "Turkish, ") + c.name);
+            const Output run = runWith(c.arguments, {english ? "GORUNTU_DIL=en" : "GORUNTU_DIL=tr"});
+            EXPECT_EQ(run.exitCode, c.exitCode) << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(QString::fromUtf8(english ? c.english : c.turkish))) << run.errors.toStdString();
+        }
+}
+
+// Each run takes only the options that change what it does: pictures (-o),
+// worksheets (--sayfa), exercise sheets (--alistirma) and the laboratory
+// (--izgara, --medyan, --esik). Any other is refused with status 2, named as
+// typed, with what it goes with; nothing is written.
+TEST_F(Batch, AnOptionThatChangesNothingInItsRunIsRefused)
+{
+    ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
+    const QString a = path("a.bmp"), out = path("out"), sheets = path("s"), file = path("x.png");
+    const QString pictures[] = {"resim yazarken (--sayfa ve --alistirma olmadan)", "when writing pictures (without --sheet and --exercises)"};
+    const QString effect[] = {"bir efektle (deney kaydırıcıları ve kutuları kullanmaz)",
+                              "with an effect (the laboratory uses neither the sliders nor the boxes)"};
+    const auto only = [](const QString &typed, const QString &turkish, const QString &english) {
+        return std::array<QString, 2>{typed + " bu çalıştırmada etkisiz; yalnız " + turkish + " verilebilir.",
+                                      typed + " has no effect in this run; it can be given only " + english + "."};
+    };
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        std::array<QString, 2> message; // Turkish, English
+    } cases[] = {
+        {"--students without exercises", {a, "--students", "3", "-o", out}, only("--students", "--alistirma ile", "with --exercises")},
+        {"--ogrenci on worksheets", {a, "--ogrenci", "2", "--sayfa", sheets}, only("--ogrenci", "--alistirma ile", "with --exercises")},
+        {"--tohum on pictures", {a, "--tohum", "4", "-o", out},
+         only("--tohum", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
+        {"--seed= on worksheets", {a, "--seed=4", "--sheet", sheets},
+         only("--seed", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
+        {"-o on worksheets", {a, "--sayfa", sheets, "-o", out}, only("-o", pictures[0], pictures[1])},
+        {"--output on exercises", {a, "--exercises", "3", "--sheet", sheets, "--output", out}, only("--output", pictures[0], pictures[1])},
+        {"--format on worksheets", {a, "--sheet", sheets, "--format", "png"}, only("--format", pictures[0], pictures[1])},
+        {"--bicim on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--bicim", "png"}, only("--bicim", pictures[0], pictures[1])},
+        {"-v on worksheets", {a, "--sheet", sheets, "-v"}, only("-v", pictures[0], pictures[1])},
+        {"-e on worksheets", {a, "--sayfa", sheets, "-e", "negatif"},
+         only("-e", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)",
+              "when writing pictures or with --exercises (worksheets show all nine effects)")},
+        {"-j on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "-j", "2"},
+         only("-j", "resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)",
+              "when writing pictures or worksheets (exercises are made from one picture)")},
+        {"the laboratory on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--grid", "birim"},
+         only("--grid", "resim ya da çalışma sayfası yazarken (--alistirma olmadan)",
+              "when writing pictures or worksheets (without --exercises)")},
+        {"a slider in the laboratory", {a, "--grid", "birim", "--brightness", "5", "-o", file}, only("--brightness", effect[0], effect[1])},
+        {"a text in the laboratory", {a, "--medyan", "3", "--mozaik", "3", "-o", file}, only("--mozaik", effect[0], effect[1])},
+        {"a text on a laboratory sheet", {a, "--izgara", "laplace", "--sayfa", sheets, "--erosion", "2"}, only("--erosion", effect[0], effect[1])},
+        {"a filter with the threshold", {a, "--threshold", "R>3", "--kirmizi", "4", "-o", file}, only("--kirmizi", effect[0], effect[1])},
+        {"-v with -q", {a, "-q", "-v", "-o", out},
+         {"-v, -q ile birlikte etkisiz: -q yalnızca hataları yazar.", "-v has no effect together with -q: -q prints errors only."}},
+        {"--verbose with --sessiz", {a, "--verbose", "--sessiz", "-o", out},
+         {"--verbose, --sessiz ile birlikte etkisiz: --sessiz yalnızca hataları yazar.",
+          "--verbose has no effect together with --sessiz: --sessiz prints errors only."}},
+        {"--bicim for a single file", {a, "-o", file, "--bicim", "bmp"},
+         {"--bicim bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“" + file + "”); yalnız bir klasöre yazarken verilebilir.",
+          "--bicim has no effect in this run: a single file's format comes from its name (“" + file
+              + "”); it can be given only when writing into a folder."}},
+    };
+    for (const auto &c : cases)
+        for (const int english : {0, 1}) {
+            SCOPED_TRACE(std::string(c.name) + (english ? ", English" : ", Turkish"));
+            const Output run = runWith(c.arguments, {english ? "GORUNTU_DIL=en" : "GORUNTU_DIL=tr"});
+            EXPECT_EQ(run.exitCode, 2);
+            EXPECT_EQ(run.errors, "goruntu-toplu: " + c.message[english] + "\n");
+            EXPECT_FALSE(QFileInfo::exists(out) || QFileInfo::exists(sheets) || QFileInfo::exists(file));
+        }
 }
 
 TEST_F(Batch, TheUsualOptionsOfACommandLineTool)

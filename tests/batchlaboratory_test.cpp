@@ -158,6 +158,54 @@ TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
     }
 }
 
+TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
+{
+    for (const GridPresetDescription &preset : gridPresets()) {
+        SCOPED_TRACE(preset.word);
+        const QString english = QString::fromLatin1(preset.englishWord);
+        for (const QString &name : {QString::fromLatin1(preset.word), english, english.toUpper(), QStringLiteral(" ") + english}) {
+            EXPECT_EQ(gridPresetNamed(name), std::optional<GridPreset>(preset.preset)) << name.toStdString();
+            const BatchOptions options = parsed({"a.png", "--grid", name.toUtf8().constData(), "--izgara2", name.toUtf8().constData(), "-o", "b.png"});
+            ASSERT_TRUE(options.laboratory.has_value());
+            EXPECT_EQ(options.laboratory->settings.grid.weights, preset.grid.weights);
+            EXPECT_EQ(options.laboratory->settings.secondGrid->weights, preset.grid.weights);
+        }
+    }
+    EXPECT_FALSE(gridPresetNamed(QStringLiteral("sobel")).has_value());
+}
+
+// A grid that is a word and not a preset is refused with the presets' names,
+// in the language spoken; a list with a word among its numbers keeps its own message.
+TEST(BatchLaboratory, AnUnknownPresetIsToldWithThePresetsNames)
+{
+    QTemporaryDir dir;
+    const QString input = QDir(dir.path()).filePath("resim.png");
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(input));
+    const QString output = QDir(dir.path()).filePath("cikti.png");
+    const struct
+    {
+        QStringList options;
+        const char *language;
+        const char *told;
+    } cases[] = {
+        {{"--grid", "sobel-horizontl"}, "en",
+         "--grid: “sobel-horizontl” is neither a list of weights nor a preset; the presets: identity, mean3, mean5, gaussian3, "
+         "gaussian5, sharpen, laplacian, sobel-horizontal, sobel-vertical, emboss."},
+        {{"--izgara", "sobel yatay"}, "tr",
+         "--izgara: “sobel yatay” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: birim, ortalama3, ortalama5, "
+         "gauss3, gauss5, keskin, laplace, sobel-yatay, sobel-dikey, kabartma."},
+        {{"--grid", "birim", "--grid2=bulanik"}, "en", "--grid2: “bulanik” is neither a list of weights nor a preset; the presets: identity,"},
+        {{"--grid", "1,2,1,2,x,2,1,2,1"}, "en", "In the grid \"x\" is not a number"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options, 0, c.language);
+        EXPECT_EQ(finished.exitCode, 2);
+        EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
 TEST(BatchLaboratory, TheHelpTellsEveryLaboratoryOption)
 {
     for (const bool english : {false, true}) {
@@ -168,8 +216,12 @@ TEST(BatchLaboratory, TheHelpTellsEveryLaboratoryOption)
         const char *const inEnglish[] = {"grid", "grid2", "combine", "divisor", "offset", "absolute", "median", "noise", "seed", "threshold"};
         for (std::size_t i = 0; i < std::size(turkish); ++i)
             EXPECT_TRUE(help.contains(QStringLiteral("--") + QLatin1String(english ? inEnglish[i] : turkish[i]))) << turkish[i];
-        for (const GridPresetDescription &preset : gridPresets())
+        for (const GridPresetDescription &preset : gridPresets()) {
             EXPECT_TRUE(help.contains(QLatin1String(preset.word))) << preset.word;
+            if (english) {
+                EXPECT_TRUE(help.contains(QLatin1String(preset.englishWord))) << preset.englishWord;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // goruntu-toplu's command line read without starting the program.
 
+#include "batch/laboratoryoptions.h"
 #include "batch/options.h"
 
 #include <QFile>
@@ -85,7 +86,6 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"-v", {"-v"}, [](BatchOptions &o) { o.verbose = true; }},
         {"--ayrintili", {"--ayrintili"}, [](BatchOptions &o) { o.verbose = true; }},
         {"--verbose", {"--verbose"}, [](BatchOptions &o) { o.verbose = true; }},
-        {"quiet silences verbose", {"-qv"}, [](BatchOptions &o) { o.quiet = true; }},
         {"--surum", {"--surum"}, [](BatchOptions &o) { o.request = Request::Version; }},
         {"--version", {"--version", "-q"}, [](BatchOptions &o) { o.request = Request::Version; }},
         {"-h", {"-h"}, [](BatchOptions &o) { o.request = Request::Help; }},
@@ -149,6 +149,8 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         {"-e before the sliders", {"--parlaklik", "999", "-e", "99"}, "--efekt: “99” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
         {"the sliders in their order", {"--mavi", "999", "--yesil", "999", "--parlaklik", "999"},
          "--parlaklik: “999” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
+        // -v with -q would print nothing more: refused, not silenced.
+        {"quiet with verbose", {"-qv"}, "-v, -q ile birlikte etkisiz: -q yalnızca hataları yazar."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,11 +223,29 @@ TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
         EXPECT_EQ(effectNamed(label), std::optional<Effect>(effect.effect)) << text(label);
         EXPECT_EQ(effectNamed(label.toLower()), std::optional<Effect>(effect.effect)) << text(label);
     }
-    // The ones the window words differently from the effects' English names.
+    // The window's former English captions still choose their effects.
     EXPECT_EQ(effectNamed("Mosaic"), Effect::FrostedGlass);
     EXPECT_EQ(effectNamed("Mirror image"), Effect::Mirror);
     EXPECT_EQ(effectNamed("Range"), Effect::ColourRange);
     EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
+}
+
+// One English name per effect: the window's English caption is the effect's
+// English name, and the English help lists it as the word for -e. Two option
+// buttons are too narrow by design (81 pixels) for their name: the window
+// says "Mosaic" and "Range" there.
+TEST(BatchOptions, EachEffectHasOneEnglishNameInTheWindowAndTheHelp)
+{
+    const std::map<QString, QString> english = windowsEnglishCaptions();
+    const QString help = QString::fromUtf8(helpText(true)).simplified();
+    const std::map<Effect, QString> tooNarrow = {{Effect::FrostedGlass, "Mosaic"}, {Effect::ColourRange, "Range"}};
+    for (const EffectDescription &effect : effectTable()) {
+        const QString name = QString::fromLatin1(effect.englishName);
+        SCOPED_TRACE(text(name));
+        EXPECT_EQ(english.at(QString::fromUtf8(effect.caption)), tooNarrow.count(effect.effect) ? tooNarrow.at(effect.effect) : name);
+        const QString word = name.toLower().replace(u' ', u'-');
+        EXPECT_TRUE(help.contains(word + u',') || help.contains(word + u' ')) << text(word);
+    }
 }
 
 TEST(BatchOptions, TheHelpFitsSeventyNineColumnsAndGivesExamples)
@@ -255,6 +275,46 @@ TEST(BatchOptions, TheHelpNamesEveryOptionInItsLanguage)
             EXPECT_TRUE(turkish.contains(letter + QLatin1String(option.turkish)));
             EXPECT_TRUE(english.contains(letter + QLatin1String(option.english)));
         }
+    }
+}
+
+// The command lines the other tests and the help's examples run: each run
+// with options that all change something, none refused.
+TEST(BatchOptions, EveryCombinationThatChangesSomethingIsTaken)
+{
+    std::vector<QStringList> lines = {
+        {"a.bmp", "--efekt", "Pozitif", "--parlaklik", "15", "--red", "-40", "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", "c.bmp"},
+        {"girdi", "--effect", "2", "--bicim", "png", "-o", "cikti"},
+        {"a.bmp", "--sheet", "sheet", "--brightness", "5"},
+        {"a.bmp", "--sayfa", "sayfa", "-j", "2", "--mozaik", "3", "--alt-sinir", "10", "--ust-sinir", "90", "--erozyon", "1"},
+        {"g.bmp", "k.bmp", "-e", "flip", "-o", "a"},
+        {"g.bmp", "y.bmp", "--sessiz", "-e", "mirror", "-o", "b"},
+        {"g.bmp", "k.bmp", "-v", "--effect", "frosted-glass", "--mosaic", "7", "-o", "d"},
+        {"p.bmp", "--alistirma", "8", "--tohum", "4711", "--sayfa", "a"},
+        {"p.bmp", "--exercises", "6", "--seed", "5", "-e", "erosion", "-e", "8", "--erosion", "2", "--brightness", "10", "--sheet", "e"},
+        {"p.bmp", "--alistirma", "4", "--ogrenci", "12", "--tohum", "9", "--sayfa", "sinif", "-q"},
+        {"a.png", "--izgara", "-1,0,1,-2,0,2,-1,0,1", "--izgara2=sobel-dikey", "--birlestir", "toplam", "--bolen", "2", "--ekle", "-3", "-o", "b.png"},
+        {"--medyan", "5", "--gurultu", "12.5", "--tohum", "77", "a.png", "-o", "b.png", "-j", "2", "-v"},
+        {"--threshold", "R>120&G<80|B>200", "a.png", "-o", "klasor", "--format", "png"},
+        {"r.png", "--sayfa", "s", "--gurultu", "5", "--tohum", "3", "--izgara", "sobel-yatay", "--izgara2", "sobel-dikey", "-j", "3"},
+    };
+    // The help's examples, each line after "goruntu-toplu", its quotes taken off.
+    for (const bool english : {false, true})
+        for (const QString &help : {QString::fromUtf8(helpText(english)), QString::fromUtf8(laboratoryHelp(english))})
+            for (const QString &line : help.split(u'\n')) {
+                if (!line.startsWith(QStringLiteral("  goruntu-toplu ")))
+                    continue;
+                QStringList words;
+                const QStringList quoted = line.mid(16).split(u'"');
+                for (qsizetype k = 0; k < quoted.size(); ++k)
+                    words += k % 2 ? QStringList{quoted[k]} : quoted[k].split(u' ', Qt::SkipEmptyParts);
+                lines.push_back(words);
+            }
+    EXPECT_GE(lines.size(), 24u);
+    for (const QStringList &line : lines) {
+        SCOPED_TRACE(text(line.join(u' ')));
+        const auto result = parsed(line);
+        EXPECT_TRUE(std::holds_alternative<BatchOptions>(result)) << text(std::get<UsageError>(result).message);
     }
 }
 

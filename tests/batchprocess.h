@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-// goruntu-toplu run as a process by the batch tests, in its own language,
+// goruntu-toplu run as a process by the batch tests, in its own language (or English),
 // and the core's import of a picture as the renderer makes it.
 #include "fixtures.h"
 #include "workspace/import.h"
@@ -26,7 +26,8 @@ struct BatchRun
 };
 
 // `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
-inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
+// `language` is GORUNTU_DIL's value: the program's own Turkish unless told.
+inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0, const char *language = "tr")
 {
     QProcess process;
     if (fileSizeLimit)
@@ -35,9 +36,9 @@ inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
             const rlimit limit{fileSizeLimit, fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         });
-    // The program's own language, whatever the machine's: the messages looked for are its Turkish.
+    // The language asked for, whatever the machine's: by default the messages looked for are its Turkish.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+    environment.insert(QStringLiteral("GORUNTU_DIL"), QString::fromLatin1(language));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));

@@ -8,7 +8,9 @@
 # when nothing is unfinished the file is not touched at all:
 #   /usr/lib/qt6/bin/lupdate -silent -no-obsolete ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
-# It fails when an unfinished text has no English here.
+# It fails when an unfinished text has no English here. A counted text (a
+# source with %n, numerus="yes") has a pair here: its English for one and for
+# many.
 import sys
 import xml.etree.ElementTree as ET
 
@@ -18,7 +20,8 @@ ENGLISH = {
         "The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.",
     'Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).': 'In the grid "%1" is not a number (fractions with a point: 0.5).',
     "Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.": "In the grid %1 is too large: a weight can be at most a million.",
-    "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.": "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.",
+    "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.":
+        ("A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.", "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n were given."),
     'Bölen "%1" bir sayı değil.': 'The divisor "%1" is not a number.',
     "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.": "The divisor cannot be 0: no number can be divided by 0.",
     'Eklenecek değer "%1" bir tam sayı değil.': 'The offset "%1" is not a whole number.',
@@ -32,6 +35,20 @@ ENGLISH = {
     "%1. koşulda bir sayı bekleniyordu.": "condition %1 needs a number.",
     "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu.": "the conditions must be joined by & (AND) or | (OR).",
     "en çok üç koşul olabilir.": "there can be at most three conditions.",
+    "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.": "“%1” is neither a list of weights nor a preset; the presets: %2.",
+    "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.": "%1 has no effect in this run; it can be given only %2.",
+    "resim yazarken (--sayfa ve --alistirma olmadan)": "when writing pictures (without --sheet and --exercises)",
+    "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)": "with an effect (the laboratory uses neither the sliders nor the boxes)",
+    "resim ya da çalışma sayfası yazarken (--alistirma olmadan)": "when writing pictures or worksheets (without --exercises)",
+    "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)":
+        "when writing pictures or with --exercises (worksheets show all nine effects)",
+    "resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)":
+        "when writing pictures or worksheets (exercises are made from one picture)",
+    "--alistirma ile": "with --exercises",
+    "--alistirma ya da --gurultu ile": "with --exercises or --noise",
+    "%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.": "%1 has no effect together with %2: %2 prints errors only.",
+    "%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); yalnız bir klasöre yazarken verilebilir.":
+        "%1 has no effect in this run: a single file's format comes from its name (“%2”); it can be given only when writing into a folder.",
     "Birim": "Identity",
     "Ortadaki 1, gerisi 0: resim olduğu gibi kalır.": "1 in the middle, 0 elsewhere: the picture stays as it is.",
     "Ortalama 3 × 3": "Mean 3 × 3",
@@ -151,7 +168,7 @@ ENGLISH = {
     "Negatif": "Negative",
     "Alt üst": "Upside down",
     "Ayna görüntüsü": "Mirror image",
-    "Siyah / Beyaz": "Black / White",
+    "Siyah / Beyaz": "Black and white",
     "Erozyon": "Erosion",
     # (the option buttons' design width leaves room for a short word only)
     "Buzlu cam": "Mosaic",
@@ -209,7 +226,7 @@ ENGLISH = {
     # the other windows
     "  Adresler ": "  Addresses ",
     "&Kapat": "&Close",
-    "Siyah / Beyaz Görüntüler": "Black / White Images",
+    "Siyah / Beyaz Görüntüler": "Black and White Images",
     "Orijinal görüntü :": "Original image :",
     "Ortalama değere göre S / B :": "B / W by the mean :",
     "Kaydet": "Save",
@@ -233,8 +250,12 @@ ENGLISH = {
     "“%1” kaydedilemedi.\n%2": "“%1” could not be saved.\n%2",
     "\nÖnceki dosya olduğu gibi duruyor.": "\nThe earlier file is kept as it was.",
     "Kaydedilemedi": "Could not save",
-    "Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.": "Stopped: %2 of %1 files were dealt with; no half-written file was left.",
-    "-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.": "-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.",
+    "Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.":
+        ("Stopped: %1 of %n file was dealt with; no half-written file was left.",
+         "Stopped: %1 of %n files were dealt with; no half-written file was left."),
+    "-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.":
+        ("-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.",
+         "-j %1: at most %n jobs at once (the cores and a memory bound of %2 MB); running %n jobs."),
     "%1: bir çıktı dosyası ya da klasörü adı gerekli.": "%1: the name of an output file or folder is needed.",
     "%1: çalışma sayfaları için bir klasör adı gerekli.": "%1: the name of a folder for the worksheets is needed.",
     "Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.": "Out of memory: the workspace needed to process the pictures could not be set aside.",
@@ -477,8 +498,9 @@ ENGLISH = {
     "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.": "--format: “%1” is unknown; it must be bmp or png.",
     "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.": "An input is needed; “goruntu-toplu --help” gives help.",
     "--sayfa: klasörün adı geçerli UTF-8 olmalı.": "--sheet: the folder's name must be valid UTF-8.",
-    "%1 resim: %2 yazıldı, %3 yazılamadı.": "%1 pictures: %2 written, %3 not written.",
-    "%1 resim: %2 sayfa yazıldı, %3 yazılamadı.": "%1 pictures: %2 sheets written, %3 not written.",
+    "%n resim: %1 yazıldı, %2 yazılamadı.": ("%n picture: %1 written, %2 not written.", "%n pictures: %1 written, %2 not written."),
+    "%n resim: %1": ("%n picture: %1", "%n pictures: %1"),
+    "%n sayfa yazıldı, %1 yazılamadı.": ("%n sheet written, %1 not written.", "%n sheets written, %1 not written."),
     "“%1”: %2": "“%1”: %2",
     "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.":
         "“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.",
@@ -486,7 +508,9 @@ ENGLISH = {
     "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.": "the output “%1” is an input itself; it is not written over.",
     "“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.": "The folder “%1” could not be made (%2); no output is written.",
     "“%1” klasörü oluşturulamadı.": "The folder “%1” could not be made.",
-    "“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.": "“%1”: %2 temporary files of a run that was cut off were removed.",
+    "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.":
+        ("“%1”: %n temporary file of a run that was cut off was removed.",
+         "“%1”: %n temporary files of a run that was cut off were removed."),
     "Çalışma klasörü silinmiş; “%1” gibi göreli yollar bir yere varmaz. Var olan bir klasöre geçin ya da tam yollar verin.":
         "The working folder has been removed; relative paths such as “%1” lead nowhere. Change to a folder that exists or give full paths.",
     "“%1” yazılamadı: %2": "“%1” could not be written: %2",
@@ -658,8 +682,8 @@ ENGLISH = {
     "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR": "--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER",
     "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.": "--exercises: the sheets' folder must be given with --sheet FOLDER.",
     "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).": "“%1”: this picture gives no question for the effects asked for (too small).",
-    "“%1”: bu resim %2 soru verdi, %3 değil.": "“%1”: this picture gave %2 questions, not %3.",
-    "%1 alıştırma sayfası yazıldı (tohum %2).": "%1 exercise sheets written (seed %2).",
+    "“%1”: bu resim %n soru verdi, %2 değil.": ("“%1”: this picture gave %n question, not %2.", "“%1”: this picture gave %n questions, not %2."),
+    "%n alıştırma sayfası yazıldı (tohum %1).": ("%n exercise sheet written (seed %1).", "%n exercise sheets written (seed %1)."),
     "Ana penceredeki efekt ve ayarlarla": "With the main window's effect and settings",
     "Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.": "The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.",
     # help inside the program: the guide (F1, "Yardım"), the About box and what each control does
@@ -803,7 +827,18 @@ for message in root.iter("message"):
         continue  # finished (perhaps in Linguist), or vanished from the sources
     source = message.find("source").text
     if source in ENGLISH:
-        translation.text = ENGLISH[source]
+        english = ENGLISH[source]
+        if message.get("numerus") == "yes":
+            # A counted text: its English for one and for many, the two
+            # numerus forms of en_US.
+            forms = translation.findall("numerusform")
+            if not isinstance(english, tuple) or len(english) != len(forms):
+                missing.append(source + " (one and many)")
+                continue
+            for form, text in zip(forms, english):
+                form.text = text
+        else:
+            translation.text = english
         translation.attrib.pop("type", None)
         changed = True
     else:

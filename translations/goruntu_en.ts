@@ -27,115 +27,165 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="222" />
+        <location filename="../batch/options.cpp" line="293" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="37" />
+        <location filename="../batch/laboratoryoptions.cpp" line="39" />
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="84" />
-        <location filename="../batch/options.cpp" line="228" />
+        <location filename="../batch/laboratoryoptions.cpp" line="50" />
+        <source>“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.</source>
+        <translation>“%1” is neither a list of weights nor a preset; the presets: %2.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="103" />
+        <location filename="../batch/options.cpp" line="299" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="87" />
-        <location filename="../batch/options.cpp" line="230" />
+        <location filename="../batch/laboratoryoptions.cpp" line="106" />
+        <location filename="../batch/options.cpp" line="301" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="99" />
+        <location filename="../batch/laboratoryoptions.cpp" line="119" />
         <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
         <translation>cannot be given with a grid; either a grid or the median.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="109" />
+        <location filename="../batch/laboratoryoptions.cpp" line="129" />
         <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
         <translation>“%1” is not valid; it must be 3 or 5.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="117" />
+        <location filename="../batch/laboratoryoptions.cpp" line="137" />
         <source>bir --izgara, --medyan ya da --esik ister.</source>
         <translation>needs a --grid, --median or --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="121" />
+        <location filename="../batch/laboratoryoptions.cpp" line="141" />
         <source>yalnız --izgara ile verilebilir.</source>
         <translation>can only be given with --grid.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="130" />
+        <location filename="../batch/laboratoryoptions.cpp" line="150" />
         <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
         <translation>combines two grids; --grid2 is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="137" />
+        <location filename="../batch/laboratoryoptions.cpp" line="157" />
         <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
         <translation>“%1” is not valid; it must be root or sum.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="159" />
+        <location filename="../batch/laboratoryoptions.cpp" line="179" />
         <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
         <translation>is the number of the noise; --noise is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="164" />
+        <location filename="../batch/laboratoryoptions.cpp" line="184" />
         <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="172" />
+        <location filename="../batch/laboratoryoptions.cpp" line="192" />
         <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
         <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="268" />
+        <location filename="../batch/options.cpp" line="240" />
+        <source>resim yazarken (--sayfa ve --alistirma olmadan)</source>
+        <translation>when writing pictures (without --sheet and --exercises)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="241" />
+        <source>bir efektle (deney kaydırıcıları ve kutuları kullanmaz)</source>
+        <translation>with an effect (the laboratory uses neither the sliders nor the boxes)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="245" />
+        <source>%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.</source>
+        <translation>%1 has no effect in this run; it can be given only %2.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="259" />
+        <source>resim ya da çalışma sayfası yazarken (--alistirma olmadan)</source>
+        <translation>when writing pictures or worksheets (without --exercises)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="272" />
+        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)</source>
+        <translation>when writing pictures or with --exercises (worksheets show all nine effects)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="275" />
+        <source>resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)</source>
+        <translation>when writing pictures or worksheets (exercises are made from one picture)</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="278" />
+        <source>--alistirma ile</source>
+        <translation>with --exercises</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="280" />
+        <source>--alistirma ya da --gurultu ile</source>
+        <translation>with --exercises or --noise</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="282" />
+        <source>%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.</source>
+        <translation>%1 has no effect together with %2: %2 prints errors only.</translation>
+    </message>
+    <message>
+        <location filename="../batch/options.cpp" line="339" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="278" />
-        <location filename="../batch/options.cpp" line="287" />
+        <location filename="../batch/options.cpp" line="349" />
+        <location filename="../batch/options.cpp" line="358" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="305" />
+        <location filename="../batch/options.cpp" line="376" />
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="316" />
+        <location filename="../batch/options.cpp" line="387" />
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="331" />
+        <location filename="../batch/options.cpp" line="402" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="341" />
+        <location filename="../batch/options.cpp" line="412" />
         <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
         <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="349" />
+        <location filename="../batch/options.cpp" line="420" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="355" />
+        <location filename="../batch/options.cpp" line="426" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="357" />
+        <location filename="../batch/options.cpp" line="428" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -165,29 +215,24 @@
         <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="218" />
+        <location filename="../batch/plan.cpp" line="216" />
+        <source>%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); yalnız bir klasöre yazarken verilebilir.</source>
+        <translation>%1 has no effect in this run: a single file's format comes from its name (“%2”); it can be given only when writing into a folder.</translation>
+    </message>
+    <message>
+        <location filename="../batch/plan.cpp" line="223" />
         <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
         <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="232" />
+        <location filename="../batch/plan.cpp" line="237" />
         <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="234" />
+        <location filename="../batch/plan.cpp" line="239" />
         <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
-    </message>
-    <message>
-        <location filename="../batch/report.cpp" line="76" />
-        <source>%1 resim: %2 yazıldı, %3 yazılamadı.</source>
-        <translation>%1 pictures: %2 written, %3 not written.</translation>
-    </message>
-    <message>
-        <location filename="../batch/report.cpp" line="84" />
-        <source>%1 resim: %2 sayfa yazıldı, %3 yazılamadı.</source>
-        <translation>%1 pictures: %2 sheets written, %3 not written.</translation>
     </message>
     <message>
         <location filename="../batch/exercises.cpp" line="224" />
@@ -202,6 +247,14 @@
         <location filename="../batch/exercises.cpp" line="261" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="180" />
+        <source>Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.</source>
+        <translation>
+            <numerusform>Stopped: %1 of %n file was dealt with; no half-written file was left.</numerusform>
+            <numerusform>Stopped: %1 of %n files were dealt with; no half-written file was left.</numerusform>
+        </translation>
     </message>
     <message>
         <location filename="../batch/run.cpp" line="255" />
@@ -253,6 +306,22 @@
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="385" />
+        <source>-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.</source>
+        <translation>
+            <numerusform>-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.</numerusform>
+            <numerusform>-j %1: at most %n jobs at once (the cores and a memory bound of %2 MB); running %n jobs.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/run.cpp" line="399" />
+        <source>“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.</source>
+        <translation>
+            <numerusform>“%1”: %n temporary file of a run that was cut off was removed.</numerusform>
+            <numerusform>“%1”: %n temporary files of a run that was cut off were removed.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
         <location filename="../batch/run.cpp" line="341" />
@@ -265,24 +334,9 @@
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="385" />
-        <source>-j %1: en çok %2 iş birden (çekirdekler ve %3 MB bellek sınırı); %2 iş çalışıyor.</source>
-        <translation>-j %1: at most %2 jobs at once (the cores and a memory bound of %3 MB); running %2 jobs.</translation>
-    </message>
-    <message>
-        <location filename="../batch/run.cpp" line="399" />
-        <source>“%1”: yarıda kesilmiş bir çalışmanın %2 geçici dosyası silindi.</source>
-        <translation>“%1”: %2 temporary files of a run that was cut off were removed.</translation>
-    </message>
-    <message>
         <location filename="../batch/run.cpp" line="352" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
-    </message>
-    <message>
-        <location filename="../batch/run.cpp" line="180" />
-        <source>Durduruldu: %1 dosyadan %2 tanesi ele alındı; yarım dosya kalmadı.</source>
-        <translation>Stopped: %2 of %1 files were dealt with; no half-written file was left.</translation>
     </message>
     <message>
         <location filename="../batch/run.cpp" line="206" />
@@ -421,13 +475,37 @@
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="76" />
+        <source>%n resim: %1 yazıldı, %2 yazılamadı.</source>
+        <translation>
+            <numerusform>%n picture: %1 written, %2 not written.</numerusform>
+            <numerusform>%n pictures: %1 written, %2 not written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="84" />
+        <source>%n resim: %1</source>
+        <translation>
+            <numerusform>%n picture: %1</numerusform>
+            <numerusform>%n pictures: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../batch/report.cpp" line="85" />
+        <source>%n sayfa yazıldı, %1 yazılamadı.</source>
+        <translation>
+            <numerusform>%n sheet written, %1 not written.</numerusform>
+            <numerusform>%n sheets written, %1 not written.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>BlackWhiteWindow</name>
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="55" />
         <source>Siyah / Beyaz Görüntüler</source>
-        <translation>Black / White Images</translation>
+        <translation>Black and White Images</translation>
     </message>
     <message>
         <location filename="../ui/blackwhitewindow.cpp" line="60" />
@@ -573,7 +651,7 @@
     <message>
         <location filename="../effects/effecttable.cpp" line="57" />
         <source>Siyah / Beyaz</source>
-        <translation>Black / White</translation>
+        <translation>Black and white</translation>
     </message>
     <message>
         <location filename="../effects/effecttable.cpp" line="58" />
@@ -696,15 +774,21 @@
         <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
         <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location filename="../batch/exercises.cpp" line="271" />
-        <source>“%1”: bu resim %2 soru verdi, %3 değil.</source>
-        <translation>“%1”: this picture gave %2 questions, not %3.</translation>
+        <source>“%1”: bu resim %n soru verdi, %2 değil.</source>
+        <translation>
+            <numerusform>“%1”: this picture gave %n question, not %2.</numerusform>
+            <numerusform>“%1”: this picture gave %n questions, not %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <location filename="../batch/exercises.cpp" line="273" />
-        <source>%1 alıştırma sayfası yazıldı (tohum %2).</source>
-        <translation>%1 exercise sheets written (seed %2).</translation>
+    <message numerus="yes">
+        <location filename="../batch/exercises.cpp" line="275" />
+        <source>%n alıştırma sayfası yazıldı (tohum %1).</source>
+        <translation>
+            <numerusform>%n exercise sheet written (seed %1).</numerusform>
+            <numerusform>%n exercise sheets written (seed %1).</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1157,189 +1241,191 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="114" />
+        <location filename="../effects/laboratory.cpp" line="119" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="119" />
+        <location filename="../effects/laboratory.cpp" line="124" />
         <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
         <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="121" />
+        <location filename="../effects/laboratory.cpp" line="126" />
         <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
     </message>
-    <message>
-        <location filename="../effects/laboratory.cpp" line="125" />
-        <location filename="../effects/laboratory.cpp" line="155" />
-        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %1 ağırlık verildi.</source>
-        <translation>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %1 were given.</translation>
+    <message numerus="yes">
+        <location filename="../effects/laboratory.cpp" line="51" />
+        <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.</source>
+        <translation>
+            <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.</numerusform>
+            <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n were given.</numerusform>
+        </translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="136" />
+        <location filename="../effects/laboratory.cpp" line="141" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="138" />
-        <location filename="../effects/laboratory.cpp" line="153" />
+        <location filename="../effects/laboratory.cpp" line="143" />
+        <location filename="../effects/laboratory.cpp" line="158" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="146" />
+        <location filename="../effects/laboratory.cpp" line="151" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="158" />
+        <location filename="../effects/laboratory.cpp" line="162" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="160" />
+        <location filename="../effects/laboratory.cpp" line="164" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="162" />
+        <location filename="../effects/laboratory.cpp" line="166" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="183" />
+        <location filename="../effects/laboratory.cpp" line="187" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="186" />
+        <location filename="../effects/laboratory.cpp" line="190" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="201" />
+        <location filename="../effects/laboratory.cpp" line="205" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="208" />
+        <location filename="../effects/laboratory.cpp" line="212" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="215" />
+        <location filename="../effects/laboratory.cpp" line="219" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="231" />
+        <location filename="../effects/laboratory.cpp" line="235" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="233" />
+        <location filename="../effects/laboratory.cpp" line="237" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="257" />
+        <location filename="../effects/laboratory.cpp" line="261" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="258" />
+        <location filename="../effects/laboratory.cpp" line="262" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="260" />
+        <location filename="../effects/laboratory.cpp" line="264" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="261" />
+        <location filename="../effects/laboratory.cpp" line="265" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="263" />
+        <location filename="../effects/laboratory.cpp" line="267" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="264" />
+        <location filename="../effects/laboratory.cpp" line="268" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="266" />
+        <location filename="../effects/laboratory.cpp" line="270" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="267" />
+        <location filename="../effects/laboratory.cpp" line="271" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="269" />
+        <location filename="../effects/laboratory.cpp" line="273" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="270" />
+        <location filename="../effects/laboratory.cpp" line="274" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="272" />
+        <location filename="../effects/laboratory.cpp" line="276" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="273" />
+        <location filename="../effects/laboratory.cpp" line="277" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="275" />
+        <location filename="../effects/laboratory.cpp" line="279" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="276" />
+        <location filename="../effects/laboratory.cpp" line="280" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278" />
+        <location filename="../effects/laboratory.cpp" line="282" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="279" />
+        <location filename="../effects/laboratory.cpp" line="283" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="281" />
+        <location filename="../effects/laboratory.cpp" line="285" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="282" />
+        <location filename="../effects/laboratory.cpp" line="286" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="284" />
+        <location filename="../effects/laboratory.cpp" line="288" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="285" />
+        <location filename="../effects/laboratory.cpp" line="289" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(form1->Text1->toolTip(), QStringLiteral("Mosaic size (1–4)"));
         QCOMPARE(windows().form3().windowTitle(), QStringLiteral("File Selection"));
         QCOMPARE(windows().form3().Command1->text(), QStringLiteral("Go Back"));
-        QCOMPARE(windows().form4().windowTitle(), QStringLiteral("Black / White Images"));
+        QCOMPARE(windows().form4().windowTitle(), QStringLiteral("Black and White Images"));
 
         // The run's message and Qt's own button speak English too.
         MessageWatcher watcher;
