@@ -32,21 +32,44 @@ for program in goruntu-isleme goruntu-toplu; do
 done
 desktop="$prefix/share/applications/goruntu-isleme.desktop"
 [ -f "$desktop" ] || fail "no desktop file"
-desktop-file-validate "$desktop" | grep -v '^.*: hint:' | grep . && fail "desktop file does not validate"
-grep -q '^Categories=.*Education' "$desktop" || fail "not in Education"
-grep -q '^Categories=.*Graphics' "$desktop" || fail "not in Graphics"
-grep -q '^Name\[en\]=' "$desktop" || fail "no English name"
-grep -q '^Comment\[tr\]=' "$desktop" || fail "no Turkish comment"
-grep -q '^Icon=goruntu-isleme$' "$desktop" || fail "icon name"
+# Not even a hint: two main categories, say, put the program in two menus.
+report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop file does not validate: $report"
+[ -z "$report" ] || fail "desktop file: $report"
+key() { sed -n "s/^$1=//p" "$desktop"; }
+# One menu: Education is its only main category.
+main=$(tr ';' '\n' <<< "$(key Categories)" |
+       grep -xE 'AudioVideo|Audio|Video|Development|Education|Game|Graphics|Network|Office|Science|Settings|System|Utility' || true)
+[ "$main" = Education ] || fail "main categories: $(echo $main)"
+# English where no translation applies, the Turkish texts under [tr].
+[ "$(key Name)" = "Image Processing" ] || fail "English name: $(key Name)"
+[ "$(key 'Name\[tr\]')" = "Görüntü İşleme" ] || fail "Turkish name: $(key 'Name\[tr\]')"
+for field in GenericName Comment; do
+  [ -n "$(key $field)" ] || fail "no English $field"
+  key "$field\[tr\]" | grep -q '[ğıüşöçİ]' || fail "no Turkish $field"
+done
+[ "$(key Exec)" = "goruntu-isleme %f" ] || fail "Exec: $(key Exec)"
+[ "$(key MimeType)" = "image/bmp;image/jpeg;image/gif;" ] || fail "MimeType: $(key MimeType)"
+[ "$(key Icon)" = goruntu-isleme ] || fail "icon name: $(key Icon)"
 
-metainfo="$prefix/share/metainfo/org.example.goruntu_isleme.metainfo.xml"
+id=io.github.goruntu_isleme.goruntu_isleme
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 [ -f "$metainfo" ] || fail "no AppStream metainfo"
+[ "$(ls "$prefix/share/metainfo")" = "$id.metainfo.xml" ] || fail "other metainfo files: $(ls "$prefix/share/metainfo")"
 report=$(appstreamcli validate --no-net --pedantic --no-color "$metainfo" 2>&1) || fail "metainfo: $report"
 echo "$report" | grep -q '^[EWIP]:' && fail "metainfo: $report"
+grep -q "<id>$id</id>" "$metainfo" || fail "metainfo's id is not its file's name"
 grep -q '<launchable type="desktop-id">goruntu-isleme.desktop</launchable>' "$metainfo" || fail "metainfo names another desktop file"
 grep -q '<release version="[0-9.]*" date="[0-9-]*"' "$metainfo" || fail "metainfo has no release"
-# Every address in it is the program's own: none on a placeholder domain.
-grep -Eq 'https?://([A-Za-z0-9-]+\.)*example\.(org|com|net)([/"<]|$)' "$metainfo" && fail "metainfo points at a placeholder domain"
+# It offers the program for the pictures the desktop file opens with it.
+mediatypes=$(sed -n 's|.*<mediatype>\(.*\)</mediatype>.*|\1;|p' "$metainfo" | tr -d '\n')
+[ "$mediatypes" = "$(key MimeType)" ] || fail "metainfo's media types $mediatypes, the desktop file's $(key MimeType)"
+# Every address in them is the program's own: none on a placeholder domain.
+for file in "$metainfo" "$desktop" "$prefix/share/doc/goruntu-isleme/copyright"; do
+  grep -Eiq '([@.]|//)example\.(org|com|net)\b' "$file" && fail "${file##*/} has a placeholder address"
+done
+contact=$(sed -n 's|.*<update_contact>\(.*\)</update_contact>.*|\1|p' "$metainfo")
+[ -n "$contact" ] || fail "metainfo has no update contact"
+grep -qF "<$contact>" "$prefix/share/doc/goruntu-isleme/copyright" || fail "the copyright's contact is not $contact"
 
 [ -f "$prefix/share/icons/hicolor/scalable/apps/goruntu-isleme.svg" ] || fail "no scalable icon"
 grep -q '<text' "$prefix/share/icons/hicolor/scalable/apps/goruntu-isleme.svg" && fail "the scalable icon holds text, not paths"

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Görüntü İşleme developers
 #
-# Writes the 16 and 22 pixel icons, drawn pixel by pixel for their size (a
-# scaled-down picture would blur the digits into grey): the picture with its
-# sun and hill, its three channel bars, and a base-2 digit string. Only the
-# standard library; the same bytes on every run.
+# Writes the 16, 22, 24 and 32 pixel icons, drawn pixel by pixel for their
+# size (a scaled-down picture would blur the digits into grey and the frame
+# into a pale line): the picture with its sun and hill, its three channel
+# bars, and a base-2 digit string, at 32 pixels both of the large icon's
+# strings. Only the standard library; the same bytes on every run.
 # Usage: python3 smallicons.py [FOLDER]   (default: this script's folder)
 import os
 import struct
@@ -69,6 +70,69 @@ ICON_22 = [
 ]
 
 
+ICON_24 = [
+    "..kkkkkkkkkkkkkkkkkkkk..",
+    ".kwwwwwwwwwwwwwwwwwwwwk.",
+    "kwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwkkkkkkkkkkkkwrrrrrwwk",
+    "kwwksssssssssskwrrrrrwwk",
+    "kwwksssssssyyskwrrrrrwwk",
+    "kwwksssssssyyskwwwwwwwwk",
+    "kwwksssssssssskwGGGGGwwk",
+    "kwwksssgsssssskwGGGGGwwk",
+    "kwwkssgggssgsskwGGGGGwwk",
+    "kwwksggggggggskwwwwwwwwk",
+    "kwwkggggggggggkwbbbbbwwk",
+    "kwwkggggggggggkwbbbbbwwk",
+    "kwwkkkkkkkkkkkkwbbbbbwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwwbwwwbbbwwwbwwwwbwwwk",
+    "kwwbbwwwbwbwwbbwwwbbwwwk",
+    "kwwwbwwwbwbwwwbwwwwbwwwk",
+    "kwwwbwwwbwbwwwbwwwwbwwwk",
+    "kwwbbbwwbbbwwbbbwwbbbwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwk",
+    ".kwwwwwwwwwwwwwwwwwwwwk.",
+    "..kkkkkkkkkkkkkkkkkkkk..",
+]
+
+ICON_32 = [
+    "...kkkkkkkkkkkkkkkkkkkkkkkkkk...",
+    "..kwwwwwwwwwwwwwwwwwwwwwwwwwwk..",
+    ".kwwwwwwwwwwwwwwwwwwwwwwwwwwwwk.",
+    "kwwkkkkkkkkkkkkkkkkwwrrrrrrrrwwk",
+    "kwwksssssssssssssskwwrrrrrrrrwwk",
+    "kwwkssssssssssyysskwwrrrrrrrrwwk",
+    "kwwksssssssssyyyyskwwwwwwwwwwwwk",
+    "kwwksssssssssyyyyskwwwwwwwwwwwwk",
+    "kwwkssssssssssyysskwwGGGGGGGGwwk",
+    "kwwkssssgssssssssskwwGGGGGGGGwwk",
+    "kwwksssgggssssgssskwwGGGGGGGGwwk",
+    "kwwkssgggggssgggsskwwwwwwwwwwwwk",
+    "kwwksggggggggggggskwwwwwwwwwwwwk",
+    "kwwkggggggggggggggkwwbbbbbbbbwwk",
+    "kwwkggggggggggggggkwwbbbbbbbbwwk",
+    "kwwkkkkkkkkkkkkkkkkwwbbbbbbbbwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwwwwwwbwwwbbbwwwbwwwwbwwwwwwwk",
+    "kwwwwwwbbwwwbwbwwbbwwwbbwwwwwwwk",
+    "kwwwwwwwbwwwbwbwwwbwwwwbwwwwwwwk",
+    "kwwwwwwwbwwwbwbwwwbwwwwbwwwwwwwk",
+    "kwwwwwwbbbwwbbbwwbbbwwbbbwwwwwwk",
+    "kwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwk",
+    "kwwwwwwrrrwwwrwwwwrwwwrrrwwwwwwk",
+    "kwwwwwwrwrwwrrwwwrrwwwrwrwwwwwwk",
+    "kwwwwwwrwrwwwrwwwwrwwwrwrwwwwwwk",
+    "kwwwwwwrwrwwwrwwwwrwwwrwrwwwwwwk",
+    "kwwwwwwrrrwwrrrwwrrrwwrrrwwwwwwk",
+    ".kwwwwwwwwwwwwwwwwwwwwwwwwwwwwk.",
+    "..kwwwwwwwwwwwwwwwwwwwwwwwwwwk..",
+    "...kkkkkkkkkkkkkkkkkkkkkkkkkk...",
+]
+
+
 def png(rows):
     height, width = len(rows), len(rows[0])
     assert all(len(row) == width for row in rows), 'ragged rows'
@@ -85,7 +149,7 @@ def png(rows):
 
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.dirname(os.path.abspath(__file__))
-    for size, rows in ((16, ICON_16), (22, ICON_22)):
+    for size, rows in ((16, ICON_16), (22, ICON_22), (24, ICON_24), (32, ICON_32)):
         assert len(rows) == size
         with open(os.path.join(folder, f'goruntu-isleme-{size}.png'), 'wb') as out:
             out.write(png(rows))
