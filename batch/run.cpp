@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/run.h"
 
+#include "surface/picturefile.h"
+
 #include "batch/exercises.h"
 #include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
@@ -130,7 +132,11 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
 #endif
     // As many workers as can be started (a user's processes may be limited):
-    // those that start share the files; with none, they are done here.
+    // those that start share the files; with none, they are done here. Qt's
+    // pool has its threads first, so that a large picture is shrunk alike
+    // whatever the limit.
+    if (workerCount > 1)
+        (void)poolHasItsThreads();
     std::vector<std::thread> workers;
     for (std::size_t w = 0; w < workerCount && workerCount > 1; ++w) {
         try {

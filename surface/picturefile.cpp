@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
 #include <cerrno>
@@ -501,24 +502,86 @@ QImage averagedDown(const QImage &source, QSize target)
     return scaled;
 }
 
-// The picture scaled down smoothly. Qt's smooth scaling hands slices of a
-// large picture to its shared thread pool and waits for every one; a slice
-// given to a thread that could not be started is never done, and the wait
-// never ends. Where a user's processes or memory are limited (as on school
-// computers), the pool is kept to the threads that can start, and where
-// hardly any can, the picture is averaged down here, on this thread alone.
+// Starts `count` threads of `pool` now, each held until all have started
+// (or a while has passed), and tells how many did start. A thread the
+// system refuses takes its task with it; the others finish theirs.
+int startPoolThreads(QThreadPool &pool, int count)
+{
+    // Shared with the tasks: one that starts late still finds them.
+    struct Meeting
+    {
+        QSemaphore arrived, gate;
+    };
+    const auto meeting = std::make_shared<Meeting>();
+    for (int n = 0; n < count; ++n)
+        pool.start([meeting] {
+            meeting->arrived.release();
+            meeting->gate.acquire();
+        });
+    // A thread that can start does so at once; the wait is long only where
+    // some cannot.
+    const int started = meeting->arrived.tryAcquire(count, 1000) ? count : meeting->arrived.available();
+    meeting->gate.release(count);
+    return started;
+}
+
+// Whether Qt may share the work on a large picture out. Its smooth scaling
+// (the program's own, and the JPEG reader's, which shrinks a picture it
+// decoded at a larger size) and its conversions between pixel formats give
+// slices of a large picture to the shared thread pool and wait for every
+// one; a slice given to a thread the system refused to start is never done,
+// and the wait never ends. Where a user's processes or memory are limited
+// (as on school computers) the room is measured once, for the whole
+// process: the pool is kept to the threads that could start, and they are
+// started then and never let expire, so that no later slice waits for a new
+// thread. False when not one could start.
+} // namespace
+
+bool poolHasItsThreads()
+{
+    static const bool has = [] {
+        QThreadPool *pool = QThreadPool::globalInstance();
+        // Two spared for what the work itself allocates meanwhile (a thread's
+        // memory arena); how many threads share it changes nothing in the picture.
+        const int room = std::clamp(threadsThatCanStart(pool->maxThreadCount() + 2) - 2, 1, pool->maxThreadCount());
+        pool->setExpiryTimeout(-1);
+        pool->setMaxThreadCount(room);
+        return startPoolThreads(*pool, room) > 0;
+    }();
+    return has;
+}
+
+namespace {
+
+// The picture scaled down smoothly by Qt, or where not one thread can
+// start, averaged down here on this thread alone.
 QImage scaledDown(const QImage &image, QSize target)
 {
-    // The pool is kept to the threads that can start, two spared for what
-    // the scaling itself allocates meanwhile; how many threads share the
-    // work changes nothing in the picture.
-    QThreadPool *pool = QThreadPool::globalInstance();
-    const int room = threadsThatCanStart(pool->maxThreadCount() + 2) - 2;
-    if (room < 1)
+    if (!poolHasItsThreads())
         return averagedDown(image, target);
-    if (room < pool->maxThreadCount())
-        pool->setMaxThreadCount(room);
     return image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The picture in the workspace's pixel format: converted by Qt, or where
+// Qt would share the work out and not one thread can start, pixel by pixel
+// here.
+QImage inWorkingFormat(const QImage &image)
+{
+    const QImage::Format format = image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (image.format() == format)
+        return image;
+    const bool sharedOut = image.sizeInBytes() > 2 * (qsizetype(1) << 16);
+    if (!sharedOut || poolHasItsThreads())
+        return image.convertToFormat(format);
+    QImage converted(image.size(), format);
+    if (converted.isNull())
+        return converted;
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(converted.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = format == QImage::Format_RGB32 ? image.pixel(x, y) | 0xFF000000u : qPremultiply(image.pixel(x, y));
+    }
+    return converted;
 }
 
 } // namespace
@@ -571,8 +634,11 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     // smaller size first builds the whole picture.
     QString refusal;
     const std::optional<BitmapHeader> bitmap = format == "bmp" ? bitmapHeader(file) : std::nullopt;
-    const qint64 bytes = decodingBytes(format, declared, target, reader.supportsOption(QImageIOHandler::ScaledSize),
-                                       file, bitmap, refusal);
+    // A reader that decodes at a smaller size (JPEG) shrinks the rest of the
+    // way with Qt's smooth scaling: only where its threads can start.
+    const bool shrunkByTheReader =
+        target != declared && reader.supportsOption(QImageIOHandler::ScaledSize) && poolHasItsThreads();
+    const qint64 bytes = decodingBytes(format, declared, target, shrunkByTheReader, file, bitmap, refusal);
     if (!refusal.isEmpty())
         return refused(refusal);
     if (bytes > kDecodingBudgetBytes)
@@ -593,7 +659,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     decoder.setAutoDetectImageFormat(false); // the format is known: its reader alone
     // A reader that decodes at a smaller size (JPEG) is given the size; for
     // the others the picture is scaled here, as the reader would scale it.
-    if (target != declared && decoder.supportsOption(QImageIOHandler::ScaledSize))
+    if (shrunkByTheReader)
         decoder.setScaledSize(target);
     QImage image;
     if (!decoder.read(&image) || image.isNull()) {
@@ -610,8 +676,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
 
     LoadedPicture result;
     result.originalSize = declared;
-    result.picture = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
-                                                                   : QImage::Format_RGB32);
+    result.picture = inWorkingFormat(image);
     return result;
 }
 

@@ -49,6 +49,16 @@ QString displayName(const NativePath &path);
 // ratio; JPEG is then decoded directly at the smaller size.
 // `beforeDecoding`, when given, is told the memory the decoding will take
 // (judged from the header) just before it starts, and may wait there.
+// Qt shares the work on a large picture (its smooth scaling, its
+// conversions between pixel formats) out to its thread pool, and waits for
+// a thread that could not be started for ever. The first picture that needs
+// it measures once how many threads the user may start, keeps the pool to
+// them and starts them, never to expire; false when not one could start
+// (the pictures are then shrunk and converted on the calling thread). A
+// program that starts threads of its own asks first, so that they leave
+// the pool its room.
+bool poolHasItsThreads();
+
 LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);

@@ -23,6 +23,7 @@
 #include <QThread>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QTemporaryDir>
 #include <array>
@@ -33,6 +34,7 @@
 #include <gtest/gtest.h>
 #include <csignal>
 #include <memory>
+#include <optional>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <fcntl.h>
@@ -705,6 +707,71 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
         }
     }
     EXPECT_EQ(runBatch({path("girdi"), "-j", "0", "-o", path("x")}).exitCode, 2);
+}
+
+// goruntu-toplu as an ordinary user (nobody) whose processes and threads are
+// held to `threads`: the limit root is not held by. Nothing when the test
+// cannot be that user: it must be root, with setpriv and prlimit.
+static std::optional<BatchRun> runAsALimitedUser(int threads, const QStringList &arguments)
+{
+    if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                         QStringLiteral("--clear-groups"), QStringLiteral("prlimit"),
+                                                         QStringLiteral("--nproc=%1").arg(threads), QStringLiteral(GORUNTU_TOPLU)}
+                                                 + arguments);
+    // A run that waits for a thread that never started would wait for ever.
+    if (!process.waitForFinished(30000)) {
+        process.kill();
+        process.waitForFinished();
+        return BatchRun{-2, QStringLiteral("still running after 30 s")};
+    }
+    return BatchRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                    QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST_F(Batch, AFolderOfLargePicturesIsWrittenWholeWhateverThreadsTheUserMayStart)
+{
+    // Large enough that Qt's smooth scaling shares the work out: JPEGs that
+    // the reader decodes at a larger size and shrinks, BMPs shrunk after.
+    const QString inputs = path("girdi"), outputs = path("cikti"), limited = path("sinirli");
+    QDir(dir.path()).mkdir("girdi");
+    for (int k = 0; k < 6; ++k) {
+        const QImage picture = makePicture(1200 + 37 * k, 900 + 11 * k, variedColour);
+        ASSERT_TRUE(picture.save(QDir(inputs).filePath(QStringLiteral("r%1.%2").arg(k).arg(k % 2 ? "bmp" : "jpg")),
+                                 k % 2 ? "BMP" : "JPG"));
+    }
+    // Where nobody may read the pictures and write the outputs.
+    for (const QString &folder : {dir.path(), inputs})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const BatchRun unlimited = runBatch({inputs, "-q", "-o", outputs});
+    ASSERT_EQ(unlimited.exitCode, 0) << unlimited.errors.toStdString();
+    const QStringList written = QDir(outputs).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(written.size(), 6);
+    if (const std::optional<BatchRun> probe = runAsALimitedUser(64, {"--version"}); !probe || probe->exitCode != 0)
+        GTEST_SKIP() << "needs root, setpriv and prlimit, and a program nobody may run";
+    // With room for one thread of Qt's pool beside the workers the pictures
+    // are what they are anywhere; with none at all they are averaged down
+    // on the workers themselves, and written all the same.
+    struct Limit { int threads; bool asAnywhere; };
+    for (const Limit limit : {Limit{1, false}, Limit{3, false}, Limit{4, true}, Limit{6, true}, Limit{8, true}, Limit{16, true}}) {
+        SCOPED_TRACE(limit.threads);
+        QDir(limited).removeRecursively();
+        const std::optional<BatchRun> run = runAsALimitedUser(limit.threads, {inputs, "-q", "-o", limited});
+        ASSERT_TRUE(run);
+        EXPECT_EQ(run->exitCode, 0) << run->errors.toStdString();
+        ASSERT_EQ(QDir(limited).entryList(QDir::Files, QDir::Name), written) << run->errors.toStdString();
+        for (const QString &name : written) {
+            if (!limit.asAnywhere)
+                break;
+            QFile a(QDir(outputs).filePath(name)), b(QDir(limited).filePath(name));
+            ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        }
+    }
 }
 
 TEST_F(Batch, EachPictureOfAFolderFindsTheWorkspaceFresh)
