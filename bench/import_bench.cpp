@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <array>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -39,11 +40,11 @@ BENCHMARK(importPictureOfSide)
     ->Unit(benchmark::kMillisecond);
 
 // The import's second pass alone over a captured 501 x 501 picture, through
-// the digit-string rule (0) and through its tabled version (1), side by side;
-// the tabled one also after a fill.
+// the digit-string rule (0), through its tabled version (1) and straight from
+// the bytes (2), side by side; the two fast ones also after a fill.
 void splitChannelsOf501(benchmark::State &state)
 {
-    const DigitFunctions functions = state.range(0) == 0 ? DigitFunctions::Rule : DigitFunctions::Tabled;
+    const DigitFunctions functions = std::array{DigitFunctions::Rule, DigitFunctions::Tabled, DigitFunctions::Bytes}[std::size_t(state.range(0))];
     const bool afterFill = state.range(1) != 0;
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(501, 501, variedColour));
     PictureSurface picture2 = makeProcessedPhoto();
@@ -59,10 +60,12 @@ void splitChannelsOf501(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * 500 * 500);
 }
 BENCHMARK(splitChannelsOf501)
-    ->ArgNames({"tabled", "afterFill"})
+    ->ArgNames({"functions", "afterFill"})
     ->Args({0, 0})
     ->Args({1, 0})
     ->Args({1, 1})
+    ->Args({2, 0})
+    ->Args({2, 1})
     ->Unit(benchmark::kMillisecond);
 
 // The next colour of a walk that meets every length of digit string.

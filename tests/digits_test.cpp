@@ -371,6 +371,41 @@ TEST(TabledDigits, TheSplitOfEveryKindOfColourIsTheRules)
     }
 }
 
+TEST(SplitChannels, ByTheBytesEveryColourIsWhatTheTablesGive)
+{
+    // Every colour 0 … 16,777,215, a column at a time, through the bytes
+    // and through the tables (which the test below holds to the rule for
+    // every colour): the same three values.
+    auto bytes = std::make_unique<ImageWorkspace>(), tabled = std::make_unique<ImageWorkspace>();
+    for (ImageWorkspace *workspace : {bytes.get(), tabled.get()}) {
+        workspace->genislik = 500;
+        workspace->yukseklik = 500;
+    }
+    NoProgress progress;
+    constexpr std::int32_t kPerSplit = 500 * 500;
+    for (std::int32_t first = 0; first <= 16777215; first += kPerSplit) {
+        for (int x = 1; x <= 500; ++x)
+            for (int y = 1; y <= 500; ++y) {
+                const std::int32_t colour = std::min(first + (x - 1) * 500 + (y - 1), 16777215);
+                bytes->setRenk(x, y, colour);
+                tabled->setRenk(x, y, colour);
+            }
+        ASSERT_TRUE(splitChannels(*bytes, progress, DigitFunctions::Bytes));
+        ASSERT_TRUE(splitChannels(*tabled, progress, DigitFunctions::Tabled));
+        for (int x = 1; x <= 500; ++x)
+            for (int y = 1; y <= 500; ++y)
+                for (int c = kRed; c <= kBlue; ++c)
+                    ASSERT_EQ(bytes->kanal(x, y, c), tabled->kanal(x, y, c)) << bytes->renk(x, y) << ", plane " << c;
+    }
+    // What is not a pixel colour stops both alike.
+    for (const std::int32_t notAColour : {-1, 16777216}) {
+        bytes->setRenk(3, 4, notAColour);
+        tabled->setRenk(3, 4, notAColour);
+        EXPECT_FALSE(splitChannels(*bytes, progress, DigitFunctions::Bytes));
+        EXPECT_FALSE(splitChannels(*tabled, progress, DigitFunctions::Tabled));
+    }
+}
+
 TEST(TabledDigits, EveryColourSplitsIntoTheEightDigitsOfItsBytes)
 {
     // What the rule gives every colour, by its bytes: each part the byte's
@@ -479,30 +514,36 @@ TEST(TabledDigits, EightDigitsOfAPartInPlaceAreWhatEightDigitsGive)
     }
 }
 
-// Two workspaces holding the same colours, and what each split recorded.
-struct TwoSplits
+// Three workspaces holding the same colours, split by the rule, by the
+// tables and by the bytes, and what each split recorded.
+struct ThreeSplits
 {
-    ImageWorkspace byRule, tabled;
-    RecordingProgress ruleProgress, tabledProgress;
-    bool ruleFinished = false, tabledFinished = false;
+    ImageWorkspace byRule, tabled, byBytes;
+    RecordingProgress ruleProgress, tabledProgress, bytesProgress;
+    bool ruleFinished = false, tabledFinished = false, bytesFinished = false;
 
     void run()
     {
         ruleFinished = splitChannels(byRule, ruleProgress, DigitFunctions::Rule);
         tabledFinished = splitChannels(tabled, tabledProgress, DigitFunctions::Tabled);
+        bytesFinished = splitChannels(byBytes, bytesProgress, DigitFunctions::Bytes);
     }
     void expectTheSame(int lastColumn, int lastRow)
     {
         EXPECT_EQ(ruleFinished, tabledFinished);
+        EXPECT_EQ(ruleFinished, bytesFinished);
         EXPECT_EQ(ruleProgress.calls, tabledProgress.calls);
+        EXPECT_EQ(ruleProgress.calls, bytesProgress.calls);
         for (int x = 0; x <= lastColumn; ++x)
             for (int y = 0; y <= lastRow; ++y)
-                for (int c = kRed; c <= kBlue; ++c)
+                for (int c = kRed; c <= kBlue; ++c) {
                     ASSERT_EQ(byRule.kanal(x, y, c), tabled.kanal(x, y, c)) << x << ", " << y << ", plane " << c;
+                    ASSERT_EQ(byRule.kanal(x, y, c), byBytes.kanal(x, y, c)) << x << ", " << y << ", plane " << c;
+                }
     }
 };
 
-TEST(SplitChannels, TheRuleAndTheTablesFillTheSamePlanes)
+TEST(SplitChannels, TheRuleTheTablesAndTheBytesFillTheSamePlanes)
 {
     struct Extent
     {
@@ -521,20 +562,19 @@ TEST(SplitChannels, TheRuleAndTheTablesFillTheSamePlanes)
     };
     for (const Extent &e : extents) {
         SCOPED_TRACE(e.name);
-        auto splits = std::make_unique<TwoSplits>();
+        auto splits = std::make_unique<ThreeSplits>();
         Walk walk;
-        for (ImageWorkspace *workspace : {&splits->byRule, &splits->tabled}) {
+        for (ImageWorkspace *workspace : {&splits->byRule, &splits->tabled, &splits->byBytes}) {
             workspace->genislik = e.genislik;
             workspace->yukseklik = e.yukseklik;
         }
         for (int x = 0; x <= ImageWorkspace::kLastIndex; ++x)
             for (int y = 0; y <= ImageWorkspace::kLastIndex; ++y) {
                 const std::int32_t colour = x == e.stopColumn && y == e.stopRow ? -1 : std::int32_t(walk.next() >> 8);
-                splits->byRule.setRenk(x, y, colour);
-                splits->tabled.setRenk(x, y, colour);
-                for (int c = kRed; c <= kBlue; ++c) {
-                    splits->byRule.setKanal(x, y, c, 77);
-                    splits->tabled.setKanal(x, y, c, 77);
+                for (ImageWorkspace *workspace : {&splits->byRule, &splits->tabled, &splits->byBytes}) {
+                    workspace->setRenk(x, y, colour);
+                    for (int c = kRed; c <= kBlue; ++c)
+                        workspace->setKanal(x, y, c, 77);
                 }
             }
         splits->run();

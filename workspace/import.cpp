@@ -132,6 +132,14 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
                 return std::nullopt;
             return std::array{split->redValue, split->greenValue, split->blueValue};
         });
+    if (functions == DigitFunctions::Bytes)
+        return splitColumns(workspace, progress, watch, [](std::int32_t colour) -> Channels {
+            if (colour < 0 || colour > 16777215)
+                return std::nullopt;
+            // Red the lowest byte, green the middle, blue the highest: the
+            // last eight digits, the eight before them, the rest.
+            return std::array{colour & 0xFF, (colour >> 8) & 0xFF, colour >> 16};
+        });
     // One split, its strings written over for every pixel.
     FastColourSplit split;
     return splitColumns(workspace, progress, watch, [&split](std::int32_t colour) -> Channels {
@@ -167,7 +175,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
         progress.setMax(workspace.genislik);
     }
 
-    outcome.stoppedEarly = !splitChannels(workspace, progress, DigitFunctions::Tabled, watch);
+    outcome.stoppedEarly = !splitChannels(workspace, progress, DigitFunctions::Bytes, watch);
 
     rgbler.close();
 

@@ -64,14 +64,17 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
                             ProgressIndicator &progress, ImageWorkspace &workspace,
                             ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch = nullptr);
 
-// The digit-string functions a split goes through: the rule itself
-// (workspace/digits.h) or its tabled version (workspace/digits_fast.h),
-// which gives the same values faster and is what the import uses.
-enum class DigitFunctions { Rule, Tabled };
+// How a split reaches each colour's channels: through the digit-string rule
+// itself (workspace/digits.h), through its tabled version
+// (workspace/digits_fast.h), or straight from the colour's three bytes, the
+// values the digit strings give for every colour 0 … 16,777,215 (the tests
+// hold all three to it, every colour), which is what the import uses. The
+// digit strings are never kept, so the shortest way to their values serves.
+enum class DigitFunctions { Rule, Tabled, Bytes };
 
 // The second pass of the import on its own: every captured colour of the
 // extent through its digit string into the channel planes, column by column,
 // the progress value set after each column. Returns false when a colour of -1
 // stopped it; that pixel and all after it keep their earlier channels.
 bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress,
-                   DigitFunctions functions = DigitFunctions::Tabled, ImportWatch *watch = nullptr);
+                   DigitFunctions functions = DigitFunctions::Bytes, ImportWatch *watch = nullptr);
