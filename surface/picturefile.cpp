@@ -542,8 +542,14 @@ bool poolHasItsThreads()
     static const bool has = [] {
         QThreadPool *pool = QThreadPool::globalInstance();
         // Two spared for what the work itself allocates meanwhile (a thread's
-        // memory arena); how many threads share it changes nothing in the picture.
-        const int room = std::clamp(threadsThatCanStart(pool->maxThreadCount() + 2) - 2, 1, pool->maxThreadCount());
+        // memory arena); how many threads share it changes nothing in the
+        // picture. Where none can start the pool is left untouched: a task
+        // given to it then would be lost with its thread, and the pool would
+        // wait for it at the end of the program.
+        const int canStart = threadsThatCanStart(pool->maxThreadCount() + 2);
+        if (canStart < 1)
+            return false;
+        const int room = std::clamp(canStart - 2, 1, pool->maxThreadCount());
         pool->setExpiryTimeout(-1);
         pool->setMaxThreadCount(room);
         return startPoolThreads(*pool, room) > 0;

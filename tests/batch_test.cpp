@@ -718,6 +718,12 @@ static std::optional<BatchRun> runAsALimitedUser(int threads, const QStringList 
         || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
         return std::nullopt;
     QProcess process;
+    // The leak checker at exit needs a thread of its own, which a run held
+    // to one thread may not start.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                                          QStringLiteral("--clear-groups"), QStringLiteral("prlimit"),
                                                          QStringLiteral("--nproc=%1").arg(threads), QStringLiteral(GORUNTU_TOPLU)}
