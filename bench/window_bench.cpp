@@ -414,11 +414,24 @@ BENCHMARK_CAPTURE(pressIsle, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchm
 BENCHMARK_CAPTURE(pressIsle, 8_KenarCizgileri, Effect::EdgeLines, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pressIsle, 9_Erozyon_3, Effect::Erosion, "3")->Unit(benchmark::kMillisecond);
 
+// The offscreen platform says at every window brought to the front that it
+// cannot raise one: thousands of lines a run, which would bury the figures.
+QtMessageHandler usualHandler = nullptr;
+
+void withoutTheOffscreenPlatformsWords(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.startsWith(QLatin1String("This plugin does not support ")))
+        return;
+    if (usualHandler)
+        usualHandler(type, context, message);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    usualHandler = qInstallMessageHandler(withoutTheOffscreenPlatformsWords);
     QApplication app(argc, argv);
     // The settings the window keeps (the lesson panel opened once) go to a
     // folder of the run's own, never the user's.
