@@ -63,8 +63,9 @@ build() { # name, then the environment for scripts/kur.sh as NAME=value words
 }
 
 # The install test validates the desktop file, the man pages and the AppStream
-# entry; the documents' test renders the man pages through man as well.
-extra="desktop-file-utils groff-base appstream man-db"
+# entry; the documents' test renders the man pages through man as well; the
+# FAT test mounts a FAT image through its FUSE driver.
+extra="desktop-file-utils groff-base appstream man-db fusefat dosfstools"
 $quick || extra="$extra clang libclang-rt-14-dev"
 if build "normal (g++)" GORUNTU_EXTRA_PACKAGES="$extra"; then
   # The benchmarks are not part of `all`; building them here keeps them compiling.

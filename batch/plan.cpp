@@ -15,6 +15,7 @@
 #include <optional>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <sys/stat.h>
 #endif
 
@@ -35,19 +36,93 @@ bool isPictureName(const NativePath &name)
     return readable.contains(extension);
 }
 
-std::optional<InputFiles::Identity> identityOf(const NativePath &path)
+#ifdef Q_OS_UNIX
+// The name with the case of its ASCII letters turned: "Pic.bmp" → "pIC.BMP".
+std::string caseTurned(const std::string &name)
+{
+    std::string turned = name;
+    for (char &c : turned)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return turned;
+}
+
+// Two names equal but for case: as text where both are UTF-8, otherwise
+// byte by byte with the ASCII letters' case set aside.
+bool equalButForCase(const std::string &a, const std::string &b)
+{
+    const QString textA = QString::fromUtf8(a), textB = QString::fromUtf8(b);
+    if (textA.toUtf8() == QByteArray::fromStdString(a) && textB.toUtf8() == QByteArray::fromStdString(b))
+        return textA.compare(textB, Qt::CaseInsensitive) == 0;
+    return QByteArray::fromStdString(a).toLower() == QByteArray::fromStdString(b).toLower();
+}
+
+// The path by the name its folder lists for it. Where the file system keeps
+// case apart (the name with its letters' case turned finds no file) that is
+// the name itself. A file system that finds a name whatever its case (FAT,
+// whose FUSE drivers give each spelling a number of its own) also reaches a
+// file by a spelling the folder does not list: then the one listed name
+// equal to it but for case. Nothing where that cannot be told: no such
+// name, or several.
+std::optional<NativePath> asListed(const NativePath &path)
+{
+    const std::string name = path.filename().native();
+    const NativePath folder = path.has_parent_path() ? path.parent_path() : NativePath(".");
+    const std::string turned = caseTurned(name);
+    struct stat other;
+    if (turned != name && ::stat((folder / turned).c_str(), &other) != 0)
+        return path;
+    DIR *listing = ::opendir(folder.c_str());
+    if (!listing)
+        return std::nullopt;
+    std::optional<NativePath> found;
+    int alike = 0;
+    while (const dirent *entry = ::readdir(listing)) {
+        const std::string listed = entry->d_name;
+        if (listed == name) {
+            ::closedir(listing);
+            return path;
+        }
+        if (equalButForCase(listed, name)) {
+            found = folder / listed;
+            ++alike;
+        }
+    }
+    ::closedir(listing);
+    return alike == 1 ? found : std::nullopt;
+}
+#endif
+
+// The file a path reaches, told by the file system's own numbers for the
+// name its folder lists (see asListed); `sure` false where that name could
+// not be told.
+struct Reached
+{
+    InputFiles::Identity identity;
+    bool sure = true;
+};
+
+std::optional<Reached> reachedBy(const NativePath &path)
 {
 #ifdef Q_OS_UNIX
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
-    return InputFiles::Identity{std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)};
+    Reached reached{{std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)}, true};
+    const std::optional<NativePath> listed = asListed(path);
+    if (!listed)
+        reached.sure = false;
+    else if (*listed != path && ::stat(listed->c_str(), &status) == 0)
+        reached.identity = {std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)};
+    return reached;
 #else
     std::error_code error;
     const NativePath canonical = std::filesystem::canonical(path, error);
     if (error)
         return std::nullopt;
-    return InputFiles::Identity{std::hash<std::wstring>()(canonical.native()), 0};
+    return Reached{{std::hash<std::wstring>()(canonical.native()), 0}, true};
 #endif
 }
 
@@ -130,8 +205,8 @@ std::vector<NativePath> picturesOf(const QStringList &inputs)
 InputFiles::InputFiles(const std::vector<NativePath> &pictures)
 {
     for (const NativePath &picture : pictures)
-        if (const auto identity = identityOf(picture))
-            files_.push_back(*identity);
+        if (const auto reached = reachedBy(picture))
+            files_.push_back(reached->identity);
 }
 
 bool InputFiles::contains(const QString &path) const
@@ -141,8 +216,10 @@ bool InputFiles::contains(const QString &path) const
 
 bool InputFiles::contains(const NativePath &path) const
 {
-    const auto identity = identityOf(path);
-    return identity && std::find(files_.begin(), files_.end(), *identity) != files_.end();
+    // A file whose listed name cannot be told might be an input: it is
+    // taken for one, and left alone.
+    const auto reached = reachedBy(path);
+    return reached && (!reached->sure || std::find(files_.begin(), files_.end(), reached->identity) != files_.end());
 }
 
 std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile,
