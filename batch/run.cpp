@@ -401,8 +401,15 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 // writes, and a note of how many.
 void sweptTold(const QString &folder, BatchReport &report)
 {
-    if (const int swept = sweepTemporaries(nativePath(folder)))
+    int restored = 0;
+    if (const int swept = sweepTemporaries(nativePath(folder), &restored))
         report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.", nullptr, swept)
+                       .arg(folder),
+                   Message::Note);
+    if (restored)
+        report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya "
+                                                        "yerine geri kondu.",
+                                               nullptr, restored)
                        .arg(folder),
                    Message::Note);
 }

@@ -24,20 +24,51 @@
 namespace {
 
 constexpr std::string_view kPrefix = ".goruntu-gecici-";
+constexpr std::string_view kKeptPrefix = ".goruntu-eski-";
 constexpr std::string_view kSuffix = ".tmp";
 constexpr std::size_t kRandomLength = 12;
 constexpr std::string_view kAlphabet = "0123456789abcdefghijklmnopqrstuvwxyz";
+// The longest name a folder takes, on the usual file systems.
+constexpr std::size_t kLongestName = 255;
+
+std::string randomPart()
+{
+    std::string random;
+    for (std::size_t k = 0; k < kRandomLength; ++k)
+        random += kAlphabet[QRandomGenerator::global()->bounded(int(kAlphabet.size()))];
+    return random;
+}
 
 std::string temporaryName()
 {
-    std::string name(kPrefix);
-    for (std::size_t k = 0; k < kRandomLength; ++k)
-        name += kAlphabet[QRandomGenerator::global()->bounded(int(kAlphabet.size()))];
-    name += kSuffix;
-    return name;
+    return std::string(kPrefix) + randomPart() + std::string(kSuffix);
+}
+
+// The second name an old file keeps while its set is written: the file's
+// own name is in it, so that what a killed run left can be put back in its
+// place (".goruntu-eski-", twelve random letters and digits, "-", the name,
+// ".tmp"); a temporary's name where the whole would be too long.
+std::string keptName(const std::string &name)
+{
+    std::string kept = std::string(kKeptPrefix) + randomPart() + "-" + name + std::string(kSuffix);
+    return kept.size() <= kLongestName ? kept : temporaryName();
 }
 
 } // namespace
+
+std::optional<std::string> keptFilesName(std::string_view name)
+{
+    const std::size_t fixed = kKeptPrefix.size() + kRandomLength + 1 + kSuffix.size();
+    if (name.size() <= fixed || !name.starts_with(kKeptPrefix) || !name.ends_with(kSuffix)
+        || name[kKeptPrefix.size() + kRandomLength] != '-')
+        return std::nullopt;
+    if (name.substr(kKeptPrefix.size(), kRandomLength).find_first_not_of(kAlphabet) != std::string_view::npos)
+        return std::nullopt;
+    const std::string_view own = name.substr(kKeptPrefix.size() + kRandomLength + 1, name.size() - fixed);
+    if (own == "." || own == ".." || own.find('/') != std::string_view::npos || own.find('\0') != std::string_view::npos)
+        return std::nullopt;
+    return std::string(own);
+}
 
 bool isTemporaryName(std::string_view name)
 {
@@ -173,6 +204,7 @@ FileReplacement::~FileReplacement()
         calls.unlink(folder_, temporary_.c_str());
     if (!kept_.empty() && !moved_)
         calls.unlink(folder_, kept_.c_str());
+    releaseOld();
     if (descriptor_ >= 0)
         ::close(descriptor_); // the lock goes with it
     if (folder_ >= 0)
@@ -284,8 +316,21 @@ QString FileReplacement::place(bool keepingOld)
     if (keepingOld) {
         struct stat old;
         hadOld_ = ::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+        // Locked before it has a second name, the old file is never swept
+        // away while this set may still need it (a sweep takes only what no
+        // running program holds); one that cannot be opened goes unlocked.
+        if (hadOld_ && S_ISREG(old.st_mode) && oldLock_ < 0) {
+            oldLock_ = ::openat(folder_, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (oldLock_ >= 0 && ::flock(oldLock_, LOCK_EX | LOCK_NB) != 0) {
+                // Held by another program writing it at this moment.
+                const int error = errno == EWOULDBLOCK ? EBUSY : errno;
+                ::close(oldLock_);
+                oldLock_ = -1;
+                return systemReason(error);
+            }
+        }
         for (int attempt = 0; hadOld_ && kept_.empty() && attempt < 100; ++attempt) {
-            std::string second = temporaryName();
+            std::string second = keptName(name);
             if (calls.link(folder_, name.c_str(), second.c_str()) == 0) {
                 kept_ = std::move(second);
             } else if (errno != EEXIST) {
@@ -317,6 +362,13 @@ QString FileReplacement::place(bool keepingOld)
     return QString();
 }
 
+void FileReplacement::releaseOld()
+{
+    if (oldLock_ >= 0)
+        ::close(oldLock_); // the lock goes with it
+    oldLock_ = -1;
+}
+
 void FileReplacement::undo()
 {
     if (!placed_)
@@ -331,6 +383,7 @@ void FileReplacement::undo()
     } else if (!hadOld_) {
         calls.unlink(folder_, name.c_str());
     }
+    releaseOld();
 }
 
 void FileReplacement::dropOld()
@@ -339,6 +392,7 @@ void FileReplacement::dropOld()
         kept_.clear();
         moved_ = false;
     }
+    releaseOld();
 }
 
 void FileReplacement::syncFolders(const std::vector<FileReplacement *> &files)
@@ -399,33 +453,45 @@ QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &file
     return failure;
 }
 
-int sweepTemporaries(const std::filesystem::path &folder)
+int sweepTemporaries(const std::filesystem::path &folder, int *restored)
 {
+    if (restored)
+        *restored = 0;
     const int at = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (at < 0)
         return 0;
-    DIR *entries = ::fdopendir(::dup(at));
+    // The names first: putting an old file back changes the folder.
+    std::vector<std::string> names;
+    if (DIR *entries = ::fdopendir(::dup(at))) {
+        while (const dirent *entry = ::readdir(entries))
+            if (isTemporaryName(entry->d_name) || keptFilesName(entry->d_name))
+                names.emplace_back(entry->d_name);
+        ::closedir(entries);
+    }
     int removed = 0;
-    while (entries) {
-        const dirent *entry = ::readdir(entries);
-        if (!entry)
-            break;
-        if (!isTemporaryName(entry->d_name))
-            continue;
+    for (const std::string &name : names) {
         // A link is refused by O_NOFOLLOW, a pipe does not hold the open.
-        const int fd = ::openat(at, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        const int fd = ::openat(at, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;
         struct stat status, again;
         // Held by a writer: its lock stands; a killed writer's went with it.
-        if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
-            && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(at, entry->d_name, &again, AT_SYMLINK_NOFOLLOW) == 0
-            && again.st_dev == status.st_dev && again.st_ino == status.st_ino && ::unlinkat(at, entry->d_name, 0) == 0)
-            ++removed;
+        const bool left = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
+                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0
+                          && ::fstatat(at, name.c_str(), &again, AT_SYMLINK_NOFOLLOW) == 0
+                          && again.st_dev == status.st_dev && again.st_ino == status.st_ino;
+        if (left) {
+            if (const std::optional<std::string> own = keptFilesName(name)) {
+                // The set that kept it was not finished: its old file goes
+                // back under its own name, over any new one, which then goes.
+                if (::renameat(at, name.c_str(), at, own->c_str()) == 0 && restored)
+                    ++*restored;
+            } else if (::unlinkat(at, name.c_str(), 0) == 0) {
+                ++removed;
+            }
+        }
         ::close(fd);
     }
-    if (entries)
-        ::closedir(entries);
     ::close(at);
     return removed;
 }
@@ -473,8 +539,10 @@ QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &file
     return QString();
 }
 
-int sweepTemporaries(const std::filesystem::path &)
+int sweepTemporaries(const std::filesystem::path &, int *restored)
 {
+    if (restored)
+        *restored = 0;
     return 0;
 }
 

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,6 +62,8 @@ private:
     void undo();
     // Once the set is whole: the old file's second name gone.
     void dropOld();
+    // The old file's lock given up.
+    void releaseOld();
     // Each folder of `files` synced once (or noted, while folder syncs are held).
     static void syncFolders(const std::vector<FileReplacement *> &files);
 
@@ -71,6 +75,7 @@ private:
     bool unnamed_ = false;  // a file without a name until its commit
     std::string kept_;      // the old file's second name, empty when none
     bool moved_ = false;    // the old file itself moved aside to `kept_`
+    int oldLock_ = -1;      // the old file, locked while its second name stands
     bool hadOld_ = false;
     bool placed_ = false;   // the file took its name
     bool finished_ = false;
@@ -88,12 +93,20 @@ QString commitTogether(const std::vector<std::unique_ptr<FileReplacement>> &file
 // Whether a file's name is one that FileReplacement gives its temporaries.
 bool isTemporaryName(std::string_view name);
 
-// Removes from `folder` the temporaries that this program's writes left
-// when they were cut off (kill -9, a power cut): plain files with a
-// temporary's name, the user's own, that no running program holds. Links
-// are neither followed nor removed, and nothing outside `folder` is looked
-// at. The number removed.
-int sweepTemporaries(const std::filesystem::path &folder);
+// The name of the file whose old version a set keeps under `name` while it
+// is written (".goruntu-eski-…-manzara-negatif.bmp.tmp" → "manzara-negatif.bmp");
+// nothing for any other name.
+std::optional<std::string> keptFilesName(std::string_view name);
+
+// Clears `folder` of what this program's writes left when they were cut off
+// (kill -9, a power cut), the user's own plain files that no running program
+// holds: temporaries are removed, and an old file a set kept aside goes back
+// under its own name (whatever took that name since: the set was not
+// finished), so that a file is never lost under a name swept away. Links are
+// neither followed nor removed, and nothing outside `folder` is looked at.
+// The number of temporaries removed; the old files put back are counted in
+// `restored` when given.
+int sweepTemporaries(const std::filesystem::path &folder, int *restored = nullptr);
 
 // The calls a save makes to the file system once its files are written:
 // each file's data synced, an unnamed file given a name, the names taken (an

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -66,6 +69,129 @@ TEST(TemporaryNames, OnlyTheProgramsOwnPatternIsATemporary)
     };
     for (const auto &c : cases)
         EXPECT_EQ(isTemporaryName(c.name), c.temporary) << c.name;
+}
+
+TEST(TemporaryNames, AnOldFileKeptAsideCarriesItsOwnName)
+{
+    const struct
+    {
+        const char *name;
+        const char *own; // nullptr: not a kept old file
+    } cases[] = {
+        {".goruntu-eski-0123456789az-manzara-negatif.bmp.tmp", "manzara-negatif.bmp"},
+        {".goruntu-eski-abcdefghijkl-a.tmp", "a"},
+        {".goruntu-eski-abcdefghijkl-.tmp", nullptr},      // no name
+        {".goruntu-eski-abcdefghijkl-..tmp", nullptr},     // "."
+        {".goruntu-eski-abcdefghijkl-...tmp", nullptr},    // ".."
+        {".goruntu-eski-ABCDEFGHIJKL-a.bmp.tmp", nullptr}, // capitals
+        {".goruntu-eski-0123456789a-a.bmp.tmp", nullptr},  // one short
+        {".goruntu-eski-0123456789abXa.bmp.tmp", nullptr}, // no dash after the random part
+        {".goruntu-eski-0123456789ab-a.bmp", nullptr},
+        {".goruntu-gecici-0123456789az.tmp", nullptr},
+        {"", nullptr},
+    };
+    for (const auto &c : cases) {
+        const std::optional<std::string> own = keptFilesName(c.name);
+        EXPECT_EQ(own.has_value(), c.own != nullptr) << c.name;
+        if (own && c.own) {
+            EXPECT_EQ(*own, c.own) << c.name;
+        }
+        EXPECT_FALSE(isTemporaryName(c.name) && own) << c.name;
+    }
+}
+
+// The save calls of a file system with links, or without (FAT), where an
+// old file moves aside while its set is written; `beforeRename`, when set,
+// is called before each rename of a new file onto its name, and refuses it
+// when it returns an error number.
+struct SetCalls
+{
+    std::function<int(const char *to)> beforeRename;
+    SaveCalls before;
+    explicit SetCalls(bool links)
+    {
+        SaveCalls calls = systemSaveCalls();
+        if (!links)
+            calls.link = [](int, const char *, const char *) {
+                errno = EPERM;
+                return -1;
+            };
+        const auto rename = calls.rename;
+        calls.rename = [this, rename](int folder, const char *from, const char *to) {
+            if (beforeRename && isTemporaryName(from))
+                if (const int error = beforeRename(to)) {
+                    errno = error;
+                    return -1;
+                }
+            return rename(folder, from, to);
+        };
+        before = replaceSaveCalls(calls);
+    }
+    ~SetCalls() { replaceSaveCalls(before); }
+};
+
+std::vector<PictureToSave> setOfFive(const std::filesystem::path &folder, Qt::GlobalColor colour)
+{
+    std::vector<PictureToSave> set;
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"}) {
+        set.push_back({QImage(3, 2, QImage::Format_RGB32), folder / name});
+        set.back().image.fill(colour);
+    }
+    return set;
+}
+
+TEST(FileReplacement, ASweepWhileASetIsWrittenTakesNoneOfItsOldFiles)
+{
+    // Another run sweeps the folder while this one's last file takes its
+    // name, which then fails: every old file must still be there to go back.
+    QTemporaryDir dir;
+    const auto folder = under(dir, "");
+    for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"})
+        writeFile(folder / name, QByteArray("eski ") + name);
+    const std::vector<std::string> before = namesIn(folder);
+    for (const bool links : {false, true}) {
+        SCOPED_TRACE(links ? "with links" : "without links");
+        SetCalls calls(links);
+        int swept = -1, restored = -1;
+        calls.beforeRename = [&](const char *to) {
+            if (std::string(to) != "e.bmp")
+                return 0;
+            swept = sweepTemporaries(folder, &restored);
+            return EIO;
+        };
+        EXPECT_FALSE(savePictures(setOfFive(folder, Qt::red)).isEmpty());
+        EXPECT_EQ(swept, 0);
+        EXPECT_EQ(restored, 0);
+        for (const char *name : {"a.bmp", "b.bmp", "c.bmp", "d.bmp", "e.bmp"})
+            EXPECT_EQ(contentsOf(folder / name), QByteArray("eski ") + name) << name;
+        EXPECT_EQ(namesIn(folder), before);
+    }
+}
+
+TEST(FileReplacement, WhatAKilledSetLeftIsPutBackBySweeping)
+{
+    // As a run killed while its set was written leaves the folder: each old
+    // file under its kept name, its own name empty or already the new file's.
+    QTemporaryDir dir;
+    const auto folder = under(dir, "");
+    writeFile(folder / ".goruntu-eski-0123456789ab-a.bmp.tmp", "eski a"); // a.bmp not yet placed
+    writeFile(folder / ".goruntu-eski-0123456789ac-b.bmp.tmp", "eski b"); // b.bmp placed
+    writeFile(folder / "b.bmp", "yeni b");
+    writeFile(folder / ".goruntu-gecici-0123456789ad.tmp", "yeni c"); // c's new file, unnamed yet
+    writeFile(folder / "c.bmp", "eski c");
+    // Held by a running program: left as it is.
+    writeFile(folder / ".goruntu-eski-0123456789ae-d.bmp.tmp", "eski d");
+    const int held = ::open((folder / ".goruntu-eski-0123456789ae-d.bmp.tmp").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    int restored = 0;
+    EXPECT_EQ(sweepTemporaries(folder, &restored), 1);
+    EXPECT_EQ(restored, 2);
+    EXPECT_EQ(contentsOf(folder / "a.bmp"), "eski a");
+    EXPECT_EQ(contentsOf(folder / "b.bmp"), "eski b");
+    EXPECT_EQ(contentsOf(folder / "c.bmp"), "eski c");
+    EXPECT_EQ(namesIn(folder), (std::vector<std::string>{".goruntu-eski-0123456789ae-d.bmp.tmp", "a.bmp", "b.bmp", "c.bmp"}));
+    ::close(held);
 }
 
 TEST(FileReplacement, TheOldFileStaysUntilTheCommitAndKeepsItsPermissions)

@@ -545,7 +545,9 @@ TEST(PictureSaves, EveryFileIsSyncedOnceAndItsFolderAfterTheNamesAreTaken)
     EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("rename " + lastTemporary + " c.bmp"));
     const std::vector<std::string> unlinked = recorded.of("unlink");
     ASSERT_EQ(unlinked.size(), 1u);
-    EXPECT_TRUE(isTemporaryName(unlinked[0])) << unlinked[0];
+    // The old file's second name says whose it is, to be put back by a sweep
+    // if this run were cut off.
+    EXPECT_EQ(keptFilesName(unlinked[0]), std::optional<std::string>("b.bmp")) << unlinked[0];
     EXPECT_GE(recorded.at("link b.bmp " + unlinked[0]), 0);
     EXPECT_GT(recorded.at("syncFolder " + folder), recorded.at("unlink " + unlinked[0]));
     EXPECT_GT(recorded.at("syncFolder " + folder + "/tek"), recorded.at("rename " + recorded.temporaryOf(synced[3]) + " d.bmp"));

@@ -511,6 +511,9 @@ ENGLISH = {
     "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.":
         ("“%1”: %n temporary file of a run that was cut off was removed.",
          "“%1”: %n temporary files of a run that was cut off were removed."),
+    "“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya yerine geri kondu.":
+        ("“%1”: %n old file a run that was cut off had kept aside was put back in its place.",
+         "“%1”: %n old files a run that was cut off had kept aside were put back in their places."),
     "Çalışma klasörü silinmiş; “%1” gibi göreli yollar bir yere varmaz. Var olan bir klasöre geçin ya da tam yollar verin.":
         "The working folder has been removed; relative paths such as “%1” lead nowhere. Change to a folder that exists or give full paths.",
     "“%1” yazılamadı: %2": "“%1” could not be written: %2",
