@@ -19,7 +19,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <exception>
 #include <new>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -50,6 +53,12 @@ class BatchApplication
 public:
     BatchApplication(int &argc, char *argv[], bool worksheets)
     {
+        // Qt's own event loop rather than GLib's: the program waits for no
+        // event, and GLib ends the process at the first allocation it cannot
+        // make (its slices) or pipe it cannot open, where the program would
+        // say what ran out and end cleanly.
+        if (qEnvironmentVariableIsEmpty("QT_NO_GLIB"))
+            qputenv("QT_NO_GLIB", "1");
         if (worksheets) {
             if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -113,6 +122,29 @@ bool endsAtOnce(const BatchOptions &options)
     std::_Exit(status);
 }
 
+// What is said when memory runs out where the failure cannot be answered
+// (on a worker, or inside Qt): in the run's language, made at the start,
+// since nothing can be made once memory is gone.
+std::string outOfMemoryLine = "goruntu-toplu: Bellek yetmedi; daha az iş birden (-j) ya da daha az program açıkken yeniden deneyin.\n";
+
+// A failed allocation nobody caught ends the run with its message and
+// status 1, rather than an abort: the files in the middle of being written
+// are left as temporaries for the next run's sweep, every old file whole.
+[[noreturn]] void endForWantOfMemory()
+{
+    if (const std::exception_ptr failure = std::current_exception()) {
+        try {
+            std::rethrow_exception(failure);
+        } catch (const std::bad_alloc &) {
+            const ssize_t written = ::write(STDERR_FILENO, outOfMemoryLine.data(), outOfMemoryLine.size());
+            (void)written;
+            std::_Exit(1);
+        } catch (...) {
+        }
+    }
+    std::abort();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -125,6 +157,12 @@ int main(int argc, char *argv[])
     // The messages in the user's language, by the windows' rule and from their translation.
     if (!useBatchLanguage(userLanguageIsEnglish()))
         std::fputs("goruntu-toplu: the English translation could not be loaded; the messages stay Turkish.\n", stderr);
+    outOfMemoryLine = (QStringLiteral("goruntu-toplu: ")
+                       + QCoreApplication::translate("Batch", "Bellek yetmedi; daha az iş birden (-j) ya da daha az program "
+                                                              "açıkken yeniden deneyin.")
+                       + u'\n')
+                          .toStdString();
+    std::set_terminate(endForWantOfMemory);
     const std::variant<BatchOptions, UsageError> commandLine = parseCommandLine(words);
     if (const UsageError *error = std::get_if<UsageError>(&commandLine))
         return BatchReport(stderr).refuse(*error);

@@ -4,14 +4,21 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <new>
 
 namespace {
 
+// A box's pixels. Qt answers a picture it cannot find the memory for with a
+// null one; a box that goes on with its size and no pixels would draw into
+// nothing, so that is said as the allocation failure it is.
 QImage blankImage(int width, int height)
 {
     if (width <= 0 || height <= 0)
         return QImage();
-    return QImage(width, height, QImage::Format_RGB32);
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        throw std::bad_alloc();
+    return image;
 }
 
 } // namespace

@@ -922,6 +922,48 @@ TEST_F(Batch, ASingleOutputFilesMissingFolderIsMadeAndHelpThatCannotBeWrittenFai
     }
 }
 
+TEST_F(Batch, AtEveryLimitOnMemoryARunEndsAndSaysWhatRanOut)
+{
+#ifdef GORUNTU_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's own memory is not the program's";
+#endif
+    // Large JPEGs at the default -j, the process's address space held to
+    // sizes where the workers' decodings, or Qt's own allocations, fail.
+    QDir().mkpath(path("girdi"));
+    ASSERT_TRUE(makePicture(2400, 1800, variedColour).save(path("girdi/p0.jpg"), "JPG", 90));
+    for (int k = 1; k < 24; ++k)
+        ASSERT_TRUE(QFile::copy(path("girdi/p0.jpg"), path(QStringLiteral("girdi/p%1.jpg").arg(k))));
+    for (const rlim_t megabytes : {250, 350, 400, 450, 500, 600, 700}) {
+        SCOPED_TRACE(megabytes);
+        const QString out = path(QStringLiteral("cikti%1").arg(megabytes));
+        QProcess process;
+        process.setChildProcessModifier([megabytes] {
+            const rlimit limit{megabytes << 20, megabytes << 20};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GORUNTU_TOPLU), {path("girdi"), "-q", "-o", out});
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        // Ended by the program itself, never by an abort or a fault.
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+        const int written = int(QDir(out).entryList(QDir::Files).size());
+        if (process.exitCode() == 0) {
+            EXPECT_EQ(written, 24) << errors.toStdString();
+        } else {
+            EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
+            EXPECT_TRUE(errors.contains(QStringLiteral("ellek yetmedi"))) << errors.toStdString();
+        }
+        // What was written is whole.
+        for (const QString &name : QDir(out).entryList(QDir::Files)) {
+            const LoadedPicture back = loadPicture(nativePath(QDir(out).filePath(name)), QSize(501, 501));
+            EXPECT_TRUE(back.ok()) << name.toStdString() << " " << back.error.toStdString();
+        }
+    }
+}
+
 TEST_F(Batch, TwoThousandFilesAtAThousandJobsStayWithinTheRunsMemory)
 {
 #ifdef GORUNTU_ADDRESS_SANITIZER

@@ -511,6 +511,8 @@ ENGLISH = {
     "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.":
         ("“%1”: %n temporary file of a run that was cut off was removed.",
          "“%1”: %n temporary files of a run that was cut off were removed."),
+    "Bellek yetmedi; daha az iş birden (-j) ya da daha az program açıkken yeniden deneyin.":
+        "Out of memory; try again with fewer jobs at once (-j) or fewer programs open.",
     "“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya yerine geri kondu.":
         ("“%1”: %n old file a run that was cut off had kept aside was put back in its place.",
          "“%1”: %n old files a run that was cut off had kept aside were put back in their places."),

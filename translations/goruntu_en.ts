@@ -479,7 +479,12 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="160" />
+        <location filename="../batch/main.cpp" line="155" />
+        <source>Bellek yetmedi; daha az iş birden (-j) ya da daha az program açıkken yeniden deneyin.</source>
+        <translation>Out of memory; try again with fewer jobs at once (-j) or fewer programs open.</translation>
+    </message>
+    <message>
+        <location filename="../batch/main.cpp" line="192" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
