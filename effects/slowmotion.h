@@ -73,24 +73,28 @@ std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const Im
 
 // Where the passes of a run's steps start, told the steps one after the
 // other: at the first draw, where the kind of step changes, and where the
-// draws come back to an earlier column of a box. Refreshes start none.
+// draws come back to an earlier column of a box. Refreshes start none. A
+// step of a box there is not (numbers above 5) is refused: it starts no
+// pass and leaves what was seen as it was.
 class PassStarts
 {
 public:
+    static constexpr std::size_t kBoxes = 6;
+
     bool startsPass(const RecordedStep &step)
     {
-        if (step.kind == RecordedStep::Kind::Refresh)
+        if (step.kind == RecordedStep::Kind::Refresh || step.box >= kBoxes)
             return false;
-        const bool starts = !lastKind_ || step.kind != *lastKind_ || step.x < lastColumn_[step.box % 6];
+        const bool starts = !lastKind_ || step.kind != *lastKind_ || step.x < lastColumn_[step.box];
         if (starts)
             lastColumn_.fill(-1);
-        lastColumn_[step.box % 6] = step.x;
+        lastColumn_[step.box] = step.x;
         lastKind_ = step.kind;
         return starts;
     }
 
 private:
-    std::array<int, 6> lastColumn_{-1, -1, -1, -1, -1, -1};
+    std::array<int, kBoxes> lastColumn_{-1, -1, -1, -1, -1, -1};
     std::optional<RecordedStep::Kind> lastKind_;
 };
 

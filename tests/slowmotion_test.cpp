@@ -368,3 +368,25 @@ TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)
 }
 
 } // namespace
+
+namespace {
+
+// A step of a box there is not is refused, not taken for another box: box
+// 6 read as box 0 would start a pass at its column 1 after column 5.
+TEST(SlowMotion, PassStartsRefusesABoxThereIsNot)
+{
+    const auto draw = [](std::uint8_t box, int x) {
+        return RecordedStep{RecordedStep::Kind::Draw, box, 1, std::int16_t(x), 1, 0};
+    };
+    PassStarts starts;
+    EXPECT_TRUE(starts.startsPass(draw(0, 5)));
+    for (const std::uint8_t box : {std::uint8_t(6), std::uint8_t(12), std::uint8_t(255)})
+        EXPECT_FALSE(starts.startsPass(draw(box, 1))) << int(box);
+    // What was seen is as it was: column 6 of box 0 goes on from column 5.
+    EXPECT_FALSE(starts.startsPass(draw(0, 6)));
+    EXPECT_TRUE(starts.startsPass(draw(0, 2)));
+    // Box 5, the last there is, is told apart from box 0.
+    EXPECT_FALSE(starts.startsPass(draw(5, 1)));
+}
+
+} // namespace
