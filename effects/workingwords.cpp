@@ -604,7 +604,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
         for (const WorkingStep &s : working.steps)
             if (const auto *region = std::get_if<step::ErosionRegion>(&s.numbers))
                 runPasses = std::max(runPasses, int(std::floor(region->depth)));
-        const QString pass = numbers.drawsInPass > 1
+        const QString passText = numbers.drawsInPass > 1
                                  ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, çizim %3/%4"))
                                        .arg(numbers.k)
                                        .arg(runPasses)
@@ -612,7 +612,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
                                        .arg(numbers.drawsInPass)
                                  : translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2")).arg(numbers.k).arg(runPasses);
         mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8"))
-                           .arg(pass)
+                           .arg(passText)
                            .arg(name)
                            .arg(values.around[0])
                            .arg(values.around[1])

@@ -506,8 +506,8 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
     const QStringList addresses = addressesIn(QString::fromUtf8(page.readAll()));
     EXPECT_EQ(addresses.size(), 10);
     for (const QString &address : addresses) {
-        const std::string file = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
-        EXPECT_TRUE(file.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / file)) << address.toStdString();
+        const std::string named = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
+        EXPECT_TRUE(named.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / named)) << address.toStdString();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
     // QTemporaryDir cannot remove what it cannot name.
