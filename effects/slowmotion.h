@@ -55,17 +55,41 @@ public:
     // The draws of the whole that reach pixel `pixel` of box `box` (a dot
     // reaches every pixel it covers), handed out or not.
     virtual int drawsAt(int box, QPoint pixel) const = 0;
+    // The steps of the whole, refreshes with them.
+    virtual std::size_t size() const { return draws(); }
 };
+
+// What an effect's steps are made from (its table entry's slowSteps): the
+// run's inputs and its settings as checked, the workspace, the processed
+// photo the steps are drawn on (copies of it), and the run's windows.
+struct SlowRun
+{
+    const RunInputs &inputs;
+    const RunSettings &settings;
+    const ImageWorkspace &workspace;
+    const PictureSurface &picture2;
+    RunWindowSteps &windows;
+};
+
+// The steps of a point rule, made a column at a time as they are shown.
+struct PointRule;
+std::unique_ptr<StepSource> pointRuleSteps(const PointRule &rule, const SlowRun &run);
+
+// A record that takes every step.
+StepRecord unlimitedRecord();
+// How many of the dots of `width` centred at `centres` cover position p.
+int dotsOver(const std::vector<int> &centres, int width, int p);
 
 // Steps already kept, handed out at once.
 std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps);
 
 // The run of `inputs` as processingRun draws it on copies of `picture2`
 // (and of the black and white window's boxes), its messages shown through
-// `windows`, as a source of its steps, made as they are shown: erosion's a
-// column of a pass at a time (with the fast passes where they serve), those
-// of the effects that draw every pixel once a column at a time; frosted
-// glass's are kept whole at once. Null when the run has more than `limit`
+// `windows`, as a source of its steps, made as they are shown by the
+// effect's table entry: erosion's a column of a pass at a time (with the
+// fast passes where they serve), those of the effects that draw every pixel
+// once a column at a time; an effect without steps of its own (frosted
+// glass) is kept whole at once. Null when the run has more than `limit`
 // steps. The workspace must stay as it is while steps are handed out.
 std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
                                                const PictureSurface &picture2, RunWindowSteps &windows,

@@ -153,15 +153,17 @@ private slots:
     void everyEffectDrawsWhatTheCoreDraws()
     {
         QVERIFY(program->savePicture(makePicture(40, 30, variedColour), QStringLiteral("resim.bmp")));
-        QRadioButton *options[] = {form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5,
-                                   form1->Option6, form1->Option7, form1->Option8, form1->Option9};
         form1->HScroll1->setValue(20);
         form1->HScroll3->setValue(-30);
         form1->Text4->setText(QStringLiteral("2"));
         for (const EffectDescription &description : effectTable()) {
             QVERIFY(program->importFile(QStringLiteral("resim.bmp")));
             QCOMPARE(program->windows.workspace().genislik, 39.0f);
-            QTest::mouseClick(options[description.option - 1], Qt::LeftButton);
+            // The button of the option's own name, Option1 .. and one for each
+            // effect a test build adds.
+            QRadioButton *button = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
             QTest::mouseClick(form1->Command1, Qt::LeftButton);
 
             const PictureSurface &shown = form1->Picture2->surface();
