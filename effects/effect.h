@@ -119,7 +119,11 @@ struct EffectDescription
     // It fills the black and white window's five boxes instead of the
     // processed photo.
     bool drawsOnBlackWhiteWindow;
+    // What it draws, by its fast path where it has one and may take the
+    // run, by its rule otherwise; and by its rule's loops alone, pixel by
+    // pixel (the same as `step` for an effect without a fast path).
     EffectStep step;
+    EffectStep byRule;
     // The sample picture ("Örnek resimler") drawn to show it best.
     const char *samplePicture;
     // The teaching lens: the working at one pixel, and what it needs made once.

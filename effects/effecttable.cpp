@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "effects/erosion.h"
 #include "effects/frostedglass.h"
+#include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/practice.h"
 
@@ -22,28 +23,47 @@ constexpr std::uint8_t uses(EffectSetting a, EffectSetting b) { return std::uint
 constexpr std::uint8_t usesNothing = 0;
 using enum EffectSetting;
 
-// Each step as the run calls it: the settings it draws with and its boxes.
+// Each step as the run calls it: the settings it draws with and its boxes;
+// and each rule alone.
 void positive(const EffectRun &run) { positiveStep(run.settings, run.workspace, run.picture2); }
+void positiveByRule(const EffectRun &run) { positiveRule(run.settings, run.workspace, run.picture2); }
 void negative(const EffectRun &run) { negativeStep(run.workspace, run.picture2); }
+void negativeByRule(const EffectRun &run) { negativeRule(run.workspace, run.picture2); }
 void upsideDown(const EffectRun &run) { upsideDownStep(run.settings, run.workspace, run.picture2); }
+void upsideDownByRule(const EffectRun &run) { upsideDownRule(run.settings, run.workspace, run.picture2); }
 void mirror(const EffectRun &run) { mirrorStep(run.settings, run.workspace, run.picture2); }
+void mirrorByRule(const EffectRun &run) { mirrorRule(run.settings, run.workspace, run.picture2); }
 void frostedGlass(const EffectRun &run) { frostedGlassStep(run.settings, run.workspace, run.picture2); }
 void colourRange(const EffectRun &run) { colourRangeStep(run.settings, run.workspace, run.picture2); }
-void blackWhite(const EffectRun &run)
+void colourRangeByRule(const EffectRun &run) { colourRangeRule(run.settings, run.workspace, run.picture2); }
+// The window's boxes, kept step by step when the processed photo is.
+BlackWhiteTargets blackWhiteTargets(const EffectRun &run)
 {
-    // The window's boxes, kept step by step when the processed photo is.
     const BlackWhiteBoxes boxes = run.windows.showBlackWhiteWindow();
     BlackWhiteTargets targets;
     for (std::size_t k = 0; k < boxes.size(); ++k)
         targets[k] = run.picture2.alongside(boxes[k], std::uint8_t(k + 1));
-    blackWhiteStep(run.settings, run.workspace, targets);
+    return targets;
 }
+void blackWhite(const EffectRun &run) { blackWhiteStep(run.settings, run.workspace, blackWhiteTargets(run)); }
+void blackWhiteByRule(const EffectRun &run) { blackWhiteRule(run.settings, run.workspace, blackWhiteTargets(run)); }
 void edgeLines(const EffectRun &run) { edgeLinesStep(run.workspace, run.picture2); }
+void edgeLinesByRule(const EffectRun &run) { edgeLinesRule(run.workspace, run.picture2); }
 void erosion(const EffectRun &run)
 {
     // Erosion's three grids, made for the run that works on them.
     ErosionGrids grids;
     erosionStep(run.settings, run.workspace, grids, run.inputs.erosionText, run.picture2);
+}
+void erosionByRule(const EffectRun &run)
+{
+    // As the step: without a pass, or with no inner region, nothing is drawn.
+    const double n = leadingNumber(run.inputs.erosionText);
+    if (!(n >= 1) || n + 1 > run.workspace.genislik - n || n + 1 > run.workspace.yukseklik - n)
+        return;
+    ErosionGrids grids;
+    copyIntoGrids(run.workspace, grids);
+    erosionRule(run.settings, run.workspace, grids, n, run.picture2);
 }
 
 // Bit (1 << level) of each level given.
@@ -67,6 +87,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      .step = positive,
+     .byRule = positiveByRule,
      .samplePicture = "gecisler.bmp",
      .working = positiveWorking,
      .prepare = nullptr,
@@ -85,6 +106,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = usesNothing,
      .drawsOnBlackWhiteWindow = false,
      .step = negative,
+     .byRule = negativeByRule,
      .samplePicture = "manzara.jpg",
      .working = negativeWorking,
      .prepare = nullptr,
@@ -103,6 +125,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      .step = upsideDown,
+     .byRule = upsideDownByRule,
      .samplePicture = "yazi.gif",
      .working = upsideDownWorking,
      .prepare = nullptr,
@@ -121,6 +144,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      .step = mirror,
+     .byRule = mirrorByRule,
      .samplePicture = "yazi.gif",
      .working = mirrorWorking,
      .prepare = nullptr,
@@ -139,6 +163,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders, MosaicSize),
      .drawsOnBlackWhiteWindow = false,
      .step = frostedGlass,
+     .byRule = frostedGlass,
      .samplePicture = "manzara.jpg",
      .working = frostedGlassWorking,
      .prepare = nullptr,
@@ -159,6 +184,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders, RangeBounds),
      .drawsOnBlackWhiteWindow = false,
      .step = colourRange,
+     .byRule = colourRangeByRule,
      .samplePicture = "renk-cemberi.gif",
      .working = colourRangeWorking,
      .prepare = nullptr,
@@ -177,6 +203,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = true,
      .step = blackWhite,
+     .byRule = blackWhiteByRule,
      .samplePicture = "yazi.gif",
      .working = blackWhiteWorking,
      .prepare = nullptr,
@@ -196,6 +223,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = usesNothing,
      .drawsOnBlackWhiteWindow = false,
      .step = edgeLines,
+     .byRule = edgeLinesByRule,
      .samplePicture = "sekiller.bmp",
      .working = edgeLinesWorkingAt,
      .prepare = nullptr,
@@ -214,6 +242,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders, ErosionDepth),
      .drawsOnBlackWhiteWindow = false,
      .step = erosion,
+     .byRule = erosionByRule,
      .samplePicture = "ince-cizgiler.bmp",
      .working = erosionWorkingAt,
      .prepare = erosionPrepared,
@@ -272,7 +301,7 @@ void registerEffect(const EffectDescription &description)
 {
     Table &t = table();
     if (t.size == t.rows.size() || description.effect != Effect(t.size) || description.option != int(t.size) + 1
-        || !description.step || !description.working || !description.listing || !description.practice.level)
+        || !description.step || !description.byRule || !description.working || !description.listing || !description.practice.level)
         qFatal("registerEffect: effect %d at option %d does not follow the %d there are", int(description.effect),
                description.option, int(t.size));
     t.rows[t.size++] = description;
