@@ -25,8 +25,10 @@ struct BatchRun
     QString errors;
 };
 
-// `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
-inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
+// `fileSizeLimit`, when given, is a full disk for the program: its files may
+// not grow past it. `program` is the batch program as it is, or built again
+// with the test build's effects (GORUNTU_TOPLU_DENEME).
+inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0, const char *program = GORUNTU_TOPLU)
 {
     QProcess process;
     if (fileSizeLimit)
@@ -39,10 +41,17 @@ inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    process.start(QString::fromUtf8(program), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The batch program with the test build's effects, which every effect's
+// test runs: the same program but for the effects it has.
+inline BatchRun runBatchWithEveryEffect(const QStringList &arguments)
+{
+    return runBatch(arguments, 0, GORUNTU_TOPLU_DENEME);
 }
 
 // A picture imported as the batch renderer imports it: the processed photo a

@@ -238,12 +238,12 @@ void MainWindow::buildEffects()
     Text4->raise();
     options_ = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
     // An effect beyond the nine (only a test build registers one) gets a
-    // button of its own under them, two to a row.
+    // button of its own under them, one under another.
     for (const EffectDescription &description : effectTable().subspan(kEffectCount)) {
         const int n = description.option - kEffectCount - 1;
         const QByteArray name = "Option" + QByteArray::number(description.option);
         options_.push_back(option(Frame2, name.constData(), effectCaption(description.effect),
-                                  twipRect(360 + 1560 * (n % 2), 1860 + 240 * (n / 2), 1455, 195)));
+                                  twipRect(360, 1860 + 240 * n, 1455, 195)));
     }
     Option1->setChecked(true);
     // The frame's navy is its caption's alone; what stands in it keeps black text.

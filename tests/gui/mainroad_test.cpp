@@ -178,6 +178,26 @@ private slots:
         }
     }
 
+    // A button for every effect of the table, at its option: the nine of the
+    // design, then one for each effect a test build adds, inside the frame
+    // and over none of the others.
+    void everyEffectHasAnOptionButtonOfItsOwn()
+    {
+        const QList<QWidget *> inFrame = form1->Frame2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const EffectDescription &description : effectTable()) {
+            auto *button = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY2(button, description.fileWord);
+            QVERIFY(form1->optionButton(description.effect) == button);
+            QCOMPARE(button->text(), effectCaption(description.effect));
+            QVERIFY(form1->Frame2->rect().contains(button->geometry()));
+            if (description.option > kEffectCount)
+                for (QWidget *other : inFrame)
+                    QVERIFY2(other == button || !other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(form1->selectedEffect() == description.effect);
+        }
+    }
+
     void resetButtonsTouchExactlyTheirOwnControls()
     {
         auto scramble = [&] {
