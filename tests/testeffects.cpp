@@ -8,7 +8,7 @@
 namespace {
 
 const bool kRegistered = [] {
-    // One line for each effect, in the order of their options.
+    registerEffect(sepiaEffect(kTestSepia));
     return true;
 }();
 

@@ -9,3 +9,7 @@
 // after the program's nine (testeffects.cpp) when a test program starts:
 // every test that goes over the effect table meets them too. The programs
 // themselves have the nine alone.
+EffectDescription sepiaEffect(Effect effect);
+
+// The first effect a test build adds: "Sepya".
+inline constexpr Effect kTestSepia = Effect(kEffectCount);
