@@ -27,7 +27,7 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="222" />
+        <location filename="../batch/options.cpp" line="211" />
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
@@ -38,13 +38,13 @@
     </message>
     <message>
         <location filename="../batch/laboratoryoptions.cpp" line="84" />
-        <location filename="../batch/options.cpp" line="228" />
+        <location filename="../batch/options.cpp" line="217" />
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
         <location filename="../batch/laboratoryoptions.cpp" line="87" />
-        <location filename="../batch/options.cpp" line="230" />
+        <location filename="../batch/options.cpp" line="219" />
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
@@ -94,48 +94,48 @@
         <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="268" />
+        <location filename="../batch/options.cpp" line="257" />
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="278" />
-        <location filename="../batch/options.cpp" line="287" />
+        <location filename="../batch/options.cpp" line="267" />
+        <location filename="../batch/options.cpp" line="276" />
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="305" />
+        <location filename="../batch/options.cpp" line="294" />
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="316" />
+        <location filename="../batch/options.cpp" line="305" />
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="331" />
+        <location filename="../batch/options.cpp" line="320" />
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="341" />
+        <location filename="../batch/options.cpp" line="330" />
         <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
         <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="349" />
+        <location filename="../batch/options.cpp" line="338" />
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="355" />
+        <location filename="../batch/options.cpp" line="344" />
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="357" />
+        <location filename="../batch/options.cpp" line="346" />
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
@@ -511,92 +511,92 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="40" />
+        <location filename="../effects/effecttable.cpp" line="82" />
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="41" />
+        <location filename="../effects/effecttable.cpp" line="86" />
         <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
         <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="43" />
+        <location filename="../effects/effecttable.cpp" line="101" />
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="44" />
+        <location filename="../effects/effecttable.cpp" line="105" />
         <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="45" />
+        <location filename="../effects/effecttable.cpp" line="120" />
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="46" />
+        <location filename="../effects/effecttable.cpp" line="124" />
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="48" />
+        <location filename="../effects/effecttable.cpp" line="139" />
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="49" />
+        <location filename="../effects/effecttable.cpp" line="143" />
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="51" />
+        <location filename="../effects/effecttable.cpp" line="158" />
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="52" />
+        <location filename="../effects/effecttable.cpp" line="162" />
         <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="54" />
+        <location filename="../effects/effecttable.cpp" line="179" />
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="55" />
+        <location filename="../effects/effecttable.cpp" line="183" />
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="57" />
+        <location filename="../effects/effecttable.cpp" line="198" />
         <source>Siyah / Beyaz</source>
         <translation>Black / White</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="58" />
+        <location filename="../effects/effecttable.cpp" line="202" />
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="60" />
+        <location filename="../effects/effecttable.cpp" line="217" />
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="61" />
+        <location filename="../effects/effecttable.cpp" line="221" />
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
         <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="64" />
+        <location filename="../effects/effecttable.cpp" line="237" />
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="65" />
+        <location filename="../effects/effecttable.cpp" line="241" />
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -1938,68 +1938,68 @@
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="244" />
+        <location filename="../ui/mainwindow.cpp" line="253" />
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="245" />
+        <location filename="../ui/mainwindow.cpp" line="254" />
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="246" />
+        <location filename="../ui/mainwindow.cpp" line="255" />
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="247" />
+        <location filename="../ui/mainwindow.cpp" line="256" />
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="252" />
+        <location filename="../ui/mainwindow.cpp" line="261" />
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="253" />
+        <location filename="../ui/mainwindow.cpp" line="262" />
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="259" />
+        <location filename="../ui/mainwindow.cpp" line="268" />
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="261" />
+        <location filename="../ui/mainwindow.cpp" line="270" />
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262" />
+        <location filename="../ui/mainwindow.cpp" line="271" />
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="263" />
-        <location filename="../ui/mainwindow.cpp" line="341" />
+        <location filename="../ui/mainwindow.cpp" line="272" />
+        <location filename="../ui/mainwindow.cpp" line="350" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="287" />
+        <location filename="../ui/mainwindow.cpp" line="296" />
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="289" />
+        <location filename="../ui/mainwindow.cpp" line="298" />
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="293" />
+        <location filename="../ui/mainwindow.cpp" line="302" />
         <source>S
 ı
 f
@@ -2014,207 +2014,207 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="295" />
+        <location filename="../ui/mainwindow.cpp" line="304" />
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="296" />
+        <location filename="../ui/mainwindow.cpp" line="305" />
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="298" />
+        <location filename="../ui/mainwindow.cpp" line="307" />
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="300" />
+        <location filename="../ui/mainwindow.cpp" line="309" />
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="302" />
+        <location filename="../ui/mainwindow.cpp" line="311" />
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="328" />
+        <location filename="../ui/mainwindow.cpp" line="337" />
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="330" />
+        <location filename="../ui/mainwindow.cpp" line="339" />
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="338" />
+        <location filename="../ui/mainwindow.cpp" line="347" />
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="339" />
+        <location filename="../ui/mainwindow.cpp" line="348" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="340" />
+        <location filename="../ui/mainwindow.cpp" line="349" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="342" />
+        <location filename="../ui/mainwindow.cpp" line="351" />
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="351" />
+        <location filename="../ui/mainwindow.cpp" line="360" />
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="352" />
+        <location filename="../ui/mainwindow.cpp" line="361" />
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="353" />
+        <location filename="../ui/mainwindow.cpp" line="362" />
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="354" />
+        <location filename="../ui/mainwindow.cpp" line="363" />
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="357" />
+        <location filename="../ui/mainwindow.cpp" line="366" />
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="373" />
+        <location filename="../ui/mainwindow.cpp" line="382" />
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="489" />
+        <location filename="../ui/mainwindow.cpp" line="498" />
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="490" />
+        <location filename="../ui/mainwindow.cpp" line="499" />
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="494" />
+        <location filename="../ui/mainwindow.cpp" line="503" />
         <source>Alıştırma</source>
         <translation>Practice</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="501" />
+        <location filename="../ui/mainwindow.cpp" line="510" />
         <source>Deney</source>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="536" />
+        <location filename="../ui/mainwindow.cpp" line="545" />
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="537" />
+        <location filename="../ui/mainwindow.cpp" line="546" />
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="557" />
+        <location filename="../ui/mainwindow.cpp" line="566" />
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="569" />
+        <location filename="../ui/mainwindow.cpp" line="578" />
         <source>Yardım</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="570" />
+        <location filename="../ui/mainwindow.cpp" line="579" />
         <source>Yardım: kısa kılavuz, tuşlar ve “Hakkında” (F1)</source>
         <translation>Help: a short guide, the keys and “About” (F1)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="577" />
+        <location filename="../ui/mainwindow.cpp" line="586" />
         <source>İŞLE: seçili efekti işlenmiş fotoğrafa piksel piksel çizer (Alt+E)</source>
         <translation>RUN: draws the chosen effect into the processed photo pixel by pixel (Alt+R)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="578" />
+        <location filename="../ui/mainwindow.cpp" line="587" />
         <source>Çıkış: programı bitirir (Alt+K)</source>
         <translation>Exit: ends the program (Alt+X)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="579" />
+        <location filename="../ui/mainwindow.cpp" line="588" />
         <source>Adres: kartvizit penceresini açar (Alt+A)</source>
         <translation>Address: opens the contact card window (Alt+A)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="580" />
+        <location filename="../ui/mainwindow.cpp" line="589" />
         <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
         <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="582" />
+        <location filename="../ui/mainwindow.cpp" line="591" />
         <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
         <translation>Change: pick a picture (opens the file selection window)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="583" />
+        <location filename="../ui/mainwindow.cpp" line="592" />
         <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
         <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="584" />
+        <location filename="../ui/mainwindow.cpp" line="593" />
         <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
         <translation>Save New Image: saves the processed photo as “~~deneme.bmp” (under another name: Ctrl+S)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="586" />
+        <location filename="../ui/mainwindow.cpp" line="595" />
         <source>Sıfırla: parlaklığı ve üç filtreyi 0'a getirir</source>
         <translation>Reset: sets the brightness and the three filters to 0</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="587" />
+        <location filename="../ui/mainwindow.cpp" line="596" />
         <source>Parlaklık: her kanala eklenir (−255 … 255; sola koyu, sağa açık)</source>
         <translation>Brightness: added to every channel (−255 … 255; left dark, right light)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="588" />
+        <location filename="../ui/mainwindow.cpp" line="597" />
         <source>Kırmızı filtre: kırmızı kanala eklenir (−255 … 255)</source>
         <translation>Red filter: added to the red channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="589" />
+        <location filename="../ui/mainwindow.cpp" line="598" />
         <source>Yeşil filtre: yeşil kanala eklenir (−255 … 255)</source>
         <translation>Green filter: added to the green channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="590" />
+        <location filename="../ui/mainwindow.cpp" line="599" />
         <source>Mavi filtre: mavi kanala eklenir (−255 … 255)</source>
         <translation>Blue filter: added to the blue channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="593" />
+        <location filename="../ui/mainwindow.cpp" line="602" />
         <source>%1: %2 Örnek resim: %3</source>
         <translation>%1: %2 Sample picture: %3</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="596" />
+        <location filename="../ui/mainwindow.cpp" line="605" />
         <source>Orijinal fotoğraf: bir piksele tıklayın, nasıl hesaplandığını görün</source>
         <translation>Original photo: click a pixel and see how it is worked out</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="597" />
+        <location filename="../ui/mainwindow.cpp" line="606" />
         <source>İşlenmiş fotoğraf: bir piksele tıklayın, efektin onu nasıl çizdiğini görün</source>
         <translation>Processed photo: click a pixel and see how the effect drew it</translation>
     </message>
@@ -2434,447 +2434,447 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="54" />
+        <location filename="../effects/workingwords.cpp" line="55" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="55" />
+        <location filename="../effects/workingwords.cpp" line="56" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="56" />
+        <location filename="../effects/workingwords.cpp" line="57" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="62" />
+        <location filename="../effects/workingwords.cpp" line="63" />
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="63" />
+        <location filename="../effects/workingwords.cpp" line="64" />
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="64" />
+        <location filename="../effects/workingwords.cpp" line="65" />
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="75" />
+        <location filename="../effects/workingwords.cpp" line="76" />
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="127" />
+        <location filename="../effects/workingwords.cpp" line="128" />
         <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="129" />
+        <location filename="../effects/workingwords.cpp" line="130" />
         <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="99" />
+        <location filename="../effects/workingwords.cpp" line="100" />
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="86" />
+        <location filename="../effects/workingwords.cpp" line="87" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="88" />
+        <location filename="../effects/workingwords.cpp" line="89" />
         <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="90" />
+        <location filename="../effects/workingwords.cpp" line="91" />
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="116" />
+        <location filename="../effects/workingwords.cpp" line="117" />
         <source>%1 (parlaklık)</source>
         <translation>%1 (brightness)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="118" />
+        <location filename="../effects/workingwords.cpp" line="119" />
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="120" />
+        <location filename="../effects/workingwords.cpp" line="121" />
         <source>%1: %2; sürgüler bir şey eklemez.</source>
         <translation>%1: %2; the sliders add nothing.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="123" />
+        <location filename="../effects/workingwords.cpp" line="124" />
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="296" />
+        <location filename="../effects/workingwords.cpp" line="297" />
         <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
         <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="299" />
+        <location filename="../effects/workingwords.cpp" line="300" />
         <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
         <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="302" />
+        <location filename="../effects/workingwords.cpp" line="303" />
         <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
         <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="305" />
+        <location filename="../effects/workingwords.cpp" line="306" />
         <source>Resmin kenarı: %1.</source>
         <translation>The picture's edge: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="334" />
+        <location filename="../effects/workingwords.cpp" line="335" />
         <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="357" />
+        <location filename="../effects/workingwords.cpp" line="358" />
         <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
         <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="382" />
+        <location filename="../effects/workingwords.cpp" line="383" />
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="396" />
+        <location filename="../effects/workingwords.cpp" line="397" />
         <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
         <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="407" />
+        <location filename="../effects/workingwords.cpp" line="408" />
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="138" />
+        <location filename="../effects/workingwords.cpp" line="139" />
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="142" />
+        <location filename="../effects/workingwords.cpp" line="143" />
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="151" />
+        <location filename="../effects/workingwords.cpp" line="152" />
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="154" />
+        <location filename="../effects/workingwords.cpp" line="155" />
         <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="161" />
+        <location filename="../effects/workingwords.cpp" line="162" />
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="169" />
+        <location filename="../effects/workingwords.cpp" line="170" />
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="184" />
+        <location filename="../effects/workingwords.cpp" line="185" />
         <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
         <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="200" />
+        <location filename="../effects/workingwords.cpp" line="201" />
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="201" />
+        <location filename="../effects/workingwords.cpp" line="202" />
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="202" />
+        <location filename="../effects/workingwords.cpp" line="203" />
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="205" />
+        <location filename="../effects/workingwords.cpp" line="206" />
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="207" />
+        <location filename="../effects/workingwords.cpp" line="208" />
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="216" />
+        <location filename="../effects/workingwords.cpp" line="217" />
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="228" />
+        <location filename="../effects/workingwords.cpp" line="229" />
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="238" />
+        <location filename="../effects/workingwords.cpp" line="239" />
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="250" />
+        <location filename="../effects/workingwords.cpp" line="251" />
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="256" />
+        <location filename="../effects/workingwords.cpp" line="257" />
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
         <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="267" />
+        <location filename="../effects/workingwords.cpp" line="268" />
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="278" />
+        <location filename="../effects/workingwords.cpp" line="279" />
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="288" />
+        <location filename="../effects/workingwords.cpp" line="289" />
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="289" />
+        <location filename="../effects/workingwords.cpp" line="290" />
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="412" />
+        <location filename="../effects/workingwords.cpp" line="413" />
         <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
         <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="422" />
+        <location filename="../effects/workingwords.cpp" line="423" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="424" />
+        <location filename="../effects/workingwords.cpp" line="425" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="426" />
+        <location filename="../effects/workingwords.cpp" line="427" />
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="428" />
+        <location filename="../effects/workingwords.cpp" line="429" />
         <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="435" />
+        <location filename="../effects/workingwords.cpp" line="436" />
         <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion was stopped; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="436" />
+        <location filename="../effects/workingwords.cpp" line="437" />
         <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion is paused; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="437" />
+        <location filename="../effects/workingwords.cpp" line="438" />
         <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="439" />
+        <location filename="../effects/workingwords.cpp" line="440" />
         <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="457" />
+        <location filename="../effects/workingwords.cpp" line="468" />
         <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
         <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="478" />
+        <location filename="../effects/frostedglass.cpp" line="92" />
         <source>For x = ilk merkez To genislik Step mozaik</source>
         <translation>For x = first centre To genislik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="479" />
+        <location filename="../effects/frostedglass.cpp" line="93" />
         <source>  For y = ilk merkez To yukseklik Step mozaik</source>
         <translation>  For y = first centre To yukseklik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="487" />
+        <location filename="../effects/colourrange.cpp" line="58" />
         <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
         <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="492" />
+        <location filename="../effects/blackwhite.cpp" line="157" />
         <source>    o = (r + g + b) / 3, yuvarlanır</source>
         <translation>    m = (r + g + b) / 3, rounded</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="493" />
+        <location filename="../effects/blackwhite.cpp" line="158" />
         <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
         <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="498" />
+        <location filename="../effects/edgelines.cpp" line="111" />
         <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
         <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="499" />
+        <location filename="../effects/edgelines.cpp" line="112" />
         <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
         <translation>    strength = (d red + d green + d blue) / 3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="500" />
+        <location filename="../effects/edgelines.cpp" line="113" />
         <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
         <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="504" />
+        <location filename="../effects/erosion_lesson.cpp" line="490" />
         <source>For k = 1 To derinlik</source>
         <translation>For k = 1 To depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="505" />
+        <location filename="../effects/erosion_lesson.cpp" line="491" />
         <source>  For x = derinlik + 1 To genislik − derinlik</source>
         <translation>  For x = depth + 1 To genislik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="506" />
+        <location filename="../effects/erosion_lesson.cpp" line="492" />
         <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
         <translation>    For y = depth + 1 To yukseklik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="507" />
+        <location filename="../effects/erosion_lesson.cpp" line="493" />
         <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
         <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="508" />
+        <location filename="../effects/erosion_lesson.cpp" line="494" />
         <source>      PSet (x, y) ve ızgarada yerine yaz</source>
         <translation>      PSet (x, y) and write it back into the grid</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="521" />
+        <location filename="../effects/workingwords.cpp" line="489" />
         <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
         <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="544" />
+        <location filename="../effects/workingwords.cpp" line="512" />
         <source>%1: %2 − %3 / 9 = %4 → %5</source>
         <translation>%1: %2 − %3 / 9 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="553" />
+        <location filename="../effects/workingwords.cpp" line="521" />
         <source>güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah</source>
         <translation>strength (%1 + %2 + %3) / 3 = %4: 75 and above is black</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="560" />
+        <location filename="../effects/workingwords.cpp" line="528" />
         <source>kaynak</source>
         <translation>source</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="566" />
+        <location filename="../effects/workingwords.cpp" line="534" />
         <source>okunan</source>
         <translation>read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="567" />
+        <location filename="../effects/workingwords.cpp" line="535" />
         <source>Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.</source>
         <translation>The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="576" />
+        <location filename="../effects/workingwords.cpp" line="544" />
         <source>(%1 + %2 + %3) / 3 = %4 → %5</source>
         <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="608" />
+        <location filename="../effects/workingwords.cpp" line="576" />
         <source>Geçiş %1/%2, çizim %3/%4</source>
         <translation>Pass %1/%2, draw %3/%4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="613" />
+        <location filename="../effects/workingwords.cpp" line="581" />
         <source>Geçiş %1/%2</source>
         <translation>Pass %1/%2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="614" />
+        <location filename="../effects/workingwords.cpp" line="582" />
         <source>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</source>
         <translation>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="310" />
+        <location filename="../effects/workingwords.cpp" line="311" />
         <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="315" />
+        <location filename="../effects/workingwords.cpp" line="316" />
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="321" />
+        <location filename="../effects/workingwords.cpp" line="322" />
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="339" />
+        <location filename="../effects/workingwords.cpp" line="340" />
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="346" />
+        <location filename="../effects/workingwords.cpp" line="347" />
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="368" />
+        <location filename="../effects/workingwords.cpp" line="369" />
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="354" />
+        <location filename="../effects/workingwords.cpp" line="355" />
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="394" />
+        <location filename="../effects/workingwords.cpp" line="395" />
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="402" />
+        <location filename="../effects/workingwords.cpp" line="403" />
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
     </message>
@@ -2882,115 +2882,115 @@ t</translation>
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../effects/practice.cpp" line="262" />
+        <location filename="../effects/practice.cpp" line="170" />
         <source>1. Nokta efektinin bir kanalı</source>
         <translation>1. One channel of a point effect</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="264" />
+        <location filename="../effects/practice.cpp" line="172" />
         <source>2. Bütün bir nokta efekti</source>
         <translation>2. A whole point effect</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="266" />
+        <location filename="../effects/practice.cpp" line="174" />
         <source>3. Siyah / Beyaz, renk aralığı, buzlu cam</source>
         <translation>3. Black and white, colour range, frosted glass</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="268" />
+        <location filename="../effects/practice.cpp" line="176" />
         <source>4. Kenar çizgileri</source>
         <translation>4. Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="270" />
+        <location filename="../effects/practice.cpp" line="178" />
         <source>5. Erozyon, derinlik 1</source>
         <translation>5. Erosion, depth 1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="272" />
+        <location filename="../effects/practice.cpp" line="180" />
         <source>6. Erozyon, derinlik 2 ve üstü</source>
         <translation>6. Erosion, depth 2 and more</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="320" />
+        <location filename="../effects/practice.cpp" line="237" />
         <source>mozaik %1</source>
         <translation>mosaic %1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="322" />
+        <location filename="../effects/practice.cpp" line="239" />
         <source>alt sınır %1, üst sınır %2</source>
         <translation>lower bound %1, upper bound %2</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="324" />
+        <location filename="../effects/practice.cpp" line="241" />
         <source>derinlik %1</source>
         <translation>depth %1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="326" />
+        <location filename="../effects/practice.cpp" line="243" />
         <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
         <translation>brightness %1, red %2, green %3, blue %4</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="331" />
+        <location filename="../effects/practice.cpp" line="248" />
         <source>ayar yok</source>
         <translation>no settings</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="416" />
+        <location filename="../effects/erosion.h" line="92" />
         <source>Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.</source>
         <translation>The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="478" />
+        <location filename="../effects/practice.cpp" line="392" />
         <source>bu geçişte yeni:</source>
         <translation>new in this pass:</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="483" />
+        <location filename="../effects/practice.cpp" line="397" />
         <source>sonuç: ?</source>
         <translation>result: ?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="485" />
+        <location filename="../effects/practice.cpp" line="399" />
         <source>resmin dışı</source>
         <translation>outside the picture</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="499" />
+        <location filename="../effects/practice.cpp" line="413" />
         <location filename="../effects/practiceround.cpp" line="153" />
         <source>kırmızı</source>
         <translation>red</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="499" />
+        <location filename="../effects/practice.cpp" line="413" />
         <location filename="../effects/practiceround.cpp" line="154" />
         <source>yeşil</source>
         <translation>green</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="500" />
+        <location filename="../effects/practice.cpp" line="414" />
         <location filename="../effects/practiceround.cpp" line="155" />
         <source>mavi</source>
         <translation>blue</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="501" />
+        <location filename="../effects/practice.cpp" line="415" />
         <source>%1 pikseline çizilen rengin %2 kanalı kaç?</source>
         <translation>What is the %2 channel of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="505" />
+        <location filename="../effects/practice.cpp" line="419" />
         <source>%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?</source>
         <translation>What are the red, green and blue of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="507" />
+        <location filename="../effects/practice.cpp" line="421" />
         <source>%1 pikselinin ortalamaya göre gri değeri kaç?</source>
         <translation>What is the grey by the mean at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="509" />
+        <location filename="../effects/practice.cpp" line="423" />
         <source>%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?</source>
         <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
     </message>
