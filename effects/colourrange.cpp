@@ -18,7 +18,7 @@ PackedColour colourRangeColour(const RunSettings &settings, const ImageWorkspace
 {
     return colourRangePixel(settings, adjustedChannels(settings, workspace, x, y)).colour();
 }
-constexpr PointRule kColourRange{colourRangeColour, atItsPlace, atItsPlace, true};
+constexpr PointRule kColourRange{colourRangeColour, nullptr, nullptr, true};
 
 // The adjusted channels and the test of each against the bounds, as typed.
 void colourRangeNumbers(PixelWorking &working, const WorkingAt &at)

@@ -49,7 +49,7 @@ PackedColour edgeLinesOf(const RunSettings &, const ImageWorkspace &workspace, i
 {
     return edgeLinesColour(workspace, x, y);
 }
-constexpr PointRule kEdgeLines{edgeLinesOf, atItsPlace, atItsPlace, false};
+constexpr PointRule kEdgeLines{edgeLinesOf, nullptr, nullptr, false};
 
 // Each channel's response, their mean and the threshold, and the neighbours
 // that lie past the picture.

@@ -293,7 +293,8 @@ std::span<const EffectDescription> effectTable()
 const EffectDescription &describe(Effect effect)
 {
     const Table &t = table();
-    Q_ASSERT(std::size_t(effect) < t.size);
+    if (std::size_t(effect) >= t.size)
+        qFatal("describe: no effect %d in a table of %d", int(effect), int(t.size));
     return t.rows[std::size_t(effect)];
 }
 

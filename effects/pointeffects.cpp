@@ -12,8 +12,13 @@ void drawPointRule(const PointRule &rule, const RunSettings &settings, const Ima
     const float lastX = workspace.genislik;
     for (int x = 1; x <= lastX; ++x) {
         const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(rule.column(workspace, float(x)), rule.row(workspace, float(y)), rule.colour(settings, workspace, x, y));
+        for (int y = 1; y <= lastY; ++y) {
+            const PackedColour colour = rule.colour(settings, workspace, x, y);
+            if (rule.flips())
+                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
+            else
+                picture2.PSet(x, y, colour);
+        }
     }
 }
 
@@ -39,23 +44,23 @@ PackedColour positiveColour(const RunSettings &settings, const ImageWorkspace &w
 {
     return adjustedColour(settings, workspace, x, y);
 }
-constexpr PointRule kPositive{positiveColour, atItsPlace, atItsPlace, false};
+constexpr PointRule kPositive{positiveColour, nullptr, nullptr, false};
 
 // "Negatif": the complement of each stored colour, in place.
 PackedColour negativeOf(const RunSettings &, const ImageWorkspace &workspace, int x, int y)
 {
     return negativeColour(workspace.renk(x, y));
 }
-constexpr PointRule kNegative{negativeOf, atItsPlace, atItsPlace, false};
+constexpr PointRule kNegative{negativeOf, nullptr, nullptr, false};
 
 // "Alt üst": the adjusted colours, row y drawn at row yukseklik - y. Since
 // y starts at 1, the picture's bottom row is left undrawn.
-constexpr PointRule kUpsideDown{positiveColour, atItsPlace, upsideDownRow, false};
+constexpr PointRule kUpsideDown{positiveColour, nullptr, upsideDownRow, false};
 
 // "Ayna görüntüsü": the adjusted colours, column x drawn at column
 // genislik - x. Since x starts at 1, the picture's right-hand column is left
 // undrawn.
-constexpr PointRule kMirror{positiveColour, mirrorColumn, atItsPlace, false};
+constexpr PointRule kMirror{positiveColour, mirrorColumn, nullptr, false};
 
 // "Pozitif", "Alt üst", "Ayna görüntüsü": the adjusted colour of the source pixel.
 PixelWorking pointWorking(const PointRule &rule, Effect effect, const WorkingAt &at)

@@ -7,37 +7,30 @@
 #include <QPoint>
 #include <memory>
 
-// The four point effects, each pixel drawn from that one pixel alone: each
-// by its rule (pointeffects.cpp), pixel by pixel in the rule's order, and
-// by its fast path (pointeffects_fast.cpp), which reaches each column's
-// stored planes and drawn pixels once instead of through a tested read and a
-// tested write per pixel. A fast path draws where fastExtent lets it and
-// returns true; otherwise it returns false, having drawn nothing. The steps
-// of effects.h try the fast path and fall back to the rule.
 // A point rule: every pixel of the workspace once, x outside and y inside
-// from 1, in a colour worked out from that pixel alone, drawn at column
-// column(x) and row row(y), the box refreshed first where the rule does so.
-// The point effects and colour range and edge lines are each one; their
-// loop (drawPointRule), their slow motion's steps and their working's
-// colour all come from it.
+// from 1, in a colour worked out from that pixel alone, drawn at its place
+// (x, y) or, for a flip, at column column(x) or row row(y); the box
+// refreshed first where the rule does so. The point effects and colour
+// range and edge lines are each one; their loop (drawPointRule), their slow
+// motion's steps and their working's colour all come from it.
 struct PointRule
 {
     PackedColour (*colour)(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y);
+    // Where the loop's column x and row y are drawn; null for where they are.
     float (*column)(const ImageWorkspace &workspace, float x);
     float (*row)(const ImageWorkspace &workspace, float y);
     bool refreshFirst;
-};
 
-// Column or row v drawn where it is.
-inline float atItsPlace(const ImageWorkspace &, float v)
-{
-    return v;
-}
+    bool flips() const { return column || row; }
+    float columnOf(const ImageWorkspace &workspace, int x) const { return column ? column(workspace, float(x)) : float(x); }
+    float rowOf(const ImageWorkspace &workspace, int y) const { return row ? row(workspace, float(y)) : float(y); }
+};
 
 // The loop of a point rule:
 //   [Picture2.Refresh]
 //   For x = 1 To genislik: For y = 1 To yukseklik
-//     Picture2.PSet (column(x), row(y)), colour(x, y)
+//     Picture2.PSet (x, y), colour(x, y)            (at its place)
+//     Picture2.PSet (column(x), row(y)), colour(x, y)   (a flip)
 void drawPointRule(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 
 // The working of a point rule at (x, y) of the box, for an effect that draws
@@ -46,6 +39,13 @@ void drawPointRule(const PointRule &rule, const RunSettings &settings, const Ima
 PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
                               void (*numbers)(PixelWorking &working, const WorkingAt &at));
 
+// The four point effects, each pixel drawn from that one pixel alone: each
+// by its rule (pointeffects.cpp), pixel by pixel in the rule's order, and
+// by its fast path (pointeffects_fast.cpp), which reaches each column's
+// stored planes and drawn pixels once instead of through a tested read and a
+// tested write per pixel. A fast path draws where fastExtent lets it and
+// returns true; otherwise it returns false, having drawn nothing. The steps
+// of effects.h try the fast path and fall back to the rule.
 void positiveRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 void negativeRule(const ImageWorkspace &workspace, DrawTarget picture2);
 void upsideDownRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);

@@ -105,11 +105,11 @@ public:
     {
         const float lastX = workspace.genislik, lastY = workspace.yukseklik;
         for (int x = 1; x <= lastX; ++x)
-            if (const int at = PictureSurface::indexOf(rule.column(workspace, float(x)));
+            if (const int at = PictureSurface::indexOf(rule.columnOf(workspace, x));
                 DrawTarget::reaches(at, width_, picture2.ScaleWidth()))
                 columns_.push_back({x, at});
         for (int y = 1; y <= lastY; ++y)
-            if (const int at = PictureSurface::indexOf(rule.row(workspace, float(y)));
+            if (const int at = PictureSurface::indexOf(rule.rowOf(workspace, y));
                 DrawTarget::reaches(at, width_, picture2.ScaleHeight()))
                 rows_.push_back({y, at});
     }

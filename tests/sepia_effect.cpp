@@ -27,7 +27,7 @@ PackedColour sepiaColour(const RunSettings &settings, const ImageWorkspace &work
     const int o = sepiaMean(adjustedChannels(settings, workspace, x, y));
     return packColour(clampedChannel(o + 40), clampedChannel(o + 20), clampedChannel(o - 20));
 }
-constexpr PointRule kSepia{sepiaColour, atItsPlace, atItsPlace, false};
+constexpr PointRule kSepia{sepiaColour, nullptr, nullptr, false};
 
 void sepiaStep(const EffectRun &run)
 {
