@@ -5,23 +5,6 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 
-void drawPointRule(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
-{
-    if (rule.refreshFirst)
-        picture2.Refresh();
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y) {
-            const PackedColour colour = rule.colour(settings, workspace, x, y);
-            if (rule.flips())
-                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
-            else
-                picture2.PSet(x, y, colour);
-        }
-    }
-}
-
 PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
                               void (*numbers)(PixelWorking &working, const WorkingAt &at))
 {

@@ -31,7 +31,23 @@ struct PointRule
 //   For x = 1 To genislik: For y = 1 To yukseklik
 //     Picture2.PSet (x, y), colour(x, y)            (at its place)
 //     Picture2.PSet (column(x), row(y)), colour(x, y)   (a flip)
-void drawPointRule(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+//   Here in the header, so that each rule's loop is built with its own colour.
+inline void drawPointRule(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+{
+    if (rule.refreshFirst)
+        picture2.Refresh();
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const PackedColour colour = rule.colour(settings, workspace, x, y);
+            if (rule.flips())
+                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
+            else
+                picture2.PSet(x, y, colour);
+        }
+    }
+}
 
 // The working of a point rule at (x, y) of the box, for an effect that draws
 // each pixel at its place: the pixel left alone where the loop does not
