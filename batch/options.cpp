@@ -183,18 +183,6 @@ QString folded(const QString &name)
     return out;
 }
 
-// English words taken for an effect beside its Turkish caption and its
-// English name: short ones, and the window's former English captions
-// ("Mosaic", "Range", "Black / White").
-const struct
-{
-    Effect effect;
-    const char *words[2];
-} kOtherEnglishWords[] = {
-    {Effect::UpsideDown, {"flip", ""}},   {Effect::Mirror, {"mirror", "flop"}},     {Effect::ColourRange, {"color-range", "range"}},
-    {Effect::BlackWhite, {"black-white", "grey"}}, {Effect::EdgeLines, {"edges", "edge"}}, {Effect::FrostedGlass, {"mosaic", ""}},
-};
-
 constexpr char16_t kRawWord = u'\uFDD0';
 
 // An option as the user typed it, "--brightness" or "--parlaklik", the last
@@ -452,10 +440,12 @@ std::optional<Effect> effectNamed(const QString &text)
         if (name == folded(QString::fromUtf8(effect.caption)) || name == folded(QString::fromLatin1(effect.englishName))
             || (!name.isEmpty() && name == folded(windowsEnglish("Effect", effect.caption))))
             return effect.effect;
-    for (const auto &other : kOtherEnglishWords)
-        for (const char *english : other.words)
+    // English words taken for an effect beside its Turkish caption and its
+    // English name.
+    for (const EffectDescription &effect : effectTable())
+        for (const char *english : effect.otherEnglishWords)
             if (*english && name == folded(QString::fromLatin1(english)))
-                return other.effect;
+                return effect.effect;
     return std::nullopt;
 }
 

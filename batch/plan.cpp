@@ -236,9 +236,9 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
         const std::string nativeStem = toFile ? nativePath(stem).native() : name.substr(0, std::min(name.rfind('.'), name.size()));
         for (int n = 1;; ++n) {
             const QString number = n == 1 ? QString() : u'-' + QString::number(n);
-            const auto add = [&](PlannedOutput &output, const QString &ending) {
-                output.targets << QDir(folder).filePath(stem + number + ending);
-                output.files.push_back(nativeFolder / (nativeStem + nativePath(number + ending).native()));
+            const auto add = [&](PlannedOutput &into, const QString &ending) {
+                into.targets << QDir(folder).filePath(stem + number + ending);
+                into.files.push_back(nativeFolder / (nativeStem + nativePath(number + ending).native()));
             };
             PlannedOutput planned;
             if (blackWhite)

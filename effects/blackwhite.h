@@ -5,6 +5,8 @@
 #include "effects/effects.h"
 #include "effects/rounding.h"
 
+#include <memory>
+
 // What "Siyah / Beyaz" shows of one pixel: the mean of its adjusted channels,
 // rounded, and the colour of each of the five boxes in the window's order,
 // the stored colour, grey by the mean, grey by red, by green and by blue.
@@ -37,3 +39,8 @@ void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace
 // the box ends, as PSet draws nothing there. False, having drawn nothing,
 // otherwise.
 bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
+
+// What the lens, slow motion and practice know of it (its table entry).
+PixelWorking blackWhiteWorking(const WorkingAt &at);
+std::unique_ptr<StepSource> blackWhiteSlowSteps(const SlowRun &run);
+LoopListing blackWhiteListing();

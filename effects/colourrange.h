@@ -4,6 +4,8 @@
 
 #include "effects/effects.h"
 
+#include <memory>
+
 // "Renk aralığı" by its rule (colourrange.cpp), pixel by pixel in the rule's
 // order, and by its fast path (colourrange_fast.cpp), which reaches each
 // column's stored planes and drawn pixels once. The fast path draws where
@@ -29,3 +31,9 @@ inline ColourRangePixel colourRangePixel(const RunSettings &settings, const Adju
     return {adjusted,
             {inColourRange(settings, adjusted.r), inColourRange(settings, adjusted.g), inColourRange(settings, adjusted.b)}};
 }
+
+// What the lens, slow motion and practice know of it (its table entry).
+PixelWorking colourRangeWorking(const WorkingAt &at);
+std::unique_ptr<StepSource> colourRangeSlowSteps(const SlowRun &run);
+LoopListing colourRangeListing();
+void colourRangeDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random);

@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/edgelines.h"
 
+#include "effects/pointeffects.h"
+#include "effects/slowmotion.h"
+#include "effects/working.h"
+
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
@@ -36,21 +40,75 @@ EdgeLinesWorking edgeLinesWorking(const ImageWorkspace &workspace, int x, int y)
     return working;
 }
 
-// "Kenar çizgileri" by its rule: black where a pixel stands out brighter than
-// its eight neighbours (mean response of the three channels 75 or more),
-// near-white (250, 250, 250) everywhere else. The sliders have no effect.
+namespace {
+
+// "Kenar çizgileri": black where a pixel stands out brighter than its eight
+// neighbours (mean response of the three channels 75 or more), near-white
+// (250, 250, 250) everywhere else. The sliders have no effect.
+PackedColour edgeLinesOf(const RunSettings &, const ImageWorkspace &workspace, int x, int y)
+{
+    return edgeLinesColour(workspace, x, y);
+}
+constexpr PointRule kEdgeLines{edgeLinesOf, nullptr, nullptr, false};
+
+// Each channel's response, their mean and the threshold, and the neighbours
+// that lie past the picture.
+void edgeLinesNumbers(PixelWorking &working, const WorkingAt &at)
+{
+    const ImageWorkspace &workspace = at.workspace;
+    const int x = at.x, y = at.y;
+    for (const auto &[dx, dy] : kEdgeNeighbours)
+        working.reach.push_back(QPoint(x + dx, y + dy));
+    const EdgeLinesWorking edge = edgeLinesWorking(workspace, x, y);
+    for (int c = 0; c < 3 && working.withWords; ++c) {
+        step::EdgeChannel channel{c, {}, edge.sum[c], edge.value[c], edge.exact[c], edge.response[c]};
+        int n = 0;
+        for (const auto &[dx, dy] : kEdgeNeighbours)
+            channel.neighbours[n++] = workspace.kanal(x + dx, y + dy, kRed + c);
+        say(working, channel, working.reach);
+    }
+    say(working, step::EdgeStrength{{edge.response[0], edge.response[1], edge.response[2]}, edge.strength});
+    say(working, step::EdgeThreshold{edge.strength, edge.black});
+    step::EdgeNeighboursPastThePicture outside{0, 0, 0};
+    for (const auto &[dx, dy] : kEdgeNeighbours) {
+        const int nx = x + dx, ny = y + dy;
+        if (!ImageWorkspace::inBounds(nx, ny))
+            ++outside.pastTheWorkspace;
+        else if (nx == 0 || ny == 0)
+            ++outside.inMargin;
+        else if (!workspace.captured(nx, ny))
+            ++outside.leftOver;
+    }
+    if (outside.inMargin + outside.pastTheWorkspace + outside.leftOver > 0)
+        say(working, outside);
+}
+
+} // namespace
+
 void edgeLinesRule(const ImageWorkspace &workspace, DrawTarget picture2)
 {
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y)
-            picture2.PSet(x, y, edgeLinesColour(workspace, x, y));
-    }
+    drawPointRule(kEdgeLines, RunSettings(), workspace, picture2);
 }
 
 void edgeLinesStep(const ImageWorkspace &workspace, DrawTarget picture2)
 {
     if (!edgeLinesFast(workspace, picture2))
         edgeLinesRule(workspace, picture2);
+}
+
+PixelWorking edgeLinesWorkingAt(const WorkingAt &at)
+{
+    return pointRuleWorking(kEdgeLines, at, edgeLinesNumbers);
+}
+
+std::unique_ptr<StepSource> edgeLinesSlowSteps(const SlowRun &run)
+{
+    return pointRuleSteps(kEdgeLines, run);
+}
+
+LoopListing edgeLinesListing()
+{
+    return pointRuleListing(kEdgeLines, {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9")),
+                                         listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3")),
+                                         listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri"))});
 }

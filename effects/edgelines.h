@@ -4,6 +4,8 @@
 
 #include "effects/effects.h"
 
+#include <memory>
+
 // The eight neighbours of a pixel in the order the rule adds them: right,
 // left, below, above, lower right, upper left, upper right, lower left.
 inline constexpr int kEdgeNeighbours[8][2] = {{+1, 0}, {-1, 0}, {0, +1}, {0, -1}, {+1, +1}, {-1, -1}, {+1, -1}, {-1, +1}};
@@ -48,3 +50,8 @@ void edgeLinesRule(const ImageWorkspace &workspace, DrawTarget picture2);
 // colours, the neighbours read straight from the stored columns, the three
 // channels at once. False, having drawn nothing, otherwise.
 bool edgeLinesFast(const ImageWorkspace &workspace, DrawTarget picture2);
+
+// What the lens, slow motion and practice know of it (its table entry).
+PixelWorking edgeLinesWorkingAt(const WorkingAt &at);
+std::unique_ptr<StepSource> edgeLinesSlowSteps(const SlowRun &run);
+LoopListing edgeLinesListing();

@@ -4,7 +4,9 @@
 
 #include "effects/effects.h"
 
+#include <QCoreApplication>
 #include <functional>
+#include <memory>
 
 // The two ways erosion's passes are worked out, for the step and its tests.
 
@@ -72,3 +74,19 @@ bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget pict
 // nothing, where erosionGridPassesFast would decline.
 bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
                          int k);
+
+// What the lens, slow motion and practice know of it (its table entry,
+// erosion_lesson.cpp): the passes a run keeps once for the workings of
+// its pixels, the working at one, the steps, the loop, and practice's
+// level, settings and grid.
+std::unique_ptr<RunKept> erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace);
+PixelWorking erosionWorkingAt(const WorkingAt &at);
+std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run);
+LoopListing erosionListing();
+PracticeLevel erosionLevel(const RunInputs &inputs);
+void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random);
+void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt);
+bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &workspace);
+// The line a question's rule hint adds: the pass works in place.
+inline constexpr char kErosionRuleNote[] =
+    QT_TRANSLATE_NOOP("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

@@ -2,6 +2,12 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/frostedglass.h"
 
+#include "effects/leadingnumber.h"
+#include "effects/practice.h"
+#include "effects/working.h"
+
+#include <algorithm>
+
 namespace {
 
 // The last centre along one axis whose dot covers position p: the dots of a
@@ -47,4 +53,60 @@ std::optional<QPoint> lastDotOver(const RunSettings &settings, const ImageWorksp
     if (!column || !row)
         return std::nullopt;
     return QPoint(*column, *row);
+}
+
+// "Buzlu cam": which dot, if any, covered the pixel last.
+// The dot a slow run drew last over the pixel before it paused, when that
+// is not yet the run's last one, is where the run stands.
+PixelWorking frostedGlassWorking(const WorkingAt &at)
+{
+    PixelWorking working = at.blank();
+    const RunSettings &settings = at.settings;
+    const ImageWorkspace &workspace = at.workspace;
+    const int x = at.x, y = at.y;
+    const std::optional<QPoint> drawnLast = at.stop ? std::optional<QPoint>(at.stop->lastDraw) : std::nullopt;
+    const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
+    say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
+    const std::optional<QPoint> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
+    if (!dot) {
+        say(working, step::NoDot{});
+        return working;
+    }
+    const QPoint centre = *dot;
+    working.source = centre;
+    working.reach = {centre};
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0)
+                working.reach.push_back(centre + QPoint(dx, dy));
+    say(working, step::LastDot{centre}, {centre});
+    const AdjustedChannels c = adjustedWorking(settings, workspace, centre.x(), centre.y(), working);
+    drawnAs(working, c.packed());
+    return working;
+}
+
+LoopListing frostedGlassListing()
+{
+    LoopListing listing;
+    listing.lines = {QStringLiteral("Picture2.Refresh"),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
+                     adjustedListingLine(),
+                     QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+    listing.refreshLine = 0;
+    listing.drawLine = 4;
+    return listing;
+}
+
+// A mosaic of 1 to 4, and the sliders.
+void frostedGlassDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
+{
+    inputs.mosaicText = QString::number(random.between(1, 4));
+    drawSliders(inputs, random, 4);
+}
+
+// Each new try a smaller mosaic.
+void frostedGlassSmallerSettings(RunInputs &inputs, PracticeLevel, int attempt)
+{
+    inputs.mosaicText = QString::number(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
 }

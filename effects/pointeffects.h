@@ -5,6 +5,55 @@
 #include "effects/effects.h"
 
 #include <QPoint>
+#include <memory>
+
+// A point rule: every pixel of the workspace once, x outside and y inside
+// from 1, in a colour worked out from that pixel alone, drawn at its place
+// (x, y) or, for a flip, at column column(x) or row row(y); the box
+// refreshed first where the rule does so. The point effects and colour
+// range and edge lines are each one; their loop (drawPointRule), their slow
+// motion's steps and their working's colour all come from it.
+struct PointRule
+{
+    PackedColour (*colour)(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y);
+    // Where the loop's column x and row y are drawn; null for where they are.
+    float (*column)(const ImageWorkspace &workspace, float x);
+    float (*row)(const ImageWorkspace &workspace, float y);
+    bool refreshFirst;
+
+    bool flips() const { return column || row; }
+    float columnOf(const ImageWorkspace &workspace, int x) const { return column ? column(workspace, float(x)) : float(x); }
+    float rowOf(const ImageWorkspace &workspace, int y) const { return row ? row(workspace, float(y)) : float(y); }
+};
+
+// The loop of a point rule:
+//   [Picture2.Refresh]
+//   For x = 1 To genislik: For y = 1 To yukseklik
+//     Picture2.PSet (x, y), colour(x, y)            (at its place)
+//     Picture2.PSet (column(x), row(y)), colour(x, y)   (a flip)
+//   Here in the header, so that each rule's loop is built with its own colour.
+inline void drawPointRule(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+{
+    if (rule.refreshFirst)
+        picture2.Refresh();
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const PackedColour colour = rule.colour(settings, workspace, x, y);
+            if (rule.flips())
+                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
+            else
+                picture2.PSet(x, y, colour);
+        }
+    }
+}
+
+// The working of a point rule at (x, y) of the box, for an effect that draws
+// each pixel at its place: the pixel left alone where the loop does not
+// reach it, otherwise `numbers` (its steps) and the rule's colour drawn.
+PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
+                              void (*numbers)(PixelWorking &working, const WorkingAt &at));
 
 // The four point effects, each pixel drawn from that one pixel alone: each
 // by its rule (pointeffects.cpp), pixel by pixel in the rule's order, and
@@ -22,6 +71,21 @@ bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, 
 bool negativeFast(const ImageWorkspace &workspace, DrawTarget picture2);
 bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+
+// What the lens, slow motion and practice know of the four (the effect
+// table's entries).
+PixelWorking positiveWorking(const WorkingAt &at);
+PixelWorking negativeWorking(const WorkingAt &at);
+PixelWorking upsideDownWorking(const WorkingAt &at);
+PixelWorking mirrorWorking(const WorkingAt &at);
+std::unique_ptr<StepSource> positiveSlowSteps(const SlowRun &run);
+std::unique_ptr<StepSource> negativeSlowSteps(const SlowRun &run);
+std::unique_ptr<StepSource> upsideDownSlowSteps(const SlowRun &run);
+std::unique_ptr<StepSource> mirrorSlowSteps(const SlowRun &run);
+LoopListing positiveListing();
+LoopListing negativeListing();
+LoopListing upsideDownListing();
+LoopListing mirrorListing();
 
 // "Negatif" of a stored colour: 16777215 less `renk`, which for a colour
 // 0x00BBGGRR takes each channel from 255. The sliders play no part.

@@ -81,44 +81,13 @@ QPoint flipSource(const ImageWorkspace &workspace, const RunInputs &inputs, QPoi
     return {redOf(colour) + ((b & 1) << 8), greenOf(colour) + ((b >> 1) << 8)};
 }
 
-// Slider settings in steps of ten, often 0 for a filter.
-void drawSliders(RunInputs &inputs, PracticeRandom &random, int largest)
-{
-    inputs.brightness = random.between(-largest, largest) * 10;
-    for (int *filter : {&inputs.redFilter, &inputs.greenFilter, &inputs.blueFilter})
-        *filter = random.below(2) == 0 ? 0 : random.between(-largest, largest) * 10;
-}
-
+// The settings of a question about `effect`, as its entry draws them.
 RunInputs drawnSettings(Effect effect, PracticeLevel level, PracticeRandom &random)
 {
     RunInputs inputs;
     inputs.effect = effect;
-    switch (effect) {
-    case Effect::Positive:
-    case Effect::BlackWhite:
-        drawSliders(inputs, random, 6);
-        break;
-    case Effect::FrostedGlass:
-        inputs.mosaicText = QString::number(random.between(1, 4));
-        drawSliders(inputs, random, 4);
-        break;
-    case Effect::ColourRange: {
-        const int lower = random.between(0, 15) * 10;
-        inputs.lowerText = QString::number(lower);
-        inputs.upperText = QString::number(std::min(255, lower + random.between(4, 10) * 10));
-        drawSliders(inputs, random, 4);
-        break;
-    }
-    case Effect::Erosion:
-        inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
-        drawSliders(inputs, random, 2);
-        break;
-    case Effect::Negative:
-    case Effect::UpsideDown:
-    case Effect::Mirror:
-    case Effect::EdgeLines:
-        break;
-    }
+    if (const auto draw = describe(effect).practice.drawSettings)
+        draw(inputs, level, random);
     return inputs;
 }
 
@@ -126,11 +95,7 @@ AnswerForm formOf(Effect effect, PracticeLevel level)
 {
     if (level == PracticeLevel::OneChannel)
         return AnswerForm::Channel;
-    if (effect == Effect::BlackWhite)
-        return AnswerForm::Grey;
-    if (effect == Effect::UpsideDown || effect == Effect::Mirror)
-        return AnswerForm::Source;
-    return AnswerForm::Channels;
+    return describe(effect).practice.form;
 }
 
 std::array<int, 3> storedAt(const ImageWorkspace &workspace, QPoint at)
@@ -144,8 +109,9 @@ std::array<int, 3> storedAt(const ImageWorkspace &workspace, QPoint at)
 // glass's dot centre).
 void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const PixelWorking &working)
 {
-    question.radius = question.effect() == Effect::FrostedGlass || question.effect() == Effect::EdgeLines ? 1 : 0;
-    const bool marked = question.effect() == Effect::EdgeLines || question.radius == 0;
+    const EffectPractice &practice = describe(question.effect()).practice;
+    question.radius = practice.gridRadius;
+    const bool marked = practice.marksReads;
     for (int dx = -question.radius; dx <= question.radius; ++dx)
         for (int dy = -question.radius; dy <= question.radius; ++dy) {
             PracticeCell cell;
@@ -155,64 +121,6 @@ void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const
             cell.read = marked && std::find(working.reach.begin(), working.reach.end(), cell.at) != working.reach.end();
             question.grid.push_back(cell);
         }
-}
-
-// Erosion's question is about its last pass: the grid shows the cells as
-// that pass finds them, the left and upper neighbours with the values the
-// pass has already put there. Taken from the passes themselves, the grids
-// kept after the pass before the last and after the last.
-bool fillErosionGrid(PracticeQuestion &question, const ImageWorkspace &workspace)
-{
-    const RunSettings settings = runSettings(question.inputs);
-    const int n = int(leadingNumber(question.inputs.erosionText));
-    const int lastX = question.genislik, lastY = question.yukseklik;
-    using Cells = std::vector<std::array<int, 3>>;
-    Cells before(std::size_t(lastX + 1) * (lastY + 1)), after(before.size());
-    ErosionGrids grids;
-    copyIntoGrids(workspace, grids);
-    const auto keep = [&](Cells &into) {
-        for (int x = 0; x <= lastX; ++x)
-            for (int y = 0; y <= lastY; ++y)
-                into[std::size_t(x) * (lastY + 1) + y] = {grids.cell(0, x, y), grids.cell(1, x, y), grids.cell(2, x, y)};
-    };
-    if (n == 1)
-        keep(before);
-    if (!erosionGridPassesFast(settings, workspace, grids, n, [&](int k) {
-            if (k == n - 1)
-                keep(before);
-            if (k == n)
-                keep(after);
-        }))
-        return false;
-    const auto at = [&](const Cells &cells, QPoint p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
-    const auto inner = [&](QPoint p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
-
-    question.pass = n;
-    question.radius = n;
-    const QPoint p = question.pixel;
-    // Right, left, below, above: the rule's order.
-    const QPoint around[4] = {p + QPoint(n, 0), p - QPoint(n, 0), p + QPoint(0, n), p - QPoint(0, n)};
-    int old[3][4];
-    PracticeCell own;
-    own.at = p;
-    own.own = true;
-    own.value = at(before, p);
-    question.grid.push_back(own);
-    for (int m = 0; m < 4; ++m) {
-        PracticeCell cell;
-        cell.at = around[m];
-        cell.read = true;
-        cell.value = at(before, around[m]);
-        const bool renewed = m % 2 == 1 && inner(around[m]);
-        if (renewed)
-            cell.renewed = at(after, around[m]);
-        for (int c = 0; c < 3; ++c)
-            old[c][m] = cell.value[std::size_t(c)];
-        question.grid.push_back(cell);
-    }
-    const ErodedPixel fromOld = erodedFrom(settings, old);
-    question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};
-    return true;
 }
 
 // The steps that carry the rule's numbers for the pixel, in words.
@@ -276,40 +184,49 @@ QString practiceLevelName(PracticeLevel level)
 
 std::vector<Effect> effectsOfLevel(PracticeLevel level)
 {
-    switch (level) {
-    case PracticeLevel::OneChannel:
-        return {Effect::Positive, Effect::Negative};
-    case PracticeLevel::PointEffect:
-        return {Effect::Positive, Effect::Negative, Effect::UpsideDown, Effect::Mirror};
-    case PracticeLevel::ColoursAndDots:
-        return {Effect::BlackWhite, Effect::ColourRange, Effect::FrostedGlass};
-    case PracticeLevel::EdgeLines:
-        return {Effect::EdgeLines};
-    case PracticeLevel::ErosionOnePass:
-    case PracticeLevel::ErosionDeep:
-        return {Effect::Erosion};
-    }
-    return {};
+    // The effects whose entries name the level, each at its place.
+    std::vector<const EffectDescription *> inLevel;
+    for (const EffectDescription &description : effectTable())
+        if (description.practice.levels & (1u << unsigned(level)))
+            inLevel.push_back(&description);
+    std::stable_sort(inLevel.begin(), inLevel.end(),
+                     [](const EffectDescription *a, const EffectDescription *b) { return a->practice.place < b->practice.place; });
+    std::vector<Effect> effects;
+    for (const EffectDescription *description : inLevel)
+        effects.push_back(description->effect);
+    return effects;
 }
 
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs)
 {
-    switch (effect) {
-    case Effect::Positive:
-    case Effect::Negative:
-    case Effect::UpsideDown:
-    case Effect::Mirror:
-        return PracticeLevel::PointEffect;
-    case Effect::FrostedGlass:
-    case Effect::ColourRange:
-    case Effect::BlackWhite:
-        return PracticeLevel::ColoursAndDots;
-    case Effect::EdgeLines:
-        return PracticeLevel::EdgeLines;
-    case Effect::Erosion:
-        return leadingNumber(inputs.erosionText) >= 2 ? PracticeLevel::ErosionDeep : PracticeLevel::ErosionOnePass;
-    }
+    return describe(effect).practice.level(inputs);
+}
+
+void drawSliders(RunInputs &inputs, PracticeRandom &random, int largest)
+{
+    inputs.brightness = random.between(-largest, largest) * 10;
+    for (int *filter : {&inputs.redFilter, &inputs.greenFilter, &inputs.blueFilter})
+        *filter = random.below(2) == 0 ? 0 : random.between(-largest, largest) * 10;
+}
+
+void slidersAlone(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
+{
+    drawSliders(inputs, random, 6);
+}
+
+PracticeLevel pointEffectLevel(const RunInputs &)
+{
     return PracticeLevel::PointEffect;
+}
+
+PracticeLevel coloursAndDotsLevel(const RunInputs &)
+{
+    return PracticeLevel::ColoursAndDots;
+}
+
+PracticeLevel edgeLinesLevel(const RunInputs &)
+{
+    return PracticeLevel::EdgeLines;
 }
 
 QString practiceSettingsText(const RunInputs &inputs)
@@ -350,18 +267,16 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
     const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
     if (lastX < 1 || lastY < 1 || float(lastX) != workspace.genislik || float(lastY) != workspace.yukseklik)
         return std::nullopt;
+    const EffectPractice &practice = describe(effect).practice;
     // A few settings are tried: a depth too large for a small picture draws nothing.
     for (int attempt = 0; attempt < 4; ++attempt) {
         PracticeQuestion question;
         question.level = level;
         question.inputs = settings ? *settings : drawnSettings(effect, level, random);
         question.inputs.effect = effect;
-        // Each new try a smaller mosaic or a shallower depth.
-        if (!settings && attempt > 0 && effect == Effect::FrostedGlass)
-            question.inputs.mosaicText = QString::number(std::max(1, int(leadingNumber(question.inputs.mosaicText)) - attempt));
-        if (!settings && attempt > 0 && effect == Effect::Erosion)
-            question.inputs.erosionText = QString::number(
-                std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(question.inputs.erosionText)) - attempt));
+        // Each new try settings that draw more (a smaller mosaic, a shallower depth).
+        if (!settings && attempt > 0 && practice.smallerSettings)
+            practice.smallerSettings(question.inputs, level, attempt);
         question.genislik = lastX;
         question.yukseklik = lastY;
         const PracticeRun run = practiceRun(workspace, question.inputs);
@@ -373,7 +288,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
             for (int y = 1; y <= lastY; ++y)
                 if (run.drew(x, y)) {
                     drawn.push_back({x, y});
-                    if (effect == Effect::EdgeLines && run.box.Point(x, y) == 0)
+                    if (practice.asksAboutBlack && run.box.Point(x, y) == 0)
                         black.push_back({x, y});
                 }
         if (drawn.empty()) {
@@ -404,16 +319,15 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
         }
 
         const PixelWorking working = pixelWorking(question.inputs, workspace, question.pixel.x(), question.pixel.y());
-        if (effect == Effect::Erosion) {
-            if (!fillErosionGrid(question, workspace))
+        if (practice.fillGrid) {
+            if (!practice.fillGrid(question, workspace))
                 return std::nullopt;
         } else {
             fillGrid(question, workspace, working);
         }
         QString rule = effectRule(effect);
-        if (effect == Effect::Erosion)
-            rule += QLatin1Char('\n')
-                    + QCoreApplication::translate("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");
+        if (practice.ruleNote)
+            rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
         question.hints = {rule, numbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
         return question;
     }

@@ -106,6 +106,16 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
 // of all nine effects mixes them.
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs);
 
+// What the effects' entries draw their questions with.
+// Slider settings in steps of ten up to `largest` tens, often 0 for a filter.
+void drawSliders(RunInputs &inputs, PracticeRandom &random, int largest);
+// The sliders alone, up to 60.
+void slidersAlone(RunInputs &inputs, PracticeLevel level, PracticeRandom &random);
+// The level of an effect whatever its settings.
+PracticeLevel pointEffectLevel(const RunInputs &inputs);
+PracticeLevel coloursAndDotsLevel(const RunInputs &inputs);
+PracticeLevel edgeLinesLevel(const RunInputs &inputs);
+
 // The settings the effect reads, in words ("parlaklık 20, kırmızı -10").
 QString practiceSettingsText(const RunInputs &inputs);
 

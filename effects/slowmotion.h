@@ -55,17 +55,41 @@ public:
     // The draws of the whole that reach pixel `pixel` of box `box` (a dot
     // reaches every pixel it covers), handed out or not.
     virtual int drawsAt(int box, QPoint pixel) const = 0;
+    // The steps of the whole, refreshes with them.
+    virtual std::size_t size() const { return draws(); }
 };
+
+// What an effect's steps are made from (its table entry's slowSteps): the
+// run's inputs and its settings as checked, the workspace, the processed
+// photo the steps are drawn on (copies of it), and the run's windows.
+struct SlowRun
+{
+    const RunInputs &inputs;
+    const RunSettings &settings;
+    const ImageWorkspace &workspace;
+    const PictureSurface &picture2;
+    RunWindowSteps &windows;
+};
+
+// The steps of a point rule, made a column at a time as they are shown.
+struct PointRule;
+std::unique_ptr<StepSource> pointRuleSteps(const PointRule &rule, const SlowRun &run);
+
+// A record that takes every step.
+StepRecord unlimitedRecord();
+// How many of the dots of `width` centred at `centres` cover position p.
+int dotsOver(const std::vector<int> &centres, int width, int p);
 
 // Steps already kept, handed out at once.
 std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps);
 
 // The run of `inputs` as processingRun draws it on copies of `picture2`
 // (and of the black and white window's boxes), its messages shown through
-// `windows`, as a source of its steps, made as they are shown: erosion's a
-// column of a pass at a time (with the fast passes where they serve), those
-// of the effects that draw every pixel once a column at a time; frosted
-// glass's are kept whole at once. Null when the run has more than `limit`
+// `windows`, as a source of its steps, made as they are shown by the
+// effect's table entry: erosion's a column of a pass at a time (with the
+// fast passes where they serve), those of the effects that draw every pixel
+// once a column at a time; an effect without steps of its own (frosted
+// glass) is kept whole at once. Null when the run has more than `limit`
 // steps. The workspace must stay as it is while steps are handed out.
 std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
                                                const PictureSurface &picture2, RunWindowSteps &windows,
@@ -73,24 +97,28 @@ std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const Im
 
 // Where the passes of a run's steps start, told the steps one after the
 // other: at the first draw, where the kind of step changes, and where the
-// draws come back to an earlier column of a box. Refreshes start none.
+// draws come back to an earlier column of a box. Refreshes start none. A
+// step of a box there is not (numbers above 5) is refused: it starts no
+// pass and leaves what was seen as it was.
 class PassStarts
 {
 public:
+    static constexpr std::size_t kBoxes = 6;
+
     bool startsPass(const RecordedStep &step)
     {
-        if (step.kind == RecordedStep::Kind::Refresh)
+        if (step.kind == RecordedStep::Kind::Refresh || step.box >= kBoxes)
             return false;
-        const bool starts = !lastKind_ || step.kind != *lastKind_ || step.x < lastColumn_[step.box % 6];
+        const bool starts = !lastKind_ || step.kind != *lastKind_ || step.x < lastColumn_[step.box];
         if (starts)
             lastColumn_.fill(-1);
-        lastColumn_[step.box % 6] = step.x;
+        lastColumn_[step.box] = step.x;
         lastKind_ = step.kind;
         return starts;
     }
 
 private:
-    std::array<int, 6> lastColumn_{-1, -1, -1, -1, -1, -1};
+    std::array<int, kBoxes> lastColumn_{-1, -1, -1, -1, -1, -1};
     std::optional<RecordedStep::Kind> lastKind_;
 };
 

@@ -40,8 +40,6 @@ struct PixelWorking
     bool withWords = true;
 };
 
-struct ErosionHistory;
-
 // Where a slow run stands at a pixel while it is paused or after it was
 // stopped: `done` of the `all` draws that reach the pixel have been drawn,
 // the last of them centred on `lastDraw` (a frosted glass dot's centre).
@@ -53,6 +51,42 @@ struct RunStop
     // The box was refreshed before the stop (colour range, frosted glass).
     bool refreshed = false;
 };
+
+// What a run makes once for the workings of all its pixels (erosion's
+// passes), each effect its own kind.
+struct RunKept
+{
+    virtual ~RunKept() = default;
+};
+
+// Where the working of one pixel of a run starts: the run and its settings,
+// the pixel, where a slow run stands when it stopped or paused before its
+// last draw there, and what the run made once.
+struct WorkingAt
+{
+    const RunInputs &inputs;
+    const RunSettings &settings;
+    const ImageWorkspace &workspace;
+    int x, y;
+    const std::optional<RunStop> &stop;
+    const RunKept *kept;
+    bool withWords;
+
+    // A working with nothing in it yet, its steps kept as asked.
+    PixelWorking blank() const;
+};
+
+// The parts each effect's working is made of.
+// A step of the working, kept only when the steps are asked for.
+void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads = {});
+// The adjusted channels of workspace pixel (x, y), with a step for each.
+AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
+                                 PixelWorking &working);
+// Why the pixel loop leaves (x, y) alone; `refreshed` for the steps that
+// refresh the box before drawing.
+step::NotVisited notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false);
+// The colour the run draws, as the last step.
+void drawnAs(PixelWorking &working, PackedColour colour);
 
 // The workings of one run, pixel after pixel: what every pixel needs that
 // the run made once (erosion's grids after each pass, or every draw of a
@@ -89,8 +123,9 @@ private:
     RunInputs inputs_;
     const ImageWorkspace &workspace_;
     QSize box_;
-    mutable std::unique_ptr<ErosionHistory> erosion_;
-    mutable bool erosionTried_ = false;
+    // What the effect's preparation made, made at the first pixel asked for.
+    mutable std::unique_ptr<RunKept> kept_;
+    mutable bool prepared_ = false;
 };
 
 // Every step of a working in words, each part after the step it belongs to.
@@ -111,6 +146,14 @@ struct LoopListing
 };
 LoopListing loopListing(Effect effect);
 LoopListing importListing();
+// The loop of a point rule (pointeffects.h): the refresh where it has one,
+// the loops over x and y from 1, then `body`, whose last line draws.
+struct PointRule;
+LoopListing pointRuleListing(const PointRule &rule, const QStringList &body);
+// The listing's line that adjusts the three channels by the sliders.
+QString adjustedListingLine();
+// A listing's line in the user's language (context "PixelWorking").
+QString listingLine(const char *text);
 
 // What the lens draws over its grid for a working, one channel (0 red,
 // 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the

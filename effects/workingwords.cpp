@@ -5,6 +5,7 @@
 // translation, in context "PixelWorking".
 
 #include "effects/working.h"
+#include "effects/pointeffects.h"
 #include "effects/workingsteps.h"
 #include "effects/edgelines.h"
 
@@ -450,65 +451,32 @@ QString wordsOf(const WorkingStep &step)
 }
 
 // The loops are the program's, written short; the names are its own
-// (`genislik`, `kanal`, `renk`), the rest in the user's language.
+// (`genislik`, `kanal`, `renk`), the rest in the user's language. Each
+// effect writes its own (its table entry's listing).
 LoopListing loopListing(Effect effect)
 {
-    const QString across = QStringLiteral("For x = 1 To genislik"), down = QStringLiteral("  For y = 1 To yukseklik");
-    const QString adjusted = translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
+    return describe(effect).listing();
+}
+
+QString listingLine(const char *text)
+{
+    return translated(text);
+}
+
+QString adjustedListingLine()
+{
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
+}
+
+LoopListing pointRuleListing(const PointRule &rule, const QStringList &body)
+{
     LoopListing listing;
-    switch (effect) {
-    case Effect::Positive:
-        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
-        listing.drawLine = 3;
-        break;
-    case Effect::Negative:
-        listing.lines = {across, down, QStringLiteral("    Picture2.PSet (x, y), 16777215 − renk(x, y)")};
-        listing.drawLine = 2;
-        break;
-    case Effect::UpsideDown:
-        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)")};
-        listing.drawLine = 3;
-        break;
-    case Effect::Mirror:
-        listing.lines = {across, down, adjusted, QStringLiteral("    Picture2.PSet (genislik − x, y), RGB(r, g, b)")};
-        listing.drawLine = 3;
-        break;
-    case Effect::FrostedGlass:
-        listing.lines = {QStringLiteral("Picture2.Refresh"),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
-                         adjusted,
-                         QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+    if (rule.refreshFirst) {
+        listing.lines << QStringLiteral("Picture2.Refresh");
         listing.refreshLine = 0;
-        listing.drawLine = 4;
-        break;
-    case Effect::ColourRange:
-        listing.lines = {QStringLiteral("Picture2.Refresh"), across, down, adjusted,
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz"))};
-        listing.refreshLine = 0;
-        listing.drawLine = 4;
-        break;
-    case Effect::BlackWhite:
-        listing.lines = {across, down, adjusted, translated(QT_TRANSLATE_NOOP("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b"))};
-        listing.drawLine = 4;
-        break;
-    case Effect::EdgeLines:
-        listing.lines = {across, down,
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri"))};
-        listing.drawLine = 4;
-        break;
-    case Effect::Erosion:
-        listing.lines = {translated(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
-                         translated(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
-        listing.drawLine = 4;
-        break;
     }
+    listing.lines << QStringLiteral("For x = 1 To genislik") << QStringLiteral("  For y = 1 To yukseklik") << body;
+    listing.drawLine = int(listing.lines.size()) - 1;
     return listing;
 }
 
@@ -604,7 +572,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
         for (const WorkingStep &s : working.steps)
             if (const auto *region = std::get_if<step::ErosionRegion>(&s.numbers))
                 runPasses = std::max(runPasses, int(std::floor(region->depth)));
-        const QString pass = numbers.drawsInPass > 1
+        const QString passText = numbers.drawsInPass > 1
                                  ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, çizim %3/%4"))
                                        .arg(numbers.k)
                                        .arg(runPasses)
@@ -612,7 +580,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
                                        .arg(numbers.drawsInPass)
                                  : translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2")).arg(numbers.k).arg(runPasses);
         mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8"))
-                           .arg(pass)
+                           .arg(passText)
                            .arg(name)
                            .arg(values.around[0])
                            .arg(values.around[1])

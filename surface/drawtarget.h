@@ -46,7 +46,8 @@ struct StepRecord
 
 // Where a run draws: a box and, while slow motion keeps the run, the record
 // that each draw and refresh also goes into. A target without a record is
-// the box itself; one without a box (a window not there) draws nothing.
+// the box itself; one without a box (a window not there) draws nothing,
+// keeps nothing, and measures as a box of no room drawn with width 1.
 class DrawTarget
 {
 public:
@@ -71,20 +72,29 @@ public:
     void PSet(float x, float y, PackedColour colour) const { PSet(PictureSurface::indexOf(x), PictureSurface::indexOf(y), colour); }
     void PSet(int x, int y, PackedColour colour) const
     {
+        if (!box_)
+            return;
         if (record_)
-            keep(x, y, colour);
+            if (const std::optional<RecordedStep> step = keptDraw(*box_, number_, x, y, colour))
+                record_->keep(*step);
         box_->PSet(x, y, colour);
     }
     void Refresh() const
     {
+        if (!box_)
+            return;
         if (record_)
             record_->keep({RecordedStep::Kind::Refresh, number_});
         box_->Refresh();
     }
-    int DrawWidth() const { return box_->DrawWidth(); }
-    void setDrawWidth(int width) const { box_->setDrawWidth(width); }
-    float ScaleWidth() const { return box_->ScaleWidth(); }
-    float ScaleHeight() const { return box_->ScaleHeight(); }
+    int DrawWidth() const { return box_ ? box_->DrawWidth() : 1; }
+    void setDrawWidth(int width) const
+    {
+        if (box_)
+            box_->setDrawWidth(width);
+    }
+    float ScaleWidth() const { return box_ ? box_->ScaleWidth() : 0.0f; }
+    float ScaleHeight() const { return box_ ? box_->ScaleHeight() : 0.0f; }
 
     // The box, for a fast path that writes whole columns at once; null
     // while the run is kept step by step, since every pixel must then be
@@ -113,14 +123,6 @@ public:
     }
 
 private:
-    // Only what reaches the box: a draw outside it changes nothing.
-    void keep(int x, int y, PackedColour colour) const
-    {
-        const int width = box_->DrawWidth();
-        if (reaches(x, width, box_->ScaleWidth()) && reaches(y, width, box_->ScaleHeight()))
-            record_->keep({RecordedStep::Kind::Draw, number_, std::uint8_t(std::min(width, 255)), std::int16_t(x), std::int16_t(y), colour});
-    }
-
     PictureSurface *box_ = nullptr;
     StepRecord *record_ = nullptr;
     std::uint8_t number_ = 0;

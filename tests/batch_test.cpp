@@ -82,13 +82,16 @@ TEST_F(Batch, EveryEffectWritesWhatTheCoreDraws)
 {
     const QImage picture = makePicture(37, 23, variedColour);
     ASSERT_TRUE(picture.save(path("resim.bmp"), "BMP"));
+    // The nine each in one of the ways it may be named; any other by its caption.
     const QString names[] = {"Pozitif", "Negatif", "alt ust", "4", "Buzlu cam", "Renk aralığı", "siyah-beyaz",
                              "Kenar çizgileri", "9"};
-    for (int option = 1; option <= 9; ++option) {
+    for (const EffectDescription &description : effectTable()) {
+        const int option = description.option;
         SCOPED_TRACE(option);
+        const QString name = option <= kEffectCount ? names[option - 1] : QString::fromUtf8(description.caption);
         const QString out = path(QStringLiteral("cikti%1.bmp").arg(option));
-        const BatchRun run = runBatch({path("resim.bmp"), "--efekt", names[option - 1], "--parlaklik", "15", "--red", "-40",
-                                  "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", out});
+        const BatchRun run = runBatchWithEveryEffect({path("resim.bmp"), "--efekt", name, "--parlaklik", "15", "--red", "-40",
+                                                      "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", out});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         RunInputs inputs;
         inputs.effect = *effectOfOption(option);
@@ -137,7 +140,7 @@ TEST_F(Batch, SliderValuesOutsideTheirRangeAreRefused)
 {
     ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("a.bmp"), "BMP"));
     for (const QStringList &option : {QStringList{"--parlaklik", "256"}, QStringList{"--red", "-300"},
-                                      QStringList{"--yesil", "abc"}, QStringList{"--effect", "10"}}) {
+                                      QStringList{"--yesil", "abc"}, QStringList{"--effect", "99"}}) {
         SCOPED_TRACE(option.join(' ').toStdString());
         const BatchRun run = runBatch(QStringList{path("a.bmp"), "-o", path("b.bmp")} + option);
         EXPECT_EQ(run.exitCode, 2);
@@ -226,8 +229,8 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
          "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"-j by its letter", {"-j", "0", path("a.bmp"), "-o", path("x")}, 2, "--jobs: “0” is not valid",
          "--is-sayisi: “0” geçersiz"},
-        {"an unknown effect", {"-e", "sepia", path("a.bmp"), "-o", path("x")}, 2, "--effect: “sepia” is unknown",
-         "--efekt: “sepia” bilinmiyor"},
+        {"an unknown effect", {"-e", "efekt-degil", path("a.bmp"), "-o", path("x")}, 2, "--effect: “efekt-degil” is unknown",
+         "--efekt: “efekt-degil” bilinmiyor"},
         {"an unknown option", {"--nope"}, 2, "Unknown option: nope; “goruntu-toplu --help” gives help.",
          "Bilinmeyen seçenek: nope; “goruntu-toplu --yardim” yardım verir."},
         {"- for the output", {path("a.bmp"), "-o", "-"}, 2, "“-” is not a file or folder name", "“-” bir dosya ya da klasör adı değil"},
@@ -620,8 +623,8 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
     const QStringList addresses = addressesIn(QString::fromUtf8(page.readAll()));
     EXPECT_EQ(addresses.size(), 10);
     for (const QString &address : addresses) {
-        const std::string file = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
-        EXPECT_TRUE(file.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / file)) << address.toStdString();
+        const std::string named = QByteArray::fromPercentEncoding(address.toLatin1()).toStdString();
+        EXPECT_TRUE(named.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / named)) << address.toStdString();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
     // QTemporaryDir cannot remove what it cannot name.
@@ -806,7 +809,7 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
     ASSERT_TRUE(picture.save(path("resim.bmp"), "BMP"));
     const QStringList settings{"--parlaklik", "20", "--mavi", "-30", "--mozaik", "3", "--alt-sinir", "50",
                                "--erozyon", "2"};
-    const BatchRun sheet = runBatch(QStringList{path("resim.bmp"), "--sayfa", path("sayfa")} + settings);
+    const BatchRun sheet = runBatchWithEveryEffect(QStringList{path("resim.bmp"), "--sayfa", path("sayfa")} + settings);
     ASSERT_EQ(sheet.exitCode, 0) << sheet.errors.toStdString();
     EXPECT_FALSE(sheet.errors.contains("QStandardPaths")) << sheet.errors.toStdString();
 
@@ -824,15 +827,20 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
     inputs.lowerText = "50";
     inputs.erosionText = "2";
     const std::vector<SheetPicture> expected = sheetPictures(picture, inputs);
-    ASSERT_EQ(expected.size(), 10u);
-    for (int option = 1; option <= 9; ++option) {
+    // The original, then every effect.
+    ASSERT_EQ(expected.size(), effectTable().size() + 1);
+    for (const EffectDescription &description : effectTable()) {
+        const int option = description.option;
         SCOPED_TRACE(option);
+        if (option <= kEffectCount) {
+            EXPECT_STREQ(description.fileWord, words[option - 1]);
+        }
         // The effect alone, written by the tool with the same settings.
-        const BatchRun alone = runBatch(QStringList{path("resim.bmp"), "-q", "-e", QString::number(option), "-o",
-                                                    path(QStringLiteral("tek%1.png").arg(option))} + settings);
+        const BatchRun alone = runBatchWithEveryEffect(QStringList{path("resim.bmp"), "-q", "-e", QString::number(option), "-o",
+                                                                   path(QStringLiteral("tek%1.png").arg(option))} + settings);
         ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
         const QString single = option == 7 ? path("tek7-ortalama.png") : path(QStringLiteral("tek%1.png").arg(option));
-        const QString name = QStringLiteral("resim-%1-%2.png").arg(option, 2, 10, QLatin1Char('0')).arg(QLatin1String(words[option - 1]));
+        const QString name = QStringLiteral("resim-%1-%2.png").arg(option, 2, 10, QLatin1Char('0')).arg(QLatin1String(description.fileWord));
         const QImage onSheet = readBack(path("sayfa/" + name));
         EXPECT_TRUE(onSheet == readBack(single)) << name.toStdString();
         EXPECT_TRUE(onSheet == expected[std::size_t(option)].picture);

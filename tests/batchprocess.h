@@ -25,9 +25,12 @@ struct BatchRun
     QString errors;
 };
 
-// `fileSizeLimit`, when given, is a full disk for the program: its files may not grow past it.
-// `language` is GORUNTU_DIL's value: the program's own Turkish unless told.
-inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0, const char *language = "tr")
+// `fileSizeLimit`, when given, is a full disk for the program: its files may
+// not grow past it. `language` is GORUNTU_DIL's value: the program's own
+// Turkish unless told. `program` is the batch program as it is, or built
+// again with the test build's effects (GORUNTU_TOPLU_DENEME).
+inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0, const char *language = "tr",
+                         const char *program = GORUNTU_TOPLU)
 {
     QProcess process;
     if (fileSizeLimit)
@@ -40,10 +43,17 @@ inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0,
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("GORUNTU_DIL"), QString::fromLatin1(language));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
+    process.start(QString::fromUtf8(program), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+// The batch program with the test build's effects, which every effect's
+// test runs: the same program but for the effects it has.
+inline BatchRun runBatchWithEveryEffect(const QStringList &arguments)
+{
+    return runBatch(arguments, 0, "tr", GORUNTU_TOPLU_DENEME);
 }
 
 // A picture imported as the batch renderer imports it: the processed photo a

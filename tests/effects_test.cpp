@@ -797,6 +797,40 @@ RunSettings shiftedSettings()
     return settings;
 }
 
+// Every effect of the table, a test build's own too: its step (by its fast
+// path where it takes the run) draws on every box what its rule's loops
+// draw, for pictures and settings the fast paths take and a fractional
+// depth they do not.
+TEST(FastPaths, EveryEffectsStepDrawsWhatItsRuleDraws)
+{
+    const struct
+    {
+        QSize picture;
+        int brightness, blueFilter;
+        const char *depth, *mosaic;
+    } cases[] = {{{23, 17}, 0, 0, "3", "2"}, {{40, 9}, -35, 120, "2", "3"}, {{12, 30}, 60, -90, "2.5", "1"}};
+    for (const EffectDescription &description : effectTable())
+        for (const auto &c : cases) {
+            SCOPED_TRACE(testing::Message() << description.fileWord << " " << c.picture.width() << "x" << c.picture.height());
+            ImageWorkspace workspace;
+            fillWorkspace(workspace, c.picture.width(), c.picture.height(), variedColour);
+            RunInputs inputs;
+            inputs.effect = description.effect;
+            inputs.brightness = c.brightness;
+            inputs.blueFilter = c.blueFilter;
+            inputs.erosionText = QString::fromUtf8(c.depth);
+            inputs.mosaicText = QString::fromUtf8(c.mosaic);
+            const RunSettings settings = runSettings(inputs);
+            PictureSurface stepped = processedPhotoFor(c.picture.width() + 4, c.picture.height() + 4), ruled = stepped;
+            QuietRunWindows steppedWindows, ruledWindows;
+            description.step(EffectRun{settings, inputs, workspace, stepped, steppedWindows});
+            description.byRule(EffectRun{settings, inputs, workspace, ruled, ruledWindows});
+            EXPECT_TRUE(stepped.Image() == ruled.Image());
+            for (std::size_t k = 0; k < steppedWindows.boxes.size(); ++k)
+                EXPECT_TRUE(steppedWindows.boxes[k]->Image() == ruledWindows.boxes[k]->Image()) << k;
+        }
+}
+
 TEST(FastPaths, OneGuardSaysWhatTheFastPathsMayTake)
 {
     const struct {

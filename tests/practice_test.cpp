@@ -155,7 +155,7 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
     EXPECT_GT(asked, 100);
 }
 
-TEST(Practice, EachOfTheNineEffectsHasALevelAndItsAnswerForm)
+TEST(Practice, EveryEffectHasALevelAndItsAnswerForm)
 {
     std::set<Effect> asked;
     for (int l = 0; l < kPracticeLevelCount; ++l)
@@ -167,7 +167,7 @@ TEST(Practice, EachOfTheNineEffectsHasALevelAndItsAnswerForm)
                 EXPECT_EQ(levelOf(effect, inputs), PracticeLevel(l)) << describe(effect).fileWord;
             }
         }
-    EXPECT_EQ(asked.size(), std::size_t(kEffectCount));
+    EXPECT_EQ(asked.size(), effectTable().size());
     RunInputs deep;
     deep.erosionText = QStringLiteral("2");
     EXPECT_EQ(levelOf(Effect::Erosion, deep), PracticeLevel::ErosionDeep);

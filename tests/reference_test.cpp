@@ -276,6 +276,6 @@ TEST_P(Reference, ErosionAtWholeAndFractionalDepthsUpToTheEmptyRegion)
 }
 
 INSTANTIATE_TEST_SUITE_P(SizesAndSliders, Reference, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case> &named) { return std::string(named.param.name); });
 
 } // namespace

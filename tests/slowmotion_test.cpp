@@ -26,12 +26,34 @@ RunInputs inputsFor(Effect effect, const char *depth = "3", const char *mosaic =
     return inputs;
 }
 
+// The cases given, and for every effect of the table that none of them
+// names one more like `plain`: each test below meets every effect, a test
+// build's own too.
+template <typename Case>
+std::vector<Case> withEveryEffect(std::vector<Case> cases, const Case &plain)
+{
+    for (const EffectDescription &description : effectTable())
+        if (std::none_of(cases.begin(), cases.end(), [&](const Case &c) { return c.effect == description.effect; })) {
+            cases.push_back(plain);
+            cases.back().effect = description.effect;
+        }
+    return cases;
+}
+
 TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
 {
     const ImportedPicture fixture(makePicture(23, 17, variedColour));
-    for (const auto &[effect, depth, mosaic] : {std::tuple{Effect::Positive, "3", "2"}, {Effect::Negative, "3", "2"}, {Effect::UpsideDown, "3", "2"}, {Effect::Mirror, "3", "2"},
-                                                {Effect::FrostedGlass, "3", "2"}, {Effect::FrostedGlass, "3", "3,5"}, {Effect::FrostedGlass, "3", "9"}, {Effect::ColourRange, "3", "2"}, {Effect::BlackWhite, "3", "2"},
-                                                {Effect::EdgeLines, "3", "2"}, {Effect::Erosion, "3", "2"}, {Effect::Erosion, "2.5", "2"}, {Effect::Erosion, "0", "2"}}) {
+    struct ReplayCase
+    {
+        Effect effect;
+        const char *depth, *mosaic;
+    };
+    const std::vector<ReplayCase> cases = withEveryEffect<ReplayCase>(
+        {{Effect::Positive, "3", "2"}, {Effect::Negative, "3", "2"}, {Effect::UpsideDown, "3", "2"}, {Effect::Mirror, "3", "2"},
+         {Effect::FrostedGlass, "3", "2"}, {Effect::FrostedGlass, "3", "3,5"}, {Effect::FrostedGlass, "3", "9"}, {Effect::ColourRange, "3", "2"}, {Effect::BlackWhite, "3", "2"},
+         {Effect::EdgeLines, "3", "2"}, {Effect::Erosion, "3", "2"}, {Effect::Erosion, "2.5", "2"}, {Effect::Erosion, "0", "2"}},
+        {Effect::Positive, "3", "2"});
+    for (const auto &[effect, depth, mosaic] : cases) {
         SCOPED_TRACE(testing::Message() << describe(effect).fileWord << " depth " << depth << " mosaic " << mosaic);
         const RunInputs inputs = inputsFor(effect, depth, mosaic);
         // Boxes that show something before the run, as after an earlier one.
@@ -150,7 +172,7 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
         QSize picture;
         double stoppedAt; // the share of the steps drawn
     };
-    const StopCase cases[] = {
+    const std::vector<StopCase> cases = withEveryEffect<StopCase>({
         {Effect::Erosion, "3", "2", {23, 17}, 0.0},       {Effect::Erosion, "3", "2", {23, 17}, 0.5},
         {Effect::Erosion, "3", "2", {23, 17}, 0.9},       {Effect::Erosion, "2.5", "2", {15, 12}, 0.4},
         {Effect::Erosion, "1.5", "2", {15, 12}, 0.7},     {Effect::Positive, "3", "2", {23, 17}, 0.3},
@@ -161,7 +183,7 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
         {Effect::EdgeLines, "3", "2", {23, 17}, 0.5},     {Effect::BlackWhite, "3", "2", {23, 17}, 0.45},
         // Past the black and white window's boxes, which are 229 x 157.
         {Effect::BlackWhite, "3", "2", {240, 20}, 0.97},
-    };
+    }, {Effect::Positive, "3", "2", {23, 17}, 0.5});
     for (const StopCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
                                         << c.picture.width() << "x" << c.picture.height() << " stopped at " << c.stoppedAt);
@@ -235,7 +257,7 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         QSize box;
         int drawWidth;
     };
-    const StreamCase cases[] = {
+    const std::vector<StreamCase> cases = withEveryEffect<StreamCase>({
         {Effect::Positive, "3", "2", {23, 17}, {}, 1},      {Effect::Negative, "3", "2", {23, 17}, {}, 1},
         {Effect::UpsideDown, "3", "2", {23, 17}, {}, 1},    {Effect::Mirror, "3", "2", {23, 17}, {}, 1},
         {Effect::FrostedGlass, "3", "2", {23, 17}, {}, 1},  {Effect::ColourRange, "3", "2", {23, 17}, {}, 1},
@@ -257,7 +279,7 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
         // Past the black and white window's boxes, which are 229 x 157.
         {Effect::BlackWhite, "3", "9", {240, 20}, {}, 1},     {Effect::BlackWhite, "3", "2", {23, 170}, {}, 1},
-    };
+    }, {Effect::Positive, "3", "2", {23, 17}, {}, 1});
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
                                         << c.picture.width() << "x" << c.picture.height() << " box " << c.box.width() << "x"
@@ -365,6 +387,28 @@ TEST(SlowMotion, ACopiedSurfaceHasPixelsOfItsOwn)
     assigned = copy;
     copy.PSet(2, 3, 0x00FF0000);
     EXPECT_EQ(assigned.Point(2, 3), PackedColour(0));
+}
+
+} // namespace
+
+namespace {
+
+// A step of a box there is not is refused, not taken for another box: box
+// 6 read as box 0 would start a pass at its column 1 after column 5.
+TEST(SlowMotion, PassStartsRefusesABoxThereIsNot)
+{
+    const auto draw = [](std::uint8_t box, int x) {
+        return RecordedStep{RecordedStep::Kind::Draw, box, 1, std::int16_t(x), 1, 0};
+    };
+    PassStarts starts;
+    EXPECT_TRUE(starts.startsPass(draw(0, 5)));
+    for (const std::uint8_t box : {std::uint8_t(6), std::uint8_t(12), std::uint8_t(255)})
+        EXPECT_FALSE(starts.startsPass(draw(box, 1))) << int(box);
+    // What was seen is as it was: column 6 of box 0 goes on from column 5.
+    EXPECT_FALSE(starts.startsPass(draw(0, 6)));
+    EXPECT_TRUE(starts.startsPass(draw(0, 2)));
+    // Box 5, the last there is, is told apart from box 0.
+    EXPECT_FALSE(starts.startsPass(draw(5, 1)));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "fixtures.h"
 #include "effects/rounding.h"
+#include "surface/drawtarget.h"
 
 #include <gtest/gtest.h>
 
@@ -196,6 +197,54 @@ TEST(Surface, ASurfaceWithNoRoomKeepsEachSideItIsGiven)
     EXPECT_EQ(surface.ScaleHeight(), 5.0f);
     EXPECT_EQ(surface.ScaleWidth(), 12.0f);
     EXPECT_EQ(surface.Point(11, 4), surface.BackColor());
+}
+
+} // namespace
+
+namespace {
+
+// A target without a box, as a run meets a window that is not there.
+TEST(DrawTarget, ATargetWithoutABoxDrawsAndKeepsNothing)
+{
+    StepRecord record;
+    record.limit = 10;
+    PictureSurface box = plainSurface(true);
+    const DrawTarget kept(box, record, 0);
+    for (const DrawTarget &target : {DrawTarget(), DrawTarget(static_cast<PictureSurface *>(nullptr)), kept.alongside(nullptr, 3)}) {
+        EXPECT_FALSE(target);
+        target.setDrawWidth(3);
+        target.PSet(2, 2, 0x00FFFFFF);
+        target.PSet(2.5f, 1.0f, 0x00FFFFFF);
+        target.Refresh();
+        EXPECT_EQ(target.DrawWidth(), 1);
+        EXPECT_EQ(target.ScaleWidth(), 0.0f);
+        EXPECT_EQ(target.ScaleHeight(), 0.0f);
+        EXPECT_EQ(target.columns(), nullptr);
+    }
+    EXPECT_TRUE(record.steps.empty());
+    EXPECT_FALSE(record.full);
+    EXPECT_EQ(box.Point(2, 2), kBack);
+}
+
+// A kept target keeps each draw as keptDraw tells it, and nothing of a draw
+// past the box.
+TEST(DrawTarget, AKeptDrawIsTheStepKeptDrawTells)
+{
+    StepRecord record;
+    record.limit = 10;
+    PictureSurface box = plainSurface(true);
+    box.setDrawWidth(3);
+    const DrawTarget target(box, record, 2);
+    const struct { int x, y; } draws[] = {{0, 0}, {9, 7}, {10, 3}, {11, 3}, {-2, 3}, {4, 8}};
+    std::vector<RecordedStep> expected;
+    for (const auto &[x, y] : draws) {
+        target.PSet(x, y, 0x00123456);
+        if (const std::optional<RecordedStep> step = DrawTarget::keptDraw(box, 2, x, y, 0x00123456))
+            expected.push_back(*step);
+    }
+    EXPECT_EQ(record.steps, expected);
+    // (10, 3) and (4, 8) reach the box with a dot of 3; (11, 3) and (-2, 3) do not.
+    EXPECT_EQ(expected.size(), 4u);
 }
 
 } // namespace

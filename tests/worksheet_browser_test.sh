@@ -4,7 +4,8 @@
 # A browser loads the worksheets of pictures named with a blank, #, %, ? and
 # &, and no picture on them is broken: a copy of each page, beside it, asks
 # the browser for every image's size once the page has loaded.
-# Usage: worksheet_browser_test.sh GORUNTU_TOPLU CHROMIUM
+# Usage: worksheet_browser_test.sh GORUNTU_TOPLU CHROMIUM (the batch program
+# built with the test build's effects, so that they are on the pages too)
 set -euo pipefail
 toplu=$1
 browser=$2
@@ -39,7 +40,10 @@ for page in "${names[@]}" index; do
   result=$("$browser" --headless --no-sandbox --disable-gpu --allow-file-access-from-files --virtual-time-budget=10000 \
              --user-data-dir="$work/profile" --dump-dom "file://$copy" 2>/dev/null | grep -o 'data-result="[^"]*"' || true)
   echo "$page.html: ${result:-no result}"
-  images=10                     # the original and the nine effects
+  # The original (00) and every effect the program has (a test build's
+  # too), each written beside the page; the program's own nine at least.
+  images=$(find "$work/sayfalar" -maxdepth 1 -name "${names[0]}-[0-9][0-9]-*.png" | wc -l)
+  [ "$images" -ge 10 ] || { echo "only $images pictures of a page" >&2; failed=1; }
   [ "$page" = index ] && images=5 # each page's original
   [ "$result" = "data-result=\"$images images, 0 broken\"" ] || failed=1
   rm -f "$copy"

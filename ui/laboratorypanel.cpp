@@ -415,8 +415,8 @@ std::optional<LensSources::Laboratory> LaboratoryPanel::lensAt(QPoint at) const
         return std::nullopt;
     LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
     const LoopListing listing = laboratoryListing(lastRun_->settings);
-    QString rule = listing.lines.value(listing.drawLine - 1).trimmed();
+    QString ruleText = listing.lines.value(listing.drawLine - 1).trimmed();
     if (lastRun_->settings.threshold)
-        rule += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
-    return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, rule};
+        ruleText += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
+    return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, ruleText};
 }

@@ -236,6 +236,15 @@ void MainWindow::buildEffects()
                       windowFont(), systemColour(11));
     // Text4 stands over Option9's caption room; the option must not cover it.
     Text4->raise();
+    options_ = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
+    // An effect beyond the nine (only a test build registers one) gets a
+    // button of its own under them, one under another.
+    for (const EffectDescription &description : effectTable().subspan(kEffectCount)) {
+        const int n = description.option - kEffectCount - 1;
+        const QByteArray name = "Option" + QByteArray::number(description.option);
+        options_.push_back(option(Frame2, name.constData(), effectCaption(description.effect),
+                                  twipRect(360, 1860 + 240 * n, 1455, 195)));
+    }
     Option1->setChecked(true);
     // The frame's navy is its caption's alone; what stands in it keeps black text.
     for (QWidget *control : Frame2->findChildren<QWidget *>())
@@ -721,8 +730,8 @@ void MainWindow::photoHovered(QPoint at, bool overProcessed)
 
 QRadioButton *MainWindow::optionButton(Effect effect) const
 {
-    QRadioButton *const options[] = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
-    return options[describe(effect).option - 1];
+    // One button for every entry of the table, at its option's place.
+    return options_.at(std::size_t(describe(effect).option - 1));
 }
 
 Effect MainWindow::selectedEffect() const

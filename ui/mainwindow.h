@@ -49,7 +49,7 @@ public:
     bool importingSlowly() const;
     // A picture was picked since the last import: the workspace does not hold it yet.
     bool hasPictureWaitingForImport() const { return pictureWaiting_; }
-    // The effect chosen by the nine option buttons.
+    // The effect chosen by the option buttons.
     Effect selectedEffect() const;
     // The option button of an effect.
     QRadioButton *optionButton(Effect effect) const;
@@ -161,6 +161,9 @@ private:
     // Everything below the photos, with its design position, moved down
     // together when a photo needs the room.
     std::vector<std::pair<QWidget *, QPoint>> belowPhotos_;
+    // The option buttons in the order of their options: the nine of the
+    // design, then one for each effect a test build registers.
+    std::vector<QRadioButton *> options_;
     // The design places the layout starts from, as the window was built.
     PhotoLayoutSizes design_;
     bool sidePanelShown_ = false;

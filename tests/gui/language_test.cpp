@@ -88,12 +88,12 @@ private slots:
     {
         QFETCH(QStringList, environment);
         QFETCH(bool, english);
-        QProcess program;
-        program.setProcessEnvironment(languageEnvironment({"", environment, english}));
-        program.start(QStringLiteral(GORUNTU_ISLEME), {QStringLiteral("--help")});
-        QVERIFY(program.waitForFinished(20000));
-        QCOMPARE(program.exitCode(), 0);
-        const QString help = QString::fromUtf8(program.readAllStandardOutput());
+        QProcess window;
+        window.setProcessEnvironment(languageEnvironment({"", environment, english}));
+        window.start(QStringLiteral(GORUNTU_ISLEME), {QStringLiteral("--help")});
+        QVERIFY(window.waitForFinished(20000));
+        QCOMPARE(window.exitCode(), 0);
+        const QString help = QString::fromUtf8(window.readAllStandardOutput());
         QCOMPARE(help.startsWith(QStringLiteral("Usage: goruntu-isleme")), english);
         QCOMPARE(help.startsWith(QStringLiteral("Kullanım: goruntu-isleme")), !english);
     }

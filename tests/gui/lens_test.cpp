@@ -395,6 +395,30 @@ private slots:
         QVERIFY2(workingText().contains(QStringLiteral("henüz çalıştırılmadı")), qPrintable(workingText()));
     }
 
+    // Every effect of the table, a test build's own too, run from its option
+    // button: the lens at a pixel tells the working that ends at the colour
+    // the processed photo shows there.
+    void everyEffectsLensTellsItsWorking()
+    {
+        pickPicture(makePicture(16, 12, variedColour), true);
+        form1->HScroll1->setValue(30);
+        for (const EffectDescription &description : effectTable()) {
+            form1->lesson().releasePin();
+            auto *option = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY2(option, description.fileWord);
+            run(option);
+            QVERIFY(form1->selectedEffect() == description.effect);
+            const QPoint at(5, 4);
+            clickPixel(form1->Picture2, at);
+            const PixelWorking working = pixelWorking(form1->runInputs(), program->windows.workspace(), at.x(), at.y());
+            QVERIFY2(working.drawn, description.fileWord);
+            if (!description.drawsOnBlackWhiteWindow)
+                QCOMPARE(form1->Picture2->surface().Point(at.x(), at.y()), working.colour);
+            for (const QString &line : wordsOf(working))
+                QVERIFY2(workingText().contains(line), qPrintable(description.fileWord + QStringLiteral(": ") + line));
+        }
+    }
+
     void thePinnedLensChangesNoResult()
     {
         pickPicture(makePicture(30, 20, variedColour), true);

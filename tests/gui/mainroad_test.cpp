@@ -153,15 +153,17 @@ private slots:
     void everyEffectDrawsWhatTheCoreDraws()
     {
         QVERIFY(program->savePicture(makePicture(40, 30, variedColour), QStringLiteral("resim.bmp")));
-        QRadioButton *options[] = {form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5,
-                                   form1->Option6, form1->Option7, form1->Option8, form1->Option9};
         form1->HScroll1->setValue(20);
         form1->HScroll3->setValue(-30);
         form1->Text4->setText(QStringLiteral("2"));
         for (const EffectDescription &description : effectTable()) {
             QVERIFY(program->importFile(QStringLiteral("resim.bmp")));
             QCOMPARE(program->windows.workspace().genislik, 39.0f);
-            QTest::mouseClick(options[description.option - 1], Qt::LeftButton);
+            // The button of the option's own name, Option1 .. and one for each
+            // effect a test build adds.
+            QRadioButton *button = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
             QTest::mouseClick(form1->Command1, Qt::LeftButton);
 
             const PictureSurface &shown = form1->Picture2->surface();
@@ -173,6 +175,26 @@ private slots:
             if (description.drawsOnBlackWhiteWindow)
                 for (int box = 0; box < 5; ++box)
                     QVERIFY(program->windows.form4().boxes()[box]->Image() == core.boxes[box]->Image());
+        }
+    }
+
+    // A button for every effect of the table, at its option: the nine of the
+    // design, then one for each effect a test build adds, inside the frame
+    // and over none of the others.
+    void everyEffectHasAnOptionButtonOfItsOwn()
+    {
+        const QList<QWidget *> inFrame = form1->Frame2->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const EffectDescription &description : effectTable()) {
+            auto *button = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY2(button, description.fileWord);
+            QVERIFY(form1->optionButton(description.effect) == button);
+            QCOMPARE(button->text(), effectCaption(description.effect));
+            QVERIFY(form1->Frame2->rect().contains(button->geometry()));
+            if (description.option > kEffectCount)
+                for (QWidget *other : inFrame)
+                    QVERIFY2(other == button || !other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+            QTest::mouseClick(button, Qt::LeftButton);
+            QVERIFY(form1->selectedEffect() == description.effect);
         }
     }
 

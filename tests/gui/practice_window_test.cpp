@@ -177,6 +177,30 @@ private slots:
         QVERIFY(child<QLabel>("practiceQuestion")->text().contains(QStringLiteral("mozaik 3")));
     }
 
+    // Every effect of the table, a test build's own too, from its option
+    // button: a round on the main window's settings asks about it alone, at
+    // its level, and a right answer is taken.
+    void everyEffectOfTheMainWindowCanBeAskedAbout()
+    {
+        auto *settings = child<QCheckBox>("practiceMainWindowSettings");
+        QTest::mouseClick(settings, Qt::LeftButton, {}, QPoint(4, 4));
+        QVERIFY(settings->isChecked());
+        for (const EffectDescription &description : effectTable()) {
+            auto *option = form1->findChild<QRadioButton *>(QStringLiteral("Option%1").arg(description.option));
+            QVERIFY2(option, description.fileWord);
+            option->click();
+            begin(0, 2);
+            const PracticeRound *round = panel->round();
+            QVERIFY2(round, description.fileWord);
+            QCOMPARE(round->level(), levelOf(description.effect, form1->runInputs()));
+            QCOMPARE(round->records().size(), std::size_t(2));
+            for (const PracticeRecord &record : round->records())
+                QVERIFY(record.question.effect() == description.effect);
+            answer(round->question().answer);
+            QCOMPARE(round->records().front().outcome(), PracticeOutcome::RightFirstTime);
+        }
+    }
+
     void anErosionAnswerFromTheOldValuesIsSaidSo()
     {
         // A round whose first question's old-values answer is not its answer.

@@ -112,7 +112,7 @@ private slots:
 
     void theFolderIsLookedForBesideTheProgram_data()
     {
-        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("samples");
         QTest::addColumn<QString>("found");
         QTest::newRow("installed") << "kök dizin/bin" << "kök dizin/share/goruntu-isleme/ornek-resimler"
@@ -126,18 +126,18 @@ private slots:
 
     void theFolderIsLookedForBesideTheProgram()
     {
-        QFETCH(QString, program);
+        QFETCH(QString, programFolder);
         QFETCH(QString, samples);
         QFETCH(QString, found);
         QTemporaryDir root;
         const QDir top(root.path());
-        QVERIFY(top.mkpath(program));
+        QVERIFY(top.mkpath(programFolder));
         QVERIFY(top.mkpath(samples));
         // The system's data folders are the test's own: one holding "sistem".
         const QByteArray home = qgetenv("XDG_DATA_HOME"), dirs = qgetenv("XDG_DATA_DIRS");
         qputenv("XDG_DATA_HOME", top.filePath(QStringLiteral("nowhere")).toLocal8Bit());
         qputenv("XDG_DATA_DIRS", top.filePath(QStringLiteral("sistem")).toLocal8Bit());
-        const QString result = samplePicturesFolder(top.filePath(program));
+        const QString result = samplePicturesFolder(top.filePath(programFolder));
         home.isNull() ? qunsetenv("XDG_DATA_HOME") : qputenv("XDG_DATA_HOME", home);
         dirs.isNull() ? qunsetenv("XDG_DATA_DIRS") : qputenv("XDG_DATA_DIRS", dirs);
         QCOMPARE(result, found.isEmpty() ? QString() : top.filePath(found));

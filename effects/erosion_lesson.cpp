@@ -1,0 +1,574 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+// What the lessons know of "Erozyon": its working at a pixel (from its
+// passes kept once per run), its steps at the pace of a lesson, its loop,
+// and its practice questions.
+#include "effects/erosion.h"
+
+#include "effects/lanes.h"
+#include "effects/leadingnumber.h"
+#include "effects/practice.h"
+#include "effects/slowmotion.h"
+#include "effects/working.h"
+#include "surface/conversions.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
+
+// What a depth with a fraction (or one the fast passes do not take) draws,
+// kept draw by draw. The counters of the loops carry the fraction, and
+// rounded they can land twice on one column or row (ties to even: at depth
+// 1.5 the counters 3.5 and 4.5 both draw column 4) and never on another, so
+// a pass can renew a cell more than once, and read it between: the grids
+// after each pass do not tell what every draw read. Kept instead is the
+// value each draw wrote, in the order the loops draw (x outside, y inside);
+// what any cell held at any moment of the run follows from them.
+struct ErosionDraws
+{
+    int passes = 0;
+    // The counters of the two loops, as the loops count them, and the
+    // column and row each one draws (its counter rounded).
+    std::vector<double> across, down;
+    std::vector<int> columnOf, rowOf;
+    // The grids as the copy left them, cell (x, y) at x * kSize + y.
+    std::vector<std::array<std::uint8_t, 3>> copied;
+    // written[k - 1][i * down.size() + j]: what pass k drew at counters
+    // (across[i], down[j]).
+    std::vector<std::vector<std::array<std::uint8_t, 3>>> written;
+
+    std::size_t drawAt(std::size_t i, std::size_t j) const { return i * down.size() + j; }
+
+    // The counters (by number) that draw `index`: a run of them, since
+    // rounding keeps the counters' order.
+    static std::pair<std::size_t, std::size_t> drawing(const std::vector<int> &of, int index)
+    {
+        const auto [from, to] = std::equal_range(of.begin(), of.end(), index);
+        return {std::size_t(from - of.begin()), std::size_t(to - of.begin())};
+    }
+
+    // Channel c of cell (x, y) as pass k finds it just before its draw at
+    // counters (across[i], down[j]): what the last draw on the cell before
+    // that one wrote, in this pass or an earlier one; the copy where no
+    // draw reached it yet.
+    int valueBefore(int k, std::size_t i, std::size_t j, int c, int x, int y) const
+    {
+        if (!ErosionGrids::inGrids(x, y))
+            return 0;
+        const auto [firstI, endI] = drawing(columnOf, x);
+        const auto [firstJ, endJ] = drawing(rowOf, y);
+        if (firstI == endI || firstJ == endJ)
+            return copied[std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)][c];
+        const auto inPass = [&](int pass, std::size_t di, std::size_t dj) {
+            return int(written[std::size_t(pass - 1)][drawAt(di, dj)][c]);
+        };
+        if (endI <= i) // every draw on the column came before
+            return inPass(k, endI - 1, endJ - 1);
+        if (i >= firstI) { // this column: rows drawn before j, else the column before
+            if (firstJ < j)
+                return inPass(k, i, std::min(endJ, j) - 1);
+            if (i > firstI)
+                return inPass(k, i - 1, endJ - 1);
+        }
+        // Not drawn yet in this pass: what the pass before left.
+        if (k > 1)
+            return inPass(k - 1, endI - 1, endJ - 1);
+        return copied[std::size_t(x) * ImageWorkspace::kSize + std::size_t(y)][c];
+    }
+};
+
+// The grids after each pass of erosion, pass 0 being the copy: from them the
+// working of every pixel follows, since a pass works in place. When pass k
+// reaches (x, y), the neighbours to the left and above have been worked out
+// in this pass already, or lie in the margin, which no pass changes: either
+// way they hold what pass k leaves there. Those to the right and below have
+// not been reached yet and hold what pass k - 1 left.
+// A depth the fast passes do not take keeps its draws instead.
+struct ErosionHistory : RunKept
+{
+    int depth = 0;
+    int lastX = 0, lastY = 0;
+    // passes[k]: the three channels of every cell (x, y), x, y in 0..last.
+    std::vector<std::vector<std::array<std::uint8_t, 3>>> passes;
+    std::optional<ErosionDraws> draws;
+
+    int value(int k, int c, int x, int y) const { return passes[std::size_t(k)][std::size_t(x) * (lastY + 1) + y][c]; }
+};
+
+namespace {
+
+// Erosion runs kept this deep at most: each pass keeps a copy of the grids.
+constexpr int kDeepestHistory = 32;
+
+// The passes by the rule's loops on the grids, every draw kept: for a depth
+// n >= 1 that leaves an inner region. The same reads and writes as
+// erosionRule, in its order, with nothing drawn; the mean of four channels
+// rounded ties to even and the sliders' shift as erosion's fast path takes
+// them (shown equal to the rule there).
+std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, const ImageWorkspace &workspace, double n)
+{
+    auto history = std::make_unique<ErosionHistory>();
+    ErosionDraws &draws = history->draws.emplace();
+    const double lastX = workspace.genislik - n, lastY = workspace.yukseklik - n;
+    for (double x = n + 1; x <= lastX; x += 1)
+        draws.across.push_back(x);
+    for (double y = n + 1; y <= lastY; y += 1)
+        draws.down.push_back(y);
+    for (const double x : draws.across)
+        draws.columnOf.push_back(toIndex(x));
+    for (const double y : draws.down)
+        draws.rowOf.push_back(toIndex(y));
+    ErosionGrids grids;
+    copyIntoGrids(workspace, grids);
+    constexpr int kSize = ImageWorkspace::kSize;
+    draws.copied.resize(std::size_t(kSize) * kSize);
+    for (int x = 0; x < kSize; ++x) {
+        const ErosionGrids::Cells *column = grids.column(x);
+        for (int y = 0; y < kSize; ++y)
+            for (int c = 0; c < 3; ++c)
+                draws.copied[std::size_t(x) * kSize + std::size_t(y)][c] = std::uint8_t(column[y][c]);
+    }
+    const int shift[3] = {channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
+    static const ErosionGrids::Cells nothing{};
+    const auto cells = [&](int x, int y) -> const ErosionGrids::Cells & {
+        return ErosionGrids::inGrids(x, y) ? grids.column(x)[y] : nothing;
+    };
+    const std::size_t across = draws.across.size(), down = draws.down.size();
+    std::vector<int> right(across), left(across), below(down), above(down);
+    draws.passes = int(std::floor(n));
+    draws.written.reserve(std::size_t(draws.passes));
+    for (int pass = 1; pass <= draws.passes; ++pass) {
+        const double k = pass;
+        for (std::size_t i = 0; i < across; ++i) {
+            right[i] = toIndex(draws.across[i] + k);
+            left[i] = toIndex(draws.across[i] - k);
+        }
+        for (std::size_t j = 0; j < down; ++j) {
+            below[j] = toIndex(draws.down[j] + k);
+            above[j] = toIndex(draws.down[j] - k);
+        }
+        std::vector<std::array<std::uint8_t, 3>> &written = draws.written.emplace_back(across * down);
+        // Every read and write within the grids, as they are for any
+        // picture: the three channels together, through plain pointers.
+        const auto inGrids = [](const std::vector<int> &indices) {
+            return std::all_of(indices.begin(), indices.end(), [](int at) { return ErosionGrids::inGrids(at, 0); });
+        };
+        if (inGrids(right) && inGrids(left) && inGrids(below) && inGrids(above) && inGrids(draws.columnOf)
+            && inGrids(draws.rowOf)) {
+            const Lanes shifts = lanesOf(shift[0], shift[1], shift[2], 0);
+            for (std::size_t i = 0; i < across; ++i) {
+                ErosionGrids::Cells *here = grids.column(draws.columnOf[i]);
+                const ErosionGrids::Cells *r = grids.column(right[i]), *l = grids.column(left[i]);
+                std::array<std::uint8_t, 3> *drawn = &written[i * down];
+                for (std::size_t j = 0; j < down; ++j) {
+                    const int y = draws.rowOf[j];
+                    const Lanes sum = loadLanes(r[y].data()) + loadLanes(l[y].data()) + loadLanes(here[below[j]].data())
+                                      + loadLanes(here[above[j]].data());
+                    const Lanes quarter = (sum + splat(1) + ((sum >> 2) & splat(1))) >> 2;
+                    const Lanes value = maxLanes(minLanes(quarter + shifts, splat(255)), splat(0));
+                    storeLanes(here[y].data(), value);
+                    drawn[j] = {std::uint8_t(value[0]), std::uint8_t(value[1]), std::uint8_t(value[2])};
+                }
+            }
+            continue;
+        }
+        for (std::size_t i = 0; i < across; ++i) {
+            const int x = draws.columnOf[i];
+            for (std::size_t j = 0; j < down; ++j) {
+                const int y = draws.rowOf[j];
+                const ErosionGrids::Cells &r = cells(right[i], y), &l = cells(left[i], y), &b = cells(x, below[j]),
+                                          &a = cells(x, above[j]);
+                std::array<std::uint8_t, 3> &drawn = written[i * down + j];
+                for (int c = 0; c < 3; ++c) {
+                    const int sum = r[c] + l[c] + b[c] + a[c];
+                    const int quarter = (sum + 1 + ((sum >> 2) & 1)) >> 2;
+                    drawn[c] = std::uint8_t(clampedChannel(quarter + shift[c]));
+                }
+                if (ErosionGrids::inGrids(x, y))
+                    for (int c = 0; c < 3; ++c)
+                        grids.column(x)[y][c] = drawn[c];
+            }
+        }
+    }
+    return history;
+}
+
+// The passes by erosion's fast path, each one's grids kept, for a whole
+// depth up to kDeepestHistory; any other depth that leaves an inner region
+// keeps its draws. Nothing when there is nothing to draw.
+std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, const ImageWorkspace &workspace,
+                                               double n)
+{
+    if (!(n >= 1) || n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+        return nullptr;
+    if (n != std::floor(n) || n > kDeepestHistory)
+        return erosionDrawsKept(settings, workspace, n);
+    auto history = std::make_unique<ErosionHistory>();
+    history->depth = int(n);
+    history->lastX = int(workspace.genislik);
+    history->lastY = int(workspace.yukseklik);
+    if (float(history->lastX) != workspace.genislik || float(history->lastY) != workspace.yukseklik)
+        return erosionDrawsKept(settings, workspace, n);
+    ErosionGrids grids;
+    copyIntoGrids(workspace, grids);
+    const auto keep = [&](int) {
+        std::vector<std::array<std::uint8_t, 3>> cells(std::size_t(history->lastX + 1) * (history->lastY + 1));
+        for (int x = 0; x <= history->lastX; ++x) {
+            // Within the grids: every extent the fast passes take lies in them.
+            const ErosionGrids::Cells *column = grids.column(x);
+            std::array<std::uint8_t, 3> *kept = &cells[std::size_t(x) * (history->lastY + 1)];
+            for (int y = 0; y <= history->lastY; ++y)
+                for (int c = 0; c < 3; ++c)
+                    kept[y][c] = std::uint8_t(column[y][c]);
+        }
+        history->passes.push_back(std::move(cells));
+    };
+    keep(0);
+    if (!erosionGridPassesFast(settings, workspace, grids, n, keep))
+        return erosionDrawsKept(settings, workspace, n);
+    return history;
+}
+
+// What every draw on pixel (x, y) made, pass by pass, in the order of the
+// loops, from the kept draws: the draws whose counters land on the pixel
+// once rounded to single precision, as the rule tells its watch.
+void erodedFromDraws(const RunSettings &settings, const ErosionDraws &draws, int x, int y,
+                     const std::function<void(double k, const ErodedPixel &)> &seen)
+{
+    std::vector<std::size_t> atX, atY;
+    for (std::size_t i = 0; i < draws.across.size(); ++i)
+        if (toIndex(float(draws.across[i])) == x)
+            atX.push_back(i);
+    for (std::size_t j = 0; j < draws.down.size(); ++j)
+        if (toIndex(float(draws.down[j])) == y)
+            atY.push_back(j);
+    for (int pass = 1; pass <= draws.passes; ++pass) {
+        const double k = pass;
+        for (const std::size_t i : atX)
+            for (const std::size_t j : atY) {
+                const int column = draws.columnOf[i], row = draws.rowOf[j];
+                int neighbours[3][4];
+                for (int c = 0; c < 3; ++c) {
+                    neighbours[c][0] = draws.valueBefore(pass, i, j, c, toIndex(draws.across[i] + k), row);
+                    neighbours[c][1] = draws.valueBefore(pass, i, j, c, toIndex(draws.across[i] - k), row);
+                    neighbours[c][2] = draws.valueBefore(pass, i, j, c, column, toIndex(draws.down[j] + k));
+                    neighbours[c][3] = draws.valueBefore(pass, i, j, c, column, toIndex(draws.down[j] - k));
+                }
+                seen(k, erodedFrom(settings, neighbours));
+            }
+    }
+}
+
+// What pass k made of (x, y), from the kept grids.
+ErodedPixel erodedFromHistory(const RunSettings &settings, const ErosionHistory &history, int k, int x, int y)
+{
+    int neighbours[3][4];
+    for (int c = 0; c < 3; ++c) {
+        neighbours[c][0] = history.value(k - 1, c, x + k, y);
+        neighbours[c][1] = history.value(k, c, x - k, y);
+        neighbours[c][2] = history.value(k - 1, c, x, y + k);
+        neighbours[c][3] = history.value(k, c, x, y - k);
+    }
+    return erodedFrom(settings, neighbours);
+}
+
+// The counters along one axis, from `first` up to `last` a step of 1, that
+// land on index `at` once rounded as the draws round them.
+std::vector<double> countersLandingOn(double first, double last, int at)
+{
+    std::vector<double> landing;
+    // Only the counters within one of `at` can round to it.
+    const double from = std::max(first, first + std::ceil(at - 1 - first));
+    for (double counter = from; counter <= last && counter <= at + 1; counter += 1)
+        if (toIndex(float(counter)) == at)
+            landing.push_back(counter);
+    return landing;
+}
+
+// "Erozyon": every pass at the pixel, as the passes worked it out in place;
+// with `limit` only the first `limit` draws on it, where a slow run stands.
+PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
+                            const ErosionHistory *history, int x, int y, int limit)
+{
+    const double n = leadingNumber(depthText);
+    const double firstX = n + 1, lastX = workspace.genislik - n, firstY = n + 1, lastY = workspace.yukseklik - n;
+    if (!(n >= 1)) {
+        say(working, step::ErosionTooShallow{n});
+        return working;
+    }
+    if (firstX > lastX || firstY > lastY) {
+        say(working, step::ErosionNoInnerRegion{n});
+        return working;
+    }
+    say(working, step::ErosionRegion{n, firstX, lastX, firstY, lastY});
+
+    struct Seen
+    {
+        double k;
+        ErodedPixel pixel;
+    };
+    std::vector<Seen> seen;
+    if (history && history->draws) {
+        // Each draw at (x, y) from the draws kept.
+        erodedFromDraws(settings, *history->draws, x, y, [&](double k, const ErodedPixel &pixel) { seen.push_back({k, pixel}); });
+    } else if (history) {
+        // Each pass at (x, y) from the grids the passes left.
+        if (x >= firstX && x <= lastX && y >= firstY && y <= lastY)
+            for (int k = 1; k <= history->depth; ++k)
+                seen.push_back({double(k), erodedFromHistory(settings, *history, k, x, y)});
+    } else {
+        // The passes themselves, by the rule, told what they make at (x, y).
+        ErosionGrids grids;
+        copyIntoGrids(workspace, grids);
+        PictureSurface nowhere(0, 0, {false, false, PictureSurface::Border::None});
+        const ErosionWatch watch{x, y, [&](double k, const ErodedPixel &pixel) { seen.push_back({k, pixel}); }};
+        erosionRule(settings, workspace, grids, n, nowhere, &watch);
+    }
+    if (seen.empty()) {
+        // Within the bounds a depth that is not whole may still leave the
+        // pixel out: no counter lands on it once rounded.
+        const bool within = x >= firstX - 0.5 && x <= lastX + 0.5 && y >= firstY - 0.5 && y <= lastY + 0.5;
+        say(working, step::ErosionOutside{QPoint(x, y), within});
+        return working;
+    }
+    if (limit >= 0 && std::size_t(limit) < seen.size())
+        seen.resize(std::size_t(limit));
+
+    working.source = QPoint(x, y);
+    working.reach = {working.source};
+    const int deepest = int(std::floor(n));
+    for (int k = 1; k <= deepest; ++k)
+        for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
+            working.reach.push_back(working.source + around);
+    say(working, step::ErosionInPlace{});
+    // The counters that land on the pixel, in the order the loops draw: x
+    // outside, y inside.
+    const std::vector<double> acrossAt = countersLandingOn(firstX, lastX, x), downAt = countersLandingOn(firstY, lastY, y);
+    const int drawsInPass = std::max<int>(1, int(acrossAt.size() * downAt.size()));
+    for (std::size_t i = 0; i < seen.size() && working.withWords; ++i) {
+        const Seen &seenPass = seen[i];
+        const int k = int(seenPass.k);
+        const QPoint at(x, y);
+        const int draw = int(i) % drawsInPass;
+        step::ErosionPass numbers{k, at, x - k >= firstX, y - k >= firstY};
+        if (!acrossAt.empty() && !downAt.empty()) {
+            numbers.atX = acrossAt[std::size_t(draw) / downAt.size()];
+            numbers.atY = downAt[std::size_t(draw) % downAt.size()];
+        }
+        numbers.draw = draw + 1;
+        numbers.drawsInPass = drawsInPass;
+        WorkingStep pass{numbers, {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}, {}};
+        for (int c = 0; c < 3; ++c) {
+            const ErodedPixel &pixel = seenPass.pixel;
+            step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
+            std::copy(pixel.neighbours[c], pixel.neighbours[c] + 4, channel.around);
+            pass.parts.push_back({channel, {}, {}});
+        }
+        working.steps.push_back(std::move(pass));
+    }
+    const ErodedPixel &last = seen.back().pixel;
+    say(working, step::ErosionLastPass{});
+    drawnAs(working, packColour(last.value[0], last.value[1], last.value[2]));
+    return working;
+}
+
+// Erosion's steps as erosionStep draws them on a copy of the processed
+// photo, made a column of a pass at a time as they are shown: by the fast
+// passes where erosionFast would take the run (a pass worked on the grids
+// as it begins, its draws then the grids as it leaves them, each place
+// being worked once a pass), by the rule otherwise. Every pass draws down
+// the same columns at the same rows, each draw kept when its column and
+// its row reach into the box, so the draws of the whole are told from
+// those columns and rows.
+class ErosionSteps : public StepSource
+{
+public:
+    ErosionSteps(const RunSettings &settings, const ImageWorkspace &workspace, const PictureSurface &picture2, double n)
+        : settings_(settings), workspace_(workspace), box_(picture2), n_(n), x_(n + 1)
+    {
+        copyIntoGrids(workspace, grids_);
+        // As erosionStep: with the inner region empty no pass draws anything.
+        if (n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+            return;
+        fast_ = erosionFastTakes(workspace, n, box_);
+        for (double k = 1; k <= n; k += 1)
+            ++passCount_;
+        const int width = box_.DrawWidth();
+        for (double x = n + 1; x <= workspace.genislik - n; x += 1)
+            if (const int at = PictureSurface::indexOf(float(x)); DrawTarget::reaches(at, width, box_.ScaleWidth()))
+                columns_.push_back(at);
+        for (double y = n + 1; y <= workspace.yukseklik - n; y += 1)
+            if (const int at = PictureSurface::indexOf(float(y)); DrawTarget::reaches(at, width, box_.ScaleHeight()))
+                rows_.push_back(at);
+    }
+
+    std::vector<RecordedStep> next() override
+    {
+        std::vector<RecordedStep> steps;
+        // A column may have no draw the box keeps: the next one is taken then.
+        while (steps.empty() && !finished() && k_ <= n_) {
+            if (fast_) {
+                if (x_ == n_ + 1)
+                    erosionGridPassFast(settings_, workspace_, grids_, n_, int(k_));
+                const int x = PictureSurface::indexOf(float(x_));
+                const ErosionGrids::Cells *cells = grids_.column(x);
+                for (const int y : rows_)
+                    if (const std::optional<RecordedStep> step =
+                            DrawTarget::keptDraw(box_, 0, x, y, packColour(cells[y][0], cells[y][1], cells[y][2])))
+                        steps.push_back(*step);
+            } else {
+                StepRecord record = unlimitedRecord();
+                erosionRuleColumn(settings_, workspace_, grids_, n_, k_, x_, DrawTarget(box_, record, 0));
+                steps = std::move(record.steps);
+            }
+            x_ += 1;
+            if (x_ > workspace_.genislik - n_) {
+                x_ = n_ + 1;
+                k_ += 1;
+            }
+        }
+        handedOut_ += steps.size();
+        return steps;
+    }
+    bool finished() const override { return handedOut_ == draws(); }
+    std::size_t draws() const override { return columns_.size() * rows_.size() * std::size_t(passCount_); }
+    // Within a pass the columns only go on; each pass after the first starts
+    // one where it comes back to an earlier column.
+    int passes() const override
+    {
+        if (draws() == 0)
+            return 0;
+        return columns_.front() < columns_.back() ? passCount_ : 1;
+    }
+    int drawsAt(int box, QPoint pixel) const override
+    {
+        if (box != 0)
+            return 0;
+        const int width = box_.DrawWidth();
+        return dotsOver(columns_, width, pixel.x()) * dotsOver(rows_, width, pixel.y()) * passCount_;
+    }
+
+private:
+    const RunSettings settings_;
+    const ImageWorkspace &workspace_;
+    PictureSurface box_;
+    ErosionGrids grids_;
+    const double n_;
+    bool fast_ = false;
+    int passCount_ = 0;
+    // The columns and rows of a pass's draws that the box keeps, in their order.
+    std::vector<int> columns_, rows_;
+    // The pass and the column the next part is, and the draws handed out.
+    double k_ = 1, x_;
+    std::size_t handedOut_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<RunKept> erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace)
+{
+    return erosionHistory(settings, workspace, leadingNumber(inputs.erosionText));
+}
+
+PixelWorking erosionWorkingAt(const WorkingAt &at)
+{
+    return erosionWorking(at.blank(), at.settings, at.workspace, at.inputs.erosionText, static_cast<const ErosionHistory *>(at.kept),
+                          at.x, at.y, at.stop ? at.stop->done : -1);
+}
+
+std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
+{
+    return std::make_unique<ErosionSteps>(run.settings, run.workspace, run.picture2, leadingNumber(run.inputs.erosionText));
+}
+
+LoopListing erosionListing()
+{
+    LoopListing listing;
+    listing.lines = {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
+                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+    listing.drawLine = 4;
+    return listing;
+}
+
+PracticeLevel erosionLevel(const RunInputs &inputs)
+{
+    return leadingNumber(inputs.erosionText) >= 2 ? PracticeLevel::ErosionDeep : PracticeLevel::ErosionOnePass;
+}
+
+// Depth 1 for one pass, 2 or 3 for the deep level, and small sliders.
+void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random)
+{
+    inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
+    drawSliders(inputs, random, 2);
+}
+
+// Each new try a shallower depth, never below the level's.
+void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
+{
+    inputs.erosionText =
+        QString::number(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+}
+
+// Erosion's question is about its last pass: the grid shows the cells as
+// that pass finds them, the left and upper neighbours with the values the
+// pass has already put there. Taken from the passes themselves, the grids
+// kept after the pass before the last and after the last.
+bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &workspace)
+{
+    const RunSettings settings = runSettings(question.inputs);
+    const int n = int(leadingNumber(question.inputs.erosionText));
+    const int lastX = question.genislik, lastY = question.yukseklik;
+    using Cells = std::vector<std::array<int, 3>>;
+    Cells before(std::size_t(lastX + 1) * (lastY + 1)), after(before.size());
+    ErosionGrids grids;
+    copyIntoGrids(workspace, grids);
+    const auto keep = [&](Cells &into) {
+        for (int x = 0; x <= lastX; ++x)
+            for (int y = 0; y <= lastY; ++y)
+                into[std::size_t(x) * (lastY + 1) + y] = {grids.cell(0, x, y), grids.cell(1, x, y), grids.cell(2, x, y)};
+    };
+    if (n == 1)
+        keep(before);
+    if (!erosionGridPassesFast(settings, workspace, grids, n, [&](int k) {
+            if (k == n - 1)
+                keep(before);
+            if (k == n)
+                keep(after);
+        }))
+        return false;
+    const auto at = [&](const Cells &cells, QPoint p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
+    const auto inner = [&](QPoint p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
+
+    question.pass = n;
+    question.radius = n;
+    const QPoint p = question.pixel;
+    // Right, left, below, above: the rule's order.
+    const QPoint around[4] = {p + QPoint(n, 0), p - QPoint(n, 0), p + QPoint(0, n), p - QPoint(0, n)};
+    int old[3][4];
+    PracticeCell own;
+    own.at = p;
+    own.own = true;
+    own.value = at(before, p);
+    question.grid.push_back(own);
+    for (int m = 0; m < 4; ++m) {
+        PracticeCell cell;
+        cell.at = around[m];
+        cell.read = true;
+        cell.value = at(before, around[m]);
+        const bool renewed = m % 2 == 1 && inner(around[m]);
+        if (renewed)
+            cell.renewed = at(after, around[m]);
+        for (int c = 0; c < 3; ++c)
+            old[c][m] = cell.value[std::size_t(c)];
+        question.grid.push_back(cell);
+    }
+    const ErodedPixel fromOld = erodedFrom(settings, old);
+    question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};
+    return true;
+}
