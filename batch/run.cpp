@@ -283,8 +283,15 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         return outcome;
     }
     std::vector<PictureToSave> files;
-    for (std::size_t k = 0; k < rendering.images.size() && k < targets.size(); ++k)
+    for (std::size_t k = 0; k < rendering.images.size() && k < targets.size(); ++k) {
+        // Copied out of its box, a picture Qt found no memory for is null.
+        if (rendering.images[k].isNull()) {
+            problem(QCoreApplication::translate("Batch", "Bellek yetmedi; daha az iş birden (-j) ya da daha az program "
+                                                         "açıkken yeniden deneyin."));
+            return outcome;
+        }
         files.push_back({rendering.images[k], targets[k]});
+    }
     const QString error = savePictures(files, plan_.format.constData());
     if (!error.isEmpty()) {
         problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(shownFiles(targets, QStringLiteral("”, “")), error));

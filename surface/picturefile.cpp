@@ -670,10 +670,25 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     QImage image;
     if (!decoder.read(&image) || image.isNull()) {
         // A reader that ran out of memory fails as it does on a damaged
-        // file: whether the memory the decoding needs can be had tells them apart.
-        if (!memoryAvailable(bytes))
+        // file: whether memory can be had tells them apart, with room to
+        // spare for what the reader takes besides the pixels (its buffers,
+        // a thread's first memory). Where other work shares the memory,
+        // what it held a moment ago may be free by now: a damaged file
+        // fails the same way twice, a picture that only found no memory
+        // then is read the second time.
+        const qint64 withRoom = 2 * bytes + (qint64(64) << 20);
+        if (!memoryAvailable(withRoom))
             return refused(outOfMemory(bytes));
-        return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
+        file.seek(0);
+        QImageReader again(&file, format);
+        again.setAutoDetectImageFormat(false);
+        if (shrunkByTheReader)
+            again.setScaledSize(target);
+        if (!again.read(&image) || image.isNull()) {
+            if (!memoryAvailable(withRoom))
+                return refused(outOfMemory(bytes));
+            return refused(QCoreApplication::translate("PictureFiles", "Resim bozuk ya da eksik; okunamadı."));
+        }
     }
     if (image.size() != target)
         image = scaledDown(image, target);

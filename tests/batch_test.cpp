@@ -960,9 +960,14 @@ TEST_F(Batch, AtEveryLimitOnMemoryARunEndsAndSaysWhatRanOut)
         const int written = int(QDir(out).entryList(QDir::Files).size());
         if (process.exitCode() == 0) {
             EXPECT_EQ(written, 24) << errors.toStdString();
+        } else if (process.exitCode() == 127 && errors.contains(QStringLiteral("cannot allocate memory for thread-local data"))) {
+            // The C library's own end, when a thread starting finds no
+            // memory for its thread-local data: nothing the program can answer.
         } else {
             EXPECT_EQ(process.exitCode(), 1) << errors.toStdString();
             EXPECT_TRUE(errors.contains(QStringLiteral("ellek yetmedi"))) << errors.toStdString();
+            // A picture that only found no memory is never called damaged.
+            EXPECT_FALSE(errors.contains(QStringLiteral("bozuk"))) << errors.toStdString();
         }
         // What was written is whole.
         for (const QString &name : QDir(out).entryList(QDir::Files)) {
