@@ -238,8 +238,8 @@
         <location filename="../batch/exercises.cpp" line="224" />
         <location filename="../batch/exercises.cpp" line="256" />
         <location filename="../batch/exercises.cpp" line="267" />
-        <location filename="../batch/run.cpp" line="238" />
-        <location filename="../batch/run.cpp" line="315" />
+        <location filename="../batch/run.cpp" line="244" />
+        <location filename="../batch/run.cpp" line="321" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
@@ -249,7 +249,7 @@
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="180" />
+        <location filename="../batch/run.cpp" line="186" />
         <source>Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>
             <numerusform>Stopped: %1 of %n file was dealt with; no half-written file was left.</numerusform>
@@ -257,57 +257,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="255" />
+        <location filename="../batch/run.cpp" line="261" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="265" />
+        <location filename="../batch/run.cpp" line="271" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="271" />
+        <location filename="../batch/run.cpp" line="277" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="284" />
+        <location filename="../batch/run.cpp" line="290" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="288" />
+        <location filename="../batch/run.cpp" line="294" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="291" />
+        <location filename="../batch/run.cpp" line="297" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="300" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="296" />
+        <location filename="../batch/run.cpp" line="302" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="297" />
+        <location filename="../batch/run.cpp" line="303" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="329" />
+        <location filename="../batch/run.cpp" line="335" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="385" />
+        <location filename="../batch/run.cpp" line="391" />
         <source>-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.</source>
         <translation>
             <numerusform>-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.</numerusform>
@@ -315,7 +315,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="399" />
+        <location filename="../batch/run.cpp" line="405" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.</source>
         <translation>
             <numerusform>“%1”: %n temporary file of a run that was cut off was removed.</numerusform>
@@ -324,27 +324,27 @@
     </message>
     <message>
         <location filename="../batch/exercises.cpp" line="257" />
-        <location filename="../batch/run.cpp" line="341" />
+        <location filename="../batch/run.cpp" line="347" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="374" />
+        <location filename="../batch/run.cpp" line="380" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="352" />
+        <location filename="../batch/run.cpp" line="358" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="206" />
+        <location filename="../batch/run.cpp" line="212" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="372" />
+        <location filename="../batch/run.cpp" line="378" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -2326,129 +2326,129 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="45" />
+        <location filename="../surface/picturefile.cpp" line="46" />
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="178" />
+        <location filename="../surface/picturefile.cpp" line="179" />
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="253" />
+        <location filename="../surface/picturefile.cpp" line="254" />
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="259" />
+        <location filename="../surface/picturefile.cpp" line="260" />
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="281" />
+        <location filename="../surface/picturefile.cpp" line="282" />
         <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="364" />
-        <location filename="../surface/picturefile.cpp" line="385" />
+        <location filename="../surface/picturefile.cpp" line="365" />
+        <location filename="../surface/picturefile.cpp" line="386" />
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="366" />
-        <location filename="../surface/picturefile.cpp" line="390" />
+        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="391" />
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="367" />
+        <location filename="../surface/picturefile.cpp" line="368" />
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="373" />
-        <location filename="../surface/picturefile.cpp" line="387" />
+        <location filename="../surface/picturefile.cpp" line="374" />
+        <location filename="../surface/picturefile.cpp" line="388" />
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="374" />
+        <location filename="../surface/picturefile.cpp" line="375" />
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="378" />
-        <location filename="../surface/picturefile.cpp" line="390" />
+        <location filename="../surface/picturefile.cpp" line="379" />
+        <location filename="../surface/picturefile.cpp" line="391" />
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="533" />
+        <location filename="../surface/picturefile.cpp" line="602" />
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="535" />
+        <location filename="../surface/picturefile.cpp" line="604" />
         <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="563" />
+        <location filename="../surface/picturefile.cpp" line="632" />
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
         <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="586" />
+        <location filename="../surface/picturefile.cpp" line="658" />
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
         <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="604" />
+        <location filename="../surface/picturefile.cpp" line="676" />
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="729" />
+        <location filename="../surface/picturefile.cpp" line="800" />
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="636" />
-        <location filename="../surface/picturefile.cpp" line="639" />
-        <location filename="../surface/picturefile.cpp" line="646" />
-        <location filename="../surface/picturefile.cpp" line="651" />
+        <location filename="../surface/picturefile.cpp" line="707" />
+        <location filename="../surface/picturefile.cpp" line="710" />
+        <location filename="../surface/picturefile.cpp" line="717" />
+        <location filename="../surface/picturefile.cpp" line="722" />
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="653" />
+        <location filename="../surface/picturefile.cpp" line="724" />
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="671" />
+        <location filename="../surface/picturefile.cpp" line="742" />
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="706" />
+        <location filename="../surface/picturefile.cpp" line="777" />
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="696" />
+        <location filename="../surface/picturefile.cpp" line="767" />
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="722" />
+        <location filename="../surface/picturefile.cpp" line="793" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="736" />
+        <location filename="../surface/picturefile.cpp" line="807" />
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -3044,19 +3044,19 @@ t</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="499" />
-        <location filename="../effects/practiceround.cpp" line="153" />
+        <location filename="../effects/practiceround.cpp" line="230" />
         <source>kırmızı</source>
         <translation>red</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="499" />
-        <location filename="../effects/practiceround.cpp" line="154" />
+        <location filename="../effects/practiceround.cpp" line="231" />
         <source>yeşil</source>
         <translation>green</translation>
     </message>
     <message>
         <location filename="../effects/practice.cpp" line="500" />
-        <location filename="../effects/practiceround.cpp" line="155" />
+        <location filename="../effects/practiceround.cpp" line="232" />
         <source>mavi</source>
         <translation>blue</translation>
     </message>
@@ -3081,28 +3081,47 @@ t</translation>
         <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="30" />
+        <location filename="../effects/practiceround.cpp" line="107" />
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="32" />
+        <location filename="../effects/practiceround.cpp" line="109" />
         <source>ipucuyla ya da yeniden denemeyle doğru</source>
         <translation>right with hints or another try</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="34" />
+        <location filename="../effects/practiceround.cpp" line="111" />
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="185" />
-        <location filename="../effects/practiceround.cpp" line="189" />
-        <source>“%1” okunamadı (%2); sonuçlar yazılmadı.</source>
-        <translation>“%1” could not be read (%2); the results were not written.</translation>
+        <location filename="../effects/practiceround.cpp" line="332" />
+        <source>Klasör yok.</source>
+        <translation>The folder does not exist.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="199" />
+        <location filename="../effects/practiceround.cpp" line="339" />
+        <source>Dosya başka bir pencerede yazılıyor; az sonra yeniden deneyin.</source>
+        <translation>Another window is writing the file; try again in a moment.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="340" />
+        <source>Dosyanın kilidi alınamadı: klasöre yazılamıyor.</source>
+        <translation>The file could not be locked: the folder cannot be written to.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="345" />
+        <source>Dosya salt okunur; değiştirilmedi.</source>
+        <translation>The file is read-only; it was not changed.</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="376" />
+        <source>Dosya okunamadı: %1</source>
+        <translation>The file could not be read: %1</translation>
+    </message>
+    <message>
+        <location filename="../effects/practiceround.cpp" line="323" />
         <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
         <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
     </message>
@@ -3322,6 +3341,14 @@ Hints used: %4</translation>
         <location filename="../ui/practicepanel.cpp" line="317" />
         <source>Sonuçlar “%1” dosyasına eklendi.</source>
         <translation>The results were added to “%1”.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../ui/practicepanel.cpp" line="320" />
+        <source>Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.</source>
+        <translation>
+            <numerusform>The file had %n line that was no row (line %1); it was taken out, so that it cannot break the rows after it.</numerusform>
+            <numerusform>The file had %n lines that were no rows (the first is line %1); they were taken out, so that they cannot break the rows after them.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
