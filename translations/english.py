@@ -15,6 +15,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # stopping an exercise run; a name already taken by a file or a link
+    "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
+    "bu adda bir dosya ya da bağlantı zaten var": "a file or a link of that name exists already",
     # the practice results file: its lock, a read-only file, lines that are no row
     "Klasör yok.": "The folder does not exist.",
     "Dosya başka bir pencerede yazılıyor; az sonra yeniden deneyin.": "Another window is writing the file; try again in a moment.",
