@@ -235,21 +235,21 @@
         <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="224" />
-        <location filename="../batch/exercises.cpp" line="256" />
-        <location filename="../batch/exercises.cpp" line="267" />
-        <location filename="../batch/run.cpp" line="244" />
-        <location filename="../batch/run.cpp" line="321" />
+        <location filename="../batch/exercises.cpp" line="229" />
+        <location filename="../batch/exercises.cpp" line="270" />
+        <location filename="../batch/exercises.cpp" line="284" />
+        <location filename="../batch/run.cpp" line="249" />
+        <location filename="../batch/run.cpp" line="326" />
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="261" />
+        <location filename="../batch/exercises.cpp" line="275" />
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="186" />
+        <location filename="../batch/run.cpp" line="191" />
         <source>Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>
             <numerusform>Stopped: %1 of %n file was dealt with; no half-written file was left.</numerusform>
@@ -257,57 +257,57 @@
         </translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="261" />
+        <location filename="../batch/run.cpp" line="266" />
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="271" />
+        <location filename="../batch/run.cpp" line="276" />
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="277" />
+        <location filename="../batch/run.cpp" line="282" />
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="290" />
+        <location filename="../batch/run.cpp" line="295" />
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="294" />
+        <location filename="../batch/run.cpp" line="299" />
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="297" />
+        <location filename="../batch/run.cpp" line="302" />
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="300" />
+        <location filename="../batch/run.cpp" line="305" />
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="302" />
+        <location filename="../batch/run.cpp" line="307" />
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="303" />
+        <location filename="../batch/run.cpp" line="308" />
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="335" />
+        <location filename="../batch/run.cpp" line="340" />
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="391" />
+        <location filename="../batch/run.cpp" line="396" />
         <source>-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.</source>
         <translation>
             <numerusform>-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.</numerusform>
@@ -315,7 +315,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="405" />
+        <location filename="../batch/run.cpp" line="409" />
         <source>“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.</source>
         <translation>
             <numerusform>“%1”: %n temporary file of a run that was cut off was removed.</numerusform>
@@ -323,28 +323,28 @@
         </translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="257" />
-        <location filename="../batch/run.cpp" line="347" />
+        <location filename="../batch/exercises.cpp" line="271" />
+        <location filename="../batch/run.cpp" line="352" />
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="380" />
+        <location filename="../batch/run.cpp" line="385" />
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="358" />
+        <location filename="../batch/run.cpp" line="363" />
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
         <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="212" />
+        <location filename="../batch/run.cpp" line="217" />
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="378" />
+        <location filename="../batch/run.cpp" line="383" />
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
@@ -471,7 +471,7 @@
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="160" />
+        <location filename="../batch/main.cpp" line="168" />
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
@@ -700,82 +700,87 @@
 <context>
     <name>Exercises</name>
     <message>
-        <location filename="../batch/exercises.cpp" line="76" />
+        <location filename="../batch/exercises.cpp" line="77" />
         <source>sayfa %1</source>
         <translation>sheet %1</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="82" />
+        <location filename="../batch/exercises.cpp" line="83" />
         <source>Tohum %1, %2 soru</source>
         <translation>Seed %1, %2 questions</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="102" />
+        <location filename="../batch/exercises.cpp" line="103" />
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="102" />
+        <location filename="../batch/exercises.cpp" line="103" />
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="102" />
+        <location filename="../batch/exercises.cpp" line="103" />
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="105" />
+        <location filename="../batch/exercises.cpp" line="106" />
         <source>Gri</source>
         <translation>Grey</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="164" />
+        <location filename="../batch/exercises.cpp" line="168" />
         <source>%1 — alıştırma sayfası</source>
         <translation>%1 — exercise sheet</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="167" />
+        <location filename="../batch/exercises.cpp" line="171" />
         <source>Ad</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="169" />
+        <location filename="../batch/exercises.cpp" line="173" />
         <source>Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.</source>
         <translation>Each table holds the pixels' values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="180" />
+        <location filename="../batch/exercises.cpp" line="184" />
         <source>%1 — cevap anahtarı</source>
         <translation>%1 — answer key</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="184" />
+        <location filename="../batch/exercises.cpp" line="188" />
         <source>Soru sayfası</source>
         <translation>Question sheet</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="188" />
+        <location filename="../batch/exercises.cpp" line="192" />
         <source>Cevap</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="217" />
+        <location filename="../batch/exercises.cpp" line="221" />
         <source>--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR</source>
         <translation>--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="219" />
+        <location filename="../batch/exercises.cpp" line="223" />
         <source>--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.</source>
         <translation>--exercises: the sheets' folder must be given with --sheet FOLDER.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="246" />
+        <location filename="../batch/exercises.cpp" line="245" />
+        <source>Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.</source>
+        <translation>Stopped: the exercise sheets were not written; no half-written file is left.</translation>
+    </message>
+    <message>
+        <location filename="../batch/exercises.cpp" line="260" />
         <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
         <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/exercises.cpp" line="271" />
+        <location filename="../batch/exercises.cpp" line="288" />
         <source>“%1”: bu resim %n soru verdi, %2 değil.</source>
         <translation>
             <numerusform>“%1”: this picture gave %n question, not %2.</numerusform>
@@ -783,7 +788,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/exercises.cpp" line="275" />
+        <location filename="../batch/exercises.cpp" line="292" />
         <source>%n alıştırma sayfası yazıldı (tohum %1).</source>
         <translation>
             <numerusform>%n exercise sheet written (seed %1).</numerusform>
@@ -3554,61 +3559,66 @@ Hints used: %4</translation>
     </message>
     <message>
         <location filename="../platform/systemreason.cpp" line="28" />
+        <source>bu adda bir dosya ya da bağlantı zaten var</source>
+        <translation>a file or a link of that name exists already</translation>
+    </message>
+    <message>
+        <location filename="../platform/systemreason.cpp" line="30" />
         <source>yolun bir parçası klasör değil</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="30" />
+        <location filename="../platform/systemreason.cpp" line="32" />
         <source>giriş/çıkış hatası</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="33" />
+        <location filename="../platform/systemreason.cpp" line="35" />
         <source>çok fazla dosya açık</source>
         <translation>too many files open</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="35" />
+        <location filename="../platform/systemreason.cpp" line="37" />
         <source>dosya adı çok uzun</source>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="37" />
+        <location filename="../platform/systemreason.cpp" line="39" />
         <source>sembolik bağlantı zinciri çok uzun</source>
         <translation>too many levels of symbolic links</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="40" />
+        <location filename="../platform/systemreason.cpp" line="42" />
         <source>dosya kullanımda</source>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="42" />
+        <location filename="../platform/systemreason.cpp" line="44" />
         <source>karşı uçta okuyan yok</source>
         <translation>no reader at the other end</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="44" />
+        <location filename="../platform/systemreason.cpp" line="46" />
         <source>dosya başka bir diske taşınamaz</source>
         <translation>the file cannot be moved to another disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="46" />
+        <location filename="../platform/systemreason.cpp" line="48" />
         <source>bellek yetmedi</source>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="52" />
+        <location filename="../platform/systemreason.cpp" line="54" />
         <source>disk kotası doldu</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="54" />
+        <location filename="../platform/systemreason.cpp" line="56" />
         <source>bilinmeyen bir hata (%1)</source>
         <translation>an unknown error (%1)</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="59" />
+        <location filename="../platform/systemreason.cpp" line="61" />
         <source>klasör silinmiş</source>
         <translation>the folder has been removed</translation>
     </message>
