@@ -45,20 +45,35 @@ QByteArray field(const QString &text)
 // The longest line read as a row; a longer one is no row of the file.
 constexpr qint64 kLongestRow = qint64(1) << 20;
 
-// The next line of `file`, its line end included, or empty at its end. Of
-// a line longer than kLongestRow only the start is kept, and `tooLong` set.
-QByteArray nextLine(QFile &file, bool &tooLong)
+// The lines of a file, one after the other, each read into the same
+// buffer: a file of any size takes no more memory than its longest row.
+class LineReader
 {
-    tooLong = false;
-    QByteArray line = file.readLine(kLongestRow + 1);
-    while (!line.isEmpty() && !line.endsWith('\n') && line.size() > kLongestRow) {
-        tooLong = true;
-        const QByteArray rest = file.readLine(kLongestRow + 1);
-        if (rest.isEmpty() || rest.endsWith('\n'))
-            break;
+public:
+    explicit LineReader(QFile &file) : file_(file), buffer_(kLongestRow + 2, Qt::Uninitialized) {}
+
+    // The next line, its line end included, or empty at the file's end. Of
+    // a line longer than kLongestRow only the start, and `tooLong` set.
+    QByteArrayView next(bool &tooLong)
+    {
+        tooLong = false;
+        const qint64 read = file_.readLine(buffer_.data(), buffer_.size());
+        if (read <= 0)
+            return {};
+        const QByteArrayView line(buffer_.constData(), read);
+        if (!line.endsWith('\n') && read == buffer_.size() - 1) {
+            tooLong = true;
+            char rest[4096];
+            for (qint64 more = 0; (more = file_.readLine(rest, sizeof rest)) > 0 && rest[more - 1] != '\n';) {
+            }
+        }
+        return line;
     }
-    return line;
-}
+
+private:
+    QFile &file_;
+    QByteArray buffer_;
+};
 
 // Whether a line is a row of the file: as many cells as the header has,
 // each plain (no quote in it) or quoted whole, the quotes in it doubled.
@@ -270,7 +285,8 @@ ResultsScan scanResults(QFile &file, int cells)
 {
     ResultsScan scan;
     bool tooLong = false;
-    for (QByteArray line = nextLine(file, tooLong); !line.isEmpty(); line = nextLine(file, tooLong)) {
+    LineReader lines(file);
+    for (QByteArrayView line = lines.next(tooLong); !line.isEmpty(); line = lines.next(tooLong)) {
         ++scan.lines;
         scan.ended = line.endsWith('\n');
         const bool header = scan.lines == 1 && isHeader(line);
@@ -295,14 +311,13 @@ QString rewriteResults(const QString &path, QFile &old, int cells, const QByteAr
     bool ok = out.write(practiceResultsHeader()) >= 0;
     bool tooLong = false;
     qint64 number = 0;
-    for (QByteArray line = nextLine(old, tooLong); ok && !line.isEmpty(); line = nextLine(old, tooLong)) {
+    LineReader lines(old);
+    for (QByteArrayView line = lines.next(tooLong); ok && !line.isEmpty(); line = lines.next(tooLong)) {
         if (++number == 1 && isHeader(line))
             continue;
         if (tooLong || !isRow(line, cells))
             continue;
-        if (!line.endsWith('\n'))
-            line += '\n';
-        ok = out.write(line) == line.size();
+        ok = out.write(line.data(), line.size()) == line.size() && (line.endsWith('\n') || out.write("\n", 1) == 1);
     }
     if (old.error() != QFileDevice::NoError)
         return old.errorString();

@@ -560,7 +560,7 @@ TEST(PracticeRound, ALargeResultsFileIsNotReadIntoMemory)
     const auto round = playedRound(workspace, 4711, QStringLiteral("Ayşe"));
     const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
     const QByteArray rows = practiceResultLines(*round, when);
-    constexpr qint64 kSize = 96 << 20;
+    constexpr qint64 kSize = 40 << 20;
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -589,7 +589,7 @@ TEST(PracticeRound, ALargeResultsFileIsNotReadIntoMemory)
     const qint64 peakBefore = peakKilobytes();
     ASSERT_EQ(appendPracticeResults(dir.path(), *round, when).error, QString());
     const qint64 grown = peakKilobytes() - peakBefore;
-    EXPECT_LT(grown, 24 * 1024) << "KB more at the peak, for a file of " << (before >> 20) << " MB";
+    EXPECT_LT(grown, 16 * 1024) << "KB more at the peak, for a file of " << (before >> 20) << " MB";
     EXPECT_EQ(QFileInfo(path).size(), before + rows.size());
 }
 
