@@ -3,6 +3,7 @@
 #include "batch/exercises.h"
 
 #include "batch/language.h"
+#include "batch/run.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
@@ -116,7 +117,8 @@ QString answerBoxes(const PracticeQuestion &q)
 
 } // namespace
 
-std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request)
+std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request,
+                                          const std::function<bool()> &stopped)
 {
     std::vector<ExerciseSheet> sheets;
     PracticeRandom random(request.seed);
@@ -129,6 +131,8 @@ std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const
         sheet.number = request.students > 1 ? s + 1 : 0;
         // An effect that asks nothing of this picture gives way to another.
         for (int misses = 0; int(sheet.questions.size()) < request.questions && misses < 4 * int(effects.size());) {
+            if (stopped && stopped())
+                return sheets;
             const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
             std::optional<PracticeQuestion> question =
                 practiceQuestion(workspace, effect, mixedLevel(effect, random, request.settings), random, request.settings);
@@ -217,6 +221,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
         return report.refuse({QCoreApplication::translate("Exercises", "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR")});
     if (options.sheetFolder.isEmpty() || isRawWord(options.sheetFolder))
         return report.refuse({QCoreApplication::translate("Exercises", "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.")});
+    sweepOutputFolder(options.sheetFolder, report);
     const NativePath path = pathOfWord(options.inputs.first());
     const QString shownName = displayName(path);
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
@@ -235,7 +240,16 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     if (options.settingsGiven)
         request.settings = options.run;
     request.seed = options.seed ? *options.seed : QRandomGenerator::global()->bounded(1u, 100000u);
-    const std::vector<ExerciseSheet> sheets = exerciseSheets(*workspace, request);
+    // Ctrl+C or SIGTERM: nothing is written, and no half-written file is left.
+    const auto stoppedHere = [&] {
+        report.say(QCoreApplication::translate("Exercises", "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı."));
+        return kStoppedStatus;
+    };
+    if (stopWasAsked())
+        return stoppedHere();
+    const std::vector<ExerciseSheet> sheets = exerciseSheets(*workspace, request, stopWasAsked);
+    if (stopWasAsked())
+        return stoppedHere();
 
     const QString stem = QFileInfo(shownName).completeBaseName();
     const QDir folder(options.sheetFolder);
@@ -261,7 +275,10 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
         report.say(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(options.sheetFolder));
         return 1;
     }
-    // Every sheet and key as one set: all of them or none.
+    if (stopWasAsked())
+        return stoppedHere();
+    // Every sheet and key as one set: all of them or none. Asked to stop
+    // while they are written, the set is finished.
     const QString error = savePictures({}, "bmp", files);
     if (!error.isEmpty()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, error));
@@ -274,5 +291,5 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
                    Message::Note);
     report.say(QCoreApplication::translate("Exercises", "%n alıştırma sayfası yazıldı (tohum %1).", nullptr, int(sheets.size())).arg(request.seed),
                Message::Note);
-    return 0;
+    return stopWasAsked() ? kStoppedStatus : 0;
 }

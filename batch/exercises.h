@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -35,7 +36,10 @@ struct ExerciseSheet
 
 // The sheets of a request on the picture in `workspace`; fewer questions
 // than asked when the picture is too small for the effects asked for.
-std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request);
+// With `stopped`, asked between questions, drawing ends (the sheets then
+// unfinished) once it answers true.
+std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request,
+                                          const std::function<bool()> &stopped = {});
 
 // The settings of a question as the options that reproduce its run:
 // "--brightness 20 --red -10 --green 0 --blue 0"; empty for an effect that

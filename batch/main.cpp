@@ -149,6 +149,22 @@ std::string outOfMemoryLine = "goruntu-toplu: Bellek yetmedi; daha az iş birden
 
 int main(int argc, char *argv[])
 {
+    // Ctrl+C or SIGTERM: the files being written are finished, none is
+    // begun; a second one ends the program at once. Before anything else,
+    // so that one that comes while the program starts stops it the same way.
+    struct sigaction stop{};
+    stop.sa_handler = [](int) { askToStop(); };
+    stop.sa_flags = SA_RESETHAND;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, nullptr);
+    sigaction(SIGTERM, &stop, nullptr);
+    // One that came before (held back by a mask the program was started
+    // with) is taken now.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigprocmask(SIG_UNBLOCK, &stopSignals, nullptr);
     qInstallMessageHandler(tellQtLine);
     const QStringList words = wordsOf(argc, argv);
     qtLinesSilenced = words.contains(QStringLiteral("-q")) || words.contains(QStringLiteral("--sessiz"))
@@ -178,14 +194,6 @@ int main(int argc, char *argv[])
     if (options.request == Request::Pictures && picturesNeedNoPlugins(options.inputs))
         QCoreApplication::setLibraryPaths({});
     BatchReport report = BatchReport::onStandardError(options);
-    // Ctrl+C or SIGTERM: the files being written are finished, none is
-    // begun; a second one ends the program at once.
-    struct sigaction stop{};
-    stop.sa_handler = [](int) { askToStop(); };
-    stop.sa_flags = SA_RESETHAND;
-    sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, nullptr);
-    sigaction(SIGTERM, &stop, nullptr);
     int status = 1;
     // Each output folder synced once, when its files are written (before the
     // summary), not after every picture: a folder of pictures waits for the

@@ -97,6 +97,11 @@ void askToStop()
     stopAsked.store(true);
 }
 
+bool stopWasAsked()
+{
+    return stopAsked.load();
+}
+
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
              Summary summary)
 {
@@ -403,10 +408,9 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
     return workers;
 }
 
-// What runs cut off (kill -9, a power cut) left in the output folder while
-// they replaced old outputs: their temporaries, swept before this run
-// writes, and a note of how many.
-void sweptTold(const QString &folder, BatchReport &report)
+} // namespace
+
+void sweepOutputFolder(const QString &folder, BatchReport &report)
 {
     int restored = 0;
     if (const int swept = sweepTemporaries(nativePath(folder), &restored))
@@ -420,8 +424,6 @@ void sweptTold(const QString &folder, BatchReport &report)
                        .arg(folder),
                    Message::Note);
 }
-
-} // namespace
 
 int carryOut(const BatchOptions &options, BatchReport &report)
 {
@@ -438,7 +440,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
         std::vector<bool> written(plan.pictures.size(), false);
         OutputFolder folder(plan.folder);
-        sweptTold(plan.folder, report);
+        sweepOutputFolder(plan.folder, report);
         const FileWork work = [&](std::size_t n, FreshWorkspace &) {
             FileOutcome outcome = writeWorksheet(plan, n, options.run, budget, folder, options.laboratory);
             done[n] = outcome.written;
@@ -447,7 +449,8 @@ int carryOut(const BatchOptions &options, BatchReport &report)
         int status = runFiles(plan.pictures, jobs, work, report, Summary::Worksheets);
         for (std::size_t n = 0; n < done.size(); ++n)
             written[n] = done[n] != 0;
-        if (plan.pictures.size() > 1 && std::find(written.begin(), written.end(), true) != written.end()) {
+        // Not once stopping was asked: the run ends with what it had finished.
+        if (plan.pictures.size() > 1 && !stopWasAsked() && std::find(written.begin(), written.end(), true) != written.end()) {
             const QString error = writeWorksheetIndex(plan, written);
             if (!error.isEmpty()) {
                 report.say(error);
@@ -460,7 +463,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     if (const UsageError *error = std::get_if<UsageError>(&planned))
         return report.refuse(*error);
     const PicturePlan &plan = std::get<PicturePlan>(planned);
-    sweptTold(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output, report);
+    sweepOutputFolder(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output, report);
     // Pictures at once: as many as the machine has cores, unless told fewer.
     const std::size_t jobs = workersTold(options, report);
     DecodingBudget budget(decodingBudgetFor(jobs));

@@ -46,6 +46,8 @@ std::size_t workersFor(std::optional<int> asked);
 // so that no temporary file is left behind, and no other is begun. Set from
 // a signal handler.
 void askToStop();
+// Whether it was asked, from any thread.
+bool stopWasAsked();
 // The exit status of a run stopped that way.
 inline constexpr int kStoppedStatus = 130;
 
@@ -118,3 +120,8 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
 // worksheet written) and told. The exit status: 0 all written, 1 some not,
 // 2 a usage error.
 int carryOut(const BatchOptions &options, BatchReport &report);
+
+// What runs cut off (kill -9, a power cut) left in an output folder while
+// they replaced old outputs: their temporaries, swept before a run writes
+// there, and a note of how many.
+void sweepOutputFolder(const QString &folder, BatchReport &report);

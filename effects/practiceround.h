@@ -84,14 +84,29 @@ private:
 inline constexpr char kPracticeResultsFile[] = "alistirma-sonuclari.csv";
 // Its first line.
 QByteArray practiceResultsHeader();
-// The lines of a finished round, one a question, finished at `when`.
+// The lines of a finished round, one a question, finished at `when`. A row
+// is one line: a line break in a cell is a space. A cell that a spreadsheet
+// would take for a formula (one that begins with = + - @, a tab or a
+// carriage return) is written quoted, with an apostrophe before it.
 QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when);
-// Adds the round's lines to the file in `folder`: the earlier lines and the
-// new ones are written as a new file that takes the old one's place only
-// when it is whole, so that an earlier round is never lost. A link or any
-// other file that is not a plain one under the name is refused. The reason
-// it could not be written, in the user's language, or empty.
-QString appendPracticeResults(const QString &folder, const PracticeRound &round, const QDateTime &when);
+// What adding a round's lines made of the results file.
+struct PracticeResultsSave
+{
+    QString error;            // why nothing was written, in the user's language; empty once written
+    int leftOut = 0;          // lines of the file that were no row, left out of it
+    qint64 firstLeftOut = 0;  // the first of them, counted from 1
+};
+// Adds the round's lines to the file in `folder`, under a lock beside it
+// that every window saving there takes: two windows on one working folder
+// each add their rounds and lose none of the other's. The lines go on at
+// the file's end in one write; the file is read line by line, never whole,
+// to check that each of its lines is a row. Lines that are not (broken by
+// hand, or cut off as a crash wrote them) would take the rows after them
+// into a quoted cell: the file is then written anew without them, as a
+// whole that takes the old one's place only when it is complete, with the
+// old one's permissions and group. A link or any other file that is not a
+// plain one under the name is refused, and so is a read-only file.
+PracticeResultsSave appendPracticeResults(const QString &folder, const PracticeRound &round, const QDateTime &when);
 
 // An answer as a line of the file shows it: "12, 40, 255", "128", "(3, 7)".
 QString answerText(const PracticeQuestion &question, const std::array<int, 3> &answer);

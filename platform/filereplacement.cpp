@@ -259,11 +259,17 @@ QString FileReplacement::open()
     }
     if (descriptor_ < 0)
         return systemReason(EEXIST);
-    // The replaced file's permissions, before anything is in the file.
+    // The replaced file's permissions and group, before anything is in the file.
     struct stat old;
     const std::string name = target_.filename().native();
-    if (::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
+    if (::fstatat(folder_, name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+        // Its group too, where the user may give it (the owner is the
+        // user's own); before the mode, which a change of group may clear.
+        if (::fchown(descriptor_, uid_t(-1), old.st_gid) != 0) {
+            // Not one of the user's groups: the new file keeps its own.
+        }
         ::fchmod(descriptor_, old.st_mode & 07777);
+    }
     if (!file_.open(descriptor_, QIODevice::WriteOnly, QFileDevice::DontCloseHandle))
         return file_.errorString();
     return QString();

@@ -38,7 +38,8 @@ public:
     FileReplacement(const FileReplacement &) = delete;
     FileReplacement &operator=(const FileReplacement &) = delete;
 
-    // Makes the temporary, with the permissions of the file it replaces.
+    // Makes the temporary, with the permissions of the file it replaces
+    // (and its group, where the user may give it).
     // The reason, in Turkish, when it could not; empty otherwise.
     QString open();
     // The temporary, open for writing.

@@ -24,6 +24,8 @@ QString systemReason(int errorNumber, const QString &fallback)
         return QCoreApplication::translate("SystemReason", "böyle bir dosya ya da klasör yok");
     case std::errc::is_a_directory:
         return QCoreApplication::translate("SystemReason", "bu bir klasör");
+    case std::errc::file_exists:
+        return QCoreApplication::translate("SystemReason", "bu adda bir dosya ya da bağlantı zaten var");
     case std::errc::not_a_directory:
         return QCoreApplication::translate("SystemReason", "yolun bir parçası klasör değil");
     case std::errc::io_error:

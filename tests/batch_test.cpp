@@ -1057,6 +1057,152 @@ TEST_F(Batch, AnInterruptedRunFinishesItsFilesAndLeavesNoTemporaryFile)
     }
 }
 
+// The program's temporaries in a folder.
+static QStringList temporariesIn(const QString &folder)
+{
+    QStringList found;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (isTemporaryName(name.toStdString()))
+            found << name;
+    return found;
+}
+
+// Exercise sheets for a class, stopped by Ctrl+C or SIGTERM while they are
+// drawn: the run ends with 130, the sheets all written or none, no
+// temporary left; what a killed run left in the folder is swept first.
+TEST_F(Batch, AnExerciseRunStopsOnCtrlCOrSigtermAndSweepsItsFolder)
+{
+    ASSERT_TRUE(makePicture(120, 90, variedColour).save(path("manzara.bmp"), "BMP"));
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const QString folder = path(QStringLiteral("ex%1").arg(signal));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        QFile left(QDir(folder).filePath(".goruntu-gecici-0123456789ab.tmp"));
+        ASSERT_TRUE(left.open(QIODevice::WriteOnly) && left.write("yarim") == 5);
+        left.close();
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(GORUNTU_TOPLU),
+                      {path("manzara.bmp"), "--exercises", "200", "--students", "100", "--sheet", folder});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(300);
+        ::kill(pid_t(process.processId()), signal);
+        ASSERT_TRUE(process.waitForFinished(60000));
+        const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+        ASSERT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 130) << errors.toStdString();
+        const qsizetype written = QDir(folder).entryList(QDir::Files).size();
+        EXPECT_TRUE(written == 0 || written == 300) << written;
+        EXPECT_EQ(temporariesIn(folder), QStringList());
+        if (written == 0) {
+            EXPECT_TRUE(errors.contains(QStringLiteral("Durduruldu"))) << errors.toStdString();
+        }
+    }
+    // Not stopped, the folder is swept too, and said.
+    const QString folder = path("ex");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QFile left(QDir(folder).filePath(".goruntu-gecici-0123456789ab.tmp"));
+    ASSERT_TRUE(left.open(QIODevice::WriteOnly) && left.write("yarim") == 5);
+    left.close();
+    const BatchRun run = runBatch({path("manzara.bmp"), "--exercises", "3", "--sheet", folder});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("yarıda kesilmiş bir çalışmanın 1 geçici dosyası silindi"))) << run.errors.toStdString();
+    EXPECT_EQ(temporariesIn(folder), QStringList());
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+// A signal that comes while the program starts (here held back from its
+// start) stops it as one that comes later: 130, nothing written. A
+// worksheets run stopped does not write its index.
+TEST_F(Batch, AStopAskedAtStartUpOrDuringWorksheetsEndsWith130AndNoIndex)
+{
+    QDir().mkpath(path("girdi"));
+    ASSERT_TRUE(makePicture(40, 30, variedColour).save(path("girdi/p0.bmp"), "BMP"));
+    for (int k = 1; k < 300; ++k)
+        ASSERT_TRUE(QFile::copy(path("girdi/p0.bmp"), path(QStringLiteral("girdi/p%1.bmp").arg(k))));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        QString folder;
+        bool atStartUp;
+    } cases[] = {
+        {"pictures, at start-up", {path("girdi"), "-o", path("resimler")}, path("resimler"), true},
+        {"worksheets, at start-up", {path("girdi"), "--sayfa", path("sayfalar0")}, path("sayfalar0"), true},
+        {"exercises, at start-up", {path("girdi/p0.bmp"), "--exercises", "3", "--sheet", path("alistirma")}, path("alistirma"), true},
+        {"worksheets, while they are written", {path("girdi"), "-j", "2", "--sayfa", path("sayfalar1")}, path("sayfalar1"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(signal);
+            QDir(c.folder).removeRecursively();
+            QProcess process;
+            if (c.atStartUp)
+                process.setChildProcessModifier([] {
+                    sigset_t held;
+                    sigemptyset(&held);
+                    sigaddset(&held, SIGINT);
+                    sigaddset(&held, SIGTERM);
+                    sigprocmask(SIG_BLOCK, &held, nullptr);
+                });
+            process.start(QStringLiteral(GORUNTU_TOPLU), c.arguments);
+            ASSERT_TRUE(process.waitForStarted());
+            if (!c.atStartUp)
+                // As soon as the first page is written.
+                for (int wait = 0; wait < 5000 && QDir(c.folder).entryList({"*.html"}, QDir::Files).isEmpty(); ++wait)
+                    QThread::msleep(1);
+            ::kill(pid_t(process.processId()), signal);
+            ASSERT_TRUE(process.waitForFinished(60000));
+            const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+            ASSERT_EQ(process.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+            EXPECT_EQ(process.exitCode(), 130) << errors.toStdString();
+            const QStringList files = QDir(c.folder).entryList(QDir::Files);
+            if (c.atStartUp) {
+                EXPECT_EQ(files, QStringList()) << errors.toStdString();
+            }
+            EXPECT_FALSE(files.contains(QStringLiteral("index.html"))) << files.size() << " files";
+            EXPECT_EQ(temporariesIn(c.folder), QStringList());
+        }
+    }
+}
+
+// An output folder that cannot be made, because its name is a file or a
+// link to nowhere: the reason in the program's own words.
+TEST_F(Batch, AnOutputFolderThatIsAFileOrADanglingLinkIsToldInTurkish)
+{
+    ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("a.bmp"), "BMP"));
+    ASSERT_TRUE(makePicture(6, 5, variedColour).save(path("b.bmp"), "BMP"));
+    QFile file(path("dosya"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    ASSERT_TRUE(QFile::link(path("hicbiryer"), path("baglanti")));
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+        QString reason;
+    } cases[] = {
+        {"pictures into a file", {path("a.bmp"), path("b.bmp"), "-o", path("dosya")}, "yolun bir parçası klasör değil"},
+        {"pictures into a link to nowhere", {path("a.bmp"), path("b.bmp"), "-o", path("baglanti")}, "bu adda bir dosya ya da bağlantı zaten var"},
+        {"worksheets into a file", {path("a.bmp"), path("b.bmp"), "--sayfa", path("dosya")}, "yolun bir parçası klasör değil"},
+        {"worksheets into a link to nowhere", {path("a.bmp"), path("b.bmp"), "--sayfa", path("baglanti")},
+         "bu adda bir dosya ya da bağlantı zaten var"},
+        {"a folder below a link to nowhere", {path("a.bmp"), "-o", path("baglanti/alt/c.bmp")}, "bu adda bir dosya ya da bağlantı zaten var"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const BatchRun run = runBatch(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("klasörü oluşturulamadı (%1)").arg(c.reason))) << run.errors.toStdString();
+        EXPECT_FALSE(run.errors.contains(QStringLiteral("exists"), Qt::CaseInsensitive)) << run.errors.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("dosya")).isFile());
+    EXPECT_TRUE(QFileInfo(path("baglanti")).isSymLink());
+}
+
 TEST_F(Batch, WhatAKilledRunLeftIsSweptAtTheNextAndNothingElse)
 {
     QDir().mkpath(path("girdi"));

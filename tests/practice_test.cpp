@@ -7,8 +7,16 @@
 #include "effects/working.h"
 #include "effects_fixtures.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -346,7 +354,7 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
         return round;
     };
     const auto first = play(4711, QStringLiteral("Ayşe, \"Ay\" Yılmaz"));
-    ASSERT_EQ(appendPracticeResults(dir.path(), *first, when), QString());
+    ASSERT_EQ(appendPracticeResults(dir.path(), *first, when).error, QString());
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray afterFirst = file.readAll();
@@ -358,7 +366,7 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n"));
 
     const auto second = play(90212, QString());
-    ASSERT_EQ(appendPracticeResults(dir.path(), *second, when), QString());
+    ASSERT_EQ(appendPracticeResults(dir.path(), *second, when).error, QString());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray afterSecond = file.readAll();
     file.close();
@@ -385,7 +393,7 @@ TEST(PracticeRound, AResultsFileThatCannotBeWrittenKeepsTheEarlierRounds)
         target.write(earlier);
         target.close();
         ASSERT_TRUE(QFile::link(elsewhere, QDir(dir.path()).filePath(kPracticeResultsFile)));
-        EXPECT_NE(appendPracticeResults(dir.path(), round, when), QString());
+        EXPECT_NE(appendPracticeResults(dir.path(), round, when).error, QString());
         ASSERT_TRUE(target.open(QIODevice::ReadOnly));
         EXPECT_EQ(target.readAll(), earlier);
     }
@@ -393,11 +401,294 @@ TEST(PracticeRound, AResultsFileThatCannotBeWrittenKeepsTheEarlierRounds)
     {
         QTemporaryDir dir;
         ASSERT_TRUE(QDir(dir.path()).mkdir(kPracticeResultsFile));
-        const QString error = appendPracticeResults(dir.path(), round, when);
+        const QString error = appendPracticeResults(dir.path(), round, when).error;
         EXPECT_NE(error, QString());
         EXPECT_TRUE(QFileInfo(QDir(dir.path()).filePath(kPracticeResultsFile)).isDir());
-        EXPECT_NE(appendPracticeResults(QDir(dir.path()).filePath("yok"), round, when), QString());
+        EXPECT_NE(appendPracticeResults(QDir(dir.path()).filePath("yok"), round, when).error, QString());
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{kPracticeResultsFile});
+    }
+}
+
+namespace {
+
+// A round of two questions, played, under `name`.
+std::unique_ptr<PracticeRound> playedRound(const ImageWorkspace &workspace, std::uint32_t number, const QString &name)
+{
+    auto round = std::make_unique<PracticeRound>(workspace, number, 2);
+    round->name = name;
+    while (!round->finished()) {
+        round->check(round->question().answer);
+        round->next();
+    }
+    return round;
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The records of a CSV text as a spreadsheet reads them: a quoted field runs
+// on over commas and line breaks until its closing quote.
+std::vector<QStringList> csvRecords(const QByteArray &bytes)
+{
+    const QString text = QString::fromUtf8(bytes);
+    std::vector<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false, any = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"')
+                field += c, ++i;
+            else if (c == u'"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == u'"') {
+            quoted = true;
+            any = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+            any = true;
+        } else if (c == u'\n') {
+            record << field;
+            records.push_back(record);
+            record.clear();
+            field.clear();
+            any = false;
+        } else {
+            field += c;
+            any = true;
+        }
+    }
+    if (any || quoted)
+        records.push_back(record << field);
+    return records;
+}
+
+} // namespace
+
+// Two windows on one working folder: each saves its rounds while the other
+// does, and every round of both is in the file, whole.
+TEST(PracticeRound, TwoWindowsSavingAtOnceLoseNoRound)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    QTemporaryDir dir;
+    constexpr int kRounds = 100;
+    const QDateTime start(QDate(2026, 12, 24), QTime(10, 0, 0));
+    std::array<std::unique_ptr<PracticeRound>, 2> rounds{playedRound(workspace, 4711, QStringLiteral("pencere-1")),
+                                                         playedRound(workspace, 4712, QStringLiteral("pencere-2"))};
+    const std::size_t linesARound = rounds[0]->records().size();
+    ASSERT_EQ(linesARound, 2u);
+    std::array<int, 2> failed{0, 0};
+    std::vector<std::thread> windows;
+    for (std::size_t w = 0; w < 2; ++w)
+        windows.emplace_back([&, w] {
+            for (int n = 0; n < kRounds; ++n)
+                if (!appendPracticeResults(dir.path(), *rounds[w], start.addSecs(n)).error.isEmpty())
+                    ++failed[w];
+        });
+    for (std::thread &window : windows)
+        window.join();
+    EXPECT_EQ(failed, (std::array<int, 2>{0, 0}));
+    const std::vector<QStringList> records = csvRecords(bytesOf(QDir(dir.path()).filePath(kPracticeResultsFile)));
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(records.front().join(','), QString::fromUtf8(practiceResultsHeader()).trimmed());
+    EXPECT_EQ(records.size(), 1 + 2 * kRounds * linesARound);
+    // Each window's every round, each once.
+    std::map<QString, int> seen;
+    for (std::size_t r = 1; r < records.size(); ++r) {
+        ASSERT_EQ(records[r].size(), 10) << records[r].join(',').toStdString();
+        ++seen[records[r][1] + QLatin1Char(' ') + records[r][0]];
+    }
+    for (const QString &window : {QStringLiteral("pencere-1"), QStringLiteral("pencere-2")})
+        for (int n = 0; n < kRounds; ++n)
+            EXPECT_EQ(seen[window + QLatin1Char(' ') + start.addSecs(n).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))], int(linesARound))
+                << window.toStdString() << " round " << n;
+}
+
+// A name a spreadsheet would take for a formula is written as text: an
+// apostrophe before it, the cell quoted. Any other name as before.
+TEST(PracticeRound, ANameASpreadsheetWouldTakeForAFormulaIsWrittenAsText)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const struct
+    {
+        QString name;
+        QByteArray cell;
+    } cases[] = {
+        {QStringLiteral("=1+2;cmd"), "\"'=1+2;cmd\""},
+        {QStringLiteral("+1+2"), "\"'+1+2\""},
+        {QStringLiteral("-1+2"), "\"'-1+2\""},
+        {QStringLiteral("@SUM(A1:A9)"), "\"'@SUM(A1:A9)\""},
+        {QStringLiteral("\t=1"), "\"'\t=1\""},
+        {QStringLiteral("\r=1"), "\"'\r=1\""},
+        {QStringLiteral("=HYPERLINK(\"x\",\"y\")"), "\"'=HYPERLINK(\"\"x\"\",\"\"y\"\")\""},
+        {QStringLiteral("Ayşe Yılmaz"), "Ayşe Yılmaz"},
+        {QStringLiteral("Ali-Can =2"), "Ali-Can =2"},
+        {QStringLiteral("Ali, Veli"), "\"Ali, Veli\""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        const auto round = playedRound(workspace, 4711, c.name);
+        const QByteArray lines = practiceResultLines(*round, when);
+        EXPECT_EQ(lines.count("2026-12-24 10:30:05," + c.cell + ",4711,"), qsizetype(round->records().size())) << lines.toStdString();
+    }
+}
+
+// Bounded memory: a large file is not read whole into memory to add a round.
+TEST(PracticeRound, ALargeResultsFileIsNotReadIntoMemory)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(kPracticeResultsFile);
+    const auto round = playedRound(workspace, 4711, QStringLiteral("Ayşe"));
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const QByteArray rows = practiceResultLines(*round, when);
+    constexpr qint64 kSize = 40 << 20;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(practiceResultsHeader()), practiceResultsHeader().size());
+        QByteArray block;
+        while (block.size() < (1 << 20))
+            block += rows;
+        for (qint64 written = 0; written < kSize; written += block.size())
+            ASSERT_EQ(file.write(block), block.size());
+    }
+    const qint64 before = QFileInfo(path).size();
+    // The peak of this process's resident memory, from here on (Linux).
+    const auto peakKilobytes = [] {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return qint64(-1);
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').front().toLongLong();
+        return qint64(-1);
+    };
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1 || !clear.flush() || peakKilobytes() < 0)
+        GTEST_SKIP() << "the peak of resident memory cannot be reset here";
+    clear.close();
+    const qint64 peakBefore = peakKilobytes();
+    ASSERT_EQ(appendPracticeResults(dir.path(), *round, when).error, QString());
+    const qint64 grown = peakKilobytes() - peakBefore;
+    EXPECT_LT(grown, 16 * 1024) << "KB more at the peak, for a file of " << (before >> 20) << " MB";
+    EXPECT_EQ(QFileInfo(path).size(), before + rows.size());
+}
+
+// The file keeps its permissions and its group as rounds are added (also
+// when it is written anew without its broken lines); a read-only file is
+// not written, and the reason says so.
+TEST(PracticeRound, TheResultsFileKeepsItsModeAndGroupAndAReadOnlyOneIsRefused)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    const auto round = playedRound(workspace, 4711, QStringLiteral("Ayşe"));
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const QByteArray earlier = practiceResultsHeader() + practiceResultLines(*round, when);
+    // A group of the user's other than the one new files get, when there is one.
+    gid_t group = ::getegid();
+    std::vector<gid_t> groups(std::size_t(std::max(0, ::getgroups(0, nullptr))));
+    groups.resize(std::size_t(std::max(0, ::getgroups(int(groups.size()), groups.data()))));
+    if (::geteuid() == 0)
+        groups.push_back(65534);
+    for (const gid_t other : groups)
+        if (other != ::getegid())
+            group = other;
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+    } cases[] = {
+        {"a whole file", earlier},
+        {"a file with a broken line", earlier + "\"kaçak,alıntı\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(kPracticeResultsFile);
+        writeBytes(path, c.before);
+        const QByteArray file = QFile::encodeName(path);
+        ASSERT_EQ(::chmod(file.constData(), 0640), 0);
+        ASSERT_EQ(::chown(file.constData(), uid_t(-1), group), 0);
+        const PracticeResultsSave saved = appendPracticeResults(dir.path(), *round, when);
+        EXPECT_EQ(saved.error, QString());
+        struct stat status;
+        ASSERT_EQ(::stat(file.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0640u);
+        EXPECT_EQ(status.st_gid, group);
+        EXPECT_EQ(bytesOf(path), earlier + practiceResultLines(*round, when));
+
+        // Read-only: left as it is, and said.
+        ASSERT_EQ(::chmod(file.constData(), 0444), 0);
+        const QByteArray readOnly = bytesOf(path);
+        const PracticeResultsSave refused = appendPracticeResults(dir.path(), *round, when);
+        EXPECT_TRUE(refused.error.contains(QStringLiteral("salt okunur"))) << refused.error.toStdString();
+        EXPECT_EQ(bytesOf(path), readOnly);
+        ASSERT_EQ(::stat(file.constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0444u);
+    }
+}
+
+// Lines that are no row of the file (broken by hand, or cut off by a crash
+// as they were written) are left out and told; none of them can swallow the
+// rows written after it, for any CSV reader.
+TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 20, 15, variedColour);
+    const auto first = playedRound(workspace, 4711, QStringLiteral("Ali"));
+    const auto added = playedRound(workspace, 4712, QStringLiteral("Ayşe"));
+    const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
+    const QByteArray header = practiceResultsHeader(), rows = practiceResultLines(*first, when.addDays(-1));
+    const QByteArray cut = rows.left(rows.indexOf("\"(")+ 4); // a row cut inside a quoted cell
+    const struct
+    {
+        const char *name;
+        QByteArray before;
+        int leftOut;
+        QByteArray kept; // the file before the new rows
+    } cases[] = {
+        {"an unterminated quote", header + rows + "2026-12-23 09:00:00,\"Ali,4711\n" + rows, 1, header + rows + rows},
+        {"a stray quote", header + "x,y\"z,1,2,3,4,5,6,7,8\n" + rows, 1, header + rows},
+        {"too few cells", header + rows + "a,b,c\n", 1, header + rows},
+        {"an empty line", header + "\n" + rows, 1, header + rows},
+        {"a row cut off by a crash", header + rows + cut, 1, header + rows},
+        {"two broken lines", header + "\"\n" + rows + "\"\n", 2, header + rows},
+        {"a whole last row without its line end", header + rows.chopped(1), 0, header + rows},
+        {"nothing broken", header + rows, 0, header + rows},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(kPracticeResultsFile);
+        writeBytes(path, c.before);
+        const PracticeResultsSave saved = appendPracticeResults(dir.path(), *added, when);
+        EXPECT_EQ(saved.error, QString());
+        EXPECT_EQ(saved.leftOut, c.leftOut);
+        const QByteArray after = bytesOf(path);
+        EXPECT_EQ(after, c.kept + practiceResultLines(*added, when));
+        const std::vector<QStringList> records = csvRecords(after);
+        EXPECT_EQ(records.size(), std::size_t(c.kept.count('\n') + added->records().size()));
+        for (const QStringList &record : records)
+            EXPECT_EQ(record.size(), 10) << record.join(',').toStdString();
     }
 }
 

@@ -15,6 +15,18 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # stopping an exercise run; a name already taken by a file or a link
+    "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
+    "bu adda bir dosya ya da bağlantı zaten var": "a file or a link of that name exists already",
+    # the practice results file: its lock, a read-only file, lines that are no row
+    "Klasör yok.": "The folder does not exist.",
+    "Dosya başka bir pencerede yazılıyor; az sonra yeniden deneyin.": "Another window is writing the file; try again in a moment.",
+    "Dosyanın kilidi alınamadı: klasöre yazılamıyor.": "The file could not be locked: the folder cannot be written to.",
+    "Dosya salt okunur; değiştirilmedi.": "The file is read-only; it was not changed.",
+    "Dosya okunamadı: %1": "The file could not be read: %1",
+    "Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.":
+        ("The file had %n line that was no row (line %1); it was taken out, so that it cannot break the rows after it.",
+         "The file had %n lines that were no rows (the first is line %1); they were taken out, so that they cannot break the rows after them."),
     # the laboratory ("Deney"): its core, its working, its tab and its batch options
     "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.":
         "The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.",

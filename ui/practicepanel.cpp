@@ -312,8 +312,13 @@ void PracticePanel::showEnd()
                     .arg(q.pixel.y())
                     .arg(answerText(q, q.answer), outcome);
     }
-    const QString error = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
+    const PracticeResultsSave saved = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
     text += QStringLiteral("\n\n")
-            + (error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : error);
+            + (saved.error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : saved.error);
+    if (saved.error.isEmpty() && saved.leftOut > 0)
+        text += QLatin1Char(' ')
+                + tr("Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.", nullptr,
+                     saved.leftOut)
+                      .arg(saved.firstLeftOut);
     score_->setText(text);
 }
