@@ -307,7 +307,12 @@ void channelValues(const LaboratorySettings &settings, const Units &units, const
     } else {
         std::memcpy(numerators, sums, sizeof(double) * std::size_t(rows));
     }
-    // The pixels whose quotient lies near a half, rounded by the rule.
+    // A whole numerator below 2^53 over a whole divisor is one correctly
+    // rounded division, which keeps each quotient on its side of every half
+    // and a tie on it: the double's rounding is the exact one. A root, or
+    // two sums in millionths (whose total may pass 2^53), need not be: the
+    // pixels whose quotient lies near a half are rounded by the rule.
+    const bool exactInDouble = !settings.secondGrid || (settings.combine == Combine::Sum && !units.millionths);
     const auto exactly = [&](int i) { values[i] = exactChannel(settings, units, sums[i], second[i]); };
     int i = 0;
 #if defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
@@ -315,7 +320,7 @@ void channelValues(const LaboratorySettings &settings, const Units &units, const
         TwoMasks near;
         const TwoValues two = channelsOf(quotient, splatPair(offset), near);
         std::memcpy(values + at, &two, sizeof two);
-        if (near[0] | near[1]) [[unlikely]]
+        if (!exactInDouble && (near[0] | near[1])) [[unlikely]]
             for (int k = 0; k < 2; ++k)
                 if (near[k])
                     exactly(at + k);
@@ -334,7 +339,7 @@ void channelValues(const LaboratorySettings &settings, const Units &units, const
 #endif
     for (; i < rows; ++i) {
         const double quotient = numerators[i] / divisor;
-        if (nearAHalf(quotient))
+        if (!exactInDouble && nearAHalf(quotient))
             exactly(i);
         else
             values[i] = channelOf(quotient, offset);
