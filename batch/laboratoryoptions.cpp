@@ -117,6 +117,11 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     LaboratorySettings &s = run.settings;
     if (has("izgara") && has("medyan"))
         return refusal(of("medyan"), batchText(QT_TRANSLATE_NOOP("Batch", "ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.")));
+    // The window applies a rule to the picture or to a grid's result only.
+    if (has("medyan") && has("esik"))
+        return refusal(of("esik"), batchText(QT_TRANSLATE_NOOP("Batch", "%1 ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın "
+                                                                        "sonucuna uygulanır, ortancanınkine değil."))
+                                       .arg(of("medyan").typed));
     if (has("izgara")) {
         const auto grid = gridOf(of("izgara"));
         if (const auto *no = std::get_if<UsageError>(&grid))
@@ -144,6 +149,8 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
         if (const auto *no = std::get_if<UsageError>(&grid))
             return *no;
         s.secondGrid = std::get<LaboratoryGrid>(grid);
+        if (s.secondGrid->size != s.grid.size)
+            return refusal(of("izgara2"), checkSettings(s)->message);
     }
     if (has("birlestir")) {
         if (!has("izgara2"))
@@ -188,13 +195,16 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     if (has("tohum")) {
         bool ok = false;
         const qulonglong seed = of("tohum").value.trimmed().toULongLong(&ok);
-        if (!ok)
-            return refusal(of("tohum"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı."))
-                                            .arg(of("tohum").value));
+        // One range of seeds, the exercise sheets' too.
+        if (!ok || seed > kLargestNoiseSeed)
+            return UsageError{batchText(QT_TRANSLATE_NOOP("Batch", "%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı."))
+                                  .arg(of("tohum").typed, of("tohum").value)};
         run.seed = seed;
     }
+    // Every value read above is one checkSettings takes; were one not, an
+    // option given (the first by its Turkish name) is named.
     if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
-        return UsageError{no->message};
+        return refusal(given.begin()->second, no->message);
     taken.run = run;
     return taken;
 }
@@ -213,18 +223,21 @@ sliders not applied):
                              birim, ortalama3, ortalama5, gauss3, gauss5,
                              keskin, laplace, sobel-yatay, sobel-dikey,
                              kabartma). Per channel: round(sum of weight x
-                             value / divisor) + offset, clamped to 0..255
+                             value / divisor) + offset, clamped to 0..255;
+                             at most 6 places, a million at most
       --divisor D            the divisor (the sum of the weights; 1 if 0)
-      --offset O             added after the division, a whole number (0)
+      --offset O             added after the division, -100000..100000 (0)
       --absolute             the sum's absolute value before the division
       --grid2 W1,W2,...      a second grid, combined with the first
       --combine root|sum     sqrt(a^2 + b^2) (root) or |a| + |b| (sum)
       --median 3|5           the median of 3 x 3 or 5 x 5 per channel
       --noise P --seed S     salt and pepper on P per cent of the pixels from
-                             the number S (1), before the grid or the median
+                             the number S, 0..4294967295 (1), before the grid
+                             or the median
       --threshold RULE       white where RULE holds, black elsewhere, e.g.
                              "R>120&G<80|B>200" (AND binds first; R, G, B,
-                             GREY); after a grid, on its result
+                             GREY; numbers 0..255); after a grid, on its
+                             result; not with --median
   goruntu-toplu cat.jpg --grid sobel-horizontal --grid2 sobel-vertical -o e.png
 )";
     return R"(
@@ -235,18 +248,22 @@ Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz)
                              keskin, laplace, sobel-yatay, sobel-dikey,
                              kabartma (İngilizce adları da geçer: identity,
                              mean3, ...). Her kanal: yuvarla(ağırlık x değer
-                             toplamı / bölen) + ekle, 0..255 arasına
+                             toplamı / bölen) + ekle, 0..255 arasına; en
+                             çok 6 ondalık basamak, en çok bir milyon
       --bolen B              bölen (ağırlıkların toplamı; 0 ise 1)
-      --ekle E               bölmeden sonra eklenen tam sayı (0)
+      --ekle E               bölmeden sonra eklenen tam sayı,
+                             -100000..100000 (0)
       --mutlak               bölmeden önce toplamın mutlak değeri
       --izgara2 A1,A2,...    birinciyle birleştirilen ikinci ızgara
       --birlestir kok|toplam kök(a^2 + b^2) ya da |a| + |b|
       --medyan 3|5           her kanalda 3 x 3 ya da 5 x 5 ortanca
-      --gurultu Y --tohum S  piksellerin yüzde Y'sine S sayısından (1)
-                             tuz-biber, ızgaradan ya da ortancadan önce
+      --gurultu Y --tohum S  piksellerin yüzde Y'sine S sayısından
+                             (0..4294967295; 1) tuz-biber, ızgaradan ya da
+                             ortancadan önce
       --esik KURAL           KURAL uyan yer beyaz, gerisi siyah; örneğin
                              "R>120&G<80|B>200" (VE önce bağlar; R, G, B,
-                             GRI); ızgarayla, onun sonucunda
+                             GRI; sayılar 0..255); ızgarayla, onun
+                             sonucunda; --medyan ile değil
   goruntu-toplu kedi.jpg --izgara sobel-yatay --izgara2 sobel-dikey -o k.png
 )";
 }

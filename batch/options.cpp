@@ -325,7 +325,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         const int jobs = parser.value("is-sayisi").toInt(&ok);
         if (!ok || jobs < 1 || jobs > 1024)
             return UsageError{QCoreApplication::translate("Batch", "%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.")
-                                  .arg(typedName(words, "is-sayisi"), parser.value("is-sayisi"))};
+                                  .arg(typedOption(words, "is-sayisi"), parser.value("is-sayisi"))};
         options.jobs = jobs;
     }
     options.verbose = parser.isSet("ayrintili");
@@ -335,7 +335,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
         if (!effect)
             return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                  .arg(typedName(words, "efekt"), parser.value("efekt"))};
+                                  .arg(typedOption(words, "efekt"), parser.value("efekt"))};
         run.effect = *effect;
     }
     if (parser.isSet("alistirma")) {
@@ -344,7 +344,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
             const std::optional<Effect> effect = effectNamed(name);
             if (!effect)
                 return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                      .arg(typedName(words, "efekt"), name)};
+                                      .arg(typedOption(words, "efekt"), name)};
             if (std::find(options.effects.begin(), options.effects.end(), *effect) == options.effects.end())
                 options.effects.push_back(*effect);
         }
@@ -398,7 +398,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     options.laboratory = std::get<LaboratoryWords>(laboratory).run;
     if (options.laboratory && parser.isSet("efekt"))
         return UsageError{QCoreApplication::translate("Batch", "%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.")
-                              .arg(typedName(words, "efekt"))};
+                              .arg(typedOption(words, "efekt"))};
 
     options.inputs = parser.positionalArguments();
     if (parser.isSet("cikti"))
@@ -411,7 +411,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     options.sheetFolder = parser.value("sayfa");
     // An empty name is no place to write: "-o ''" or "--sayfa=".
     if (parser.isSet("cikti") && options.output->isEmpty())
-        return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedName(words, "cikti"))};
+        return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedOption(words, "cikti"))};
     if (parser.isSet("sayfa") && options.sheetFolder.isEmpty())
         return UsageError{QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
     if (parser.isSet("bicim"))

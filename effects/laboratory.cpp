@@ -45,6 +45,95 @@ std::optional<double> numberOf(QString text)
     return value;
 }
 
+// A decimal as typed: a sign, digits with a point among or after them, an
+// exponent ("1e2"); in millionths where it is within a million and has at
+// most six places after the point.
+struct Decimal
+{
+    enum class Fault : std::uint8_t { None, NotANumber, TooLarge, TooFine };
+    Fault fault = Fault::NotANumber;
+    std::int64_t millionths = 0;
+};
+
+Decimal decimalOf(const QString &typed)
+{
+    const QString text = typed.trimmed();
+    qsizetype at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        negative = text[at++] == u'-';
+    QString digits; // the significant digits, the point left out
+    long long exponent = 0; // of the last digit
+    bool anyDigit = false;
+    for (bool afterPoint = false; at < text.size(); ++at) {
+        const QChar c = text[at];
+        if (c >= u'0' && c <= u'9') {
+            anyDigit = true;
+            if (!digits.isEmpty() || c != u'0')
+                digits += c;
+            if (afterPoint)
+                --exponent;
+        } else if (c == u'.' && !afterPoint) {
+            afterPoint = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit)
+        return {};
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        bool minus = false;
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+            minus = text[at++] == u'-';
+        long long written = 0;
+        bool anyExponentDigit = false;
+        for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+            anyExponentDigit = true;
+            written = std::min(written * 10 + (text[at].unicode() - u'0'), 1000000LL);
+        }
+        if (!anyExponentDigit)
+            return {};
+        exponent += minus ? -written : written;
+    }
+    if (at != text.size())
+        return {};
+    // Zeros at the end are no places: 0.500 is 0.5.
+    while (digits.endsWith(u'0')) {
+        digits.chop(1);
+        ++exponent;
+    }
+    if (digits.isEmpty())
+        return {Decimal::Fault::None, 0};
+    // Digits before the point: more than seven is more than a million.
+    if (digits.size() + exponent > 7)
+        return {Decimal::Fault::TooLarge, 0};
+    if (exponent < -kWeightPlaces)
+        return {Decimal::Fault::TooFine, 0};
+    std::int64_t millionths = digits.toLongLong();
+    for (long long e = 0; e < exponent + kWeightPlaces; ++e)
+        millionths *= 10;
+    if (millionths > kMillionths * kMillionths)
+        return {Decimal::Fault::TooLarge, 0};
+    return {Decimal::Fault::None, negative ? -millionths : millionths};
+}
+
+// Why a weight as typed is none, in the words both a window and the batch renderer use.
+QString weightFault(Decimal::Fault fault, const QString &typed)
+{
+    switch (fault) {
+    case Decimal::Fault::None:
+        break;
+    case Decimal::Fault::NotANumber:
+        return translated(QT_TRANSLATE_NOOP("Laboratory", "\"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(typed);
+    case Decimal::Fault::TooLarge:
+        return translated(QT_TRANSLATE_NOOP("Laboratory", "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(typed);
+    case Decimal::Fault::TooFine:
+        return translated(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.")).arg(typed);
+    }
+    return QString();
+}
+
 // A grid of neither 9 nor 25 weights, and how many it had.
 QString weightCountRefused(int count)
 {
@@ -54,6 +143,11 @@ QString weightCountRefused(int count)
 int clampedToChannel(double value)
 {
     return value < 0 ? 0 : value > 255 ? 255 : int(value);
+}
+
+double fromMillionths(std::int64_t millionths)
+{
+    return double(millionths) / double(kMillionths);
 }
 
 } // namespace
@@ -72,18 +166,40 @@ LaboratoryPicture LaboratoryPicture::captured(const ImageWorkspace &workspace)
     return picture;
 }
 
+std::int64_t millionthsOf(double typed)
+{
+    return std::llround(typed * double(kMillionths));
+}
+
+bool isTypedDecimal(double value)
+{
+    // Within a million, value x 10^6 lies within a ten-thousandth of the
+    // whole number it is typed as.
+    return std::fabs(value) <= kLargestWeight && std::fabs(value * double(kMillionths) - double(millionthsOf(value))) < 1e-3;
+}
+
+std::int64_t LaboratoryGrid::sumInMillionths() const
+{
+    std::int64_t total = 0;
+    for (int i = 0; i < count(); ++i)
+        total += millionthsOf(weights[std::size_t(i)]);
+    return total;
+}
+
 double LaboratoryGrid::sum() const
 {
-    double total = 0;
-    for (int i = 0; i < count(); ++i)
-        total += weights[std::size_t(i)];
-    return total;
+    return fromMillionths(sumInMillionths());
+}
+
+std::int64_t LaboratoryGrid::defaultDivisorInMillionths() const
+{
+    const std::int64_t total = sumInMillionths();
+    return total == 0 ? kMillionths : total;
 }
 
 double LaboratoryGrid::defaultDivisor() const
 {
-    const double total = sum();
-    return total == 0 ? 1.0 : total;
+    return fromMillionths(defaultDivisorInMillionths());
 }
 
 int LaboratorySettings::radius() const
@@ -99,13 +215,22 @@ int LaboratorySettings::radius() const
     return 0;
 }
 
-std::optional<double> parseWeight(const QString &text)
+std::variant<double, LaboratoryRefusal> readWeight(const QString &text)
 {
     QString written = text.trimmed();
     written.replace(QLatin1Char(','), QLatin1Char('.'));
-    if (written.isEmpty())
-        return std::nullopt;
-    return numberOf(written);
+    const Decimal weight = decimalOf(written);
+    if (weight.fault != Decimal::Fault::None)
+        return LaboratoryRefusal{weightFault(weight.fault, text.trimmed())};
+    return fromMillionths(weight.millionths);
+}
+
+std::optional<double> parseWeight(const QString &text)
+{
+    const auto weight = readWeight(text);
+    if (const double *w = std::get_if<double>(&weight))
+        return *w;
+    return std::nullopt;
 }
 
 std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
@@ -113,18 +238,25 @@ std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
     const QString trimmed = text.trimmed();
     if (const std::optional<GridPreset> preset = gridPresetNamed(trimmed))
         return describe(*preset).grid;
-    static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
-    const QStringList words = trimmed.split(between, Qt::SkipEmptyParts);
-    if (words.isEmpty())
+    if (trimmed.isEmpty())
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."))};
+    // Each place between two separators holds one weight or more, parted by
+    // blanks; an empty place is a weight left out, which would shift the rest.
+    static const QRegularExpression separator(QStringLiteral("[,;/]"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<double> weights;
-    for (const QString &word : words) {
-        const std::optional<double> weight = numberOf(word);
-        if (!weight)
-            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada \"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(word)};
-        if (std::fabs(*weight) > kLargestWeight)
-            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(word)};
-        weights.push_back(*weight);
+    for (const QString &place : trimmed.split(separator)) {
+        const QStringList words = place.split(blanks, Qt::SkipEmptyParts);
+        if (words.isEmpty())
+            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
+                                                                                "arasında, başta ya da sonda bir sayı eksik."))
+                                         .arg(weights.size() + 1)};
+        for (const QString &word : words) {
+            const Decimal weight = decimalOf(word);
+            if (weight.fault != Decimal::Fault::None)
+                return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1")).arg(weightFault(weight.fault, word))};
+            weights.push_back(fromMillionths(weight.millionths));
+        }
     }
     if (weights.size() != 9 && weights.size() != 25)
         return LaboratoryRefusal{weightCountRefused(int(weights.size()))};
@@ -136,26 +268,55 @@ std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
 
 std::variant<double, LaboratoryRefusal> parseDivisor(const QString &text)
 {
-    const std::optional<double> divisor = parseWeight(text);
-    if (!divisor)
+    QString written = text.trimmed();
+    written.replace(QLatin1Char(','), QLatin1Char('.'));
+    const Decimal divisor = decimalOf(written);
+    switch (divisor.fault) {
+    case Decimal::Fault::None:
+        break;
+    case Decimal::Fault::NotANumber:
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen \"%1\" bir sayı değil.")).arg(text.trimmed())};
-    if (*divisor == 0)
+    case Decimal::Fault::TooLarge:
+        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(text.trimmed())};
+    case Decimal::Fault::TooFine:
+        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
+                                     .arg(text.trimmed())};
+    }
+    if (divisor.millionths == 0)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
-    return *divisor;
+    return fromMillionths(divisor.millionths);
 }
 
 std::variant<int, LaboratoryRefusal> parseOffset(const QString &text)
 {
-    const std::optional<double> offset = parseWeight(text);
-    if (!offset || *offset != std::floor(*offset) || std::fabs(*offset) > 100000)
+    QString written = text.trimmed();
+    written.replace(QLatin1Char(','), QLatin1Char('.'));
+    const Decimal offset = decimalOf(written);
+    const bool whole = offset.fault != Decimal::Fault::NotANumber && offset.fault != Decimal::Fault::TooFine
+                       && (offset.fault == Decimal::Fault::TooLarge || offset.millionths % kMillionths == 0);
+    if (!whole)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer \"%1\" bir tam sayı değil.")).arg(text.trimmed())};
-    return int(*offset);
+    if (offset.fault == Decimal::Fault::TooLarge || std::llabs(offset.millionths / kMillionths) > kLargestOffset)
+        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
+                                     .arg(text.trimmed())};
+    return int(offset.millionths / kMillionths);
 }
 
 std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &settings)
 {
-    if (settings.divisor && *settings.divisor == 0)
+    if (settings.divisor && millionthsOf(*settings.divisor) == 0)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
+    // What a window or the batch renderer reads is always a typed decimal;
+    // a grid made otherwise is told as the readers tell it.
+    if (settings.divisor && !isTypedDecimal(*settings.divisor))
+        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
+                                     .arg(*settings.divisor)};
+    for (const LaboratoryGrid *grid : {&settings.grid, settings.secondGrid ? &*settings.secondGrid : nullptr})
+        for (int i = 0; grid && i < grid->count(); ++i)
+            if (const double w = grid->weights[std::size_t(i)]; !isTypedDecimal(w))
+                return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
+                                             .arg(weightFault(std::fabs(w) > kLargestWeight ? Decimal::Fault::TooLarge : Decimal::Fault::TooFine,
+                                                              QString::number(w, 'g', 17)))};
     if (settings.grid.size != 3 && settings.grid.size != 5)
         return LaboratoryRefusal{weightCountRefused(settings.grid.count())};
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
@@ -164,6 +325,9 @@ std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &setting
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Ortanca 3 × 3 ya da 5 × 5 olabilir."))};
     if (settings.operation == LaboratoryOperation::Threshold && !settings.threshold)
         return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı verilmedi."))};
+    if (settings.operation == LaboratoryOperation::Median && settings.threshold)
+        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da "
+                                                                            "bir ızgaranın sonucuna uygulanır."))};
     return std::nullopt;
 }
 
@@ -211,23 +375,39 @@ std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString 
         else
             return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(parsed.conditions.size() + 1));
         skipBlanks();
+        // The number with its sign, point and exponent ("1e2"): no join
+        // begins with E.
         const qsizetype start = at;
-        while (at < rule.size() && (rule.at(at).isDigit() || rule.at(at) == QLatin1Char('.') || rule.at(at) == QLatin1Char('-')))
+        while (at < rule.size()
+               && (rule.at(at).isDigit() || rule.at(at) == u'.' || rule.at(at) == u'-' || rule.at(at) == u'+' || rule.at(at) == u'E'))
             ++at;
-        const std::optional<double> value = numberOf(rule.mid(start, at - start));
+        const QString written = rule.mid(start, at - start);
+        const std::optional<double> value = numberOf(written);
         if (!value)
             return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(parsed.conditions.size() + 1));
+        // A channel and the grey are 0..255: a bound beyond them holds
+        // everywhere or nowhere, a mistake rather than a rule.
+        if (*value < 0 || *value > 255)
+            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
+                                         .arg(shown, translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
+                                                                                                "kanallar ve gri 0 ile 255 arasındadır."))
+                                                         .arg(parsed.conditions.size() + 1)
+                                                         .arg(written))};
         condition.value = *value;
         parsed.conditions.push_back(condition);
         skipBlanks();
         if (at >= rule.size())
             break;
+        // A doubled sign is one typed twice, or a condition left out between.
+        for (const QString &doubled : {QStringLiteral("&&"), QStringLiteral("||")})
+            if (rule.mid(at, 2) == doubled)
+                return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1 değil, tek %2: koşullar & (VE) ya da | (VEYA) ile bağlanır."))
+                                   .arg(doubled, doubled.left(1)));
         // VEYA before VE, which begins it.
         bool andJoin;
-        if (takeWord(QStringLiteral("&&")) || takeWord(QStringLiteral("&")) || takeWord(QStringLiteral("AND")))
+        if (takeWord(QStringLiteral("&")) || takeWord(QStringLiteral("AND")))
             andJoin = true;
-        else if (takeWord(QStringLiteral("||")) || takeWord(QStringLiteral("|")) || takeWord(QStringLiteral("VEYA"))
-                 || takeWord(QStringLiteral("OR")))
+        else if (takeWord(QStringLiteral("|")) || takeWord(QStringLiteral("VEYA")) || takeWord(QStringLiteral("OR")))
             andJoin = false;
         else if (takeWord(QStringLiteral("VE")))
             andJoin = true;
@@ -306,7 +486,8 @@ bool namesNoWeight(const QString &text)
 {
     static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
     const QStringList words = text.trimmed().split(between, Qt::SkipEmptyParts);
-    return !words.isEmpty() && std::none_of(words.begin(), words.end(), [](const QString &word) { return numberOf(word).has_value(); });
+    return !words.isEmpty()
+           && std::none_of(words.begin(), words.end(), [](const QString &word) { return decimalOf(word).fault != Decimal::Fault::NotANumber; });
 }
 
 const GridPresetDescription &describe(GridPreset preset)
@@ -347,29 +528,84 @@ bool laboratoryDraws(const LaboratorySettings &settings, const LaboratoryPicture
     return x >= 1 + r && y >= 1 + r && x <= picture.width() - r && y <= picture.height() - r;
 }
 
+std::int64_t quotientRoundedHalfEven(std::int64_t n, std::int64_t d)
+{
+    if (d < 0) {
+        n = -n;
+        d = -d;
+    }
+    // n = q * d + r with 0 <= r < d: below half way down, above it up, at it
+    // to the even one of q and q + 1.
+    std::int64_t q = n / d, r = n % d;
+    if (r < 0) {
+        --q;
+        r += d;
+    }
+    if (2 * r > d || (2 * r == d && q % 2 != 0))
+        ++q;
+    return q;
+}
+
+std::int64_t rootQuotientRoundedHalfEven(std::int64_t a, std::int64_t b, std::int64_t d)
+{
+    // With |a|, |b| < 2^53 and |d| < 2^45 every square below is within 128 bits.
+    __extension__ typedef unsigned __int128 Wide;
+    const Wide absA = Wide(a < 0 ? -a : a), absB = Wide(b < 0 ? -b : b), divisor = Wide(d < 0 ? -d : d);
+    const Wide s = absA * absA + absB * absB;
+    // m: the largest whole number with (m x d)^2 <= s, from a guess in double.
+    std::int64_t m = std::int64_t(std::sqrt(double(s)) / double(divisor));
+    const auto square = [](Wide v) { return v * v; };
+    while (m > 0 && square(Wide(m) * divisor) > s)
+        --m;
+    while (square(Wide(m + 1) * divisor) <= s)
+        ++m;
+    // √s / d against m + 1/2: 4s against ((2m + 1) d)^2.
+    const Wide half = square(Wide(2 * m + 1) * divisor), four = 4 * s;
+    if (four > half || (four == half && m % 2 != 0))
+        ++m;
+    return d < 0 ? -m : m;
+}
+
+std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum)
+{
+    const std::int64_t divisor = settings.divisorInMillionths();
+    if (settings.secondGrid) {
+        if (settings.combine == Combine::Root)
+            return rootQuotientRoundedHalfEven(sum, secondSum, divisor);
+        return quotientRoundedHalfEven(std::llabs(sum) + std::llabs(secondSum), divisor);
+    }
+    return quotientRoundedHalfEven(settings.absolute ? std::llabs(sum) : sum, divisor);
+}
+
 GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
                                       int y, int c)
 {
     GridChannelWorking working;
     const int r = settings.grid.radius();
-    // Each weight times its cell's value, row by row from the top.
+    // Each weight times its cell's value, row by row from the top, in millionths.
     const auto sumOf = [&](const LaboratoryGrid &grid) {
-        double sum = 0;
+        std::int64_t sum = 0;
         for (int dy = -r; dy <= r; ++dy)
             for (int dx = -r; dx <= r; ++dx)
-                sum += grid.weight(dx, dy) * picture.value(x + dx, y + dy, c);
+                sum += grid.millionths(dx, dy) * picture.value(x + dx, y + dy, c);
         return sum;
     };
-    working.sum = sumOf(settings.grid);
+    working.sumMillionths = sumOf(settings.grid);
+    working.sum = fromMillionths(working.sumMillionths);
+    // The numerator in millionths: whole, but for a root.
+    double numerator;
     if (settings.secondGrid) {
-        working.secondSum = sumOf(*settings.secondGrid);
-        const double a = working.sum, b = working.secondSum;
-        working.combined = settings.combine == Combine::Root ? std::sqrt(a * a + b * b) : std::fabs(a) + std::fabs(b);
+        working.secondSumMillionths = sumOf(*settings.secondGrid);
+        working.secondSum = fromMillionths(working.secondSumMillionths);
+        const double a = double(working.sumMillionths), b = double(working.secondSumMillionths);
+        numerator = settings.combine == Combine::Root ? std::sqrt(a * a + b * b) : std::fabs(a) + std::fabs(b);
     } else {
-        working.combined = settings.absolute ? std::fabs(working.sum) : working.sum;
+        numerator = double(settings.absolute ? std::llabs(working.sumMillionths) : working.sumMillionths);
     }
-    working.quotient = working.combined / settings.divisorInUse();
-    working.rounded = roundHalfEven(working.quotient);
+    working.combined = numerator / double(kMillionths);
+    // Of two whole numbers: a tie comes out as exactly a half.
+    working.quotient = numerator / double(settings.divisorInMillionths());
+    working.rounded = double(gridQuotientRounded(settings, working.sumMillionths, working.secondSumMillionths));
     working.withOffset = working.rounded + settings.offset;
     working.value = clampedToChannel(working.withOffset);
     return working;

@@ -43,6 +43,20 @@ private:
     std::vector<std::uint8_t> values_;
 };
 
+// Weights and divisors are decimals as typed: at most six places after the
+// point and at most a million either way. Each is a whole number of
+// millionths, and the laboratory adds and divides those in integers, so
+// that a typed tie is a tie (181.6 / 1.6 = 113.5, rounded to 114) and a
+// grid in tenths draws what the same grid in whole numbers draws.
+inline constexpr int kWeightPlaces = 6;
+inline constexpr std::int64_t kMillionths = 1000000;
+// The largest weight or divisor, either way.
+inline constexpr double kLargestWeight = 1e6;
+// A weight or divisor in millionths: 0.1 is 100000.
+std::int64_t millionthsOf(double typed);
+// Whether a number is such a decimal: within a million, at most six places.
+bool isTypedDecimal(double value);
+
 // A grid of weights, 3 x 3 or 5 x 5, row by row from the top, each row from
 // the left: the order in which they are typed and in which the sum adds.
 struct LaboratoryGrid
@@ -54,10 +68,13 @@ struct LaboratoryGrid
     int count() const { return size * size; }
     // The weight of the cell dx, dy from the centre (each -radius..radius).
     double weight(int dx, int dy) const { return weights[std::size_t((dy + radius()) * size + dx + radius())]; }
+    std::int64_t millionths(int dx, int dy) const { return millionthsOf(weight(dx, dy)); }
     double sum() const;
+    std::int64_t sumInMillionths() const;
     // The divisor a grid divides by when none is given: the sum of its
     // weights, or 1 where they add up to 0 (an edge grid).
     double defaultDivisor() const;
+    std::int64_t defaultDivisorInMillionths() const;
 };
 
 // How two grids' sums become one: √(a² + b²) or |a| + |b|.
@@ -102,6 +119,7 @@ struct LaboratorySettings
     std::optional<ThresholdRule> threshold;
 
     double divisorInUse() const { return divisor ? *divisor : grid.defaultDivisor(); }
+    std::int64_t divisorInMillionths() const { return divisor ? millionthsOf(*divisor) : grid.defaultDivisorInMillionths(); }
     // How far from a pixel the operation reads: 0 for the threshold rule.
     int radius() const;
 };
@@ -113,26 +131,29 @@ struct LaboratoryRefusal
     QString message;
 };
 
-// The largest weight a list may hold, either way: sums stay far from the
-// largest number a double holds.
-inline constexpr double kLargestWeight = 1e6;
-// The weights of a list such as "1,2,1, 2,4,2, 1,2,1" (commas, semicolons,
-// blanks or slashes between them; a point before a fraction): 9 or 25 of
-// them, a grid of 3 x 3 or 5 x 5.
+// The weights of a list such as "1,2,1, 2,4,2, 1,2,1": a comma, a
+// semicolon or a slash after each but the last, blanks around them or
+// alone between two; a point before a fraction. 9 or 25 of them, a grid of
+// 3 x 3 or 5 x 5; an empty place (",,", a comma first or last) is refused.
 std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text);
-// One weight as typed in a box: a point or a comma before a fraction.
+// One weight as typed in a box (a point or a comma before a fraction), or
+// why it is none: the reason a window and the batch renderer both tell.
+std::variant<double, LaboratoryRefusal> readWeight(const QString &text);
 std::optional<double> parseWeight(const QString &text);
 // A threshold rule such as "R>120&G<80|B>200": R, G, B or GRI (GREY, GRAY)
-// in any case, "<" or ">", a number; "&" (VE, AND) and "|" (VEYA, OR)
-// between conditions; blanks anywhere.
+// in any case, "<" or ">", a number from 0 to 255; "&" (VE, AND) and "|"
+// (VEYA, OR) between conditions; blanks anywhere.
 std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString &text);
 // The rule written back as parseThresholdRule reads it.
 QString thresholdRuleText(const ThresholdRule &rule);
-// A divisor as typed: a number other than 0.
+// A divisor as typed: a decimal as a weight is, other than 0.
 std::variant<double, LaboratoryRefusal> parseDivisor(const QString &text);
-// An offset as typed: a whole number.
+// An offset as typed: a whole number, -kLargestOffset..kLargestOffset.
+inline constexpr int kLargestOffset = 100000;
 std::variant<int, LaboratoryRefusal> parseOffset(const QString &text);
-// Whether the settings can be drawn: a divisor other than 0, grids of one size.
+// Whether the settings can be drawn: weights and a divisor as typed ones
+// are, a divisor other than 0, grids of one size, a threshold rule with a
+// grid or alone (never with the median).
 std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &settings);
 
 // The presets that fill a grid, each with a line of what it does.
@@ -176,11 +197,23 @@ bool laboratoryDraws(const LaboratorySettings &settings, const LaboratoryPicture
 // The colour drawn at (x, y), by the rule; the pixel must be drawn.
 PackedColour laboratoryColour(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y);
 
+// The rounded quotient of one channel from its grids' sums in millionths
+// (the second's 0 without a second grid): the sum, absolute where asked,
+// or the two combined, divided by the divisor and rounded to the nearest
+// whole number, ties to the even one, all exactly.
+std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum);
+// n / d so rounded (d not 0), and √(a² + b²) / d.
+std::int64_t quotientRoundedHalfEven(std::int64_t n, std::int64_t d);
+std::int64_t rootQuotientRoundedHalfEven(std::int64_t a, std::int64_t b, std::int64_t d);
+
 // One channel of a grid at a pixel, step by step: the sum of each weight
 // times its cell's value, the second grid's sum and the two combined, the
-// division, the rounding, the offset, the clamp.
+// division, the rounding, the offset, the clamp. The sums are exact in
+// millionths; the other steps are shown as the nearest double, the
+// rounding being the exact one.
 struct GridChannelWorking
 {
+    std::int64_t sumMillionths = 0, secondSumMillionths = 0;
     double sum = 0, secondSum = 0;
     double combined = 0; // the sum, absolute where asked, or the two combined
     double quotient = 0; // combined / divisor
@@ -207,6 +240,9 @@ void laboratoryStep(const LaboratorySettings &settings, const LaboratoryPicture 
 LaboratoryPicture withNoise(const LaboratoryPicture &picture, double percent, std::uint64_t seed);
 // A seed for a class to share, from the clock.
 std::uint64_t freshNoiseSeed();
+// The seeds a window or the batch renderer takes: 0 .. 2^32 - 1, as the
+// exercise sheets' are.
+inline constexpr std::uint64_t kLargestNoiseSeed = 4294967295u;
 
 // The generator the noise draws from: a 64-bit counter stepped by a fixed
 // odd constant and mixed, so that one seed gives one sequence everywhere.

@@ -6,8 +6,12 @@
 // from the top, each from the left) and comes out bit for bit the same.
 // Whole weights whose products and sums all stay below 2^24 are added in
 // float, which holds every such sum exactly, four at a time; any other grid
-// in double, two at a time. The median keeps a count of each value in the
-// window as it slides down.
+// in double, two at a time; where a weight or the divisor has a fraction,
+// both grids' weights in millionths, whole numbers too, whose sums double
+// holds exactly. Each quotient is then rounded in double, and the few that
+// come within a hair of a half are rounded again by the rule's exact
+// division, so that every tie is the rule's. The median keeps a count of
+// each value in the window as it slides down.
 #include "effects/laboratory.h"
 
 #include "surface/conversions.h"
@@ -161,14 +165,67 @@ bool sumsFitInFloat(const LaboratoryGrid &grid)
     return most < 0x1p24;
 }
 
+// How the sums hold the weights: as typed, where every weight of both grids
+// and the divisor are whole, else in millionths. Either way every product
+// and sum is a whole number below 2^53, which a double holds exactly.
+struct Units
+{
+    bool millionths = false;
+    double divisor = 1; // in the sums' unit, for the quotient in double
+};
+
+Units unitsOf(const LaboratorySettings &settings)
+{
+    const auto whole = [](const LaboratoryGrid &grid) {
+        for (int i = 0; i < grid.count(); ++i)
+            if (grid.weights[std::size_t(i)] != std::floor(grid.weights[std::size_t(i)]))
+                return false;
+        return true;
+    };
+    const bool wholeDivisor = settings.divisorInMillionths() % kMillionths == 0;
+    if (whole(settings.grid) && (!settings.secondGrid || whole(*settings.secondGrid)) && wholeDivisor)
+        return {false, double(settings.divisorInMillionths() / kMillionths)};
+    return {true, double(settings.divisorInMillionths())};
+}
+
+// A grid's weights in the sums' unit.
+LaboratoryGrid inUnits(const LaboratoryGrid &grid, const Units &units)
+{
+    LaboratoryGrid scaled = grid;
+    if (units.millionths)
+        for (int i = 0; i < grid.count(); ++i)
+            scaled.weights[std::size_t(i)] = double(millionthsOf(grid.weights[std::size_t(i)]));
+    return scaled;
+}
+
+// Whether a quotient in double may round otherwise than the exact one: it
+// lies within 2^-20 of a half, far beyond the few units in the last place
+// that the sums' combination and the division leave it off. Beyond 2^21
+// the offset cannot bring it back into 0..255, whichever way it rounds.
+inline bool nearAHalf(double quotient)
+{
+    const double away = std::fabs(quotient - std::nearbyint(quotient));
+    return away > 0.5 - 0x1p-20 && std::fabs(quotient) < 0x1p21;
+}
+
+// The channel's value by the rule's exact rounding, from the sums.
+double exactChannel(const LaboratorySettings &settings, const Units &units, double sum, double secondSum)
+{
+    const std::int64_t scale = units.millionths ? 1 : kMillionths;
+    const std::int64_t rounded = gridQuotientRounded(settings, std::llround(sum) * scale, std::llround(secondSum) * scale);
+    const double value = double(rounded) + settings.offset;
+    return value < 0.0 ? 0.0 : value > 255.0 ? 255.0 : value;
+}
+
 // The sums made the channel's values: combined, divided, rounded, offset,
 // clamped to 0..255, as the rule does it but without a branch, so that two
 // go at once. A quotient beyond 2^40 either way is taken as 2^40, which
 // changes nothing: with any int offset it is still beyond 255 or below 0.
 // Within it adding and taking away 1.5 x 2^52 rounds to a whole number,
-// ties to even, as roundHalfEven does.
+// ties to even, as the rule does where the quotient is exact.
 #if defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
 using TwoValues = double __attribute__((vector_size(16)));
+using TwoMasks = long long __attribute__((vector_size(16)));
 inline TwoValues pairAt(const double *from)
 {
     TwoValues two;
@@ -201,11 +258,14 @@ inline TwoValues smallerOf(TwoValues a, TwoValues b)
     return a < b ? a : b;
 }
 #endif
-inline TwoValues channelsOf(TwoValues quotient, TwoValues offset)
+// The two values, and in `near` which of them nearAHalf would take again.
+inline TwoValues channelsOf(TwoValues quotient, TwoValues offset, TwoMasks &near)
 {
     quotient = smallerOf(largerOf(quotient, splatPair(-0x1p40)), splatPair(0x1p40));
-    const TwoValues value = ((quotient + 0x1.8p52) - 0x1.8p52) + offset;
-    return smallerOf(largerOf(value, splatPair(0.0)), splatPair(255.0));
+    const TwoValues rounded = (quotient + 0x1.8p52) - 0x1.8p52;
+    const TwoValues away = largerOf(quotient - rounded, rounded - quotient);
+    near = (away > splatPair(0.5 - 0x1p-20)) & (largerOf(quotient, -quotient) < splatPair(0x1p21));
+    return smallerOf(largerOf(rounded + offset, splatPair(0.0)), splatPair(255.0));
 }
 #endif
 
@@ -218,11 +278,11 @@ inline double channelOf(double quotient, double offset)
     return value > 255.0 ? 255.0 : value;
 }
 
-// The numerators first, in place (|a|, √(a² + b²), |a| + |b|), then the rest.
-void channelValues(const LaboratorySettings &settings, double *__restrict sums, const double *__restrict second,
-                   int rows, double *__restrict values)
+// The numerators first (the sum, |a|, √(a² + b²), |a| + |b|), then the rest.
+void channelValues(const LaboratorySettings &settings, const Units &units, const double *__restrict sums,
+                   const double *__restrict second, double *__restrict numerators, int rows, double *__restrict values)
 {
-    const double divisor = settings.divisorInUse();
+    const double divisor = units.divisor;
     const double offset = settings.offset;
     if (settings.secondGrid) {
         if (settings.combine == Combine::Root) {
@@ -232,39 +292,58 @@ void channelValues(const LaboratorySettings &settings, double *__restrict sums, 
             for (; i + 2 <= rows; i += 2) {
                 const TwoValues a = pairAt(sums + i), b = pairAt(second + i);
                 const TwoValues root = TwoValues(_mm_sqrt_pd(__m128d(a * a + b * b)));
-                std::memcpy(sums + i, &root, sizeof root);
+                std::memcpy(numerators + i, &root, sizeof root);
             }
 #endif
             for (; i < rows; ++i)
-                sums[i] = std::sqrt(sums[i] * sums[i] + second[i] * second[i]);
+                numerators[i] = std::sqrt(sums[i] * sums[i] + second[i] * second[i]);
         }
         else
             for (int i = 0; i < rows; ++i)
-                sums[i] = std::fabs(sums[i]) + std::fabs(second[i]);
+                numerators[i] = std::fabs(sums[i]) + std::fabs(second[i]);
     } else if (settings.absolute) {
         for (int i = 0; i < rows; ++i)
-            sums[i] = std::fabs(sums[i]);
+            numerators[i] = std::fabs(sums[i]);
+    } else {
+        std::memcpy(numerators, sums, sizeof(double) * std::size_t(rows));
     }
+    // A whole numerator below 2^53 over a whole divisor is one correctly
+    // rounded division, which keeps each quotient on its side of every half
+    // and a tie on it: the double's rounding is the exact one. A root, or
+    // two sums in millionths (whose total may pass 2^53), need not be: the
+    // pixels whose quotient lies near a half are rounded by the rule.
+    const bool exactInDouble = !settings.secondGrid || (settings.combine == Combine::Sum && !units.millionths);
+    const auto exactly = [&](int i) { values[i] = exactChannel(settings, units, sums[i], second[i]); };
     int i = 0;
 #if defined(__GNUC__) && !defined(GORUNTU_PLAIN_LANES)
+    const auto pair = [&](int at, TwoValues quotient) {
+        TwoMasks near;
+        const TwoValues two = channelsOf(quotient, splatPair(offset), near);
+        std::memcpy(values + at, &two, sizeof two);
+        if (!exactInDouble && (near[0] | near[1])) [[unlikely]]
+            for (int k = 0; k < 2; ++k)
+                if (near[k])
+                    exactly(at + k);
+    };
     // Dividing by a power of two is multiplying by its inverse, exactly:
     // the divisors of the edge grids (1) and of Gauss (16, 256).
     int exponent = 0;
     const bool powerOfTwo = std::fabs(std::frexp(divisor, &exponent)) == 0.5 && exponent > -100 && exponent < 100;
     if (powerOfTwo) {
         const TwoValues inverse = splatPair(1.0 / divisor);
-        for (; i + 2 <= rows; i += 2) {
-            const TwoValues two = channelsOf(pairAt(sums + i) * inverse, splatPair(offset));
-            std::memcpy(values + i, &two, sizeof two);
-        }
+        for (; i + 2 <= rows; i += 2)
+            pair(i, pairAt(numerators + i) * inverse);
     }
-    for (; i + 2 <= rows; i += 2) {
-        const TwoValues two = channelsOf(pairAt(sums + i) / splatPair(divisor), splatPair(offset));
-        std::memcpy(values + i, &two, sizeof two);
-    }
+    for (; i + 2 <= rows; i += 2)
+        pair(i, pairAt(numerators + i) / splatPair(divisor));
 #endif
-    for (; i < rows; ++i)
-        values[i] = channelOf(sums[i] / divisor, offset);
+    for (; i < rows; ++i) {
+        const double quotient = numerators[i] / divisor;
+        if (!exactInDouble && nearAHalf(quotient))
+            exactly(i);
+        else
+            values[i] = channelOf(quotient, offset);
+    }
 }
 
 template <typename T>
@@ -278,17 +357,22 @@ void gridFast(const LaboratorySettings &settings, const LaboratoryPicture &pictu
     for (int x = 1; x < first + r; ++x)
         planes.take(x);
     const int rows = lastY - first + 1;
-    std::vector<double> sums(static_cast<std::size_t>(rows)), second(static_cast<std::size_t>(rows));
+    const Units units = unitsOf(settings);
+    const LaboratoryGrid grid = inUnits(settings.grid, units);
+    const std::optional<LaboratoryGrid> secondGrid =
+        settings.secondGrid ? std::optional<LaboratoryGrid>(inUnits(*settings.secondGrid, units)) : std::nullopt;
+    std::vector<double> sums(static_cast<std::size_t>(rows)), second(static_cast<std::size_t>(rows)),
+        numerators(static_cast<std::size_t>(rows));
     std::vector<double> values[3];
     for (int c = 0; c < 3; ++c)
         values[c].resize(std::size_t(rows));
     for (int x = first; x <= lastX; ++x) {
         planes.take(x + r);
         for (int c = 0; c < 3; ++c) {
-            columnSums(settings.grid, planes, c, x, first, lastY, sums.data());
-            if (settings.secondGrid)
-                columnSums(*settings.secondGrid, planes, c, x, first, lastY, second.data());
-            channelValues(settings, sums.data(), second.data(), rows, values[c].data());
+            columnSums(grid, planes, c, x, first, lastY, sums.data());
+            if (secondGrid)
+                columnSums(*secondGrid, planes, c, x, first, lastY, second.data());
+            channelValues(settings, units, sums.data(), second.data(), numerators.data(), rows, values[c].data());
         }
         // The column's pixels written straight into it when it lies in the box.
         QRgb *column = box.columnForDrawing(x, lastY);
@@ -397,8 +481,9 @@ bool laboratoryFast(const LaboratorySettings &settings, const LaboratoryPicture 
         return false;
     switch (settings.operation) {
     case LaboratoryOperation::Grid:
-        // Whole weights, as most grids have: the same sums, four at a time.
-        if (sumsFitInFloat(settings.grid) && (!settings.secondGrid || sumsFitInFloat(*settings.secondGrid)))
+        // Whole weights and divisor, as most grids have: the same sums, four at a time.
+        if (!unitsOf(settings).millionths && sumsFitInFloat(settings.grid)
+            && (!settings.secondGrid || sumsFitInFloat(*settings.secondGrid)))
             gridFast<float>(settings, picture, *box);
         else
             gridFast<double>(settings, picture, *box);

@@ -158,6 +158,69 @@ TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
     }
 }
 
+// A value that is wrong, though it might pass for right, is refused with
+// status 2: the option as typed and what is wrong, in either language.
+TEST(BatchLaboratory, AMalformedValueIsRefusedByTheNameTyped)
+{
+    QTemporaryDir dir;
+    const QString input = QDir(dir.path()).filePath("resim.png");
+    ASSERT_TRUE(makePicture(9, 9, variedColour).save(input));
+    const QString output = QDir(dir.path()).filePath("cikti.png");
+    const QString twentyFive = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
+    const struct
+    {
+        QStringList options;
+        const char *language;
+        const char *told;
+    } cases[] = {
+        // An empty place would shift every weight after it.
+        {{"--grid=1,,2,3,4,5,6,7,8,9"}, "en",
+         "--grid: Weight 2 of the grid is empty: a number is missing between two separators (, ; /), at the start or at the end."},
+        {{"--izgara=,1,2,3,4,5,6,7,8,9"}, "tr",
+         "--izgara: Izgaranın 1. ağırlığı boş: iki ayırıcının (, ; /) arasında, başta ya da sonda bir sayı eksik."},
+        {{"--grid", "1,2,3,4,5,6,7,8,9,"}, "en", "--grid: Weight 10 of the grid is empty"},
+        {{"--grid", "0.0000001,2,3,4,5,6,7,8,9"}, "en",
+         "--grid: In the grid 0.0000001 is too fine: a weight takes at most six places after the point."},
+        {{"--grid", "birim", "--grid2", twentyFive}, "en", "--grid2: The two grids must be the same size: both 3 × 3 or both 5 × 5."},
+        {{"--izgara", "birim", "--izgara2", twentyFive}, "tr", "--izgara2: İki ızgara aynı büyüklükte olmalı"},
+        {{"--threshold", "R>1||G<2"}, "en",
+         "--threshold: The threshold rule \"R>1||G<2\" cannot be read: not || but a single |: the conditions are joined by & (AND) or | (OR)."},
+        {{"--esik", "R>1&&G<2"}, "tr",
+         "--esik: Eşik kuralı \"R>1&&G<2\" okunamadı: && değil, tek &: koşullar & (VE) ya da | (VEYA) ile bağlanır."},
+        {{"--threshold", "R>300"}, "en",
+         "--threshold: The threshold rule \"R>300\" cannot be used: in condition 1, 300 is outside 0 … 255: the channels and the grey "
+         "lie between 0 and 255."},
+        {{"--esik", "R>5&GRI<-5"}, "tr",
+         "--esik: Eşik kuralı \"R>5&GRI<-5\" kullanılamaz: 2. koşulda -5, 0 … 255 aralığının dışında: kanallar ve gri 0 ile 255 "
+         "arasındadır."},
+        {{"--grid", "birim", "--offset", "100001"}, "en", "--offset: The offset 100001 is out of range: it must lie between -100000 and 100000."},
+        {{"--izgara", "birim", "--ekle", "-100001"}, "tr", "--ekle: Eklenecek değer -100001 aralığın dışında: -100000 ile 100000 arasında olmalı."},
+        {{"--grid", "birim", "--divisor", "1e400"}, "en", "--divisor: The divisor 1e400 is too large: it can be at most a million."},
+        {{"--izgara", "birim", "--bolen", "0.0000001"}, "tr", "--bolen: Bölen 0.0000001 çok ince: bölen noktadan sonra en çok altı basamak alır."},
+        // One range of seeds, the exercise sheets'.
+        {{"--noise", "5", "--seed", "4294967296", "--median", "3"}, "en",
+         "--seed: “4294967296” is not valid; it must be a whole number from 0 to 4294967295."},
+        {{"--gurultu", "5", "--tohum", "18446744073709551615", "--medyan", "3"}, "tr",
+         "--tohum: “18446744073709551615” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı."},
+        // The window applies no rule to a median: neither is either dropped.
+        {{"--median", "3", "--threshold", "G>128"}, "en",
+         "--threshold: cannot be given with --median: the threshold rule applies to the picture or to a grid's result, not to the "
+         "median's."},
+        {{"--esik", "G>128", "--medyan", "5"}, "tr",
+         "--esik: --medyan ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın sonucuna uygulanır, ortancanınkine değil."},
+        // An option given by its letter is named by it.
+        {{"-e", "blur"}, "en", "-e: “blur” is unknown; it must be an effect's name or 1..9."},
+        {{"-e", "bulanik"}, "tr", "-e: “bulanik” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.options.join(u' ').toStdString());
+        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options, 0, c.language);
+        EXPECT_EQ(finished.exitCode, 2);
+        EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
+        EXPECT_FALSE(QFile::exists(output));
+    }
+}
+
 TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
 {
     for (const GridPresetDescription &preset : gridPresets()) {

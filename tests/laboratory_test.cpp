@@ -130,34 +130,107 @@ std::vector<GridCase> gridCases()
     s.secondGrid = grid(five);
     s.combine = Combine::Sum;
     cases.push_back({"5 x 5 pair, sum", s});
+    // Decimals that binary fractions do not hold, where ties are many: a
+    // tie typed is a tie, rounded to the even neighbour.
+    s = {};
+    s.grid = grid({0.1, 0.2, 0.1, 0.2, 0.4, 0.2, 0.1, 0.2, 0.1});
+    cases.push_back({"gauss in tenths", s});
+    s = {};
+    s.grid = grid({0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1, 0.1});
+    s.divisor = 0.8;
+    s.offset = -7;
+    cases.push_back({"mean in tenths over 0.8, offset -7", s});
+    s = {};
+    s.grid = describe(GridPreset::Laplacian).grid;
+    s.divisor = 0.4;
+    s.offset = 100;
+    cases.push_back({"laplacian over 0.4, offset 100", s});
+    s = {};
+    s.grid = grid({-0.1, 0, 0.1, -0.2, 0, 0.2, -0.1, 0, 0.1});
+    s.secondGrid = grid({-0.1, -0.2, -0.1, 0, 0, 0, 0.1, 0.2, 0.1});
+    s.combine = Combine::Sum;
+    s.divisor = 0.2;
+    cases.push_back({"sobel pair in tenths, sum over 0.2", s});
+    s.combine = Combine::Root;
+    cases.push_back({"sobel pair in tenths, root over 0.2", s});
+    s = {};
+    s.grid = grid({0.000001, 0.3, 0.000001, 0.3, 0.6, 0.3, 0.000001, 0.3, 0.000001});
+    s.divisor = -0.3;
+    s.offset = 300;
+    cases.push_back({"millionths, divisor -0.3, offset 300", s});
     return cases;
 }
 
-// The grid's formula on the workspace's own cells, plainly: the products
-// added row by row, each row from the left, as the weights are typed.
+// The weights and divisors the laboratory takes are decimals of at most six
+// places: each a whole number of millionths.
+long long millionthsTyped(double typed)
+{
+    return std::llround(typed * 1e6);
+}
+
+// p / q to the nearest whole number, ties to the even one: floor(p / q + 1/2),
+// one less where that lands on an odd number at a tie.
+long long roundedHalfEven(long long p, long long q)
+{
+    if (q < 0) {
+        p = -p;
+        q = -q;
+    }
+    const long long n = 2 * p + q, d = 2 * q;
+    long long floor = n / d;
+    if (n % d != 0 && n < 0)
+        --floor;
+    if (n % d == 0 && floor % 2 != 0)
+        --floor;
+    return floor;
+}
+
+// √(a² + b²) / d likewise: the k with ((2k - 1) d)² <= 4 (a² + b²) <= ((2k + 1) d)².
+long long rootRoundedHalfEven(long long a, long long b, long long d)
+{
+    __extension__ typedef __int128 Wide;
+    const Wide fourS = 4 * (Wide(a) * a + Wide(b) * b);
+    const long long absD = std::llabs(d);
+    const auto bound = [&](long long k) {
+        const Wide t = Wide(2 * k + 1) * absD;
+        return t * t;
+    };
+    long long k = std::llround(std::sqrt(double(a) * double(a) + double(b) * double(b)) / double(absD));
+    while (k > 0 && fourS < bound(k - 1))
+        --k;
+    while (fourS > bound(k))
+        ++k;
+    if (fourS == bound(k) && k % 2 != 0)
+        ++k;
+    else if (k > 0 && fourS == bound(k - 1) && k % 2 != 0)
+        --k;
+    return d < 0 ? -k : k;
+}
+
+// The grid's formula on the workspace's own cells, plainly and exactly: the
+// products of the typed weights added row by row, each row from the left,
+// as the weights are typed, in millionths.
 int plainGridChannel(const LaboratorySettings &s, const ImageWorkspace &workspace, int x, int y, int c)
 {
     const int n = s.grid.size, r = n / 2;
-    double a = 0, b = 0;
+    long long a = 0, b = 0, weightSum = 0;
     for (int row = 0; row < n; ++row)
         for (int column = 0; column < n; ++column) {
-            const double v = workspace.kanal(x - r + column, y - r + row, kRed + c);
-            a += s.grid.weights[std::size_t(row * n + column)] * v;
+            const long long v = int(workspace.kanal(x - r + column, y - r + row, kRed + c));
+            a += millionthsTyped(s.grid.weights[std::size_t(row * n + column)]) * v;
             if (s.secondGrid)
-                b += s.secondGrid->weights[std::size_t(row * n + column)] * v;
+                b += millionthsTyped(s.secondGrid->weights[std::size_t(row * n + column)]) * v;
+            weightSum += millionthsTyped(s.grid.weights[std::size_t(row * n + column)]);
         }
-    double top;
-    if (s.secondGrid)
-        top = s.combine == Combine::Root ? std::sqrt(a * a + b * b) : std::abs(a) + std::abs(b);
+    const long long divisor = s.divisor ? millionthsTyped(*s.divisor) : weightSum == 0 ? 1000000 : weightSum;
+    long long rounded;
+    if (s.secondGrid && s.combine == Combine::Root)
+        rounded = rootRoundedHalfEven(a, b, divisor);
+    else if (s.secondGrid)
+        rounded = roundedHalfEven(std::llabs(a) + std::llabs(b), divisor);
     else
-        top = s.absolute ? std::abs(a) : a;
-    double weightSum = 0;
-    for (int i = 0; i < n * n; ++i)
-        weightSum += s.grid.weights[std::size_t(i)];
-    const double divisor = s.divisor ? *s.divisor : weightSum == 0 ? 1 : weightSum;
-    // nearbyint rounds ties to even in the default rounding mode.
-    const double result = std::nearbyint(top / divisor) + s.offset;
-    return int(std::min(255.0, std::max(0.0, result)));
+        rounded = roundedHalfEven(s.absolute ? std::llabs(a) : a, divisor);
+    return int(std::clamp<long long>(rounded + s.offset, 0, 255));
 }
 
 bool plainRule(const ThresholdRule &rule, int r, int g, int b)
@@ -296,6 +369,104 @@ TEST_P(LaboratoryOnTheLargest, EveryGridIsThePlainFormula)
 }
 INSTANTIATE_TEST_SUITE_P(Grids, LaboratoryOnTheLargest, ::testing::Range(0, int(gridCases().size())));
 
+// A grid in decimals that binary fractions do not hold is the same grid as
+// its whole multiple: Σ 181.6 / 1.6 is 1816 / 16, a tie either way.
+TEST(Laboratory, AGridInDecimalsDrawsWhatItsWholeMultipleDraws)
+{
+    ImageWorkspace workspace;
+    // Colours without a slope, whose sums land on halves.
+    fillWorkspace(workspace, 14, 11, [](int x, int y) {
+        const auto hash = [&](unsigned k) { return int(((unsigned(x) * 73856093u) ^ (unsigned(y) * 19349663u) ^ k) * 2654435761u >> 24); };
+        return packColour(hash(1), hash(2), hash(3));
+    });
+    const LaboratoryPicture picture = LaboratoryPicture::captured(workspace);
+    const auto times = [](const LaboratoryGrid &g, double factor) {
+        LaboratoryGrid scaled = g;
+        for (double &w : scaled.weights)
+            w = std::round(w * factor * 1e6) / 1e6;
+        return scaled;
+    };
+    struct Case
+    {
+        const char *name;
+        LaboratorySettings whole;
+        double tenth; // the decimal grid's weights are the whole one's times this
+        bool divisorToo; // and its divisor
+    };
+    std::vector<Case> cases;
+    LaboratorySettings s;
+    s.grid = describe(GridPreset::Gaussian3).grid;
+    cases.push_back({"gauss, its own divisor", s, 0.1, false});
+    s = {};
+    s.grid = describe(GridPreset::Mean3).grid;
+    s.divisor = 8;
+    s.offset = 3;
+    cases.push_back({"mean over 8", s, 0.1, true});
+    cases.push_back({"mean over 8 in hundredths and thousandths", s, 0.007, true});
+    s = {};
+    s.grid = describe(GridPreset::SobelHorizontal).grid;
+    s.secondGrid = describe(GridPreset::SobelVertical).grid;
+    s.combine = Combine::Sum;
+    s.divisor = 4;
+    cases.push_back({"sobel pair, sum over 4", s, 0.3, true});
+    s.combine = Combine::Root;
+    s.divisor = 2;
+    cases.push_back({"sobel pair, root over 2", s, 0.3, true});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LaboratorySettings decimal = c.whole;
+        decimal.grid = times(c.whole.grid, c.tenth);
+        if (c.whole.secondGrid)
+            decimal.secondGrid = times(*c.whole.secondGrid, c.tenth);
+        if (c.divisorToo)
+            decimal.divisor = std::round(*c.whole.divisor * c.tenth * 1e6) / 1e6;
+        ASSERT_FALSE(checkSettings(decimal).has_value());
+        PictureSurface wholeBox = boxShowingBefore(16, 13), fast = wholeBox, byRule = wholeBox;
+        laboratoryStep(c.whole, picture, DrawTarget(wholeBox));
+        laboratoryStep(decimal, picture, DrawTarget(fast));
+        laboratoryRule(decimal, picture, DrawTarget(byRule));
+        int ties = 0;
+        for (int x = 2; x < picture.width(); ++x)
+            for (int y = 2; y < picture.height(); ++y) {
+                SCOPED_TRACE(testing::Message() << "(" << x << ", " << y << ")");
+                EXPECT_EQ(fast.Point(x, y), wholeBox.Point(x, y));
+                EXPECT_EQ(byRule.Point(x, y), wholeBox.Point(x, y));
+                const LaboratoryWorking working = laboratoryWorking(decimal, picture, {}, x, y);
+                EXPECT_EQ(working.colour, wholeBox.Point(x, y));
+                for (int ch = 0; ch < 3; ++ch) {
+                    const GridChannelWorking w = gridChannelWorking(c.whole, picture, x, y, ch);
+                    ties += std::fabs(w.quotient - std::trunc(w.quotient)) == 0.5;
+                }
+            }
+        // The picture holds ties, where rounding in binary fractions went
+        // astray (a root's are rare: a² + b² a square).
+        if (!c.whole.secondGrid || c.whole.combine != Combine::Root) {
+            EXPECT_GT(ties, 0);
+        }
+    }
+
+    // The tie of the example, worked out: 113 all round and 115 in the middle.
+    fillWorkspace(workspace, 4, 4, [](int x, int y) { return x == 2 && y == 2 ? packColour(115, 115, 115) : packColour(113, 113, 113); });
+    s = {};
+    s.grid = grid({0.1, 0.2, 0.1, 0.2, 0.4, 0.2, 0.1, 0.2, 0.1});
+    const LaboratoryPicture small = LaboratoryPicture::captured(workspace);
+    const LaboratoryWorking working = laboratoryWorking(s, small, {}, 2, 2);
+    const auto division = std::find_if(working.steps.begin(), working.steps.end(),
+                                       [](const LaboratoryStep &step) { return std::holds_alternative<labstep::GridDivision>(step.numbers); });
+    ASSERT_NE(division, working.steps.end());
+    const auto &d = std::get<labstep::GridDivision>(division->numbers);
+    EXPECT_EQ(d.numerator, 181.6);
+    EXPECT_EQ(d.divisor, 1.6);
+    EXPECT_EQ(d.quotient, 113.5);
+    EXPECT_EQ(d.rounded, 114);
+    EXPECT_EQ(d.value, 114);
+    EXPECT_TRUE(wordsOf(*division).contains(QStringLiteral("181,6 / 1,6 (")) || wordsOf(*division).contains(QStringLiteral("181.6 / 1.6 (")))
+        << wordsOf(*division).toStdString();
+    PictureSurface box = boxShowingBefore(4, 4);
+    laboratoryStep(s, small, DrawTarget(box));
+    EXPECT_EQ(box.Point(2, 2), packColour(114, 114, 114));
+}
+
 TEST(Laboratory, MedianOfEveryPictureIsTheMiddleOfTheSortedCells)
 {
     // Flat patches test the count's walk over equal values; the varied
@@ -374,9 +545,19 @@ TEST(Laboratory, RulesAreReadInEveryWritingAndRefusedWithTheirReason)
         {"R>120&G<80|B>200", "R>120 & G<80 | B>200"},
         {" r > 120 and g < 80 or b > 200 ", "R>120 & G<80 | B>200"},
         {"R>120 VE G<80 VEYA B>200", "R>120 & G<80 | B>200"},
-        {"gri<100||grey>200", "GRI<100 | GRI>200"},
-        {"GRAY>7.5&&B<3", "GRI>7.5 & B<3"},
+        {"gri<100|grey>200", "GRI<100 | GRI>200"},
+        {"GRAY>7.5&B<3", "GRI>7.5 & B<3"},
+        // A number as a weight is written; the bounds of a channel.
+        {"R>1e2", "R>100"},
+        {"G<2.5E1&B>0", "G<25 & B>0"},
+        {"R>255|R<0", "R>255 | R<0"},
         {"", ""},
+        // A sign typed twice, and a bound no channel reaches.
+        {"gri<100||grey>200", ""},
+        {"GRAY>7.5&&B<3", ""},
+        {"R>300", ""},
+        {"R>-5", ""},
+        {"R>1&GRI<255.5", ""},
         {"X>3", ""},
         {"R=3", ""},
         {"R>", ""},
@@ -418,6 +599,16 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
         {"1,2,1,2,x,2,1,2,1", 0, 0, 0},
         {"1,2,1,2,inf,2,1,2,1", 0, 0, 0},
         {"", 0, 0, 0},
+        // An empty place is a weight left out, not a separator typed twice.
+        {"1,,2,3,4,5,6,7,8,9", 0, 0, 0},
+        {",1,2,3,4,5,6,7,8,9", 0, 0, 0},
+        {"1,2,3,4,5,6,7,8,9,", 0, 0, 0},
+        {"1,2,3 ; ; 4,5,6,7,8,9", 0, 0, 0},
+        // Six places and a million at most.
+        {"0.000001,2,3,4,5,6,7,8,-1e6", 3, 0.000001, -1e6},
+        {"0.0000001,2,3,4,5,6,7,8,9", 0, 0, 0},
+        {"1e308,2,3,4,5,6,7,8,9", 0, 0, 0},
+        {"1000000.5,2,3,4,5,6,7,8,9", 0, 0, 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
@@ -441,6 +632,25 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
     EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("1.5"))));
     EXPECT_EQ(parseWeight(QStringLiteral("-0,25")), -0.25);
     EXPECT_FALSE(parseWeight(QStringLiteral("")).has_value());
+    // Beyond the ranges: what is wrong said, the value as typed.
+    const struct
+    {
+        std::variant<double, LaboratoryRefusal> divisorOrNot;
+        const char *told;
+    } outOfRange[] = {
+        {parseDivisor(QStringLiteral("1e400")), "Bölen 1e400 çok büyük"},
+        {parseDivisor(QStringLiteral("0.0000005")), "Bölen 0.0000005 çok ince"},
+        {readWeight(QStringLiteral("1e308")), "1e308 çok büyük: bir ağırlık en çok bir milyon olabilir."},
+    };
+    for (const auto &c : outOfRange) {
+        SCOPED_TRACE(c.told);
+        ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(c.divisorOrNot));
+        EXPECT_TRUE(std::get<LaboratoryRefusal>(c.divisorOrNot).message.contains(QString::fromUtf8(c.told)))
+            << std::get<LaboratoryRefusal>(c.divisorOrNot).message.toStdString();
+    }
+    EXPECT_EQ(std::get<int>(parseOffset(QStringLiteral("-100000"))), -100000);
+    ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))));
+    EXPECT_TRUE(std::get<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))).message.contains(QStringLiteral("aralığın dışında")));
 
     LaboratorySettings s;
     s.divisor = 0;
@@ -450,6 +660,14 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
     EXPECT_TRUE(checkSettings(s).has_value());
     s = {};
     s.operation = LaboratoryOperation::Threshold;
+    EXPECT_TRUE(checkSettings(s).has_value());
+    // A median never takes a rule; weights no box would take are refused.
+    s = {};
+    s.operation = LaboratoryOperation::Median;
+    s.threshold = rule("G>128");
+    EXPECT_TRUE(checkSettings(s).has_value());
+    s = {};
+    s.grid.weights[4] = 1e-7;
     EXPECT_TRUE(checkSettings(s).has_value());
 }
 

@@ -30,16 +30,29 @@ ENGLISH = {
     # the laboratory ("Deney"): its core, its working, its tab and its batch options
     "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.":
         "The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.",
-    'Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).': 'In the grid "%1" is not a number (fractions with a point: 0.5).',
-    "Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.": "In the grid %1 is too large: a weight can be at most a million.",
+    '"%1" bir sayı değil (kesirli sayılar noktayla: 0.5).': '"%1" is not a number (fractions with a point: 0.5).',
+    "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.": "%1 is too large: a weight can be at most a million.",
+    "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.": "%1 is too fine: a weight takes at most six places after the point.",
+    "Izgarada %1": "In the grid %1",
+    "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) arasında, başta ya da sonda bir sayı eksik.":
+        "Weight %1 of the grid is empty: a number is missing between two separators (, ; /), at the start or at the end.",
     "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.":
         ("A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.", "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n were given."),
     'Bölen "%1" bir sayı değil.': 'The divisor "%1" is not a number.',
+    "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.": "The divisor %1 is too large: it can be at most a million.",
+    "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.": "The divisor %1 is too fine: it takes at most six places after the point.",
     "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.": "The divisor cannot be 0: no number can be divided by 0.",
     'Eklenecek değer "%1" bir tam sayı değil.': 'The offset "%1" is not a whole number.',
+    "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı.": "The offset %1 is out of range: it must lie between -100000 and 100000.",
     "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.": "The two grids must be the same size: both 3 × 3 or both 5 × 5.",
     "Ortanca 3 × 3 ya da 5 × 5 olabilir.": "The median can be 3 × 3 or 5 × 5.",
     "Eşik kuralı verilmedi.": "No threshold rule was given.",
+    "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da bir ızgaranın sonucuna uygulanır.":
+        "A threshold rule is not applied with the median: it applies to the picture itself or to a grid's result.",
+    'Eşik kuralı "%1" kullanılamaz: %2': 'The threshold rule "%1" cannot be used: %2',
+    "%1. koşulda %2, 0 … 255 aralığının dışında: kanallar ve gri 0 ile 255 arasındadır.":
+        "in condition %1, %2 is outside 0 … 255: the channels and the grey lie between 0 and 255.",
+    "%1 değil, tek %2: koşullar & (VE) ya da | (VEYA) ile bağlanır.": "not %1 but a single %2: the conditions are joined by & (AND) or | (OR).",
     'Eşik kuralı "%1" okunamadı: %2': 'The threshold rule "%1" cannot be read: %2',
     "Eşik kuralı boş: örneğin R>120&G<80|B>200.": "The threshold rule is empty: for example R>120&G<80|B>200.",
     "%1. koşul R, G, B ya da GRI ile başlamalı.": "condition %1 must begin with R, G, B or GREY.",
@@ -153,13 +166,13 @@ ENGLISH = {
     "Gürültüyü kaldır": "Remove noise",
     "Uygula": "Apply",
     "Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.": "Apply, then click a pixel: see its working here step by step.",
-    'Satır %1, sütun %2: "%3" bir ağırlık değil.': 'Row %1, column %2: "%3" is not a weight.',
-    'İkinci ızgara, satır %1, sütun %2: "%3" bir ağırlık değil.': 'Second grid, row %1, column %2: "%3" is not a weight.',
+    "Satır %1, sütun %2: %3": "Row %1, column %2: %3",
+    "İkinci ızgara, satır %1, sütun %2: %3": "Second grid, row %1, column %2: %3",
     "Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur.": "Fills the second grid's boxes with a ready grid.",
     "Ağır çekim bu pikseli henüz çizmedi: kutu şimdilik önceki rengini gösterir.": "Slow motion has not drawn this pixel yet: for now the box shows its earlier colour.",
     "gürültülü": "noisy",
     "Gürültü 0 ile 100 arasında bir yüzde olmalı.": "The noise must be a percentage from 0 to 100.",
-    "Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.": "The noise's number must be a whole number, 0 or more.",
+    "Gürültünün sayısı 0 ile 4294967295 arasında bir tam sayı olmalı.": "The noise's number must be a whole number from 0 to 4294967295.",
     "ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.": "cannot be given with a grid; either a grid or the median.",
     "“%1” geçersiz; 3 ya da 5 olmalı.": "“%1” is not valid; it must be 3 or 5.",
     "bir --izgara, --medyan ya da --esik ister.": "needs a --grid, --median or --threshold.",
@@ -168,7 +181,8 @@ ENGLISH = {
     "“%1” geçersiz; kok ya da toplam olmalı.": "“%1” is not valid; it must be root or sum.",
     "gürültünün sayısıdır; --gurultu da gerekli.": "is the number of the noise; --noise is needed too.",
     "“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.": "“%1” is not valid; it must be a percentage from 0 to 100.",
-    "“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.": "“%1” is not valid; it must be a whole number, 0 or more.",
+    "%1 ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın sonucuna uygulanır, ortancanınkine değil.":
+        "cannot be given with %1: the threshold rule applies to the picture or to a grid's result, not to the median's.",
     "%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.":
         "%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.",
     # the main window

@@ -59,44 +59,44 @@
         <translation>cannot be given with a grid; either a grid or the median.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="129" />
+        <location filename="../batch/laboratoryoptions.cpp" line="122" />
+        <source>%1 ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın sonucuna uygulanır, ortancanınkine değil.</source>
+        <translation>cannot be given with %1: the threshold rule applies to the picture or to a grid's result, not to the median's.</translation>
+    </message>
+    <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="134" />
         <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
         <translation>“%1” is not valid; it must be 3 or 5.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="137" />
+        <location filename="../batch/laboratoryoptions.cpp" line="142" />
         <source>bir --izgara, --medyan ya da --esik ister.</source>
         <translation>needs a --grid, --median or --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="141" />
+        <location filename="../batch/laboratoryoptions.cpp" line="146" />
         <source>yalnız --izgara ile verilebilir.</source>
         <translation>can only be given with --grid.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="150" />
+        <location filename="../batch/laboratoryoptions.cpp" line="157" />
         <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
         <translation>combines two grids; --grid2 is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="157" />
+        <location filename="../batch/laboratoryoptions.cpp" line="164" />
         <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
         <translation>“%1” is not valid; it must be root or sum.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="179" />
+        <location filename="../batch/laboratoryoptions.cpp" line="186" />
         <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
         <translation>is the number of the noise; --noise is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="184" />
+        <location filename="../batch/laboratoryoptions.cpp" line="191" />
         <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
-    </message>
-    <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="192" />
-        <source>“%1” geçersiz; 0 ya da daha büyük bir tam sayı olmalı.</source>
-        <translation>“%1” is not valid; it must be a whole number, 0 or more.</translation>
     </message>
     <message>
         <location filename="../batch/options.cpp" line="228" />
@@ -160,6 +160,7 @@
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
+        <location filename="../batch/laboratoryoptions.cpp" line="200" />
         <location filename="../batch/options.cpp" line="375" />
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
@@ -1260,22 +1261,27 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="119" />
+        <location filename="../effects/laboratory.cpp" line="242" />
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
         <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="124" />
-        <source>Izgarada "%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
-        <translation>In the grid "%1" is not a number (fractions with a point: 0.5).</translation>
+        <location filename="../effects/laboratory.cpp" line="128" />
+        <source>"%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
+        <translation>"%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="126" />
-        <source>Izgarada %1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
-        <translation>In the grid %1 is too large: a weight can be at most a million.</translation>
+        <location filename="../effects/laboratory.cpp" line="130" />
+        <source>%1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
+        <translation>%1 is too large: a weight can be at most a million.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="132" />
+        <source>%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.</source>
+        <translation>%1 is too fine: a weight takes at most six places after the point.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../effects/laboratory.cpp" line="51" />
+        <location filename="../effects/laboratory.cpp" line="140" />
         <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.</source>
         <translation>
             <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.</numerusform>
@@ -1283,168 +1289,215 @@
         </translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="141" />
+        <location filename="../effects/laboratory.cpp" line="251" />
+        <source>Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) arasında, başta ya da sonda bir sayı eksik.</source>
+        <translation>Weight %1 of the grid is empty: a number is missing between two separators (, ; /), at the start or at the end.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="257" />
+        <location filename="../effects/laboratory.cpp" line="317" />
+        <source>Izgarada %1</source>
+        <translation>In the grid %1</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="278" />
         <source>Bölen "%1" bir sayı değil.</source>
         <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="143" />
-        <location filename="../effects/laboratory.cpp" line="158" />
+        <location filename="../effects/laboratory.cpp" line="280" />
+        <source>Bölen %1 çok büyük: bölen en çok bir milyon olabilir.</source>
+        <translation>The divisor %1 is too large: it can be at most a million.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="282" />
+        <location filename="../effects/laboratory.cpp" line="312" />
+        <source>Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.</source>
+        <translation>The divisor %1 is too fine: it takes at most six places after the point.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="286" />
+        <location filename="../effects/laboratory.cpp" line="308" />
         <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="151" />
+        <location filename="../effects/laboratory.cpp" line="298" />
         <source>Eklenecek değer "%1" bir tam sayı değil.</source>
         <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="162" />
+        <location filename="../effects/laboratory.cpp" line="300" />
+        <source>Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı.</source>
+        <translation>The offset %1 is out of range: it must lie between -100000 and 100000.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="323" />
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="164" />
+        <location filename="../effects/laboratory.cpp" line="325" />
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="166" />
+        <location filename="../effects/laboratory.cpp" line="327" />
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="187" />
+        <location filename="../effects/laboratory.cpp" line="329" />
+        <source>Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da bir ızgaranın sonucuna uygulanır.</source>
+        <translation>A threshold rule is not applied with the median: it applies to the picture itself or to a grid's result.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="351" />
         <source>Eşik kuralı "%1" okunamadı: %2</source>
         <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="190" />
+        <location filename="../effects/laboratory.cpp" line="354" />
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="205" />
+        <location filename="../effects/laboratory.cpp" line="369" />
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="212" />
+        <location filename="../effects/laboratory.cpp" line="376" />
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="219" />
+        <location filename="../effects/laboratory.cpp" line="387" />
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="235" />
+        <location filename="../effects/laboratory.cpp" line="391" />
+        <source>Eşik kuralı "%1" kullanılamaz: %2</source>
+        <translation>The threshold rule "%1" cannot be used: %2</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="392" />
+        <source>%1. koşulda %2, 0 … 255 aralığının dışında: kanallar ve gri 0 ile 255 arasındadır.</source>
+        <translation>in condition %1, %2 is outside 0 … 255: the channels and the grey lie between 0 and 255.</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="404" />
+        <source>%1 değil, tek %2: koşullar &amp; (VE) ya da | (VEYA) ile bağlanır.</source>
+        <translation>not %1 but a single %2: the conditions are joined by &amp; (AND) or | (OR).</translation>
+    </message>
+    <message>
+        <location filename="../effects/laboratory.cpp" line="415" />
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="237" />
+        <location filename="../effects/laboratory.cpp" line="417" />
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="261" />
+        <location filename="../effects/laboratory.cpp" line="441" />
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="262" />
+        <location filename="../effects/laboratory.cpp" line="442" />
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="264" />
+        <location filename="../effects/laboratory.cpp" line="444" />
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="265" />
+        <location filename="../effects/laboratory.cpp" line="445" />
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="267" />
+        <location filename="../effects/laboratory.cpp" line="447" />
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="268" />
+        <location filename="../effects/laboratory.cpp" line="448" />
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="270" />
+        <location filename="../effects/laboratory.cpp" line="450" />
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="271" />
+        <location filename="../effects/laboratory.cpp" line="451" />
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="273" />
+        <location filename="../effects/laboratory.cpp" line="453" />
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="274" />
+        <location filename="../effects/laboratory.cpp" line="454" />
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="276" />
+        <location filename="../effects/laboratory.cpp" line="456" />
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="277" />
+        <location filename="../effects/laboratory.cpp" line="457" />
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="279" />
+        <location filename="../effects/laboratory.cpp" line="459" />
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280" />
+        <location filename="../effects/laboratory.cpp" line="460" />
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="282" />
+        <location filename="../effects/laboratory.cpp" line="462" />
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="283" />
+        <location filename="../effects/laboratory.cpp" line="463" />
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="285" />
+        <location filename="../effects/laboratory.cpp" line="465" />
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="286" />
+        <location filename="../effects/laboratory.cpp" line="466" />
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="288" />
+        <location filename="../effects/laboratory.cpp" line="468" />
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="289" />
+        <location filename="../effects/laboratory.cpp" line="469" />
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
@@ -1652,29 +1705,29 @@
         <translation>Apply, then click a pixel: see its working here step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="274" />
-        <source>Satır %1, sütun %2: "%3" bir ağırlık değil.</source>
-        <translation>Row %1, column %2: "%3" is not a weight.</translation>
+        <location filename="../ui/laboratorypanel.cpp" line="273" />
+        <source>Satır %1, sütun %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="295" />
-        <source>İkinci ızgara, satır %1, sütun %2: "%3" bir ağırlık değil.</source>
-        <translation>Second grid, row %1, column %2: "%3" is not a weight.</translation>
+        <location filename="../ui/laboratorypanel.cpp" line="293" />
+        <source>İkinci ızgara, satır %1, sütun %2: %3</source>
+        <translation>Second grid, row %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="349" />
+        <location filename="../ui/laboratorypanel.cpp" line="361" />
+        <source>Gürültünün sayısı 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
+        <translation>The noise's number must be a whole number from 0 to 4294967295.</translation>
+    </message>
+    <message>
+        <location filename="../ui/laboratorypanel.cpp" line="346" />
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="359" />
+        <location filename="../ui/laboratorypanel.cpp" line="357" />
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
-    </message>
-    <message>
-        <location filename="../ui/laboratorypanel.cpp" line="363" />
-        <source>Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı.</source>
-        <translation>The noise's number must be a whole number, 0 or more.</translation>
     </message>
 </context>
 <context>

@@ -268,11 +268,10 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
     const int size = gridSize->currentIndex() == 1 ? 5 : 3;
     s.grid.size = size;
     for (int i = 0; i < size * size; ++i) {
-        const QString text = weights[std::size_t(i / size * 5 + i % size)]->text();
-        const std::optional<double> w = parseWeight(text);
-        if (!w || std::fabs(*w) > kLargestWeight)
-            return LaboratoryRefusal{tr("Satır %1, sütun %2: \"%3\" bir ağırlık değil.").arg(i / size + 1).arg(i % size + 1).arg(text)};
-        s.grid.weights[std::size_t(i)] = *w;
+        const auto w = readWeight(weights[std::size_t(i / size * 5 + i % size)]->text());
+        if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
+            return LaboratoryRefusal{tr("Satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+        s.grid.weights[std::size_t(i)] = std::get<double>(w);
     }
     if (!divisor->text().trimmed().isEmpty()) {
         const auto d = parseDivisor(divisor->text());
@@ -289,23 +288,21 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
         LaboratoryGrid second;
         second.size = size;
         for (int i = 0; i < size * size; ++i) {
-            const QString text = secondWeights[std::size_t(i / size * 5 + i % size)]->text();
-            const std::optional<double> w = parseWeight(text);
-            if (!w || std::fabs(*w) > kLargestWeight)
-                return LaboratoryRefusal{tr("İkinci ızgara, satır %1, sütun %2: \"%3\" bir ağırlık değil.")
-                                             .arg(i / size + 1).arg(i % size + 1).arg(text)};
-            second.weights[std::size_t(i)] = *w;
+            const auto w = readWeight(secondWeights[std::size_t(i / size * 5 + i % size)]->text());
+            if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
+                return LaboratoryRefusal{tr("İkinci ızgara, satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+            second.weights[std::size_t(i)] = std::get<double>(w);
         }
         s.secondGrid = second;
     }
     s.combine = combine->currentIndex() == 1 ? Combine::Sum : Combine::Root;
     s.medianSize = medianSize->currentIndex() == 1 ? 5 : 3;
-    if (s.operation == LaboratoryOperation::Threshold || ruleOnGrid->isChecked()) {
+    // The rule alone, or on a grid's result; the median takes none.
+    if (s.operation == LaboratoryOperation::Threshold || (s.operation == LaboratoryOperation::Grid && ruleOnGrid->isChecked())) {
         const auto parsed = parseThresholdRule(rule->text());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&parsed))
             return *no;
-        if (s.operation != LaboratoryOperation::Median)
-            s.threshold = std::get<ThresholdRule>(parsed);
+        s.threshold = std::get<ThresholdRule>(parsed);
     }
     if (noiseOn_) {
         run.noisePercent = noiseShownPercent_;
@@ -355,12 +352,13 @@ void LaboratoryPanel::addNoiseClick()
     bool percentOk = false, seedOk = false;
     const double percent = QLocale().toDouble(noisePercent->text(), &percentOk);
     const qulonglong number = seed->text().trimmed().toULongLong(&seedOk);
+    seedOk = seedOk && number <= kLargestNoiseSeed;
     if (!percentOk || !(percent >= 0 && percent <= 100)) {
         message->setText(tr("Gürültü 0 ile 100 arasında bir yüzde olmalı."));
         return;
     }
     if (!seedOk) {
-        message->setText(tr("Gürültünün sayısı 0 ya da daha büyük bir tam sayı olmalı."));
+        message->setText(tr("Gürültünün sayısı 0 ile 4294967295 arasında bir tam sayı olmalı."));
         return;
     }
     message->clear();

@@ -131,7 +131,19 @@ private slots:
         type(panel().weights[6], QStringLiteral("bes"));
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QVERIFY(panel().message->text().contains(QStringLiteral("bes")));
+        // A weight too large is told in the words the batch renderer uses, from the core.
+        type(panel().weights[6], QStringLiteral("1e308"));
+        QTest::mouseClick(panel().apply, Qt::LeftButton);
+        QCOMPARE(panel().message->text(),
+                 QStringLiteral("Satır 2, sütun 2: ") + std::get<LaboratoryRefusal>(readWeight(QStringLiteral("1e308"))).message);
+        QVERIFY(panel().message->text().contains(QStringLiteral("çok büyük")));
         type(panel().weights[6], QStringLiteral("1"));
+        // A seed beyond the one range of seeds.
+        type(panel().seed, QStringLiteral("4294967296"));
+        QTest::mouseClick(panel().addNoise, Qt::LeftButton);
+        QVERIFY2(panel().message->text().contains(QStringLiteral("4294967295")), qPrintable(panel().message->text()));
+        QVERIFY(!panel().removeNoise->isEnabled());
+        type(panel().seed, QStringLiteral("7"));
         type(panel().divisor, QStringLiteral("0"));
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QVERIFY(panel().message->text().contains(QStringLiteral("0")));
