@@ -36,6 +36,16 @@ LaboratorySettings sobelPair()
     return settings;
 }
 
+// The 5 x 5 Gauss grid in quarters (0.25, 1, 1.5, ...): weights with a
+// fraction, summed in millionths.
+LaboratorySettings gaussian5InQuarters()
+{
+    LaboratorySettings settings = gridOf(GridPreset::Gaussian5);
+    for (double &weight : settings.grid.weights)
+        weight *= 0.25;
+    return settings;
+}
+
 LaboratorySettings medianOf(int size)
 {
     LaboratorySettings settings;
@@ -57,13 +67,8 @@ void laboratoryDraw(benchmark::State &state, const LaboratorySettings &settings)
 BENCHMARK_CAPTURE(laboratoryDraw, grid3_gauss, gridOf(GridPreset::Gaussian3))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, grid5_gauss, gridOf(GridPreset::Gaussian5))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, grid3_sobel_pair, sobelPair())->Unit(benchmark::kMillisecond);
-// Decimal weights: added in double.
-BENCHMARK_CAPTURE(laboratoryDraw, grid5_decimal, [] {
-    LaboratorySettings settings = gridOf(GridPreset::Gaussian5);
-    for (double &weight : settings.grid.weights)
-        weight *= 0.25;
-    return settings;
-}())->Unit(benchmark::kMillisecond);
+// Decimal weights: added in millionths.
+BENCHMARK_CAPTURE(laboratoryDraw, grid5_decimal, gaussian5InQuarters())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, median3, medianOf(3))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryDraw, median5, medianOf(5))->Unit(benchmark::kMillisecond);
 
@@ -77,6 +82,8 @@ void laboratoryByRule(benchmark::State &state, const LaboratorySettings &setting
     }
 }
 BENCHMARK_CAPTURE(laboratoryByRule, grid5_gauss, gridOf(GridPreset::Gaussian5))->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(laboratoryByRule, grid5_decimal, gaussian5InQuarters())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(laboratoryByRule, grid3_sobel_pair, sobelPair())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(laboratoryByRule, median5, medianOf(5))->Unit(benchmark::kMillisecond);
 
 // The noise and the capture the laboratory starts from.

@@ -566,9 +566,26 @@ std::int64_t rootQuotientRoundedHalfEven(std::int64_t a, std::int64_t b, std::in
     return d < 0 ? -m : m;
 }
 
-std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum)
+MillionthsGrid::MillionthsGrid(const LaboratoryGrid &grid) : size(grid.size)
 {
-    const std::int64_t divisor = settings.divisorInMillionths();
+    for (int i = 0; i < grid.count(); ++i)
+        weights[std::size_t(i)] = millionthsOf(grid.weights[std::size_t(i)]);
+}
+
+PreparedLaboratory::PreparedLaboratory(const LaboratorySettings &of)
+    : settings(of), grid(of.grid), divisor(of.divisorInMillionths())
+{
+    if (of.secondGrid)
+        secondGrid.emplace(*of.secondGrid);
+}
+
+namespace {
+
+// The sum, absolute where asked, or the two combined, over the divisor,
+// rounded exactly: all in millionths.
+std::int64_t quotientRounded(const LaboratorySettings &settings, std::int64_t divisor, std::int64_t sum,
+                             std::int64_t secondSum)
+{
     if (settings.secondGrid) {
         if (settings.combine == Combine::Root)
             return rootQuotientRoundedHalfEven(sum, secondSum, divisor);
@@ -577,35 +594,62 @@ std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_
     return quotientRoundedHalfEven(settings.absolute ? std::llabs(sum) : sum, divisor);
 }
 
+// Each weight times its cell's value, row by row from the top, each row
+// from the left, in millionths.
+std::int64_t gridSum(const MillionthsGrid &grid, const LaboratoryPicture &picture, int x, int y, int c)
+{
+    const int r = grid.radius();
+    std::int64_t sum = 0;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx)
+            sum += grid.weight(dx, dy) * picture.value(x + dx, y + dy, c);
+    return sum;
+}
+
+// The numerator in millionths: the sum, absolute where asked, or the two
+// combined; whole, but for a root.
+double combinedNumerator(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum)
+{
+    if (!settings.secondGrid)
+        return double(settings.absolute ? std::llabs(sum) : sum);
+    const double a = double(sum), b = double(secondSum);
+    return settings.combine == Combine::Root ? std::sqrt(a * a + b * b) : std::fabs(a) + std::fabs(b);
+}
+
+} // namespace
+
+std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum)
+{
+    return quotientRounded(settings, settings.divisorInMillionths(), sum, secondSum);
+}
+
+std::int64_t gridQuotientRounded(const PreparedLaboratory &prepared, std::int64_t sum, std::int64_t secondSum)
+{
+    return quotientRounded(prepared.settings, prepared.divisor, sum, secondSum);
+}
+
 GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
                                       int y, int c)
 {
+    return gridChannelWorking(PreparedLaboratory(settings), picture, x, y, c);
+}
+
+GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x,
+                                      int y, int c)
+{
+    const LaboratorySettings &settings = prepared.settings;
     GridChannelWorking working;
-    const int r = settings.grid.radius();
-    // Each weight times its cell's value, row by row from the top, in millionths.
-    const auto sumOf = [&](const LaboratoryGrid &grid) {
-        std::int64_t sum = 0;
-        for (int dy = -r; dy <= r; ++dy)
-            for (int dx = -r; dx <= r; ++dx)
-                sum += grid.millionths(dx, dy) * picture.value(x + dx, y + dy, c);
-        return sum;
-    };
-    working.sumMillionths = sumOf(settings.grid);
+    working.sumMillionths = gridSum(prepared.grid, picture, x, y, c);
     working.sum = fromMillionths(working.sumMillionths);
-    // The numerator in millionths: whole, but for a root.
-    double numerator;
-    if (settings.secondGrid) {
-        working.secondSumMillionths = sumOf(*settings.secondGrid);
+    if (prepared.secondGrid) {
+        working.secondSumMillionths = gridSum(*prepared.secondGrid, picture, x, y, c);
         working.secondSum = fromMillionths(working.secondSumMillionths);
-        const double a = double(working.sumMillionths), b = double(working.secondSumMillionths);
-        numerator = settings.combine == Combine::Root ? std::sqrt(a * a + b * b) : std::fabs(a) + std::fabs(b);
-    } else {
-        numerator = double(settings.absolute ? std::llabs(working.sumMillionths) : working.sumMillionths);
     }
+    const double numerator = combinedNumerator(settings, working.sumMillionths, working.secondSumMillionths);
     working.combined = numerator / double(kMillionths);
     // Of two whole numbers: a tie comes out as exactly a half.
-    working.quotient = numerator / double(settings.divisorInMillionths());
-    working.rounded = double(gridQuotientRounded(settings, working.sumMillionths, working.secondSumMillionths));
+    working.quotient = numerator / double(prepared.divisor);
+    working.rounded = double(gridQuotientRounded(prepared, working.sumMillionths, working.secondSumMillionths));
     working.withOffset = working.rounded + settings.offset;
     working.value = clampedToChannel(working.withOffset);
     return working;
@@ -636,11 +680,17 @@ PackedColour thresholdColour(const ThresholdRule &rule, int r, int g, int b)
 
 PackedColour laboratoryColour(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y)
 {
+    return laboratoryColour(PreparedLaboratory(settings), picture, x, y);
+}
+
+PackedColour laboratoryColour(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x, int y)
+{
+    const LaboratorySettings &settings = prepared.settings;
     int v[3];
     switch (settings.operation) {
     case LaboratoryOperation::Grid:
         for (int c = 0; c < 3; ++c)
-            v[c] = gridChannelWorking(settings, picture, x, y, c).value;
+            v[c] = gridChannelWorking(prepared, picture, x, y, c).value;
         if (settings.threshold)
             return thresholdColour(*settings.threshold, v[0], v[1], v[2]);
         break;
@@ -657,10 +707,11 @@ PackedColour laboratoryColour(const LaboratorySettings &settings, const Laborato
 
 void laboratoryRule(const LaboratorySettings &settings, const LaboratoryPicture &picture, DrawTarget picture2)
 {
+    const PreparedLaboratory prepared(settings);
     for (int x = 1; x <= picture.width(); ++x)
         for (int y = 1; y <= picture.height(); ++y)
             if (laboratoryDraws(settings, picture, x, y))
-                picture2.PSet(x, y, laboratoryColour(settings, picture, x, y));
+                picture2.PSet(x, y, laboratoryColour(prepared, picture, x, y));
 }
 
 void laboratoryStep(const LaboratorySettings &settings, const LaboratoryPicture &picture, DrawTarget picture2)

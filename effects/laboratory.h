@@ -77,6 +77,19 @@ struct LaboratoryGrid
     std::int64_t defaultDivisorInMillionths() const;
 };
 
+// A grid's weights in millionths, worked out once for a whole draw, not
+// again for every cell each pixel reads.
+struct MillionthsGrid
+{
+    explicit MillionthsGrid(const LaboratoryGrid &grid);
+    int size = 3;
+    std::array<std::int64_t, 25> weights{};
+
+    int radius() const { return size / 2; }
+    // The weight of the cell dx, dy from the centre, as LaboratoryGrid::millionths.
+    std::int64_t weight(int dx, int dy) const { return weights[std::size_t((dy + radius()) * size + dx + radius())]; }
+};
+
 // How two grids' sums become one: √(a² + b²) or |a| + |b|.
 enum class Combine : std::uint8_t { Root, Sum };
 
@@ -122,6 +135,19 @@ struct LaboratorySettings
     std::int64_t divisorInMillionths() const { return divisor ? millionthsOf(*divisor) : grid.defaultDivisorInMillionths(); }
     // How far from a pixel the operation reads: 0 for the threshold rule.
     int radius() const;
+};
+
+// The settings as the rule draws with them: both grids' weights and the
+// divisor in millionths, worked out once for a draw. It refers to the
+// settings, which must outlive it.
+struct PreparedLaboratory
+{
+    explicit PreparedLaboratory(const LaboratorySettings &settings);
+    PreparedLaboratory(LaboratorySettings &&) = delete;
+    const LaboratorySettings &settings;
+    MillionthsGrid grid;
+    std::optional<MillionthsGrid> secondGrid;
+    std::int64_t divisor; // settings.divisorInMillionths()
 };
 
 // A setting that cannot be used, with its reason in the program's words
@@ -196,12 +222,14 @@ int thresholdGrey(int r, int g, int b);
 bool laboratoryDraws(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y);
 // The colour drawn at (x, y), by the rule; the pixel must be drawn.
 PackedColour laboratoryColour(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y);
+PackedColour laboratoryColour(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x, int y);
 
 // The rounded quotient of one channel from its grids' sums in millionths
 // (the second's 0 without a second grid): the sum, absolute where asked,
 // or the two combined, divided by the divisor and rounded to the nearest
 // whole number, ties to the even one, all exactly.
 std::int64_t gridQuotientRounded(const LaboratorySettings &settings, std::int64_t sum, std::int64_t secondSum);
+std::int64_t gridQuotientRounded(const PreparedLaboratory &prepared, std::int64_t sum, std::int64_t secondSum);
 // n / d so rounded (d not 0), and √(a² + b²) / d.
 std::int64_t quotientRoundedHalfEven(std::int64_t n, std::int64_t d);
 std::int64_t rootQuotientRoundedHalfEven(std::int64_t a, std::int64_t b, std::int64_t d);
@@ -222,6 +250,8 @@ struct GridChannelWorking
     int value = 0; // clamped to 0..255
 };
 GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
+                                      int y, int c);
+GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x,
                                       int y, int c);
 
 // The laboratory by its rule: every pixel it draws, column after column,

@@ -58,9 +58,10 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
         working.steps.push_back({labstep::NoisyInput{input.percent, input.seed}, {}});
     int v[3] = {};
     switch (settings.operation) {
-    case LaboratoryOperation::Grid:
+    case LaboratoryOperation::Grid: {
+        const PreparedLaboratory prepared(settings);
         for (int c = 0; c < 3; ++c) {
-            const GridChannelWorking channel = gridChannelWorking(settings, picture, x, y, c);
+            const GridChannelWorking channel = gridChannelWorking(prepared, picture, x, y, c);
             working.steps.push_back({gridCells(settings.grid, 1, picture, x, y, c, channel.sum), working.reach});
             if (settings.secondGrid) {
                 working.steps.push_back({gridCells(*settings.secondGrid, 2, picture, x, y, c, channel.secondSum), working.reach});
@@ -80,6 +81,7 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
             v[0] = v[1] = v[2] = shade;
         }
         break;
+    }
     case LaboratoryOperation::Median:
         for (int c = 0; c < 3; ++c) {
             labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2, {}};

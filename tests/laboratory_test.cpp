@@ -687,6 +687,32 @@ TEST(Laboratory, EveryPresetHasItsLineAndTheDefaultDivisor)
     EXPECT_EQ(describe(GridPreset::SobelVertical).grid.defaultDivisor(), 1);
 }
 
+// The rule's draw works out the weights and the divisor in millionths once:
+// each cell the millionths it is typed as, the divisor the one in use.
+TEST(Laboratory, APreparedDrawHoldsEveryWeightAndTheDivisorInMillionths)
+{
+    for (const GridCase &c : gridCases()) {
+        SCOPED_TRACE(c.name);
+        const PreparedLaboratory prepared(c.settings);
+        EXPECT_EQ(&prepared.settings, &c.settings);
+        EXPECT_EQ(prepared.divisor, c.settings.divisor ? millionthsTyped(*c.settings.divisor)
+                                                       : c.settings.grid.sumInMillionths() == 0 ? 1000000
+                                                                                                : c.settings.grid.sumInMillionths());
+        ASSERT_EQ(prepared.secondGrid.has_value(), c.settings.secondGrid.has_value());
+        for (const auto &[typed, inMillionths] :
+             {std::pair{&c.settings.grid, &prepared.grid},
+              std::pair{c.settings.secondGrid ? &*c.settings.secondGrid : nullptr, prepared.secondGrid ? &*prepared.secondGrid : nullptr}}) {
+            if (!typed)
+                continue;
+            ASSERT_EQ(inMillionths->size, typed->size);
+            const int r = typed->radius();
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    EXPECT_EQ(inMillionths->weight(dx, dy), millionthsTyped(typed->weight(dx, dy))) << dx << ", " << dy;
+        }
+    }
+}
+
 TEST(Laboratory, NoiseFromOneNumberIsOneNoiseAtItsPercentage)
 {
     ImageWorkspace workspace;
