@@ -412,8 +412,14 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 
 void sweepOutputFolder(const QString &folder, BatchReport &report)
 {
+    sweepOutputFolder(nativePath(folder), report);
+}
+
+void sweepOutputFolder(const NativePath &nativeFolder, BatchReport &report)
+{
+    const QString folder = shown(nativeFolder);
     int restored = 0;
-    if (const int swept = sweepTemporaries(nativePath(folder), &restored))
+    if (const int swept = sweepTemporaries(nativeFolder, &restored))
         report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.", nullptr, swept)
                        .arg(folder),
                    Message::Note);

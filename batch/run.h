@@ -125,3 +125,4 @@ int carryOut(const BatchOptions &options, BatchReport &report);
 // they replaced old outputs: their temporaries, swept before a run writes
 // there, and a note of how many.
 void sweepOutputFolder(const QString &folder, BatchReport &report);
+void sweepOutputFolder(const NativePath &folder, BatchReport &report);

@@ -628,6 +628,40 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
         EXPECT_TRUE(named.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / named)) << address.toStdString();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
+
+    // Exercise sheets: the picture's name, its folder's and the sheets'
+    // folder's are bytes too. Each sheet's files are named after the
+    // picture's stem byte for byte, and the key links to its sheet.
+    const QByteArray plain = folder + "/duz.bmp";
+    ASSERT_TRUE(std::filesystem::copy_file(name.toStdString(), plain.toStdString()));
+    ASSERT_TRUE(picture.save(path("utf.bmp"), "BMP"));
+    struct Exercise { const char *name; QByteArray picture, sheets; std::string stem; };
+    const Exercise exercises[] = {
+        {"a name that is not UTF-8", name, QFile::encodeName(path("alistirma1")), "resim\xFD"},
+        {"a name in a folder that is not UTF-8", plain, QFile::encodeName(path("alistirma2")), "duz"},
+        {"into a folder that is not UTF-8", QFile::encodeName(path("utf.bmp")), folder + "/cikti", "utf"},
+    };
+    for (const Exercise &c : exercises) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, c.picture, "--alistirma", "2", "--tohum", "5", "--sayfa", c.sheets}), 0);
+        QFile toldNow(path("said.txt"));
+        ASSERT_TRUE(toldNow.open(QIODevice::ReadOnly));
+        const QByteArray saidNow = toldNow.readAll();
+        std::vector<std::string> made;
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(c.sheets.toStdString(), error))
+            made.push_back(entry.path().filename().native());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(made, (std::vector<std::string>{c.stem + "-alistirma.html", c.stem + "-cevaplar.csv", c.stem + "-cevaplar.html"}))
+            << saidNow.toStdString();
+        QFile key;
+        const int keyFile = ::open((c.sheets.toStdString() + "/" + c.stem + "-cevaplar.html").c_str(), O_RDONLY);
+        ASSERT_GE(keyFile, 0) << saidNow.toStdString();
+        ASSERT_TRUE(key.open(keyFile, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QStringList links = addressesIn(QString::fromUtf8(key.readAll()));
+        ASSERT_EQ(links.size(), 1);
+        EXPECT_EQ(QByteArray::fromPercentEncoding(links.front().toLatin1()).toStdString(), c.stem + "-alistirma.html");
+    }
     // QTemporaryDir cannot remove what it cannot name.
     std::filesystem::remove_all(nativePath(dir.path()));
 }
