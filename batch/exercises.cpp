@@ -229,6 +229,8 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     sweepOutputFolder(folder, report);
     const NativePath path = pathOfWord(options.inputs.first());
     const QString shownName = shown(path);
+    // The picture on this thread alone; its sheets written as one set.
+    (void)workersWithinDescriptors(1, 3 * options.students);
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
