@@ -3,6 +3,7 @@
 #include "batch/exercises.h"
 
 #include "batch/language.h"
+#include "batch/plan.h"
 #include "batch/run.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
@@ -12,7 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QUrl>
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 
 namespace {
@@ -179,12 +181,12 @@ QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &req
     return page;
 }
 
-QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request, const QString &sheetFileName)
+QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request, const QByteArray &sheetFileName)
 {
     const QString title = sheetTitle(sheet, request, QT_TRANSLATE_NOOP("Exercises", "%1 — cevap anahtarı"));
     QString page = pageHead(title);
     page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2 &nbsp; <a href=\"%3\">%4</a></p>\n")
-                .arg(escaped(title), escaped(seedLine(sheet, request)), QString::fromLatin1(QUrl::toPercentEncoding(sheetFileName)),
+                .arg(escaped(title), escaped(seedLine(sheet, request)), QString::fromLatin1(sheetFileName.toPercentEncoding()),
                      escaped(QCoreApplication::translate("Exercises", "Soru sayfası")));
     for (std::size_t n = 0; n < sheet.questions.size(); ++n) {
         const PracticeQuestion &q = sheet.questions[n];
@@ -219,11 +221,16 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
 {
     if (options.inputs.size() != 1)
         return report.refuse({QCoreApplication::translate("Exercises", "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR")});
-    if (options.sheetFolder.isEmpty() || isRawWord(options.sheetFolder))
+    if (options.sheetFolder.isEmpty())
         return report.refuse({QCoreApplication::translate("Exercises", "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.")});
-    sweepOutputFolder(options.sheetFolder, report);
+    // The picture's and the folder's names as the file system has them, byte
+    // for byte, whether or not they are UTF-8.
+    const NativePath folder = pathOfWord(options.sheetFolder);
+    sweepOutputFolder(folder, report);
     const NativePath path = pathOfWord(options.inputs.first());
-    const QString shownName = displayName(path);
+    const QString shownName = shown(path);
+    // The picture on this thread alone; its sheets written as one set.
+    (void)workersWithinDescriptors(1, 3 * options.students);
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
@@ -233,7 +240,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     importInto(loaded.picture, *workspace);
 
     ExerciseRequest request;
-    request.picture = QFileInfo(shownName).fileName();
+    request.picture = shown(path.filename());
     request.questions = *options.exercises;
     request.students = options.students;
     request.effects = options.effects;
@@ -251,8 +258,9 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     if (stopWasAsked())
         return stoppedHere();
 
-    const QString stem = QFileInfo(shownName).completeBaseName();
-    const QDir folder(options.sheetFolder);
+    // The files' names after the picture's own stem: all before its last dot.
+    const std::string name = path.filename().native();
+    const std::string stem = name.substr(0, std::min(name.rfind('.'), name.size()));
     std::vector<TextToSave> files;
     const int digits = int(QString::number(request.students).size());
     for (const ExerciseSheet &sheet : sheets) {
@@ -260,19 +268,24 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
             report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).").arg(shownName));
             return 1;
         }
-        const QString base = sheet.number > 0 ? QStringLiteral("%1-%2").arg(stem).arg(sheet.number, digits, 10, QLatin1Char('0')) : stem;
-        const QString sheetName = base + QStringLiteral("-alistirma.html");
-        files.push_back({exerciseSheetPage(sheet, request).toUtf8(), nativePath(folder.filePath(sheetName))});
-        files.push_back({answerKeyPage(sheet, request, sheetName).toUtf8(), nativePath(folder.filePath(base + QStringLiteral("-cevaplar.html")))});
-        files.push_back({answerKeyCsv(sheet), nativePath(folder.filePath(base + QStringLiteral("-cevaplar.csv")))});
+        const std::string base =
+            sheet.number > 0 ? stem + QStringLiteral("-%1").arg(sheet.number, digits, 10, QLatin1Char('0')).toStdString() : stem;
+        const std::string sheetName = base + "-alistirma.html";
+        files.push_back({exerciseSheetPage(sheet, request).toUtf8(), folder / sheetName});
+        files.push_back({answerKeyPage(sheet, request, QByteArray::fromStdString(sheetName)).toUtf8(), folder / (base + "-cevaplar.html")});
+        files.push_back({answerKeyCsv(sheet), folder / (base + "-cevaplar.csv")});
     }
-    if (std::any_of(files.begin(), files.end(), [&](const TextToSave &file) { return QFileInfo(file.path) == QFileInfo(shownName); })) {
+    // The picture itself, by whatever name the folder reaches it, is never written over.
+    const InputFiles input({path});
+    if (std::any_of(files.begin(), files.end(), [&](const TextToSave &file) { return input.contains(file.path); })) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2")
                        .arg(shownName, QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz.")));
         return 1;
     }
-    if (!QDir().mkpath(options.sheetFolder)) {
-        report.say(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(options.sheetFolder));
+    std::error_code madeError;
+    std::filesystem::create_directories(folder, madeError);
+    if (!std::filesystem::is_directory(folder, madeError)) {
+        report.say(QCoreApplication::translate("Batch", "“%1” klasörü oluşturulamadı.").arg(shown(folder)));
         return 1;
     }
     if (stopWasAsked())

@@ -48,7 +48,8 @@ QString settingsOptions(const RunInputs &inputs);
 
 // The three files of a sheet.
 QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &request);
-QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request, const QString &sheetFileName);
+// The key links to its sheet by the sheet's file name, byte for byte.
+QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request, const QByteArray &sheetFileName);
 QByteArray answerKeyCsv(const ExerciseSheet &sheet);
 inline constexpr char kAnswerKeyHeader[] = "effect,x,y,settings,answer_r,answer_g,answer_b\n";
 

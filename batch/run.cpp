@@ -7,6 +7,7 @@
 #include "batch/exercises.h"
 #include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
+#include "platform/descriptors.h"
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
 
@@ -393,12 +394,31 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
     return {};
 }
 
+std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture)
+{
+    const std::optional<int> free = descriptorsFree();
+    if (!free)
+        return workers;
+    const int need = descriptorsAPicture(filesAPicture);
+    int left = *free - kRunDescriptors;
+    // One thread of Qt's pool before the workers, so that a large picture is
+    // shrunk as it is anywhere; then as many workers as have a picture's
+    // descriptors each (one at least: the files it cannot open are told);
+    // the pool the rest.
+    int pool = left > need ? 1 : 0;
+    left -= pool;
+    const std::size_t fitted = std::clamp<std::size_t>(std::size_t(std::max(left / need, 1)), 1, std::max<std::size_t>(workers, 1));
+    left -= int(fitted) * need;
+    keepPoolThreadsTo(pool + std::max(left, 0));
+    return fitted;
+}
+
 namespace {
 
 // The workers of a run, and a note when -j asked for more than it may have.
-std::size_t workersTold(const BatchOptions &options, BatchReport &report)
+std::size_t workersTold(const BatchOptions &options, BatchReport &report, int filesAPicture)
 {
-    const std::size_t workers = workersFor(options.jobs);
+    const std::size_t workers = workersWithinDescriptors(workersFor(options.jobs), filesAPicture);
     if (options.jobs && std::size_t(*options.jobs) > workers)
         report.say(QCoreApplication::translate("Batch", "-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.",
                                                nullptr, int(workers))
@@ -412,8 +432,14 @@ std::size_t workersTold(const BatchOptions &options, BatchReport &report)
 
 void sweepOutputFolder(const QString &folder, BatchReport &report)
 {
+    sweepOutputFolder(nativePath(folder), report);
+}
+
+void sweepOutputFolder(const NativePath &nativeFolder, BatchReport &report)
+{
+    const QString folder = shown(nativeFolder);
     int restored = 0;
-    if (const int swept = sweepTemporaries(nativePath(folder), &restored))
+    if (const int swept = sweepTemporaries(nativeFolder, &restored))
         report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.", nullptr, swept)
                        .arg(folder),
                    Message::Note);
@@ -435,7 +461,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
             return report.refuse(*error);
         const WorksheetPlan &plan = std::get<WorksheetPlan>(planned);
         // The pages on the worker pool too, each written by whichever worker takes it.
-        const std::size_t jobs = workersTold(options, report);
+        const std::size_t jobs = workersTold(options, report, kWorksheetFiles);
         DecodingBudget budget(decodingBudgetFor(jobs));
         std::vector<char> done(plan.pictures.size(), 0); // each element by one worker
         std::vector<bool> written(plan.pictures.size(), false);
@@ -465,7 +491,10 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     const PicturePlan &plan = std::get<PicturePlan>(planned);
     sweepOutputFolder(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output, report);
     // Pictures at once: as many as the machine has cores, unless told fewer.
-    const std::size_t jobs = workersTold(options, report);
+    std::size_t filesAPicture = 1;
+    for (const PlannedOutput &output : plan.outputs)
+        filesAPicture = std::max(filesAPicture, output.files.size());
+    const std::size_t jobs = workersTold(options, report, int(filesAPicture));
     DecodingBudget budget(decodingBudgetFor(jobs));
     PictureRenderer renderer(plan, options.run, options.verbose, budget, options.laboratory);
     return runFiles(plan.pictures, jobs, std::ref(renderer), report);

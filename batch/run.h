@@ -42,6 +42,22 @@ inline constexpr qint64 kWorkerBytes = qint64(4) << 20;
 // decoding left to decode.
 std::size_t workersFor(std::optional<int> asked);
 
+// The descriptors a picture takes on its worker: for each file of its set,
+// held until the set is whole, the file being written, its folder and the
+// old file it replaces (locked); and the image plugins opened meanwhile.
+// What the run may open besides: the system's files read once.
+constexpr int descriptorsAPicture(int files)
+{
+    return 3 * files + 2;
+}
+inline constexpr int kRunDescriptors = 2;
+// A worksheet's files: its page, the sheet and the ten pictures.
+inline constexpr int kWorksheetFiles = 12;
+// Where open files are limited: no more of the `workers` than each have
+// the descriptors of a picture of `filesAPicture` files, one at least, and
+// Qt's pool kept to what is left.
+std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture);
+
 // Asked to stop (Ctrl+C, SIGTERM): the files being written are finished,
 // so that no temporary file is left behind, and no other is begun. Set from
 // a signal handler.
@@ -125,3 +141,4 @@ int carryOut(const BatchOptions &options, BatchReport &report);
 // they replaced old outputs: their temporaries, swept before a run writes
 // there, and a note of how many.
 void sweepOutputFolder(const QString &folder, BatchReport &report);
+void sweepOutputFolder(const NativePath &folder, BatchReport &report);

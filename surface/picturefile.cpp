@@ -15,6 +15,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
@@ -535,12 +536,22 @@ int startPoolThreads(QThreadPool &pool, int count)
 // process: the pool is kept to the threads that could start, and they are
 // started then and never let expire, so that no later slice waits for a new
 // thread. False when not one could start.
+std::atomic<int> poolThreadsAtMost{std::numeric_limits<int>::max()};
+
 } // namespace
+
+void keepPoolThreadsTo(int most)
+{
+    poolThreadsAtMost.store(std::max(most, 0));
+}
 
 bool poolHasItsThreads()
 {
     static const bool has = [] {
         QThreadPool *pool = QThreadPool::globalInstance();
+        const int most = poolThreadsAtMost.load();
+        if (most < 1)
+            return false;
         // Two spared for what the work itself allocates meanwhile (a thread's
         // memory arena); how many threads share it changes nothing in the
         // picture. Where none can start the pool is left untouched: a task
@@ -549,7 +560,7 @@ bool poolHasItsThreads()
         const int canStart = threadsThatCanStart(pool->maxThreadCount() + 2);
         if (canStart < 1)
             return false;
-        const int room = std::clamp(canStart - 2, 1, pool->maxThreadCount());
+        const int room = std::min(std::clamp(canStart - 2, 1, pool->maxThreadCount()), most);
         pool->setExpiryTimeout(-1);
         pool->setMaxThreadCount(room);
         return startPoolThreads(*pool, room) > 0;

@@ -58,6 +58,10 @@ QString displayName(const NativePath &path);
 // program that starts threads of its own asks first, so that they leave
 // the pool its room.
 bool poolHasItsThreads();
+// Keeps the pool to at most `most` threads (each takes a descriptor for its
+// wake-up channel, where open files are few); 0: none, the pictures then
+// shrunk and converted on the calling thread. Before the first picture.
+void keepPoolThreadsTo(int most);
 
 LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});

@@ -628,6 +628,40 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
         EXPECT_TRUE(named.starts_with("resim\xFD-") && std::filesystem::is_regular_file(sheets / named)) << address.toStdString();
     }
     EXPECT_TRUE(std::filesystem::is_regular_file(sheets / "resim\xFD-sayfa.png"));
+
+    // Exercise sheets: the picture's name, its folder's and the sheets'
+    // folder's are bytes too. Each sheet's files are named after the
+    // picture's stem byte for byte, and the key links to its sheet.
+    const QByteArray plain = folder + "/duz.bmp";
+    ASSERT_TRUE(std::filesystem::copy_file(name.toStdString(), plain.toStdString()));
+    ASSERT_TRUE(picture.save(path("utf.bmp"), "BMP"));
+    struct Exercise { const char *name; QByteArray picture, sheets; std::string stem; };
+    const Exercise exercises[] = {
+        {"a name that is not UTF-8", name, QFile::encodeName(path("alistirma1")), "resim\xFD"},
+        {"a name in a folder that is not UTF-8", plain, QFile::encodeName(path("alistirma2")), "duz"},
+        {"into a folder that is not UTF-8", QFile::encodeName(path("utf.bmp")), folder + "/cikti", "utf"},
+    };
+    for (const Exercise &c : exercises) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(runWithBytes({GORUNTU_TOPLU, c.picture, "--alistirma", "2", "--tohum", "5", "--sayfa", c.sheets}), 0);
+        QFile toldNow(path("said.txt"));
+        ASSERT_TRUE(toldNow.open(QIODevice::ReadOnly));
+        const QByteArray saidNow = toldNow.readAll();
+        std::vector<std::string> made;
+        std::error_code error;
+        for (const auto &entry : std::filesystem::directory_iterator(c.sheets.toStdString(), error))
+            made.push_back(entry.path().filename().native());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(made, (std::vector<std::string>{c.stem + "-alistirma.html", c.stem + "-cevaplar.csv", c.stem + "-cevaplar.html"}))
+            << saidNow.toStdString();
+        QFile key;
+        const int keyFile = ::open((c.sheets.toStdString() + "/" + c.stem + "-cevaplar.html").c_str(), O_RDONLY);
+        ASSERT_GE(keyFile, 0) << saidNow.toStdString();
+        ASSERT_TRUE(key.open(keyFile, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+        const QStringList links = addressesIn(QString::fromUtf8(key.readAll()));
+        ASSERT_EQ(links.size(), 1);
+        EXPECT_EQ(QByteArray::fromPercentEncoding(links.front().toLatin1()).toStdString(), c.stem + "-alistirma.html");
+    }
     // QTemporaryDir cannot remove what it cannot name.
     std::filesystem::remove_all(nativePath(dir.path()));
 }
@@ -716,7 +750,15 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
 // goruntu-toplu as an ordinary user (nobody) whose processes and threads are
 // held to `threads`: the limit root is not held by. Nothing when the test
 // cannot be that user: it must be root, with setpriv and prlimit.
+static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments);
+
 static std::optional<BatchRun> runAsALimitedUser(int threads, const QStringList &arguments)
+{
+    return runAsALimitedUser(QStringLiteral("--nproc=%1").arg(threads), arguments);
+}
+
+// The program as "nobody" under one prlimit option ("--nproc=4", "--nofile=16").
+static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments)
 {
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
@@ -730,7 +772,7 @@ static std::optional<BatchRun> runAsALimitedUser(int threads, const QStringList 
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                                          QStringLiteral("--clear-groups"), QStringLiteral("prlimit"),
-                                                         QStringLiteral("--nproc=%1").arg(threads), QStringLiteral(GORUNTU_TOPLU)}
+                                                         limit, QStringLiteral(GORUNTU_TOPLU)}
                                                  + arguments);
     // A run that waits for a thread that never started would wait for ever.
     if (!process.waitForFinished(30000)) {
@@ -780,6 +822,61 @@ TEST_F(Batch, AFolderOfLargePicturesIsWrittenWholeWhateverThreadsTheUserMayStart
             QFile a(QDir(outputs).filePath(name)), b(QDir(limited).filePath(name));
             ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
             EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+        }
+    }
+}
+
+TEST_F(Batch, AFolderOfLargePicturesUnderFewOpenFilesEndsWithItsReasonsNeverASignal)
+{
+    // Every thread of Qt's pool takes a descriptor for its wake-up channel,
+    // every worker those of the files it writes: under a low limit on open
+    // files the run must end with what it could write and the reason for
+    // the rest, not be ended by Qt.
+    const QString inputs = path("girdi"), outputs = path("cikti"), limited = path("sinirli");
+    QDir(dir.path()).mkdir("girdi");
+    QStringList written;
+    for (int k = 0; k < 4; ++k) {
+        const QImage picture = makePicture(1600 + 41 * k, 1200 + 13 * k, variedColour);
+        ASSERT_TRUE(picture.save(QDir(inputs).filePath(QStringLiteral("r%1.jpg").arg(k)), "JPG"));
+        written << QStringLiteral("r%1.bmp").arg(k);
+    }
+    for (const QString &folder : {dir.path(), inputs})
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    const BatchRun unlimited = runBatch({inputs, "-q", "-o", outputs});
+    ASSERT_EQ(unlimited.exitCode, 0) << unlimited.errors.toStdString();
+    ASSERT_EQ(QDir(outputs).entryList(QDir::Files, QDir::Name), written);
+    if (const std::optional<BatchRun> probe = runAsALimitedUser(QStringLiteral("--nofile=64"), {"--version"}); !probe || probe->exitCode != 0)
+        GTEST_SKIP() << "needs root, setpriv and prlimit, and a program nobody may run";
+    for (const int limit : {12, 16, 20, 24, 30, 40}) {
+        SCOPED_TRACE(limit);
+        QDir(limited).removeRecursively();
+        // Into an empty folder, then over the files the first run wrote.
+        for (const char *round : {"fresh", "replacing"}) {
+            SCOPED_TRACE(round);
+            const std::optional<BatchRun> run = runAsALimitedUser(QStringLiteral("--nofile=%1").arg(limit), {inputs, "-q", "-o", limited});
+            ASSERT_TRUE(run);
+            ASSERT_TRUE(run->exitCode == 0 || run->exitCode == 1) << run->exitCode << " " << run->errors.toStdString();
+            const QStringList made = QDir(limited).entryList(QDir::Files, QDir::Name);
+            if (run->exitCode == 0)
+                EXPECT_EQ(made, written) << run->errors.toStdString();
+            // Every line names the reason: too many open files.
+            for (const QString &line : run->errors.split(u'\n', Qt::SkipEmptyParts))
+                EXPECT_TRUE(line.contains(QStringLiteral("çok fazla dosya açık")) || line.contains(QStringLiteral("too many open files"))
+                            || line.contains(QStringLiteral("resim:")))
+                    << line.toStdString();
+            for (const QString &name : made) {
+                ASSERT_TRUE(written.contains(name)) << name.toStdString();
+                const QImage back = readBack(QDir(limited).filePath(name));
+                ASSERT_FALSE(back.isNull()) << name.toStdString();
+                EXPECT_EQ(back.size(), readBack(QDir(outputs).filePath(name)).size()) << name.toStdString();
+                // With room for a thread of Qt's pool, the picture is what it is anywhere.
+                if (limit >= 16) {
+                    QFile a(QDir(outputs).filePath(name)), b(QDir(limited).filePath(name));
+                    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+                    EXPECT_TRUE(a.readAll() == b.readAll()) << name.toStdString();
+                }
+            }
         }
     }
 }
