@@ -858,8 +858,9 @@ TEST_F(Batch, AFolderOfLargePicturesUnderFewOpenFilesEndsWithItsReasonsNeverASig
             ASSERT_TRUE(run);
             ASSERT_TRUE(run->exitCode == 0 || run->exitCode == 1) << run->exitCode << " " << run->errors.toStdString();
             const QStringList made = QDir(limited).entryList(QDir::Files, QDir::Name);
-            if (run->exitCode == 0)
+            if (run->exitCode == 0) {
                 EXPECT_EQ(made, written) << run->errors.toStdString();
+            }
             // Every line names the reason: too many open files.
             for (const QString &line : run->errors.split(u'\n', Qt::SkipEmptyParts))
                 EXPECT_TRUE(line.contains(QStringLiteral("çok fazla dosya açık")) || line.contains(QStringLiteral("too many open files"))
