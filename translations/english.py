@@ -6,7 +6,7 @@
 # script only fills the entries lupdate has left unfinished, the new texts,
 # from the dictionary below; a finished translation is never overwritten, and
 # when nothing is unfinished the file is not touched at all:
-#   /usr/lib/qt6/bin/lupdate -silent -no-obsolete ui platform surface workspace effects batch -ts translations/goruntu_en.ts
+#   /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
 # It fails when an unfinished text has no English here. A counted text (a
 # source with %n, numerus="yes") has a pair here: its English for one and for

@@ -4,22 +4,18 @@
 <context>
     <name>AddressWindow</name>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="69"/>
         <source>  Adresler </source>
         <translation>  Addresses </translation>
     </message>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="88"/>
         <source>&amp;Kapat</source>
         <translation>&amp;Close</translation>
     </message>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="95"/>
         <source>Kapat: ana pencereye döner (Esc)</source>
         <translation>Close: back to the main window (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/addresswindow.cpp" line="112"/>
         <source>Web adresi: seçip kopyalayabilirsiniz</source>
         <translation>Web address: you can select and copy it</translation>
     </message>
@@ -27,230 +23,178 @@
 <context>
     <name>Batch</name>
     <message>
-        <location filename="../batch/options.cpp" line="281"/>
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>Unknown option: %1; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="39"/>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="50"/>
         <source>“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2.</source>
         <translation>“%1” is neither a list of weights nor a preset; the presets: %2.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="103"/>
-        <location filename="../batch/options.cpp" line="287"/>
         <source>“%1” seçeneğinin ardından bir değer gerekli.</source>
         <translation>The option “%1” needs a value after it.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="106"/>
-        <location filename="../batch/options.cpp" line="289"/>
         <source>“%1” seçeneği değer almaz.</source>
         <translation>The option “%1” takes no value.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="119"/>
         <source>ızgarayla birlikte verilemez; ya bir ızgara ya da ortanca.</source>
         <translation>cannot be given with a grid; either a grid or the median.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="122"/>
         <source>%1 ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın sonucuna uygulanır, ortancanınkine değil.</source>
-        <translation>cannot be given with %1: the threshold rule applies to the picture or to a grid&apos;s result, not to the median&apos;s.</translation>
+        <translation>cannot be given with %1: the threshold rule applies to the picture or to a grid's result, not to the median's.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="134"/>
         <source>“%1” geçersiz; 3 ya da 5 olmalı.</source>
         <translation>“%1” is not valid; it must be 3 or 5.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="142"/>
         <source>bir --izgara, --medyan ya da --esik ister.</source>
         <translation>needs a --grid, --median or --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="146"/>
         <source>yalnız --izgara ile verilebilir.</source>
         <translation>can only be given with --grid.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="157"/>
         <source>iki ızgarayı birleştirir; --izgara2 de gerekli.</source>
         <translation>combines two grids; --grid2 is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="164"/>
         <source>“%1” geçersiz; kok ya da toplam olmalı.</source>
         <translation>“%1” is not valid; it must be root or sum.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="186"/>
         <source>gürültünün sayısıdır; --gurultu da gerekli.</source>
         <translation>is the number of the noise; --noise is needed too.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="191"/>
         <source>“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>“%1” is not valid; it must be a percentage from 0 to 100.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="228"/>
         <source>resim yazarken (--sayfa ve --alistirma olmadan)</source>
         <translation>when writing pictures (without --sheet and --exercises)</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="229"/>
         <source>bir efektle (deney kaydırıcıları ve kutuları kullanmaz)</source>
         <translation>with an effect (the laboratory uses neither the sliders nor the boxes)</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="233"/>
         <source>%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.</source>
         <translation>%1 has no effect in this run; it can be given only %2.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="247"/>
         <source>resim ya da çalışma sayfası yazarken (--alistirma olmadan)</source>
         <translation>when writing pictures or worksheets (without --exercises)</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="260"/>
         <source>resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)</source>
         <translation>when writing pictures or with --exercises (worksheets show all nine effects)</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="263"/>
         <source>resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)</source>
         <translation>when writing pictures or worksheets (exercises are made from one picture)</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="266"/>
         <source>--alistirma ile</source>
         <translation>with --exercises</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="268"/>
         <source>--alistirma ya da --gurultu ile</source>
         <translation>with --exercises or --noise</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="270"/>
         <source>%1, %2 ile birlikte etkisiz: %2 yalnızca hataları yazar.</source>
         <translation>%1 has no effect together with %2: %2 prints errors only.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="327"/>
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="337"/>
-        <location filename="../batch/options.cpp" line="346"/>
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
-        <translation>%1: “%2” is unknown; it must be an effect&apos;s name or 1..9.</translation>
+        <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="364"/>
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from %3 to %4.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratoryoptions.cpp" line="200"/>
-        <location filename="../batch/options.cpp" line="375"/>
         <source>%1: “%2” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="390"/>
         <source>%1: “%2” geçersiz; -255 ile 255 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from -255 to 255.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="400"/>
         <source>%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.</source>
         <translation>%1: cannot be given with the laboratory; either an effect or --grid, --median, --threshold.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="408"/>
         <source>“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI</source>
         <translation>“-” is not a file or folder name (standard input and output are not used); usage: goruntu-toplu [options] INPUT... -o OUTPUT</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="414"/>
         <source>%1: bir çıktı dosyası ya da klasörü adı gerekli.</source>
         <translation>%1: the name of an output file or folder is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/options.cpp" line="416"/>
         <source>%1: çalışma sayfaları için bir klasör adı gerekli.</source>
         <translation>%1: the name of a folder for the worksheets is needed.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="142"/>
         <source>Çalışma klasörü silinmiş; “%1” gibi göreli yollar bir yere varmaz. Var olan bir klasöre geçin ya da tam yollar verin.</source>
         <translation>The working folder has been removed; relative paths such as “%1” lead nowhere. Change to a folder that exists or give full paths.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="270"/>
         <source>Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input and an output are needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="273"/>
         <source>--cikti: çıktının adı geçerli UTF-8 olmalı.</source>
-        <translation>--output: the output&apos;s name must be valid UTF-8.</translation>
+        <translation>--output: the output's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="283"/>
         <source>--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.</source>
         <translation>--output: “%1” cannot be written; a single file must be .bmp or .png, for many files give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="286"/>
         <source>--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.</source>
         <translation>--output: “%1” is a single file, but there are %2 pictures; give a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="293"/>
         <source>%1 bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“%2”); yalnız bir klasöre yazarken verilebilir.</source>
-        <translation>%1 has no effect in this run: a single file&apos;s format comes from its name (“%2”); it can be given only when writing into a folder.</translation>
+        <translation>%1 has no effect in this run: a single file's format comes from its name (“%2”); it can be given only when writing into a folder.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="300"/>
         <source>--bicim: “%1” bilinmiyor; bmp ya da png olmalı.</source>
         <translation>--format: “%1” is unknown; it must be bmp or png.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="314"/>
         <source>Girdi gerekli; “goruntu-toplu --yardim” yardım verir.</source>
         <translation>An input is needed; “goruntu-toplu --help” gives help.</translation>
     </message>
     <message>
-        <location filename="../batch/plan.cpp" line="316"/>
         <source>--sayfa: klasörün adı geçerli UTF-8 olmalı.</source>
-        <translation>--sheet: the folder&apos;s name must be valid UTF-8.</translation>
+        <translation>--sheet: the folder's name must be valid UTF-8.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="236"/>
-        <location filename="../batch/exercises.cpp" line="281"/>
-        <location filename="../batch/exercises.cpp" line="297"/>
-        <location filename="../batch/run.cpp" line="250"/>
-        <location filename="../batch/run.cpp" line="334"/>
         <source>“%1”: %2</source>
         <translation>“%1”: %2</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="288"/>
         <source>“%1” klasörü oluşturulamadı.</source>
         <translation>The folder “%1” could not be made.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="192"/>
         <source>Durduruldu: %n dosyadan %1 tanesi ele alındı; yarım dosya kalmadı.</source>
         <translation>
             <numerusform>Stopped: %1 of %n file was dealt with; no half-written file was left.</numerusform>
@@ -258,57 +202,46 @@
         </translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="267"/>
         <source>“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1”: %2 × %3 pixels; scaled down to %4 × %5 pixels to fit the workspace.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="277"/>
         <source>Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)</source>
         <translation>Attention! The mosaic size can be 1...4. (“%1”: going on with 2)</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="283"/>
         <source>çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>the output “%1” is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="303"/>
         <source>“%1” yazılamadı: %2</source>
         <translation>“%1” could not be written: %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="307"/>
         <source>“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.</source>
-        <translation>“%1”: its name belongs to another input&apos;s output; written as “%2”.</translation>
+        <translation>“%1”: its name belongs to another input's output; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="310"/>
         <source>küçültüldü, asıl boyut %1 × %2</source>
         <translation>scaled down, original size %1 × %2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="313"/>
         <source>tam boyut</source>
         <translation>full size</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="315"/>
         <source>, mozaik 2 ile</source>
         <translation>, mosaic with 2</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="316"/>
         <source>%1 -&gt; %2, %3 × %4, %5</source>
         <translation>%1 -&gt; %2, %3 × %4, %5</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="348"/>
         <source>%1 — Görüntü İşleme çalışma sayfası</source>
         <translation>%1 — Image Processing worksheet</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="423"/>
         <source>-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.</source>
         <translation>
             <numerusform>-j %1: at most %n job at once (the cores and a memory bound of %2 MB); running %n job.</numerusform>
@@ -316,7 +249,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="443"/>
         <source>“%1”: yarıda kesilmiş bir çalışmanın %n geçici dosyası silindi.</source>
         <translation>
             <numerusform>“%1”: %n temporary file of a run that was cut off was removed.</numerusform>
@@ -324,7 +256,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/run.cpp" line="447"/>
         <source>“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya yerine geri kondu.</source>
         <translation>
             <numerusform>“%1”: %n old file a run that was cut off had kept aside was put back in its place.</numerusform>
@@ -332,166 +263,130 @@
         </translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="282"/>
-        <location filename="../batch/run.cpp" line="360"/>
         <source>bir çıktı bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>an output is an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="393"/>
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="371"/>
         <source>“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.</source>
-        <translation>“%1”: its name belongs to another input&apos;s sheet; written as “%2”.</translation>
+        <translation>“%1”: its name belongs to another input's sheet; written as “%2”.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="218"/>
         <source>“%1” klasörü oluşturulamadı (%2); hiçbir çıktı yazılmıyor.</source>
         <translation>The folder “%1” could not be made (%2); no output is written.</translation>
     </message>
     <message>
-        <location filename="../batch/run.cpp" line="391"/>
         <source>“%1”: bir girdinin kendisi; üzerine yazılmaz.</source>
         <translation>“%1”: an input itself; it is not written over.</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="20"/>
         <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
         <translation>brightness %1, red %2, green %3, blue %4</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="31"/>
         <source>kaydırma çubukları etkisiz</source>
         <translation>the sliders have no effect</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="34"/>
         <source>mozaik %1</source>
         <translation>mosaic %1</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="35"/>
         <source>mozaik 2 (“%1” 1…4 dışında)</source>
         <translation>mosaic 2 (“%1” outside 1…4)</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="37"/>
         <source>alt sınır %1, üst sınır %2</source>
         <translation>lower bound %1, upper bound %2</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="39"/>
         <source>derinlik %1</source>
         <translation>depth %1</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="43"/>
         <source>gürültü yüzde %1, sayı %2</source>
         <translation>noise %1 per cent, number %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="46"/>
         <source>bölen %1, ekle %2</source>
         <translation>divisor %1, offset %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="50"/>
         <source>mutlak değer</source>
         <translation>absolute value</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="53"/>
         <source>ortanca %1 × %1</source>
         <translation>median %1 × %1</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="59"/>
         <source>eşik %1</source>
         <translation>threshold %1</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="67"/>
         <source>Her kanal: yuvarla(Σ ağırlık × değer / bölen) + ekle, 0…255 arasına; kenarda ızgara taşarsa çizilmez.</source>
         <translation>Each channel: round(Σ weight × value / divisor) + offset, clamped to 0…255; at the edge, where the grid would pass it, not drawn.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="69"/>
         <source>Her kanal: komşuluğun sıralanmış değerlerinin ortadakisi.</source>
-        <translation>Each channel: the middle one of the neighbourhood&apos;s sorted values.</translation>
+        <translation>Each channel: the middle one of the neighbourhood's sorted values.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="73"/>
         <source>Kurala uyan piksel beyaz, uymayan siyah; VE önce bağlar.</source>
         <translation>A pixel that matches the rule white, others black; AND binds first.</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="104"/>
-        <location filename="../batch/worksheet.cpp" line="111"/>
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="105"/>
-        <location filename="../batch/worksheet.cpp" line="112"/>
         <source>seçilen resim</source>
         <translation>the chosen picture</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="124"/>
         <source>Gürültülü</source>
         <translation>Noisy</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="125"/>
         <source>yüzde %1 tuz-biber, sayı %2</source>
         <translation>%1 per cent salt and pepper, number %2</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="130"/>
         <source>Izgara</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="131"/>
         <source>ağırlıkların toplamı %1</source>
         <translation>the weights add up to %1</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="133"/>
         <source>İkinci ızgara</source>
         <translation>Second grid</translation>
     </message>
     <message>
-        <location filename="../batch/laboratorysheet.cpp" line="138"/>
         <source>Sonuç</source>
         <translation>Result</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="113"/>
         <source>Her piksel ikilik rakam dizisiyle kırmızı, yeşil ve mavi kanala ayrılır.</source>
         <translation>Each pixel is split into the red, green and blue channels through base-2 digit strings.</translation>
     </message>
     <message>
-        <location filename="../batch/worksheet.cpp" line="164"/>
         <source>Görüntü İşleme çalışma sayfaları</source>
         <translation>Image Processing worksheets</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="177"/>
-        <location filename="../batch/run.cpp" line="295"/>
         <source>Bellek yetmedi; daha az iş birden (-j) ya da daha az program açıkken yeniden deneyin.</source>
         <translation>Out of memory; try again with fewer jobs at once (-j) or fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../batch/main.cpp" line="206"/>
         <source>Bellek yetmedi: resimleri işlemek için gereken çalışma alanı ayrılamadı.</source>
         <translation>Out of memory: the workspace needed to process the pictures could not be set aside.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/report.cpp" line="76"/>
         <source>%n resim: %1 yazıldı, %2 yazılamadı.</source>
         <translation>
             <numerusform>%n picture: %1 written, %2 not written.</numerusform>
@@ -499,7 +394,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/report.cpp" line="84"/>
         <source>%n resim: %1</source>
         <translation>
             <numerusform>%n picture: %1</numerusform>
@@ -507,7 +401,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/report.cpp" line="85"/>
         <source>%n sayfa yazıldı, %1 yazılamadı.</source>
         <translation>
             <numerusform>%n sheet written, %1 not written.</numerusform>
@@ -518,77 +411,62 @@
 <context>
     <name>BlackWhiteWindow</name>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="55"/>
         <source>Siyah / Beyaz Görüntüler</source>
         <translation>Black and White Images</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="60"/>
         <source>Orijinal görüntü :</source>
         <translation>Original image :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="62"/>
         <source>Ortalama değere göre S / B :</source>
         <translation>B / W by the mean :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="64"/>
         <source>Kaydet</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="65"/>
         <source>Kırmızı bazında S / B :</source>
         <translation>B / W by red :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="67"/>
         <source>Yeşil bazında S / B :</source>
         <translation>B / W by green :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="69"/>
         <source>Mavi bazında S / B :</source>
         <translation>B / W by blue :</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="71"/>
         <source>Bu Pencereyi Kapat</source>
         <translation>Close This Window</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="77"/>
         <source>Bu Pencereyi Kapat: ana pencereye döner (Esc)</source>
         <translation>Close This Window: back to the main window (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="78"/>
         <source>Orijinal görüntü: çalışma alanındaki resim</source>
         <translation>Original image: the picture in the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="79"/>
         <source>Ortalama değere göre: ayarlanmış üç kanalın ortalaması, gri olarak</source>
         <translation>By the mean: the mean of the three adjusted channels, as grey</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="80"/>
         <source>Kırmızı bazında: ayarlanmış kırmızı kanal, gri olarak</source>
         <translation>By red: the adjusted red channel, as grey</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="81"/>
         <source>Yeşil bazında: ayarlanmış yeşil kanal, gri olarak</source>
         <translation>By green: the adjusted green channel, as grey</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="82"/>
         <source>Mavi bazında: ayarlanmış mavi kanal, gri olarak</source>
         <translation>By blue: the adjusted blue channel, as grey</translation>
     </message>
     <message>
-        <location filename="../ui/blackwhitewindow.cpp" line="83"/>
         <source>Kaydet: ortalamaya göre siyah / beyaz resmi “~~~siyahbeyaz.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
         <translation>Save: saves the black and white picture by the mean as “~~~siyahbeyaz.bmp” (under another name: Ctrl+S)</translation>
     </message>
@@ -596,7 +474,6 @@
 <context>
     <name>DriveList</name>
     <message>
-        <location filename="../ui/filelists.cpp" line="71"/>
         <source>Örnek resimler</source>
         <translation>Sample pictures</translation>
     </message>
@@ -604,92 +481,74 @@
 <context>
     <name>Effect</name>
     <message>
-        <location filename="../effects/effecttable.cpp" line="82"/>
         <source>Pozitif</source>
         <translation>Positive</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="86"/>
-        <source>Her kanal + parlaklık + kanalın filtresi; 255&apos;ten büyüğü 255, 0&apos;dan küçüğü 0.</source>
-        <translation>Each channel + brightness + the channel&apos;s filter; above 255 becomes 255, below 0 becomes 0.</translation>
+        <source>Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0.</source>
+        <translation>Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="101"/>
         <source>Negatif</source>
         <translation>Negative</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="105"/>
-        <source>16.777.215 − renk: her kanal 255&apos;ten çıkarılır.</source>
+        <source>16.777.215 − renk: her kanal 255'ten çıkarılır.</source>
         <translation>16,777,215 − colour: each channel is taken from 255.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="120"/>
         <source>Alt üst</source>
         <translation>Upside down</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="124"/>
         <source>Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir.</source>
         <translation>The adjusted colours; row y is drawn at row height − y.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="139"/>
         <source>Ayna görüntüsü</source>
         <translation>Mirror image</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="143"/>
         <source>Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir.</source>
         <translation>The adjusted colours; column x is drawn at column width − x.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="158"/>
         <source>Buzlu cam</source>
         <translation>Mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="163"/>
-        <source>Her a&apos;ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3&apos;lük bir nokta (a: mozaik).</source>
+        <source>Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik).</source>
         <translation>At every a-th pixel a 3 × 3 dot in the adjusted colour of its centre (a: mosaic).</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="180"/>
         <source>Renk aralığı</source>
         <translation>Range</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="184"/>
         <source>Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz.</source>
         <translation>The adjusted colour if a channel lies between the lower and the upper bound, white otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="199"/>
         <source>Siyah / Beyaz</source>
         <translation>Black and white</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="203"/>
         <source>Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri.</source>
         <translation>The mean of the three adjusted channels, rounded to the nearest whole number, as grey.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="218"/>
         <source>Kenar çizgileri</source>
         <translation>Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="222"/>
         <source>Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da üstüyse siyah, değilse gri 250.</source>
-        <translation>Each channel: value − a ninth of the eight neighbours&apos; sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
+        <translation>Each channel: value − a ninth of the eight neighbours' sum; black if the mean of the three is 75 or more, grey 250 otherwise.</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="238"/>
         <source>Erozyon</source>
         <translation>Erosion</translation>
     </message>
     <message>
-        <location filename="../effects/effecttable.cpp" line="242"/>
         <source>k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde).</source>
         <translation>k = 1 … depth: each inner pixel becomes the mean of its four neighbours at distance k + the settings (in place).</translation>
     </message>
@@ -697,105 +556,85 @@
 <context>
     <name>ErrorWindow</name>
     <message>
-        <location filename="../ui/errorwindow.cpp" line="16"/>
         <source>Hata Mesajı</source>
         <translation>Error Message</translation>
     </message>
     <message>
-        <location filename="../ui/errorwindow.cpp" line="21"/>
         <source>Ana Sayfaya Dön</source>
         <translation>Back to Main Page</translation>
     </message>
     <message>
-        <location filename="../ui/errorwindow.cpp" line="26"/>
         <source>Ana Sayfaya Dön: programın ana penceresini açar (Enter); yardım için F1</source>
-        <translation>Back to Main Page: opens the program&apos;s main window (Enter); F1 for help</translation>
+        <translation>Back to Main Page: opens the program's main window (Enter); F1 for help</translation>
     </message>
 </context>
 <context>
     <name>Exercises</name>
     <message>
-        <location filename="../batch/exercises.cpp" line="79"/>
         <source>sayfa %1</source>
         <translation>sheet %1</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="85"/>
         <source>Tohum %1, %2 soru</source>
         <translation>Seed %1, %2 questions</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="105"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="105"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="105"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="108"/>
         <source>Gri</source>
         <translation>Grey</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="170"/>
         <source>%1 — alıştırma sayfası</source>
         <translation>%1 — exercise sheet</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="173"/>
         <source>Ad</source>
         <translation>Name</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="175"/>
         <source>Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.</source>
-        <translation>Each table holds the pixels&apos; values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.</translation>
+        <translation>Each table holds the pixels' values before the run (for erosion before its last pass); the yellow cell is the pixel asked about, the orange cells those its rule reads.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="186"/>
         <source>%1 — cevap anahtarı</source>
         <translation>%1 — answer key</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="190"/>
         <source>Soru sayfası</source>
         <translation>Question sheet</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="194"/>
         <source>Cevap</source>
         <translation>Answer</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="223"/>
         <source>--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR</source>
         <translation>--exercises takes one picture: goruntu-toplu PICTURE --exercises N --sheet FOLDER</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="225"/>
         <source>--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.</source>
-        <translation>--exercises: the sheets&apos; folder must be given with --sheet FOLDER.</translation>
+        <translation>--exercises: the sheets' folder must be given with --sheet FOLDER.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="252"/>
         <source>Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.</source>
         <translation>Stopped: the exercise sheets were not written; no half-written file is left.</translation>
     </message>
     <message>
-        <location filename="../batch/exercises.cpp" line="268"/>
         <source>“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).</source>
         <translation>“%1”: this picture gives no question for the effects asked for (too small).</translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/exercises.cpp" line="301"/>
         <source>“%1”: bu resim %n soru verdi, %2 değil.</source>
         <translation>
             <numerusform>“%1”: this picture gave %n question, not %2.</numerusform>
@@ -803,7 +642,6 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location filename="../batch/exercises.cpp" line="305"/>
         <source>%n alıştırma sayfası yazıldı (tohum %1).</source>
         <translation>
             <numerusform>%n exercise sheet written (seed %1).</numerusform>
@@ -814,76 +652,60 @@
 <context>
     <name>FileSelectionWindow</name>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="25"/>
         <source>Dosya Seçimi</source>
         <translation>File Selection</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="40"/>
         <source>Geri Dön</source>
         <translation>Go Back</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="53"/>
         <source>Sürücü: bir disk ya da programla gelen “Örnek resimler”</source>
         <translation>Drive: a disk, or the “Sample pictures” that come with the program</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="54"/>
         <source>Klasörler: bir klasörü çift tıklama ya da Enter açar</source>
         <translation>Folders: a double click or Enter opens a folder</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="55"/>
         <source>Resimler (BMP, JPG, GIF): birine tıklayın, özgün fotoğrafta görünür</source>
         <translation>Pictures (BMP, JPG, GIF): click one and it shows in the original photo</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="56"/>
         <source>Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)</source>
         <translation>Go Back: imports the picked picture (captures every pixel and splits it into channels)</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="57"/>
         <source>Resmin alımı: sütun sütun ilerler</source>
         <translation>The import: moves on column by column</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="95"/>
         <source>Sürücü hazır değil</source>
         <translation>Drive not ready</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="96"/>
         <source>“%1” sürücüsü hazır değil ya da okunamıyor.</source>
         <translation>The drive “%1” is not ready or cannot be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="110"/>
         <source>Klasör açılamadı</source>
         <translation>Folder could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="111"/>
         <source>“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.</source>
         <translation>The folder “%1” could not be opened: it was removed or may not be read.</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="129"/>
-        <location filename="../ui/windows.cpp" line="43"/>
         <source>Resim açılamadı</source>
         <translation>Picture could not be opened</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="130"/>
-        <location filename="../ui/windows.cpp" line="40"/>
         <source>“%1” açılamadı.
 %2</source>
         <translation>“%1” could not be opened.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/fileselectionwindow.cpp" line="138"/>
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
@@ -891,255 +713,202 @@
 <context>
     <name>HelpWindow</name>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="41"/>
         <source>Efekt</source>
         <translation>Effect</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="41"/>
         <source>Bir piksele ne yapar</source>
         <translation>What it does to a pixel</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="41"/>
         <source>Örnek resim</source>
         <translation>Sample picture</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="47"/>
         <source>bu yardım (her pencerede)</source>
         <translation>this help (in every window)</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="48"/>
         <source>ders panelini açar ya da kapatır</source>
         <translation>opens or closes the lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="49"/>
         <source>Alt+E</source>
         <translation>Alt+R</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="49"/>
         <source>efekti çizer (İŞLE)</source>
         <translation>draws the effect (RUN)</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="50"/>
         <source>Alt+D</source>
         <translation>Alt+U</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="50"/>
         <source>sürgüleri ve mozaik kutusunu geri alır</source>
         <translation>sets the sliders and the mosaic box back</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="51"/>
         <source>Alt+A</source>
         <translation>Alt+A</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="51"/>
         <source>adres penceresi</source>
         <translation>the address window</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="52"/>
         <source>Alt+K</source>
         <translation>Alt+X</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="52"/>
         <source>programı bitirir</source>
         <translation>ends the program</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="53"/>
         <source>işlenmiş fotoğrafı istediğiniz ad ve klasörle kaydeder</source>
         <translation>saves the processed photo under a name and in a folder of your choice</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="54"/>
         <source>yakınlaştırır, uzaklaştırır, 1:1 gösterir</source>
         <translation>zooms in, zooms out, shows 1:1</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="55"/>
         <source>oklar</source>
         <translation>arrow keys</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="55"/>
         <source>mercekte sabitlenen pikseli taşır</source>
         <translation>move the pixel pinned in the lens</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="56"/>
         <source>Boşluk, →</source>
         <translation>Space, →</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="56"/>
         <source>ağır çekimi duraklatır, bir adım ilerletir</source>
         <translation>pause slow motion, take one step</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="57"/>
         <source>sabitlenen pikseli bırakır; ikincil pencereleri kapatır</source>
         <translation>releases the pinned pixel; closes the smaller windows</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="78"/>
         <source>Görüntü İşleme: kısa kılavuz</source>
         <translation>Image Processing: a short guide</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="79"/>
         <source>Program bir resmin her pikselini yakalar, her rengi ikilik rakam dizileriyle kırmızı, yeşil ve mavi kanala ayırır ve bir efekti piksel piksel çizer.</source>
         <translation>The program captures every pixel of a picture, splits each colour into its red, green and blue channels through base-2 digit strings and draws an effect pixel by pixel.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="81"/>
         <source>1. Bir resimden bir efekte</source>
         <translation>1. From a picture to an effect</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="83"/>
         <source>İlk pencere, %1, bir hata değildir: programın başlangıç penceresidir. %2 ana pencereyi açar.</source>
-        <translation>The first window, %1, is not an error: it is the program&apos;s start window. %2 opens the main window.</translation>
+        <translation>The first window, %1, is not an error: it is the program's start window. %2 opens the main window.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="86"/>
         <source>%1 dosya seçimi penceresini açar. Sürücü listesinin son satırı %2, programla gelen öğretim resimlerinin klasörüdür. Bir dosyaya tıklayın: resim “Orijinal fotoğraf” kutusunda görünür.</source>
         <translation>%1 opens the file selection window. The last line of the drive list, %2, is the folder of the teaching pictures that come with the program. Click a file: the picture shows in the “Original photo” box.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="90"/>
         <source>%1 resmi çalışma alanına alır: her piksel yakalanır ve kanallarına ayrılır; ilerleme çubuğu sütun sütun ilerler.</source>
         <translation>%1 imports the picture into the workspace: every pixel is captured and split into its channels; the progress bar moves on column by column.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="93"/>
         <source>Ana pencerede bir efekt seçin; sürgüler parlaklığı ve her kanalın filtresini, kutular mozaik büyüklüğünü (1–4), renk aralığının iki sınırını ve erozyon derinliğini ayarlar.</source>
-        <translation>Choose an effect in the main window; the sliders set the brightness and each channel&apos;s filter, the boxes the mosaic size (1–4), the two bounds of the colour range and the erosion depth.</translation>
+        <translation>Choose an effect in the main window; the sliders set the brightness and each channel's filter, the boxes the mosaic size (1–4), the two bounds of the colour range and the erosion depth.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="96"/>
         <source>%1 efekti işlenmiş fotoğrafa çizer. %2 onu “~~deneme.bmp” olarak çalışma klasörüne kaydeder.</source>
         <translation>%1 draws the effect into the processed photo. %2 saves it as “~~deneme.bmp” in the working folder.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="99"/>
         <source>2. Efektler ve örnek resimleri</source>
         <translation>2. The effects and their sample pictures</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="101"/>
         <source>Her efekt en iyi kendi örnek resminde görünür; sonuç neredeyse tek renkse durum çubuğu o resmi önerir.</source>
         <translation>Each effect shows best on its own sample picture; when a result is nearly one colour, the status bar suggests that picture.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="104"/>
         <source>3. Bir pikseli anlamak: ders paneli</source>
         <translation>3. Understanding a pixel: the lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="106"/>
         <source>Bir fotoğrafta bir piksele tıklayın: %1 açılır (F4 ile de) ve %2 sayfası o pikselin komşuluğunu, değerlerini ve efektin hesabını adım adım gösterir. Oklar pikseli taşır, Esc bırakır.</source>
-        <translation>Click a pixel in either photo: the %1 opens (F4 opens it too) and its %2 page shows that pixel&apos;s neighbourhood, its values and the effect&apos;s working step by step. The arrow keys move the pixel, Esc releases it.</translation>
+        <translation>Click a pixel in either photo: the %1 opens (F4 opens it too) and its %2 page shows that pixel's neighbourhood, its values and the effect's working step by step. The arrow keys move the pixel, Esc releases it.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="110"/>
         <source>%1 iki fotoğrafın kanallarını sayar; ağır çekim açıkken efekt ve resmin alımı adım adım çizilir (Boşluk duraklatır, → bir adım ilerletir).</source>
         <translation>%1 counts the channels of both photos; with slow motion on, the effect and the import are drawn step by step (Space pauses, → takes one step).</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="113"/>
         <source>4. %1</source>
         <translation>4. %1</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="115"/>
         <source>%1 sayfasında program bir piksel seçer, sonucu gizler ve öğrenciden hesaplamasını ister. %2 kuralı, formülü ve bütün hesabı sırayla verir; %3 cevabı dener. Biten her tur çalışma klasöründeki “alistirma-sonuclari.csv” dosyasına eklenir.</source>
         <translation>On the %1 page the program picks a pixel, hides the result and asks the student to work it out. %2 gives the rule, the formula and the whole working in turn; %3 tries the answer. Every finished round is added to “alistirma-sonuclari.csv” in the working folder.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="119"/>
         <source>5. %1</source>
         <translation>5. %1</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="121"/>
         <source>%1 sayfasında kendi 3 × 3 ya da 5 × 5 ızgaranızı, ortanca süzgeci, eşik kuralını ve gürültüyü deneyin; hazır ızgaralar (ortalama, Gauss, Sobel …) bir satırla açıklanır; %2 deneyi işlenmiş fotoğrafa çizer.</source>
         <translation>On the %1 page try a 3 × 3 or 5 × 5 grid of your own, the median filter, a threshold rule and noise; each ready-made grid (mean, Gauss, Sobel …) is explained in one line; %2 draws the experiment into the processed photo.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="125"/>
         <source>6. Tuşlar</source>
         <translation>6. Keys</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="131"/>
         <source>Örnek resimlerin klasörü bulunamadı.</source>
-        <translation>The sample pictures&apos; folder was not found.</translation>
+        <translation>The sample pictures' folder was not found.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="132"/>
         <source>Örnek resimler: %1</source>
         <translation>Sample pictures: %1</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="134"/>
         <source>Görüntü İşleme</source>
         <translation>Image Processing</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="135"/>
         <source>Temel sayısal görüntü işlemeyi öğretmek için küçük bir program.</source>
         <translation>A small program for teaching elementary digital image processing.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="136"/>
         <source>Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (isterseniz) sonraki bir sürümü (GPL-3.0-or-later). Telif hakkı Görüntü İşleme geliştiricilerinindir.</source>
         <translation>Licence: GNU General Public License, version 3 or (at your option) any later version (GPL-3.0-or-later). Copyright the Görüntü İşleme developers.</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="144"/>
-        <location filename="../ui/helpwindow.cpp" line="170"/>
         <source>Yardım — Görüntü İşleme</source>
         <translation>Help — Image Processing</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="148"/>
         <source>Kılavuz: bir resimden bir efekte, ders paneli, alıştırma, deney ve tuşlar</source>
         <translation>Guide: from a picture to an effect, the lesson panel, practice, the laboratory and the keys</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="149"/>
-        <location filename="../ui/helpwindow.cpp" line="171"/>
         <source>&amp;Hakkında</source>
         <translation>&amp;About</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="151"/>
         <source>Hakkında: sürüm, lisans, örnek resimlerin yeri</source>
         <translation>About: version, licence, where the sample pictures are</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="152"/>
-        <location filename="../ui/helpwindow.cpp" line="172"/>
         <source>Kapat</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="154"/>
         <source>Kapat: yardımı kapatır (Esc)</source>
         <translation>Close: closes the help (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/helpwindow.cpp" line="185"/>
         <source>Hakkında</source>
         <translation>About</translation>
     </message>
@@ -1147,113 +916,89 @@
 <context>
     <name>HistogramPanel</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="264"/>
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="264"/>
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="271"/>
         <source>K</source>
         <translation>R</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="271"/>
         <source>Y</source>
         <translation>G</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="271"/>
         <source>M</source>
         <translation>B</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="272"/>
-        <location filename="../ui/histogrampanel.cpp" line="396"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="272"/>
-        <location filename="../ui/histogrampanel.cpp" line="396"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="272"/>
-        <location filename="../ui/histogrampanel.cpp" line="396"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="284"/>
         <source>%1: fare bir değerin piksel sayısını gösterir; bir çubuğa tıklayınca o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>%1: the mouse shows how many pixels have a value; a click on a bar lights up the pixels of that value in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="352"/>
         <source>Histogramlar bir resim çalışma alanına alınınca görünür.</source>
         <translation>The histograms show once a picture is imported into the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="389"/>
         <source>%1 piksel.</source>
         <translation>%1 pixels.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="392"/>
         <source>Kanallara eklenen: kırmızı %1, yeşil %2, mavi %3 (parlaklık %4 ile filtreler); mor ok ortalamadan bu kaydırmayı gösterir.</source>
         <translation>Added to the channels: red %1, green %2, blue %3 (brightness %4 and the filters); the purple arrow shows this shift from the mean.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="400"/>
-        <source>%1: %2 piksel 255&apos;te kesildi</source>
+        <source>%1: %2 piksel 255'te kesildi</source>
         <translation>%1: %2 pixels cut at 255</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="402"/>
-        <source>%1: %2 piksel 0&apos;da kesildi</source>
+        <source>%1: %2 piksel 0'da kesildi</source>
         <translation>%1: %2 pixels cut at 0</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="407"/>
         <source>Taralı uç çubuklar bu kesilen değerleri sayısıyla gösterir.</source>
         <translation>The hatched end bars show these cut values with their counts.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="413"/>
         <source>Turuncu: renk aralığı %1; en az bir kanalı burada olan piksel rengini korur. Orijinalde bant, ayarlardan sonra bu aralığa düşen değerlerin üzerindedir.</source>
         <translation>Orange: the colour range %1; a pixel with at least one channel here keeps its colour. On the original the band lies over the values that fall in this range after the sliders.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="417"/>
         <source>İşlenmiş: ortalama kutusunun bütün resim için çizdiği gri.</source>
         <translation>Processed: the grey the mean box draws for the whole picture.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="420"/>
         <source>Bir çubuğa tıklayın: o değerdeki pikseller fotoğrafta yanar.</source>
         <translation>Click a bar: the pixels of that value light up in the photo.</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="419"/>
-        <source>İşlenmiş fotoğrafın histogramı &quot;İŞLE&quot;den sonra görünür.</source>
-        <translation>The processed photo&apos;s histogram shows after &quot;RUN&quot;.</translation>
+        <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
+        <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
 </context>
 <context>
     <name>HistogramPlot</name>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="81"/>
         <source>%1: %2 piksel</source>
         <translation>%1: %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/histogrampanel.cpp" line="232"/>
         <source>ort. %1</source>
         <translation>mean %1</translation>
     </message>
@@ -1261,27 +1006,22 @@
 <context>
     <name>Laboratory</name>
     <message>
-        <location filename="../effects/laboratory.cpp" line="242"/>
         <source>Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış.</source>
-        <translation>The grid&apos;s weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
+        <translation>The grid's weights are missing: 9 (3 × 3) or 25 (5 × 5) numbers, separated by commas.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="128"/>
-        <source>&quot;%1&quot; bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
-        <translation>&quot;%1&quot; is not a number (fractions with a point: 0.5).</translation>
+        <source>"%1" bir sayı değil (kesirli sayılar noktayla: 0.5).</source>
+        <translation>"%1" is not a number (fractions with a point: 0.5).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="130"/>
         <source>%1 çok büyük: bir ağırlık en çok bir milyon olabilir.</source>
         <translation>%1 is too large: a weight can be at most a million.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="132"/>
         <source>%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.</source>
         <translation>%1 is too fine: a weight takes at most six places after the point.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../effects/laboratory.cpp" line="140"/>
         <source>Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.</source>
         <translation>
             <numerusform>A grid takes 9 (3 × 3) or 25 (5 × 5) weights; %n was given.</numerusform>
@@ -1289,215 +1029,170 @@
         </translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="251"/>
         <source>Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) arasında, başta ya da sonda bir sayı eksik.</source>
         <translation>Weight %1 of the grid is empty: a number is missing between two separators (, ; /), at the start or at the end.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="257"/>
-        <location filename="../effects/laboratory.cpp" line="317"/>
         <source>Izgarada %1</source>
         <translation>In the grid %1</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="278"/>
-        <source>Bölen &quot;%1&quot; bir sayı değil.</source>
-        <translation>The divisor &quot;%1&quot; is not a number.</translation>
+        <source>Bölen "%1" bir sayı değil.</source>
+        <translation>The divisor "%1" is not a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="280"/>
         <source>Bölen %1 çok büyük: bölen en çok bir milyon olabilir.</source>
         <translation>The divisor %1 is too large: it can be at most a million.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="282"/>
-        <location filename="../effects/laboratory.cpp" line="312"/>
         <source>Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.</source>
         <translation>The divisor %1 is too fine: it takes at most six places after the point.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="286"/>
-        <location filename="../effects/laboratory.cpp" line="308"/>
-        <source>Bölen 0 olamaz: hiçbir sayı 0&apos;a bölünemez.</source>
+        <source>Bölen 0 olamaz: hiçbir sayı 0'a bölünemez.</source>
         <translation>The divisor cannot be 0: no number can be divided by 0.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="298"/>
-        <source>Eklenecek değer &quot;%1&quot; bir tam sayı değil.</source>
-        <translation>The offset &quot;%1&quot; is not a whole number.</translation>
+        <source>Eklenecek değer "%1" bir tam sayı değil.</source>
+        <translation>The offset "%1" is not a whole number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="300"/>
         <source>Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı.</source>
         <translation>The offset %1 is out of range: it must lie between -100000 and 100000.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="323"/>
         <source>İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5.</source>
         <translation>The two grids must be the same size: both 3 × 3 or both 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="325"/>
         <source>Ortanca 3 × 3 ya da 5 × 5 olabilir.</source>
         <translation>The median can be 3 × 3 or 5 × 5.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="327"/>
         <source>Eşik kuralı verilmedi.</source>
         <translation>No threshold rule was given.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="329"/>
         <source>Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da bir ızgaranın sonucuna uygulanır.</source>
-        <translation>A threshold rule is not applied with the median: it applies to the picture itself or to a grid&apos;s result.</translation>
+        <translation>A threshold rule is not applied with the median: it applies to the picture itself or to a grid's result.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="351"/>
-        <source>Eşik kuralı &quot;%1&quot; okunamadı: %2</source>
-        <translation>The threshold rule &quot;%1&quot; cannot be read: %2</translation>
+        <source>Eşik kuralı "%1" okunamadı: %2</source>
+        <translation>The threshold rule "%1" cannot be read: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="354"/>
         <source>Eşik kuralı boş: örneğin R&gt;120&amp;G&lt;80|B&gt;200.</source>
         <translation>The threshold rule is empty: for example R&gt;120&amp;G&lt;80|B&gt;200.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="369"/>
         <source>%1. koşul R, G, B ya da GRI ile başlamalı.</source>
         <translation>condition %1 must begin with R, G, B or GREY.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="376"/>
         <source>%1. koşulda &lt; ya da &gt; bekleniyordu.</source>
         <translation>condition %1 needs &lt; or &gt;.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="387"/>
         <source>%1. koşulda bir sayı bekleniyordu.</source>
         <translation>condition %1 needs a number.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="391"/>
-        <source>Eşik kuralı &quot;%1&quot; kullanılamaz: %2</source>
-        <translation>The threshold rule &quot;%1&quot; cannot be used: %2</translation>
+        <source>Eşik kuralı "%1" kullanılamaz: %2</source>
+        <translation>The threshold rule "%1" cannot be used: %2</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="392"/>
         <source>%1. koşulda %2, 0 … 255 aralığının dışında: kanallar ve gri 0 ile 255 arasındadır.</source>
         <translation>in condition %1, %2 is outside 0 … 255: the channels and the grey lie between 0 and 255.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="404"/>
         <source>%1 değil, tek %2: koşullar &amp; (VE) ya da | (VEYA) ile bağlanır.</source>
         <translation>not %1 but a single %2: the conditions are joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="415"/>
         <source>koşulların arasında &amp; (VE) ya da | (VEYA) bekleniyordu.</source>
         <translation>the conditions must be joined by &amp; (AND) or | (OR).</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="417"/>
         <source>en çok üç koşul olabilir.</source>
         <translation>there can be at most three conditions.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="441"/>
         <source>Birim</source>
         <translation>Identity</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="442"/>
         <source>Ortadaki 1, gerisi 0: resim olduğu gibi kalır.</source>
         <translation>1 in the middle, 0 elsewhere: the picture stays as it is.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="444"/>
         <source>Ortalama 3 × 3</source>
         <translation>Mean 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="445"/>
         <source>Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır.</source>
         <translation>The mean of nine pixels: softens the picture, lessens noise.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="447"/>
         <source>Ortalama 5 × 5</source>
         <translation>Mean 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="448"/>
         <source>Yirmi beş pikselin ortalaması: daha çok yumuşatır.</source>
         <translation>The mean of twenty-five pixels: softens more.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="450"/>
         <source>Gauss 3 × 3</source>
         <translation>Gaussian 3 × 3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="451"/>
         <source>Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır.</source>
         <translation>Pixels near the middle weigh more: softens while keeping edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="453"/>
         <source>Gauss 5 × 5</source>
         <translation>Gaussian 5 × 5</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="454"/>
         <source>Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından.</source>
         <translation>A wider Gaussian blur: weights from the rows 1 4 6 4 1.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="456"/>
         <source>Keskinleştir</source>
         <translation>Sharpen</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="457"/>
         <source>Piksel komşularından ayrılır: ayrıntılar belirginleşir.</source>
         <translation>A pixel is set apart from its neighbours: details stand out.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="459"/>
         <source>Laplace kenarları</source>
         <translation>Laplacian edges</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="460"/>
         <source>Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak.</source>
         <translation>The weights add up to 0: flat areas black, edges bright.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="462"/>
         <source>Sobel yatay</source>
         <translation>Sobel horizontal</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="463"/>
         <source>Soldan sağa değişimi ölçer: dikey kenarları bulur.</source>
         <translation>Measures the change from left to right: finds vertical edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="465"/>
         <source>Sobel dikey</source>
         <translation>Sobel vertical</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="466"/>
         <source>Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur.</source>
         <translation>Measures the change from top to bottom: finds horizontal edges.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="468"/>
         <source>Kabartma</source>
         <translation>Emboss</translation>
     </message>
     <message>
-        <location filename="../effects/laboratory.cpp" line="469"/>
         <source>Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür.</source>
         <translation>As if lit from the upper left: the picture looks embossed.</translation>
     </message>
@@ -1505,227 +1200,182 @@
 <context>
     <name>LaboratoryPanel</name>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="43"/>
         <source>Ağırlık: %1. satır, %2. sütun (kesirli sayılar noktayla: 0.5)</source>
         <translation>Weight: row %1, column %2 (fractions with a point: 0.5)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="81"/>
         <source>Izgara</source>
         <translation>Grid</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="81"/>
         <source>Ortanca</source>
         <translation>Median</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="81"/>
         <source>Eşik kuralı</source>
         <translation>Threshold rule</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="85"/>
         <source>İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı</source>
         <translation>Operation: a grid (a weighted sum), the median filter or a threshold rule</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="86"/>
         <source>Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5</source>
-        <translation>The grid&apos;s size: 3 × 3 or 5 × 5</translation>
+        <translation>The grid's size: 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="94"/>
         <source>Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler</source>
         <translation>Ready-made grid: fills the boxes; the line under it says what it does</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="105"/>
         <source>ağırlıkların toplamı (0 ise 1)</source>
         <translation>the sum of the weights (1 if 0)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="108"/>
         <source>Mutlak değer |toplam|</source>
         <translation>Absolute value |sum|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="110"/>
         <source>Bölen: ağırlıklı toplam buna bölünür; boşsa ağırlıkların toplamı (0 ise 1)</source>
         <translation>Divisor: the weighted sum is divided by it; when empty, the sum of the weights (1 if that is 0)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="111"/>
         <source>Ekle: bölümden sonra her kanala eklenen tam sayı</source>
         <translation>Offset: a whole number added to each channel after the division</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="112"/>
         <source>Mutlak değer: toplamın işaretini atar (kenar ızgaralarının eksi yanları için)</source>
-        <translation>Absolute value: drops the sum&apos;s sign (for the negative sides of edge grids)</translation>
+        <translation>Absolute value: drops the sum's sign (for the negative sides of edge grids)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="113"/>
         <source>Bölen:</source>
         <translation>Divisor:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="114"/>
         <source>Ekle:</source>
         <translation>Offset:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="116"/>
         <source>İkinci ızgara:</source>
         <translation>Second grid:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="118"/>
         <source>İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)</source>
-        <translation>Second grid: the two grids&apos; results a and b are joined by “Combine” (Sobel)</translation>
+        <translation>Second grid: the two grids' results a and b are joined by “Combine” (Sobel)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="121"/>
         <source>Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur.</source>
-        <translation>Fills the second grid&apos;s boxes with a ready grid.</translation>
+        <translation>Fills the second grid's boxes with a ready grid.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="135"/>
         <source>√(a² + b²)</source>
         <translation>√(a² + b²)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="135"/>
         <source>|a| + |b|</source>
         <translation>|a| + |b|</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="136"/>
         <source>Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı</source>
-        <translation>Combine: the rule that joins the two grids&apos; results</translation>
+        <translation>Combine: the rule that joins the two grids' results</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="137"/>
         <source>Birleştir:</source>
         <translation>Combine:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="141"/>
         <source>Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5</source>
-        <translation>Median: the neighbourhood&apos;s values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
+        <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="142"/>
         <source>Ortanca:</source>
         <translation>Median:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="145"/>
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="146"/>
         <source>Eşik kuralı:</source>
         <translation>Threshold rule:</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="147"/>
         <source>Izgaranın sonucuna da uygula</source>
-        <translation>Apply to the grid&apos;s result too</translation>
+        <translation>Apply to the grid's result too</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="149"/>
         <source>Eşik kuralı ızgaranın sonucuna da uygulanır</source>
-        <translation>The threshold rule is applied to the grid&apos;s result too</translation>
+        <translation>The threshold rule is applied to the grid's result too</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="157"/>
         <source>Gürültü %: piksellerin yüzde kaçının tuz-biber (siyah ya da beyaz) olacağı</source>
         <translation>Noise %: what percentage of the pixels become salt and pepper (black or white)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="161"/>
         <source>Aynı sayı aynı gürültüyü verir: sınıfa söyleyin.</source>
         <translation>The same number gives the same noise: tell it to the class.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="162"/>
         <source>Yeni sayı</source>
         <translation>New number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="164"/>
         <source>Yeni sayı: başka bir gürültü için yeni bir sayı</source>
         <translation>New number: a new number for other noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="165"/>
         <source>Gürültü %</source>
         <translation>Noise %</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="167"/>
         <source>sayı</source>
         <translation>number</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="172"/>
         <source>Gürültü ekle</source>
         <translation>Add noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="174"/>
         <source>Gürültüyü kaldır</source>
         <translation>Remove noise</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="176"/>
         <source>Gürültü ekle: deney tuz-biber gürültülü resmi okur (çalışma alanı değişmez)</source>
         <translation>Add noise: the laboratory reads the picture with salt and pepper noise (the workspace does not change)</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="177"/>
         <source>Gürültüyü kaldır: deney yeniden resmin kendi değerlerini okur</source>
-        <translation>Remove noise: the laboratory reads the picture&apos;s own values again</translation>
+        <translation>Remove noise: the laboratory reads the picture's own values again</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="183"/>
         <source>Uygula</source>
         <translation>Apply</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="185"/>
         <source>Uygula: deneyi işlenmiş fotoğrafa çizer</source>
         <translation>Apply: draws the experiment into the processed photo</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="198"/>
         <source>Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün.</source>
         <translation>Apply, then click a pixel: see its working here step by step.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="273"/>
         <source>Satır %1, sütun %2: %3</source>
         <translation>Row %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="293"/>
         <source>İkinci ızgara, satır %1, sütun %2: %3</source>
         <translation>Second grid, row %1, column %2: %3</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="361"/>
         <source>Gürültünün sayısı 0 ile 4294967295 arasında bir tam sayı olmalı.</source>
-        <translation>The noise&apos;s number must be a whole number from 0 to 4294967295.</translation>
+        <translation>The noise's number must be a whole number from 0 to 4294967295.</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="346"/>
         <source>gürültülü</source>
         <translation>noisy</translation>
     </message>
     <message>
-        <location filename="../ui/laboratorypanel.cpp" line="357"/>
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
@@ -1733,157 +1383,126 @@
 <context>
     <name>LaboratoryWorking</name>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="30"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="31"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="32"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="38"/>
         <source>gri</source>
         <translation>grey</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="47"/>
         <source>Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). Kutu daha önce gösterdiğini gösterir.</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (columns 1…%3, rows 1…%4). The box shows what it showed before.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="50"/>
         <source>Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı (çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir.</source>
-        <translation>Not drawn: the grid reaches %1 pixels each way and for (%2, %3) would pass the picture&apos;s edge (drawn columns %4…%5, rows %4…%6). The box shows what it showed before.</translation>
+        <translation>Not drawn: the grid reaches %1 pixels each way and for (%2, %3) would pass the picture's edge (drawn columns %4…%5, rows %4…%6). The box shows what it showed before.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="57"/>
         <source>Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2.</source>
         <translation>The input is the noisy picture: %1 per cent salt and pepper, number %2.</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="66"/>
         <source>%1, ızgara: %2 = %3</source>
         <translation>%1, grid: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="67"/>
         <source>%1, ikinci ızgara: %2 = %3</source>
         <translation>%1, second grid: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="74"/>
         <source>%1: √(%2² + %3²) = %4</source>
         <translation>%1: √(%2² + %3²) = %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="76"/>
         <source>%1: |%2| + |%3| = %4</source>
         <translation>%1: |%2| + |%3| = %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="84"/>
         <source>%1 (ağırlıkların toplamı; 0 ise 1)</source>
         <translation>%1 (the sum of the weights; 1 if that is 0)</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="88"/>
-        <source>; 255&apos;ten büyük, 255 olur</source>
+        <source>; 255'ten büyük, 255 olur</source>
         <translation>; above 255, becomes 255</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="90"/>
-        <source>; 0&apos;dan küçük, 0 olur</source>
+        <source>; 0'dan küçük, 0 olur</source>
         <translation>; below 0, becomes 0</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="91"/>
         <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
         <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="103"/>
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
         <translation>%1, sorted: %2 — the middle one (no. %3) %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="114"/>
         <source> VE </source>
         <translation> AND </translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="115"/>
         <source> VEYA </source>
         <translation> OR </translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="117"/>
         <source>doğru</source>
         <translation>true</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="118"/>
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="120"/>
         <source>Eşik, ızgaranın sonucunda</source>
-        <translation>Threshold, on the grid&apos;s result</translation>
+        <translation>Threshold, on the grid's result</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="121"/>
         <source>Eşik</source>
         <translation>Threshold</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="122"/>
         <source>%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7</source>
         <translation>%1: R %2, G %3, B %4, grey %5. %6 — AND binds first: %7</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="125"/>
         <source>uyar, beyaz</source>
         <translation>matches, white</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="126"/>
         <source>uymaz, siyah</source>
         <translation>does not match, black</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="131"/>
         <source>Çizilen renk: (%1, %2, %3) = %4</source>
         <translation>Colour drawn: (%1, %2, %3) = %4</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="157"/>
         <source>    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255</source>
         <translation>    r, g, b = round(combined(Σ a × kanal, Σ b × kanal) / divisor) + offset, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="158"/>
         <source>    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255</source>
         <translation>    r, g, b = round(Σ weight × kanal / divisor) + offset, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="161"/>
         <source>    r, g, b = her kanalda komşuların ortancası</source>
         <translation>    r, g, b = the median of the neighbours in each channel</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="164"/>
         <source>    kural uyarsa beyaz, uymazsa siyah</source>
         <translation>    white if the rule matches, black if not</translation>
     </message>
     <message>
-        <location filename="../effects/laboratorywords.cpp" line="168"/>
         <source>    ızgara resmin dışına taşmıyorsa:</source>
         <translation>    if the grid stays within the picture:</translation>
     </message>
@@ -1891,151 +1510,118 @@
 <context>
     <name>LensPanel</name>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="519"/>
         <source>Hücrelerde yazan değer</source>
         <translation>The value written in the cells</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="520"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="521"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="522"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="523"/>
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="530"/>
         <source>Bırak</source>
         <translation>Release</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="531"/>
         <source>Sabitlenen pikseli bırak (Esc)</source>
         <translation>Release the pinned pixel (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="535"/>
         <source>büyük yazı</source>
         <translation>large print</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="536"/>
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
         <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="550"/>
-        <location filename="../ui/lenspanel.cpp" line="963"/>
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="552"/>
         <source>Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir</source>
         <translation>The grid shows the values this pass read; the green neighbours were renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="557"/>
         <source>Ayrıntı</source>
         <translation>Details</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="558"/>
         <source>Bütün adımlar, merkezin ikilik gösterimi ve paketlenmiş rengi, tarama sırası</source>
         <translation>Every step, the centre in base 2 and its packed colour, the scan order</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="755"/>
         <source>Mercek: piksel (%1, %2)</source>
         <translation>Lens: pixel (%1, %2)</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="775"/>
-        <location filename="../ui/lenspanel.cpp" line="841"/>
         <source>Deney</source>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="788"/>
         <source>Ağır çekim bu pikseli henüz çizmedi: kutu şimdilik önceki rengini gösterir.</source>
         <translation>Slow motion has not drawn this pixel yet: for now the box shows its earlier colour.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="821"/>
-        <location filename="../ui/lenspanel.cpp" line="824"/>
         <source>Merkez</source>
         <translation>Centre</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="837"/>
-        <source>&lt;p&gt;İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı &quot;Deney&quot; sayfasında, denetimlerin altında adım adım yazılır.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;The laboratory drew the processed photo last: this pixel&apos;s working is written step by step on the &quot;Laboratory&quot; page, under its controls.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;İşlenmiş fotoğrafı son olarak deney çizdi: bu pikselin hesabı "Deney" sayfasında, denetimlerin altında adım adım yazılır.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;The laboratory drew the processed photo last: this pixel's working is written step by step on the "Laboratory" page, under its controls.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="871"/>
         <source>Nasıl hesaplandı?</source>
         <translation>How was it worked out?</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="875"/>
-        <location filename="../ui/lenspanel.cpp" line="889"/>
         <source> — son çalıştırma.</source>
         <translation> — the last run.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="905"/>
         <source>Hesabın okuduğu piksellerin bir kısmı merceğin dışında kalır.</source>
         <translation>Some of the pixels the working reads lie outside the lens.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="826"/>
-        <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1&apos;den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel&apos;s colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 1. geçiş, yakalama: sütunlar dışta, satırlar içte, 1'den başlayarak her pikselin kutudaki rengi çalışma alanına &lt;i&gt;renk&lt;/i&gt; olarak yazılır. Bu piksel şimdi yakalandı; taralı hücreler henüz yakalanmadı.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 1, the capture: columns outside, rows inside, from 1, each pixel's colour in the box is written into the workspace as &lt;i&gt;renk&lt;/i&gt;. This pixel has just been captured; the hatched cells are not captured yet.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="477"/>
-        <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri &quot;Geçiş&quot; seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
-        <translation>The top of each cell is the workspace&apos;s value before the run, the bottom what the box shows after it; erosion&apos;s passes work in place, and the &quot;Pass&quot; selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
+        <source>Her hücrenin üstü çalıştırmadan önce çalışma alanındaki değer, altı sonra kutunun gösterdiği; erozyonun geçişleri yerinde çalışır, bir geçişin okuduğu değerleri "Geçiş" seçicisi gösterir. Turuncu çerçeve hesabın okuduğu pikseller, yeşil bu geçişte yenilenmiş komşu, kesikli mavi buzlu camın noktası, mor çerçeve okunan ya da kaynak piksel, kalın çerçeve sabitlenen piksel, taralı hücre resmin dışı ya da alınmamış.</source>
+        <translation>The top of each cell is the workspace's value before the run, the bottom what the box shows after it; erosion's passes work in place, and the "Pass" selector shows the values one pass read. Orange frame: the pixels the working reads; green: a neighbour renewed in this pass; dashed blue: the frosted glass dot; purple frame: the pixel read or the source; thick frame: the pinned pixel; hatched: outside the picture or not imported.</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="830"/>
         <source>&lt;p&gt;&lt;b&gt;Resim alınıyor&lt;/b&gt; — 2. geçiş, ayırma: her &lt;i&gt;renk&lt;/i&gt; &lt;i&gt;ondaniki&lt;/i&gt; ile ikilik rakam dizisine çevrilir, dizi kesilip sekizer rakama tamamlanır ve her parça &lt;i&gt;ikidenon&lt;/i&gt; ile okunur: yukarıdaki mavi, yeşil ve kırmızı parçalar bu pikselin &lt;i&gt;kanal&lt;/i&gt; değerleridir.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel&apos;s &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;&lt;b&gt;Importing the picture&lt;/b&gt; — pass 2, the split: each &lt;i&gt;renk&lt;/i&gt; becomes a base-2 digit string through &lt;i&gt;ondaniki&lt;/i&gt;, the string is cut and padded to eight digits a part, and each part is read back through &lt;i&gt;ikidenon&lt;/i&gt;: the blue, green and red parts above are this pixel's &lt;i&gt;kanal&lt;/i&gt; values.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="834"/>
-        <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: &quot;Değiştir&quot; penceresinde &quot;Geri Dön&quot; ile alın, sonra bir efekt seçip &quot;İŞLE&quot;ye basın.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;This picture is not in the workspace yet: import it with &quot;Go Back&quot; in the &quot;Change&quot; window, then pick an effect and press &quot;RUN&quot;.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Bu resim çalışma alanına henüz alınmadı: "Değiştir" penceresinde "Geri Dön" ile alın, sonra bir efekt seçip "İŞLE"ye basın.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;This picture is not in the workspace yet: import it with "Go Back" in the "Change" window, then pick an effect and press "RUN".&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="840"/>
-        <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip &quot;İŞLE&quot;ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press &quot;RUN&quot;; the working shows here step by step.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;Bu resimle henüz çalıştırılmadı: bir efekt seçip "İŞLE"ye basın; hesap burada adım adım görünür.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Nothing has been run on this picture yet: pick an effect and press "RUN"; the working shows here step by step.&lt;/p&gt;</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="963"/>
         <source>Çizim </source>
         <translation>Draw </translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="1000"/>
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/lenspanel.cpp" line="1001"/>
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
@@ -2043,27 +1629,22 @@
 <context>
     <name>Lesson</name>
     <message>
-        <location filename="../ui/lesson.cpp" line="332"/>
         <source>Bu çalıştırma ağır çekim için çok uzun (%1 adımdan fazla); her zamanki hızında çizildi.</source>
         <translation>This run is too long for slow motion (more than %1 steps); it was drawn at the usual speed.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="400"/>
         <source>Alım durduruldu: resim çalışma alanına alınmadı</source>
         <translation>Import stopped: the picture was not imported into the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="401"/>
-        <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için &quot;Geri Dön&quot;e yeniden basın.</source>
-        <translation>Import stopped: the workspace is as it was; press &quot;Go Back&quot; again to import the picture.</translation>
+        <source>Alım durduruldu: çalışma alanı önceki haliyle kaldı; resmi almak için "Geri Dön"e yeniden basın.</source>
+        <translation>Import stopped: the workspace is as it was; press "Go Back" again to import the picture.</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="406"/>
         <source>Durduruldu: resim yarım kaldı</source>
         <translation>Stopped: the picture is only half drawn</translation>
     </message>
     <message>
-        <location filename="../ui/lesson.cpp" line="407"/>
         <source>Ağır çekim durduruldu: işlenmiş fotoğraf yarım kaldı.</source>
         <translation>Slow motion stopped: the processed photo is only half drawn.</translation>
     </message>
@@ -2071,93 +1652,74 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="113"/>
         <source>  Görüntü İşleme    (Varnesk, Temmuz 2002)</source>
         <translation>  Image Processing    (Varnesk, July 2002)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="200"/>
         <source>Orijinal fotoğraf :</source>
         <translation>Original photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="205"/>
         <source>İşlenmiş fotoğraf :</source>
         <translation>Processed photo :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="215"/>
         <source>  Efektler  </source>
         <translation>  Effects  </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="235"/>
         <source>İlk Değerler</source>
         <translation>Start Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="253"/>
         <source>Mozaik büyüklüğü (1–4)</source>
         <translation>Mosaic size (1–4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="254"/>
         <source>Renk aralığı: alt sınır</source>
         <translation>Colour range: lower bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="255"/>
         <source>Renk aralığı: üst sınır</source>
         <translation>Colour range: upper bound</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="256"/>
         <source>Erozyon derinliği</source>
         <translation>Erosion depth</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="261"/>
         <source>Koyu</source>
         <translation>Dark</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="262"/>
         <source>Açık </source>
         <translation>Light </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="268"/>
         <source>Filtreler :</source>
         <translation>Filters :</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="270"/>
         <source>Kırmızı </source>
         <translation>Red </translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="271"/>
         <source>Yeşil </source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="272"/>
-        <location filename="../ui/mainwindow.cpp" line="350"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="296"/>
         <source>Değiştir</source>
         <translation>Change</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="298"/>
         <source>Yeni Görüntüyü Kaydet</source>
         <translation>Save New Image</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="302"/>
         <source>S
 ı
 f
@@ -2172,225 +1734,181 @@ e
 t</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="304"/>
         <source>Sıfırla</source>
         <translation>Reset</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="305"/>
         <source>İŞL&amp;E</source>
         <translation>&amp;RUN</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="307"/>
         <source>&amp;Değerleri İptal Et</source>
         <translation>&amp;Undo Values</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="309"/>
         <source>&amp;Adres</source>
         <translation>&amp;Address</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="311"/>
         <source>Çı&amp;kış</source>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="337"/>
         <source>Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)</source>
         <translation>Zoom (Ctrl++, Ctrl+−, Ctrl+0; the mouse wheel with Ctrl)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="339"/>
         <source>Sığdır</source>
         <translation>Fit</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="347"/>
         <source>16× ve üstünde piksellerin içinde yazan değer</source>
         <translation>The value written inside the pixels from 16× on</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="348"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="349"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="351"/>
         <source>Renk (onaltılık)</source>
         <translation>Colour (hexadecimal)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="360"/>
         <source>Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları</source>
         <translation>Before and after: side by side, split in the processed photo (drag the line) or their difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="361"/>
         <source>Yan yana</source>
         <translation>Side by side</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="362"/>
         <source>Bölünmüş</source>
         <translation>Split</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="363"/>
         <source>Fark</source>
         <translation>Difference</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="366"/>
         <source>Bölme çizgisi: solunda orijinal, sağında işlenmiş</source>
         <translation>The split line: the original on its left, the processed photo on its right</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="382"/>
         <source>Yakınlaştırma:</source>
         <translation>Zoom:</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="498"/>
         <source>Mercek</source>
         <translation>Lens</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="499"/>
         <source>Histogramlar</source>
         <translation>Histograms</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="503"/>
         <source>Alıştırma</source>
         <translation>Practice</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="510"/>
         <source>Deney</source>
         <translation>Laboratory</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="545"/>
         <source>Ders paneli</source>
         <translation>Lesson panel</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="546"/>
         <source>Mercek (bir fotoğrafta bir piksele tıklayın, hesabı adım adım görün), histogramlar ve ağır çekim (F4)</source>
         <translation>Lens (click a pixel of a photo to see its working step by step), histograms and slow motion (F4)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="566"/>
         <source>Bir piksele tıklayın: nasıl hesaplandığını görün</source>
         <translation>Click a pixel: see how it was worked out</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="578"/>
         <source>Yardım</source>
         <translation>Help</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="579"/>
         <source>Yardım: kısa kılavuz, tuşlar ve “Hakkında” (F1)</source>
         <translation>Help: a short guide, the keys and “About” (F1)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="586"/>
         <source>İŞLE: seçili efekti işlenmiş fotoğrafa piksel piksel çizer (Alt+E)</source>
         <translation>RUN: draws the chosen effect into the processed photo pixel by pixel (Alt+R)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="587"/>
         <source>Çıkış: programı bitirir (Alt+K)</source>
         <translation>Exit: ends the program (Alt+X)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="588"/>
         <source>Adres: kartvizit penceresini açar (Alt+A)</source>
         <translation>Address: opens the contact card window (Alt+A)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="589"/>
-        <source>Değerleri İptal Et: sürgüleri 0&apos;a, mozaik büyüklüğünü 2&apos;ye getirir ve Pozitif&apos;i seçer (Alt+D)</source>
+        <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
         <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="591"/>
         <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
         <translation>Change: pick a picture (opens the file selection window)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="592"/>
-        <source>İlk Değerler: Pozitif&apos;i seçer, mozaik büyüklüğünü 2&apos;ye, renk aralığını 64 … 128&apos;e getirir</source>
+        <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
         <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="593"/>
         <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
         <translation>Save New Image: saves the processed photo as “~~deneme.bmp” (under another name: Ctrl+S)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="595"/>
-        <source>Sıfırla: parlaklığı ve üç filtreyi 0&apos;a getirir</source>
+        <source>Sıfırla: parlaklığı ve üç filtreyi 0'a getirir</source>
         <translation>Reset: sets the brightness and the three filters to 0</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="596"/>
         <source>Parlaklık: her kanala eklenir (−255 … 255; sola koyu, sağa açık)</source>
         <translation>Brightness: added to every channel (−255 … 255; left dark, right light)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="597"/>
         <source>Kırmızı filtre: kırmızı kanala eklenir (−255 … 255)</source>
         <translation>Red filter: added to the red channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="598"/>
         <source>Yeşil filtre: yeşil kanala eklenir (−255 … 255)</source>
         <translation>Green filter: added to the green channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="599"/>
         <source>Mavi filtre: mavi kanala eklenir (−255 … 255)</source>
         <translation>Blue filter: added to the blue channel (−255 … 255)</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="602"/>
         <source>%1: %2 Örnek resim: %3</source>
         <translation>%1: %2 Sample picture: %3</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="605"/>
         <source>Orijinal fotoğraf: bir piksele tıklayın, nasıl hesaplandığını görün</source>
         <translation>Original photo: click a pixel and see how it is worked out</translation>
     </message>
     <message>
-        <location filename="../ui/mainwindow.cpp" line="606"/>
         <source>İşlenmiş fotoğraf: bir piksele tıklayın, efektin onu nasıl çizdiğini görün</source>
         <translation>Processed photo: click a pixel and see how the effect drew it</translation>
     </message>
     <message>
-        <location filename="../ui/samplehint.cpp" line="46"/>
-        <source>Sonuç neredeyse tek renk (%%1&apos;i aynı renk): %2 en iyi “%3” örnek resminde görünür (Değiştir → Örnek resimler).</source>
+        <source>Sonuç neredeyse tek renk (%%1'i aynı renk): %2 en iyi “%3” örnek resminde görünür (Değiştir → Örnek resimler).</source>
         <translation>The result is nearly one colour (%1% of it one colour): %2 shows best on the sample picture “%3” (Change → Sample pictures).</translation>
     </message>
 </context>
 <context>
     <name>PictureBox</name>
     <message>
-        <location filename="../ui/picturebox.cpp" line="219"/>
         <source>Önce</source>
         <translation>Before</translation>
     </message>
     <message>
-        <location filename="../ui/picturebox.cpp" line="219"/>
         <source>Sonra</source>
         <translation>After</translation>
     </message>
@@ -2398,129 +1916,98 @@ t</translation>
 <context>
     <name>PictureFiles</name>
     <message>
-        <location filename="../surface/picturefile.cpp" line="47"/>
         <source>Dosya BMP, JPEG ya da GIF resmi olarak okunamadı.</source>
         <translation>The file could not be read as a BMP, JPEG or GIF picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="180"/>
         <source>Resim dosyası eksik: piksellerinin bir kısmı dosyada yok.</source>
         <translation>The picture file is incomplete: some of its pixels are not in the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="255"/>
         <source>Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.</source>
         <translation>There was not enough memory to open the picture (%1 MB needed); try again with fewer programs open.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="261"/>
         <source>Resim çok büyük (%1 × %2 piksel); açmak için gereken bellek sınırı aşılıyor.</source>
         <translation>The picture is too large (%1 × %2 pixels); opening it would take more memory than the limit.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="283"/>
-        <source>JPEG dosyası bozuk: %1&apos;den fazla tarama geçişi var.</source>
+        <source>JPEG dosyası bozuk: %1'den fazla tarama geçişi var.</source>
         <translation>The JPEG file is damaged: it has more than %1 scans.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="366"/>
-        <location filename="../surface/picturefile.cpp" line="387"/>
         <source>Dosya bulunamadı.</source>
         <translation>File not found.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="368"/>
-        <location filename="../surface/picturefile.cpp" line="392"/>
         <source>Dosyayı okuma izni yok.</source>
         <translation>No permission to read the file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="369"/>
         <source>Dosya açılamadı (%1).</source>
         <translation>The file could not be opened (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="375"/>
-        <location filename="../surface/picturefile.cpp" line="389"/>
         <source>Bu bir klasör; resim dosyası değil.</source>
         <translation>This is a folder, not a picture file.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="376"/>
         <source>Bu sıradan bir dosya değil; resim dosyası olarak okunmaz.</source>
         <translation>This is not a regular file; it is not read as a picture.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="380"/>
-        <location filename="../surface/picturefile.cpp" line="392"/>
         <source>Dosya açılamadı.</source>
         <translation>The file could not be opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="613"/>
         <source>Dosya boş.</source>
         <translation>The file is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="615"/>
-        <source>Dosya çok büyük (%1 MB); en çok %2 MB&apos;lık resim dosyaları açılır.</source>
+        <source>Dosya çok büyük (%1 MB); en çok %2 MB'lık resim dosyaları açılır.</source>
         <translation>The file is too large (%1 MB); picture files up to %2 MB are opened.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="643"/>
         <source>Resmin boyutları geçersiz; dosya bozuk.</source>
-        <translation>The picture&apos;s dimensions are invalid; the file is damaged.</translation>
+        <translation>The picture's dimensions are invalid; the file is damaged.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="669"/>
         <source>GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor.</source>
-        <translation>The GIF file is damaged: its picture reaches outside the file&apos;s own screen.</translation>
+        <translation>The GIF file is damaged: its picture reaches outside the file's own screen.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="701"/>
         <source>Resim bozuk ya da eksik; okunamadı.</source>
         <translation>The picture is damaged or incomplete; it could not be read.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="826"/>
         <source>Dosya yazmak için açılamadı (%1).</source>
         <translation>The file could not be opened for writing (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="733"/>
-        <location filename="../surface/picturefile.cpp" line="736"/>
-        <location filename="../surface/picturefile.cpp" line="743"/>
-        <location filename="../surface/picturefile.cpp" line="748"/>
         <source>Resim yazılamadı (%1).</source>
         <translation>The picture could not be written (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="750"/>
         <source>Resim diske yazılamadı (%1).</source>
         <translation>The picture could not be written to the disk (%1).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="768"/>
         <source>Dosya adı bu klasör için çok uzun (%1 bayt; en çok %2).</source>
         <translation>The file name is too long for this folder (%1 bytes; at most %2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="803"/>
         <source>Bu adda bir klasör var; dosya yazılamaz.</source>
         <translation>A folder has this name; the file cannot be written.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="793"/>
         <source>Kaydedilecek resim boş.</source>
         <translation>The picture to save is empty.</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="819"/>
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/picturefile.cpp" line="833"/>
         <source>Dosya kaydedilemedi (%1).</source>
         <translation>The file could not be saved (%1).</translation>
     </message>
@@ -2528,63 +2015,50 @@ t</translation>
 <context>
     <name>PixelPanel</name>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="30"/>
         <source>çalışma alanından</source>
         <translation>from the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="31"/>
         <source>kutudan; çalışma alanına alınmamış</source>
         <translation>from the box; not in the workspace</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="32"/>
         <source>işlenmiş fotoğraftan</source>
         <translation>from the processed photo</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="42"/>
         <source>&lt;b&gt;%1&lt;/b&gt; (%2, %3), %4: </source>
         <translation>&lt;b&gt;%1&lt;/b&gt; (%2, %3), %4: </translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="46"/>
         <source>piksel yok</source>
         <translation>no pixel</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="48"/>
         <source>renk %1 = 0x%2 · ikilik %3 → </source>
         <translation>colour %1 = 0x%2 · base 2 %3 → </translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="53"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="54"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="55"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="57"/>
         <source> → Kırmızı %1, Yeşil %2, Mavi %3</source>
         <translation> → Red %1, Green %2, Blue %3</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="79"/>
-        <location filename="../ui/pixelpanel.cpp" line="83"/>
         <source>Orijinal</source>
         <translation>Original</translation>
     </message>
     <message>
-        <location filename="../ui/pixelpanel.cpp" line="87"/>
         <source>İşlenmiş</source>
         <translation>Processed</translation>
     </message>
@@ -2592,799 +2066,636 @@ t</translation>
 <context>
     <name>PixelWorking</name>
     <message>
-        <location filename="../effects/workingwords.cpp" line="55"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="56"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="57"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="63"/>
         <source>kırmızı filtre</source>
         <translation>red filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="64"/>
         <source>yeşil filtre</source>
         <translation>green filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="65"/>
         <source>mavi filtre</source>
         <translation>blue filter</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="76"/>
         <source>%1 = %2 + 256 × %3 + %5 × %4</source>
         <translation>%1 = %2 + 256 × %3 + %5 × %4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="128"/>
-        <source>; 255&apos;i aşıyor, 255 olur.</source>
+        <source>; 255'i aşıyor, 255 olur.</source>
         <translation>; above 255, it becomes 255.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="130"/>
-        <source>; 0&apos;ın altında, 0 olur.</source>
+        <source>; 0'ın altında, 0 olur.</source>
         <translation>; below 0, it becomes 0.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="100"/>
         <source>Piksel (%1, %2): kayıtlı kanal değerleri %3.</source>
         <translation>Pixel (%1, %2): stored channel values %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="87"/>
-        <source>Çizilmez: döngüler 1&apos;den başlar, sütun 0 ile satır 0&apos;a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
+        <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box is refreshed first; the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="89"/>
-        <source>Çizilmez: döngüler 1&apos;den başlar, sütun 0 ile satır 0&apos;a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <source>Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. Kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: the loops start at 1 and never visit column 0 or row 0. The box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="91"/>
         <source>Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4).</source>
         <translation>Not drawn: (%1, %2) lies outside the picture (last column %3, last row %4).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="117"/>
         <source>%1 (parlaklık)</source>
         <translation>%1 (brightness)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="119"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="121"/>
         <source>%1: %2; sürgüler bir şey eklemez.</source>
         <translation>%1: %2; the sliders add nothing.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="124"/>
         <source>%1: %2 = %3</source>
         <translation>%1: %2 = %3</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="297"/>
-        <source>%1 komşu sütun ya da satır 0&apos;da: alım oraya hiç yazmaz, 0 okunur</source>
+        <source>%1 komşu sütun ya da satır 0'da: alım oraya hiç yazmaz, 0 okunur</source>
         <translation>%1 neighbours in column or row 0: the import never writes there, 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="300"/>
         <source>%1 komşu çalışma alanının dışında (sütun ya da satır 501): 0 okunur</source>
         <translation>%1 neighbours outside the workspace (column or row 501): 0 is read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="303"/>
         <source>%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış daha büyük bir resmin değerleri kalmış olabilir</source>
         <translation>%1 neighbours outside the picture but inside the workspace: a larger picture imported earlier may have left its values there</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="306"/>
         <source>Resmin kenarı: %1.</source>
-        <translation>The picture&apos;s edge: %1.</translation>
+        <translation>The picture's edge: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="335"/>
         <source>Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur.</source>
-        <translation>Not drawn: (%1, %2) lies within the inner region&apos;s bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
+        <translation>Not drawn: (%1, %2) lies within the inner region's bounds, but as the depth is not whole the counters go in halves and, rounded (an exact half to even), none lands on this pixel; it keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="358"/>
         <source> (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu geçişte %3 çizimden %4.)</source>
         <translation> (the counters x = %1, y = %2 land on this pixel once rounded; draw %4 of %3 in this pass.)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="383"/>
         <source>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</source>
         <translation>%1: (%2 + %3 + %4 + %5) × %10 = %6 → %7; %7 + %8 = %9</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="397"/>
         <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
         <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="408"/>
         <source>Çizilen renk: %1.</source>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="139"/>
         <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
         <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="143"/>
         <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
         <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="152"/>
-        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1&apos;den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
-        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture&apos;s bottom row is not drawn, and the box shows there what it showed before the run.</translation>
+        <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="155"/>
-        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1&apos;den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
-        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture&apos;s right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
+        <source>Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
+        <translation>Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="162"/>
         <source>Piksel (%1, %2): renk = %3.</source>
         <translation>Pixel (%1, %2): renk = %3.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="170"/>
         <source>Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.</source>
         <translation>Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="185"/>
-        <source> &quot;%1&quot; yazıldı; program baştaki sayıyı okur: %2.</source>
-        <translation> &quot;%1&quot; was typed; the program reads the number it starts with: %2.</translation>
+        <source> "%1" yazıldı; program baştaki sayıyı okur: %2.</source>
+        <translation> "%1" was typed; the program reads the number it starts with: %2.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="201"/>
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="202"/>
         <source>Aralık %1: %2 aralıkta; piksel ayarlı rengini korur.</source>
         <translation>Range %1: %2 within the range; the pixel keeps its adjusted colour.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="203"/>
         <source>, </source>
         <translation>, </translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="206"/>
         <source>Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur.</source>
         <translation>Range %1: the lower bound is above the upper one, no value can lie within; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="208"/>
         <source>Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur.</source>
         <translation>Range %1: none of the channels %2, %3 and %4 lies within the range; the pixel turns white.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="217"/>
         <source>Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 (üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz).</source>
         <translation>Mean: (%1 + %2 + %3) / 3 = %4 / 3 = %5; the nearest whole number is %6 (a whole number divided by three never ends at exactly one half).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="229"/>
         <source>Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5.</source>
         <translation>Boxes: original %1, mean grey %2, red grey %3, green grey %4, blue grey %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="239"/>
         <source>Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … (en çok %5); her nokta %6 × %6 piksel.</source>
         <translation>Mosaic size %1: dot centres at columns %2, %3, … (at most %4) and rows %2, %3, … (at most %5); each dot %6 × %6 pixels.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="251"/>
         <source>Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>No dot covers this pixel: the box is refreshed first, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="257"/>
         <source>Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, ortalama alınmaz.</source>
-        <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel&apos;s adjusted colour, no mean is taken.</translation>
+        <translation>The last dot to paint this pixel is centred on (%1, %2); its colour is the centre pixel's adjusted colour, no mean is taken.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="268"/>
         <source>%1: komşular %2 = %3; %4 − %3 / 9 = %5 → %6.</source>
         <translation>%1: neighbours %2 = %3; %4 − %3 / 9 = %5 → %6.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="279"/>
         <source>Güç: (%1 + %2 + %3) / 3 = %4 → %5.</source>
         <translation>Strength: (%1 + %2 + %3) / 3 = %4 → %5.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="289"/>
         <source>%1 ≥ 75: piksel siyah olur.</source>
         <translation>%1 ≥ 75: the pixel turns black.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="290"/>
         <source>%1 &lt; 75: piksel açık gri (250, 250, 250) olur.</source>
         <translation>%1 &lt; 75: the pixel turns light grey (250, 250, 250).</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="413"/>
         <source>Çizilmez: kutu %1 × %2 piksel, (%3, %4) onun dışında kalır; çizim kaybolur.</source>
         <translation>Not drawn: the box is %1 × %2 pixels, (%3, %4) lies outside it; the draw is lost.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="423"/>
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="425"/>
         <source>Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel yenilemeden sonra gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box was refreshed, the pixel shows what it shows after the refresh.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="427"/>
         <source>Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion was stopped before it reached this pixel: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="429"/>
         <source>Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Slow motion has not reached this pixel yet: the box shows here what it showed before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="436"/>
         <source>Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion was stopped; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="437"/>
         <source>Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez.</source>
         <translation>Slow motion is paused; this run never draws this pixel.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="438"/>
         <source>Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion was stopped: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="440"/>
         <source>Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; hesap kutunun şimdi gösterdiğinde biter.</source>
         <translation>Slow motion is paused: %2 of the %1 draws that land on this pixel were made; the working ends at what the box shows now.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="468"/>
         <source>    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255</source>
         <translation>    r, g, b = kanal(x, y) + brightness + filter, 0…255</translation>
     </message>
     <message>
-        <location filename="../effects/frostedglass.cpp" line="92"/>
         <source>For x = ilk merkez To genislik Step mozaik</source>
         <translation>For x = first centre To genislik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/frostedglass.cpp" line="93"/>
         <source>  For y = ilk merkez To yukseklik Step mozaik</source>
         <translation>  For y = first centre To yukseklik Step mosaic</translation>
     </message>
     <message>
-        <location filename="../effects/colourrange.cpp" line="58"/>
         <source>    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz</source>
         <translation>    a channel within [lower, upper]: PSet RGB(r, g, b), else white</translation>
     </message>
     <message>
-        <location filename="../effects/blackwhite.cpp" line="157"/>
         <source>    o = (r + g + b) / 3, yuvarlanır</source>
         <translation>    m = (r + g + b) / 3, rounded</translation>
     </message>
     <message>
-        <location filename="../effects/blackwhite.cpp" line="158"/>
         <source>    beş kutuya PSet: renk, gri o, gri r, gri g, gri b</source>
         <translation>    PSet in five boxes: renk, grey m, grey r, grey g, grey b</translation>
     </message>
     <message>
-        <location filename="../effects/edgelines.cpp" line="111"/>
         <source>    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9</source>
         <translation>    each channel: d = kanal(x, y) − sum of the 8 neighbours / 9</translation>
     </message>
     <message>
-        <location filename="../effects/edgelines.cpp" line="112"/>
         <source>    güç = (d kırmızı + d yeşil + d mavi) / 3</source>
         <translation>    strength = (d red + d green + d blue) / 3</translation>
     </message>
     <message>
-        <location filename="../effects/edgelines.cpp" line="113"/>
         <source>    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri</source>
         <translation>    PSet (x, y): black if strength ≥ 75, else light grey</translation>
     </message>
     <message>
-        <location filename="../effects/erosion_lesson.cpp" line="490"/>
         <source>For k = 1 To derinlik</source>
         <translation>For k = 1 To depth</translation>
     </message>
     <message>
-        <location filename="../effects/erosion_lesson.cpp" line="491"/>
         <source>  For x = derinlik + 1 To genislik − derinlik</source>
         <translation>  For x = depth + 1 To genislik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/erosion_lesson.cpp" line="492"/>
         <source>    For y = derinlik + 1 To yukseklik − derinlik</source>
         <translation>    For y = depth + 1 To yukseklik − depth</translation>
     </message>
     <message>
-        <location filename="../effects/erosion_lesson.cpp" line="493"/>
         <source>      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler</source>
         <translation>      each channel: (right + left + below + above, k away) × 0.25 + sliders</translation>
     </message>
     <message>
-        <location filename="../effects/erosion_lesson.cpp" line="494"/>
         <source>      PSet (x, y) ve ızgarada yerine yaz</source>
         <translation>      PSet (x, y) and write it back into the grid</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="489"/>
         <source>  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)</source>
         <translation>  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="512"/>
         <source>%1: %2 − %3 / 9 = %4 → %5</source>
         <translation>%1: %2 − %3 / 9 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="521"/>
         <source>güç (%1 + %2 + %3) / 3 = %4: 75 ve üstü siyah</source>
         <translation>strength (%1 + %2 + %3) / 3 = %4: 75 and above is black</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="528"/>
         <source>kaynak</source>
         <translation>source</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="534"/>
         <source>okunan</source>
         <translation>read</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="535"/>
         <source>Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur.</source>
         <translation>The dot paints 3 × 3 (dashed); only its centre (%1, %2) is read.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="544"/>
         <source>(%1 + %2 + %3) / 3 = %4 → %5</source>
         <translation>(%1 + %2 + %3) / 3 = %4 → %5</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="576"/>
         <source>Geçiş %1/%2, çizim %3/%4</source>
         <translation>Pass %1/%2, draw %3/%4</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="581"/>
         <source>Geçiş %1/%2</source>
         <translation>Pass %1/%2</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="582"/>
         <source>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</source>
         <translation>%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="311"/>
-        <source>Erozyon derinliği %1: 1&apos;den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
+        <source>Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.</source>
         <translation>Erosion depth %1: below 1, no pass is made; the box does not change.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="316"/>
         <source>Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez.</source>
         <translation>Erosion depth %1: the inner region is empty (2 × %1 + 1 is larger than the picture), nothing is drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="322"/>
         <source>Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. Kenardaki %1 piksellik pay hiç çizilmez.</source>
         <translation>Erosion depth %1: %2 passes; inner region columns %3…%4, rows %5…%6. The margin of %1 pixels at the edge is never drawn.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="340"/>
         <source>Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur.</source>
         <translation>Not drawn: (%1, %2) lies outside the inner region and keeps its colour from before the run.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="347"/>
         <source>Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, sağdaki ve alttaki bir önceki geçişin değerini taşır.</source>
-        <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass&apos;s new values; those to the right and below hold the previous pass&apos;s.</translation>
+        <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="369"/>
         <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
         <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="355"/>
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="395"/>
         <source> → %1</source>
         <translation> → %1</translation>
     </message>
     <message>
-        <location filename="../effects/workingwords.cpp" line="403"/>
         <source>Kutuda son geçişin değeri kalır.</source>
-        <translation>The box keeps the last pass&apos;s value.</translation>
+        <translation>The box keeps the last pass's value.</translation>
     </message>
 </context>
 <context>
     <name>Practice</name>
     <message>
-        <location filename="../effects/practice.cpp" line="170"/>
         <source>1. Nokta efektinin bir kanalı</source>
         <translation>1. One channel of a point effect</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="172"/>
         <source>2. Bütün bir nokta efekti</source>
         <translation>2. A whole point effect</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="174"/>
         <source>3. Siyah / Beyaz, renk aralığı, buzlu cam</source>
         <translation>3. Black and white, colour range, frosted glass</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="176"/>
         <source>4. Kenar çizgileri</source>
         <translation>4. Edge lines</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="178"/>
         <source>5. Erozyon, derinlik 1</source>
         <translation>5. Erosion, depth 1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="180"/>
         <source>6. Erozyon, derinlik 2 ve üstü</source>
         <translation>6. Erosion, depth 2 and more</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="237"/>
         <source>mozaik %1</source>
         <translation>mosaic %1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="239"/>
         <source>alt sınır %1, üst sınır %2</source>
         <translation>lower bound %1, upper bound %2</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="241"/>
         <source>derinlik %1</source>
         <translation>depth %1</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="243"/>
         <source>parlaklık %1, kırmızı %2, yeşil %3, mavi %4</source>
         <translation>brightness %1, red %2, green %3, blue %4</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="248"/>
         <source>ayar yok</source>
         <translation>no settings</translation>
     </message>
     <message>
-        <location filename="../effects/erosion.h" line="92"/>
         <source>Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.</source>
         <translation>The pass works in place: a left or upper neighbour renewed in this pass is read with its new value.</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="392"/>
         <source>bu geçişte yeni:</source>
         <translation>new in this pass:</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="397"/>
         <source>sonuç: ?</source>
         <translation>result: ?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="399"/>
         <source>resmin dışı</source>
         <translation>outside the picture</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="413"/>
-        <location filename="../effects/practiceround.cpp" line="245"/>
         <source>kırmızı</source>
         <translation>red</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="413"/>
-        <location filename="../effects/practiceround.cpp" line="246"/>
         <source>yeşil</source>
         <translation>green</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="414"/>
-        <location filename="../effects/practiceround.cpp" line="247"/>
         <source>mavi</source>
         <translation>blue</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="415"/>
         <source>%1 pikseline çizilen rengin %2 kanalı kaç?</source>
         <translation>What is the %2 channel of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="419"/>
         <source>%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?</source>
         <translation>What are the red, green and blue of the colour drawn at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="421"/>
         <source>%1 pikselinin ortalamaya göre gri değeri kaç?</source>
         <translation>What is the grey by the mean at pixel %1?</translation>
     </message>
     <message>
-        <location filename="../effects/practice.cpp" line="423"/>
         <source>%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?</source>
         <translation>Which pixel of the workspace is drawn at pixel %1 (width %2, height %3)?</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="122"/>
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="124"/>
         <source>ipucuyla ya da yeniden denemeyle doğru</source>
         <translation>right with hints or another try</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="126"/>
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="347"/>
         <source>Klasör yok.</source>
         <translation>The folder does not exist.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="354"/>
         <source>Dosya başka bir pencerede yazılıyor; az sonra yeniden deneyin.</source>
         <translation>Another window is writing the file; try again in a moment.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="355"/>
         <source>Dosyanın kilidi alınamadı: klasöre yazılamıyor.</source>
         <translation>The file could not be locked: the folder cannot be written to.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="360"/>
         <source>Dosya salt okunur; değiştirilmedi.</source>
         <translation>The file is read-only; it was not changed.</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="391"/>
         <source>Dosya okunamadı: %1</source>
         <translation>The file could not be read: %1</translation>
     </message>
     <message>
-        <location filename="../effects/practiceround.cpp" line="338"/>
         <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
-        <translation>The results could not be written to “%1”: %2 The earlier rounds&apos; results are as they were.</translation>
+        <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
     </message>
 </context>
 <context>
     <name>PracticePanel</name>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="53"/>
         <source>Seviye: hangi efektlerin sorulacağı, bir kanaldan derin erozyona</source>
         <translation>Level: which effects are asked, from one channel to deep erosion</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="54"/>
         <source>Seviye</source>
         <translation>Level</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="55"/>
         <source>Ana penceredeki efekt ve ayarlarla</source>
-        <translation>With the main window&apos;s effect and settings</translation>
+        <translation>With the main window's effect and settings</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="57"/>
         <source>Sorular, seviye yerine ana pencerede seçili efekt, sürgüler ve kutularla sorulur.</source>
         <translation>The questions are asked with the effect, sliders and boxes chosen in the main window instead of a level.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="63"/>
         <source>Soru sayısı: bir turda kaç piksel sorulur</source>
         <translation>Questions: how many pixels a round asks</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="64"/>
         <source>Soru sayısı</source>
         <translation>Questions</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="67"/>
         <source>isteğe bağlı</source>
         <translation>optional</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="68"/>
         <source>Adınız: sonuçlar dosyasında turun yanına yazılır</source>
         <translation>Your name: written beside the round in the results file</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="69"/>
         <source>Adınız</source>
         <translation>Your name</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="72"/>
         <source>boş: yeni bir tur</source>
         <translation>empty: a new round</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="73"/>
         <source>Alıştırma no: bir turun numarası aynı resimde aynı soruları yeniden sorar</source>
-        <translation>Round no: a round&apos;s number asks the same questions again on the same picture</translation>
+        <translation>Round no: a round's number asks the same questions again on the same picture</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="74"/>
         <source>Alıştırma no</source>
         <translation>Round no</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="76"/>
         <source>Başla</source>
         <translation>Start</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="78"/>
         <source>Başla: yeni bir tur (ya da numarası yazılan turu) başlatır</source>
         <translation>Start: starts a new round (or the round whose number is typed)</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="102"/>
         <source>Cevabınız: yazın ya da oklarla değiştirin; “Kontrol et” dener</source>
         <translation>Your answer: type it or change it with the arrows; “Check” tries it</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="110"/>
         <source>Kontrol et</source>
         <translation>Check</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="112"/>
         <source>İpucu</source>
         <translation>Hint</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="114"/>
         <source>Sonraki</source>
         <translation>Next</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="116"/>
         <source>Kontrol et: cevabınızı dener; yanlışsa yeniden deneyebilirsiniz</source>
         <translation>Check: tries your answer; if it is wrong you can try again</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="117"/>
         <source>İpucu: önce kural, sonra bu pikselin formülü, en son bütün hesap</source>
-        <translation>Hint: first the rule, then this pixel&apos;s formula, last the whole working</translation>
+        <translation>Hint: first the rule, then this pixel's formula, last the whole working</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="118"/>
         <source>Sonraki: bu soruyu bırakır, sıradakine geçer</source>
         <translation>Next: leaves this question and goes to the next</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="175"/>
         <source>Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın.</source>
         <translation>This picture gives no question of this level: import a larger picture first.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="192"/>
         <source>Bir seviye seçip “Başla”ya basın.</source>
         <translation>Choose a level and press “Start”.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="193"/>
         <source>Program, çalıştırmanın çizdiği bir piksel seçer; komşuluğun değerlerinden sonucu siz bulursunuz.</source>
         <translation>The program picks a pixel the run draws; you work the result out from the values around it.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="203"/>
         <source>Alıştırma no: %1 — soru %2 / %3</source>
         <translation>Round no: %1 — question %2 / %3</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="211"/>
-        <location filename="../ui/practicepanel.cpp" line="214"/>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="211"/>
-        <location filename="../ui/practicepanel.cpp" line="214"/>
         <source>Yeşil</source>
         <translation>Green</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="211"/>
-        <location filename="../ui/practicepanel.cpp" line="214"/>
         <source>Mavi</source>
         <translation>Blue</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="217"/>
         <source>Gri</source>
         <translation>Grey</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="251"/>
         <source>Doğru: %1.</source>
         <translation>Right: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="253"/>
         <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
         <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="256"/>
         <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
         <translation>Wrong. Try again or take a hint.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="265"/>
         <source>Bütün ipuçları verildi.</source>
         <translation>Every hint has been given.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="268"/>
         <source>İpucu %1:</source>
         <translation>Hint %1:</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="278"/>
         <source>Önceki sorunun doğru cevabı: %1.</source>
         <translation>The right answer to the last question: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="290"/>
         <source>Alıştırma no: %1 — tur bitti</source>
         <translation>Round no: %1 — the round is over</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="292"/>
         <source>İlk denemede doğru: %1
 İpucuyla ya da yeniden denemeyle doğru: %2
 Yanlış: %3
@@ -3395,27 +2706,22 @@ Wrong: %3
 Hints used: %4</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="305"/>
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="306"/>
         <source>ipucuyla ya da yeniden denemeyle doğru</source>
         <translation>right with hints or another try</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="307"/>
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
     <message>
-        <location filename="../ui/practicepanel.cpp" line="317"/>
         <source>Sonuçlar “%1” dosyasına eklendi.</source>
         <translation>The results were added to “%1”.</translation>
     </message>
     <message numerus="yes">
-        <location filename="../ui/practicepanel.cpp" line="320"/>
         <source>Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.</source>
         <translation>
             <numerusform>The file had %n line that was no row (line %1); it was taken out, so that it cannot break the rows after it.</numerusform>
@@ -3426,12 +2732,10 @@ Hints used: %4</translation>
 <context>
     <name>ProcessingRun</name>
     <message>
-        <location filename="../effects/effects.h" line="68"/>
         <source>Mozaik büyüklüğü 1...4 arasında olabilir.</source>
         <translation>The mosaic size can be 1...4.</translation>
     </message>
     <message>
-        <location filename="../effects/effects.h" line="69"/>
         <source>Dikkat!</source>
         <translation>Attention!</translation>
     </message>
@@ -3439,7 +2743,6 @@ Hints used: %4</translation>
 <context>
     <name>SaveName</name>
     <message>
-        <location filename="../ui/savename.cpp" line="22"/>
         <source>Dosyanın bir adı olmalı; yalnızca bir uzantı ya da nokta yetmez.</source>
         <translation>The file needs a name; an extension or a dot alone is not enough.</translation>
     </message>
@@ -3447,147 +2750,118 @@ Hints used: %4</translation>
 <context>
     <name>SlowMotionBar</name>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="204"/>
         <source>Ağır çekim</source>
         <translation>Slow motion</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="184"/>
         <source>Duraklat</source>
         <translation>Pause</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="187"/>
         <source>Duraklat ya da sürdür (Boşluk)</source>
         <translation>Pause or go on (Space)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="188"/>
-        <source>Basılıyken &quot;İŞLE&quot; de duraklatılmış başlar</source>
-        <translation>While it is down, &quot;RUN&quot; too starts paused</translation>
+        <source>Basılıyken "İŞLE" de duraklatılmış başlar</source>
+        <translation>While it is down, "RUN" too starts paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="189"/>
         <source>Adım</source>
         <translation>Step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="191"/>
         <source>Bir adım ilerlet (→)</source>
         <translation>One step on (→)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="192"/>
         <source>Durdur</source>
         <translation>Stop</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="194"/>
         <source>Durdur (Esc)</source>
         <translation>Stop (Esc)</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="206"/>
-        <source>Açıkken &quot;İŞLE&quot; efekti, &quot;Geri Dön&quot; resmin alımını adım adım gösterir</source>
-        <translation>When on, &quot;RUN&quot; shows the effect and &quot;Go Back&quot; the picture&apos;s import step by step</translation>
+        <source>Açıkken "İŞLE" efekti, "Geri Dön" resmin alımını adım adım gösterir</source>
+        <translation>When on, "RUN" shows the effect and "Go Back" the picture's import step by step</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="207"/>
         <source>Sıra programınkidir: x dışta, y içte; erozyon geçiş geçiş; alım önce bütün pikselleri yakalar, sonra ayırır. Çizilen piksel iki fotoğrafta turuncu kareyle işaretlenir, mercek onu izler. Sonuç normal çalıştırmayla aynıdır; alım çalışma alanına ancak sonuna kadar gidince yazılır.</source>
-        <translation>The order is the program&apos;s: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run&apos;s; an import is written into the workspace only once it has run to its end.</translation>
+        <translation>The order is the program's: x outside, y inside; erosion pass after pass; the import captures every pixel first, then splits them. The pixel being drawn is marked with an orange square on both photos and the lens follows it. The result is the same as a normal run's; an import is written into the workspace only once it has run to its end.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="228"/>
         <source>1 piksel</source>
         <translation>1 pixel</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="229"/>
         <source>10 piksel</source>
         <translation>10 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="230"/>
         <source>100 piksel</source>
         <translation>100 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="231"/>
         <source>1 sütun</source>
         <translation>1 column</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="235"/>
         <source>saniyede 2 adım</source>
         <translation>2 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="236"/>
         <source>saniyede 10 adım</source>
         <translation>10 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="237"/>
         <source>saniyede 50 adım</source>
         <translation>50 steps a second</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="246"/>
         <source>Her adımda:</source>
         <translation>Each step:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="248"/>
         <source>Hız:</source>
         <translation>Speed:</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="297"/>
         <source>Geçiş %1/%2, x = %3, y = %4</source>
         <translation>Pass %1/%2, x = %3, y = %4</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="298"/>
         <source>x = %1, y = %2</source>
         <translation>x = %1, y = %2</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="327"/>
         <source>%1 / %2 piksel</source>
         <translation>%1 / %2 pixels</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="330"/>
-        <source>&quot;İŞLE&quot;ye ya da &quot;Değiştir&quot; penceresinde &quot;Geri Dön&quot;e basın.</source>
-        <translation>Press &quot;RUN&quot;, or &quot;Go Back&quot; in the &quot;Change&quot; window.</translation>
+        <source>"İŞLE"ye ya da "Değiştir" penceresinde "Geri Dön"e basın.</source>
+        <translation>Press "RUN", or "Go Back" in the "Change" window.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="334"/>
         <source>Alındı: %1; resim çalışma alanında.</source>
         <translation>Imported: %1; the picture is in the workspace.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="334"/>
         <source>Bitti: %1.</source>
         <translation>Done: %1.</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="332"/>
         <source>Duraklatıldı</source>
         <translation>Paused</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="332"/>
         <source>Duraklatıldı: %1</source>
         <translation>Paused: %1</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="336"/>
         <source>Durduruldu</source>
         <translation>Stopped</translation>
     </message>
     <message>
-        <location filename="../ui/slowmotion.cpp" line="336"/>
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
     </message>
@@ -3595,97 +2869,78 @@ Hints used: %4</translation>
 <context>
     <name>SystemReason</name>
     <message>
-        <location filename="../platform/systemreason.cpp" line="15"/>
         <source>diskte yer kalmadı</source>
         <translation>no space left on the disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="17"/>
         <source>dosya izin verilen en büyük boyutu aşıyor</source>
         <translation>the file exceeds the largest size allowed</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="20"/>
         <source>izin yok</source>
         <translation>permission denied</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="22"/>
         <source>dosya sistemi salt okunur</source>
         <translation>read-only file system</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="24"/>
         <source>böyle bir dosya ya da klasör yok</source>
         <translation>no such file or folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="26"/>
         <source>bu bir klasör</source>
         <translation>this is a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="28"/>
         <source>bu adda bir dosya ya da bağlantı zaten var</source>
         <translation>a file or a link of that name exists already</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="30"/>
         <source>yolun bir parçası klasör değil</source>
         <translation>a part of the path is not a folder</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="32"/>
         <source>giriş/çıkış hatası</source>
         <translation>input/output error</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="35"/>
         <source>çok fazla dosya açık</source>
         <translation>too many files open</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="37"/>
         <source>dosya adı çok uzun</source>
         <translation>file name too long</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="39"/>
         <source>sembolik bağlantı zinciri çok uzun</source>
         <translation>too many levels of symbolic links</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="42"/>
         <source>dosya kullanımda</source>
         <translation>the file is busy</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="44"/>
         <source>karşı uçta okuyan yok</source>
         <translation>no reader at the other end</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="46"/>
         <source>dosya başka bir diske taşınamaz</source>
         <translation>the file cannot be moved to another disk</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="48"/>
         <source>bellek yetmedi</source>
         <translation>not enough memory</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="54"/>
         <source>disk kotası doldu</source>
         <translation>disk quota exceeded</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="56"/>
         <source>bilinmeyen bir hata (%1)</source>
         <translation>an unknown error (%1)</translation>
     </message>
     <message>
-        <location filename="../platform/systemreason.cpp" line="61"/>
         <source>klasör silinmiş</source>
         <translation>the folder has been removed</translation>
     </message>
@@ -3693,52 +2948,42 @@ Hints used: %4</translation>
 <context>
     <name>Windows</name>
     <message>
-        <location filename="../ui/windows.cpp" line="131"/>
         <source>“%1” kaydedilemedi.
 %2</source>
         <translation>“%1” could not be saved.
 %2</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="133"/>
         <source>
 Önceki dosya olduğu gibi duruyor.</source>
         <translation>
 The earlier file is kept as it was.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="134"/>
         <source>Kaydedilemedi</source>
         <translation>Could not save</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="139"/>
         <source>BMP resmi (*.bmp)</source>
         <translation>BMP picture (*.bmp)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="140"/>
         <source>PNG resmi (*.png)</source>
         <translation>PNG picture (*.png)</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="141"/>
-        <location filename="../ui/windows.cpp" line="176"/>
         <source>Resmi farklı kaydet</source>
         <translation>Save the picture as</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="171"/>
         <source>Resim %1 olarak kaydedilemez; yalnızca BMP ya da PNG olarak kaydedilir.</source>
         <translation>The picture cannot be saved as %1; it is saved as BMP or PNG only.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="173"/>
         <source>“%1” zaten var; yenisi onun yerine yazılır.</source>
         <translation>“%1” already exists; the new one is written in its place.</translation>
     </message>
     <message>
-        <location filename="../ui/windows.cpp" line="175"/>
         <source>“%1” olarak kaydedilsin mi?</source>
         <translation>Save as “%1”?</translation>
     </message>
@@ -3746,49 +2991,38 @@ The earlier file is kept as it was.</translation>
 <context>
     <name>WorkingFiles</name>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="21"/>
         <source>“%1” sıradan bir dosya değil (%2); dokunulmadı.</source>
         <translation>“%1” is not a regular file (%2); it was left alone.</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="28"/>
         <source>sembolik bağlantı</source>
         <translation>symbolic link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="30"/>
         <source>adlandırılmış boru</source>
         <translation>named pipe</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="32"/>
         <source>soket</source>
         <translation>socket</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="34"/>
         <source>aygıt dosyası</source>
         <translation>device file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="35"/>
         <source>özel dosya</source>
         <translation>special file</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="60"/>
         <source>bağlantı</source>
         <translation>link</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="77"/>
-        <location filename="../surface/workingfiles.cpp" line="91"/>
-        <location filename="../surface/workingfiles.cpp" line="100"/>
         <source>“%1” yazılamadı (%2).</source>
         <translation>“%1” could not be written (%2).</translation>
     </message>
     <message>
-        <location filename="../surface/workingfiles.cpp" line="87"/>
         <source>“%1” boşaltılamadı (%2).</source>
         <translation>“%1” could not be emptied (%2).</translation>
     </message>
