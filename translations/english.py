@@ -4,8 +4,10 @@
 # Turkish source. translations/goruntu_en.ts (source language tr_TR, language
 # en_US) holds the English; a translator may edit it in Qt Linguist. This
 # script only fills the entries lupdate has left unfinished, the new texts,
-# from the dictionary below; a finished translation is never overwritten, and
-# when nothing is unfinished the file is not touched at all:
+# from the dictionary below; a finished translation is never overwritten. The
+# file is written in one style (lupdate's own writes quotes as entities),
+# only when that changes a byte of it, so that lupdate's run alone leaves no
+# difference behind; otherwise it is not touched at all:
 #   /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
 # It fails when an unfinished text has no English here. A counted text (a
@@ -874,10 +876,11 @@ for message in root.iter("message"):
         changed = True
     else:
         missing.append(source)
+text = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n' + ET.tostring(root, encoding="unicode") + "\n"
+with open(path, encoding="utf-8") as current:
+    changed = changed or current.read() != text
 if changed:
     with open(path, "w", encoding="utf-8") as out:
-        out.write('<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n')
-        out.write(ET.tostring(root, encoding="unicode"))
-        out.write("\n")
+        out.write(text)
 if missing:
     sys.exit("no English for: " + ", ".join(repr(m) for m in missing))
