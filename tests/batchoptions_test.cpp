@@ -5,6 +5,7 @@
 #include "batch/laboratoryoptions.h"
 #include "batch/options.h"
 
+#include <QDir>
 #include <QFile>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
@@ -228,6 +229,40 @@ TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
     EXPECT_EQ(effectNamed("Mirror image"), Effect::Mirror);
     EXPECT_EQ(effectNamed("Range"), Effect::ColourRange);
     EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
+}
+
+// The package's descriptions (AppStream, the Debian package, the CPack one)
+// name every effect by its English name, and the AppStream's Turkish
+// paragraph by its caption: read against the table, they cannot fall behind it.
+TEST(BatchOptions, ThePackagesDescriptionsNameEveryEffectAsTheTableDoes)
+{
+    const auto read = [](const char *name) {
+        QFile file(QDir(QStringLiteral(GORUNTU_SOURCE_DIR)).filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        // One line, one blank between words, as a reader sees the text.
+        return QString::fromUtf8(file.readAll()).simplified();
+    };
+    const QString metainfo = read("data/io.github.goruntu_isleme.goruntu_isleme.metainfo.xml");
+    const qsizetype turkish = metainfo.indexOf(QStringLiteral("<p xml:lang=\"tr\">"));
+    ASSERT_GT(turkish, 0);
+    const QString english = metainfo.left(turkish);
+    const QString turkishParagraph = metainfo.mid(turkish, metainfo.indexOf(QStringLiteral("</p>"), turkish) - turkish);
+    const struct
+    {
+        const char *what;
+        QString text;
+    } descriptions[] = {
+        {"the AppStream entry", english},
+        {"debian/control", read("debian/control").remove(QStringLiteral(" ."))},
+        {"the CPack description", read("CMakeLists.txt")},
+    };
+    for (const EffectDescription &effect : effectTable().first(kEffectCount)) {
+        const QString name = QString::fromLatin1(effect.englishName).toLower();
+        for (const auto &description : descriptions)
+            EXPECT_TRUE(description.text.contains(name, Qt::CaseInsensitive)) << description.what << ": " << text(name);
+        const QString caption = QString::fromUtf8(effect.caption).toLower();
+        EXPECT_TRUE(turkishParagraph.contains(caption, Qt::CaseInsensitive)) << text(caption);
+    }
 }
 
 // One English name per effect: the window's English caption is the effect's
