@@ -747,18 +747,24 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
     EXPECT_EQ(runBatch({path("girdi"), "-j", "0", "-o", path("x")}).exitCode, 2);
 }
 
-// goruntu-toplu as an ordinary user (nobody) whose processes and threads are
-// held to `threads`: the limit root is not held by. Nothing when the test
-// cannot be that user: it must be root, with setpriv and prlimit.
-static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments);
+// goruntu-toplu as an ordinary user whose processes and threads are held to
+// `threads`: the limit root is not held by. Nothing when the test cannot be
+// that user: it must be root, with setpriv and prlimit.
+static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments, int user = 65534);
+
+// The user's processes all count against the limit: a user of these runs'
+// own (no name, no other test's processes), not nobody, whose runs in other
+// tests may be going on at the same moment.
+constexpr int kThreadsUser = 65521;
 
 static std::optional<BatchRun> runAsALimitedUser(int threads, const QStringList &arguments)
 {
-    return runAsALimitedUser(QStringLiteral("--nproc=%1").arg(threads), arguments);
+    return runAsALimitedUser(QStringLiteral("--nproc=%1").arg(threads), arguments, kThreadsUser);
 }
 
-// The program as "nobody" under one prlimit option ("--nproc=4", "--nofile=16").
-static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments)
+// The program as `user` (nobody unless told) under one prlimit option
+// ("--nproc=4", "--nofile=16").
+static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QStringList &arguments, int user)
 {
     if (::geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty())
@@ -770,7 +776,7 @@ static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QSt
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
                                                          QStringLiteral("--clear-groups"), QStringLiteral("prlimit"),
                                                          limit, QStringLiteral(GORUNTU_TOPLU)}
                                                  + arguments);
