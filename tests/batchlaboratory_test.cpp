@@ -118,12 +118,23 @@ TEST(BatchLaboratory, WhatItWritesIsWhatTheCoreDraws)
     }
 }
 
-TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
+// goruntu-toplu on a picture of a few pixels with `options`, in `language`:
+// refused with status 2, its message holding `told`, nothing written.
+static void expectRefused(const QStringList &options, const char *language, const char *told)
 {
+    SCOPED_TRACE(options.join(u' ').toStdString());
     QTemporaryDir dir;
     const QString input = QDir(dir.path()).filePath("resim.png");
     ASSERT_TRUE(makePicture(9, 9, variedColour).save(input));
     const QString output = QDir(dir.path()).filePath("cikti.png");
+    const BatchRun finished = runBatch(QStringList{input, "-o", output} + options, 0, language);
+    EXPECT_EQ(finished.exitCode, 2);
+    EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(told))) << finished.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(output));
+}
+
+TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
+{
     struct Case
     {
         QStringList options;
@@ -149,23 +160,14 @@ TEST(BatchLaboratory, BadInputIsRefusedWithStatusTwoAndNothingWritten)
         {{"--izgara"}, "bir değer gerekli"},
         {{"--mutlak=1", "--izgara", "birim"}, "değer almaz"},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.options.join(u' ').toStdString());
-        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options);
-        EXPECT_EQ(finished.exitCode, 2);
-        EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
-        EXPECT_FALSE(QFile::exists(output));
-    }
+    for (const Case &c : cases)
+        expectRefused(c.options, "tr", c.told);
 }
 
 // A value that is wrong, though it might pass for right, is refused with
 // status 2: the option as typed and what is wrong, in either language.
 TEST(BatchLaboratory, AMalformedValueIsRefusedByTheNameTyped)
 {
-    QTemporaryDir dir;
-    const QString input = QDir(dir.path()).filePath("resim.png");
-    ASSERT_TRUE(makePicture(9, 9, variedColour).save(input));
-    const QString output = QDir(dir.path()).filePath("cikti.png");
     const QString twentyFive = QStringLiteral("1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1");
     const struct
     {
@@ -212,13 +214,8 @@ TEST(BatchLaboratory, AMalformedValueIsRefusedByTheNameTyped)
         {{"-e", "blur"}, "en", "-e: “blur” is unknown; it must be an effect's name or 1..9."},
         {{"-e", "bulanik"}, "tr", "-e: “bulanik” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.options.join(u' ').toStdString());
-        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options, 0, c.language);
-        EXPECT_EQ(finished.exitCode, 2);
-        EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
-        EXPECT_FALSE(QFile::exists(output));
-    }
+    for (const auto &c : cases)
+        expectRefused(c.options, c.language, c.told);
 }
 
 TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
@@ -241,10 +238,6 @@ TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
 // in the language spoken; a list with a word among its numbers keeps its own message.
 TEST(BatchLaboratory, AnUnknownPresetIsToldWithThePresetsNames)
 {
-    QTemporaryDir dir;
-    const QString input = QDir(dir.path()).filePath("resim.png");
-    ASSERT_TRUE(makePicture(9, 9, variedColour).save(input));
-    const QString output = QDir(dir.path()).filePath("cikti.png");
     const struct
     {
         QStringList options;
@@ -260,13 +253,8 @@ TEST(BatchLaboratory, AnUnknownPresetIsToldWithThePresetsNames)
         {{"--grid", "birim", "--grid2=bulanik"}, "en", "--grid2: “bulanik” is neither a list of weights nor a preset; the presets: identity,"},
         {{"--grid", "1,2,1,2,x,2,1,2,1"}, "en", "In the grid \"x\" is not a number"},
     };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.options.join(u' ').toStdString());
-        const BatchRun finished = runBatch(QStringList{input, "-o", output} + c.options, 0, c.language);
-        EXPECT_EQ(finished.exitCode, 2);
-        EXPECT_TRUE(finished.errors.contains(QString::fromUtf8(c.told))) << finished.errors.toStdString();
-        EXPECT_FALSE(QFile::exists(output));
-    }
+    for (const auto &c : cases)
+        expectRefused(c.options, c.language, c.told);
 }
 
 TEST(BatchLaboratory, TheHelpTellsEveryLaboratoryOption)

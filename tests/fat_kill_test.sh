@@ -14,24 +14,9 @@ export GORUNTU_DIL=tr
 program=$(realpath "$1")
 picture=$(realpath "$2")
 runs=${3:-200}
-for tool in fusefat mkfs.vfat fusermount md5sum; do
-  command -v "$tool" > /dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-[ "$(id -u)" -eq 0 ] && [ -c /dev/fuse ] || { echo "needs root and /dev/fuse: skipped"; exit 77; }
-
-scratch=$(mktemp -d)
-mount="$scratch/fat"
-mkdir "$mount"
-cleanup() {
-  fusermount -u "$mount" 2> /dev/null || umount "$mount" 2> /dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-truncate -s 32M "$scratch/fat.img"
-mkfs.vfat "$scratch/fat.img" > /dev/null || { echo "mkfs.vfat failed: skipped"; exit 77; }
-fusefat -o rw+ "$scratch/fat.img" "$mount" > /dev/null 2>&1 || { echo "the FAT image cannot be mounted here: skipped"; exit 77; }
-for _ in $(seq 50); do mountpoint -q "$mount" && break; sleep 0.1; done
-mountpoint -q "$mount" || { echo "the FAT image did not mount: skipped"; exit 77; }
+fat_megabytes=32
+# shellcheck source=fatimage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fatimage.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 cp "$picture" "$scratch/p.bmp"

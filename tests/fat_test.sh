@@ -11,24 +11,8 @@ set -uo pipefail
 export GORUNTU_DIL=tr
 program=$(realpath "$1")
 picture=$2
-for tool in fusefat mkfs.vfat fusermount; do
-  command -v "$tool" > /dev/null || { echo "no $tool: skipped"; exit 77; }
-done
-[ "$(id -u)" -eq 0 ] && [ -c /dev/fuse ] || { echo "needs root and /dev/fuse: skipped"; exit 77; }
-
-scratch=$(mktemp -d)
-mount="$scratch/fat"
-mkdir "$mount"
-cleanup() {
-  fusermount -u "$mount" 2> /dev/null || umount "$mount" 2> /dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-truncate -s 16M "$scratch/fat.img"
-mkfs.vfat "$scratch/fat.img" > /dev/null || { echo "mkfs.vfat failed: skipped"; exit 77; }
-fusefat -o rw+ "$scratch/fat.img" "$mount" > /dev/null 2>&1 || { echo "the FAT image cannot be mounted here: skipped"; exit 77; }
-for _ in $(seq 50); do mountpoint -q "$mount" && break; sleep 0.1; done
-mountpoint -q "$mount" || { echo "the FAT image did not mount: skipped"; exit 77; }
+# shellcheck source=fatimage.sh
+source "$(dirname "${BASH_SOURCE[0]}")/fatimage.sh"
 
 fail() { echo "FAIL: $*"; exit 1; }
 cp "$picture" "$mount/PIC.BMP" || fail "cannot copy the picture onto the FAT image"
