@@ -778,6 +778,7 @@ ENGLISH = {
     "Yardım — Görüntü İşleme": "Help — Image Processing",
     "Kılavuz: bir resimden bir efekte, ders paneli, alıştırma, deney ve tuşlar": "Guide: from a picture to an effect, the lesson panel, practice, the laboratory and the keys",
     "Hakkında": "About",
+    "Kılavuz": "Guide",
     "&Hakkında": "&About",
     "Hakkında: sürüm, lisans, örnek resimlerin yeri": "About: version, licence, where the sample pictures are",
     "Kapat": "Close",

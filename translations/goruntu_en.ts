@@ -912,6 +912,10 @@
         <source>Hakkında</source>
         <translation>About</translation>
     </message>
+    <message>
+        <source>Kılavuz</source>
+        <translation>Guide</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPanel</name>

@@ -145,6 +145,7 @@ HelpWindow::HelpWindow()
     guide = new QTextBrowser(this);
     guide->setObjectName(QStringLiteral("guide"));
     guide->setOpenLinks(false);
+    guide->setAccessibleName(tr("Kılavuz"));
     guide->setToolTip(tr("Kılavuz: bir resimden bir efekte, ders paneli, alıştırma, deney ve tuşlar"));
     aboutButton = new QPushButton(tr("&Hakkında"), this);
     aboutButton->setObjectName(QStringLiteral("aboutButton"));

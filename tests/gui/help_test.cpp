@@ -78,6 +78,8 @@ private:
     {
         HelpWindow &help = windows().help();
         QVERIFY(QTest::qWaitForWindowExposed(&help));
+        // A screen reader names the guide; the buttons by their captions.
+        QCOMPARE(help.guide->accessibleName(), QCoreApplication::translate("HelpWindow", "Kılavuz"));
         const QString page = help.guide->toPlainText();
         for (const QString &caption :
              {shown("ErrorWindow", "Ana Sayfaya Dön"), shown("MainWindow", "Değiştir"), shown("FileSelectionWindow", "Geri Dön"),
