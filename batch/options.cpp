@@ -176,10 +176,13 @@ QString typedOption(const QStringList &words, const char *turkish)
 const char *const kWithPictures = QT_TRANSLATE_NOOP("Batch", "resim yazarken (--sayfa ve --alistirma olmadan)");
 const char *const kWithAnEffect = QT_TRANSLATE_NOOP("Batch", "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)");
 
+UsageError changesNothing(const QString &typed, const QString &goesWith)
+{
+    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.").arg(typed, goesWith)};
+}
 UsageError changesNothing(const QString &typed, const char *goesWith)
 {
-    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.")
-                          .arg(typed, QCoreApplication::translate("Batch", goesWith))};
+    return changesNothing(typed, QCoreApplication::translate("Batch", goesWith));
 }
 
 // The options that change nothing in the run the command line asks for:
@@ -205,8 +208,9 @@ std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, 
         if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
             return changesNothing(typed, kWithPictures);
         if (name == u"efekt" && worksheets)
-            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz "
-                                                                    "efektin hepsini gösterir)"));
+            return changesNothing(typed, QCoreApplication::translate("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 "
+                                                                                   "efektin hepsini gösterir)")
+                                             .arg(QString::fromStdString(effectCount(batchSpeaksEnglish() ? CountWord::English : CountWord::Turkish))));
         if (name == u"is-sayisi" && exercises)
             return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (alıştırmalar tek "
                                                                     "resimden yapılır)"));

@@ -854,6 +854,8 @@ ENGLISH = {
         'effect: %1 (the Turkish names work too; default %2)',
     '%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.':
         "%1: “%2” is unknown; it must be an effect's name or %3.",
+    "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 efektin hepsini gösterir)":
+        "when writing pictures or with --exercises (worksheets show all %1 effects)",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -95,10 +95,6 @@
         <translation>when writing pictures or worksheets (without --exercises)</translation>
     </message>
     <message>
-        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)</source>
-        <translation>when writing pictures or with --exercises (worksheets show all nine effects)</translation>
-    </message>
-    <message>
         <source>resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)</source>
         <translation>when writing pictures or worksheets (exercises are made from one picture)</translation>
     </message>
@@ -574,6 +570,10 @@ Examples:
     <message>
         <source>%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.</source>
         <translation>%1: “%2” is unknown; it must be an effect's name or %3.</translation>
+    </message>
+    <message>
+        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları %1 efektin hepsini gösterir)</source>
+        <translation>when writing pictures or with --exercises (worksheets show all %1 effects)</translation>
     </message>
 </context>
 <context>
