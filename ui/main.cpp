@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectlists.h"
 #include "ui/classic.h"
 #include "ui/commandline.h"
 #include "ui/language.h"
 #include "ui/windows.h"
-#include "effects/effectlists.h"
 
 #include <QApplication>
 #include <cstdio>
