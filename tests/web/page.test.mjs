@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+//
+// The lesson's page in the system's Chromium, headless, driven through
+// puppeteer-core: opened from file://, its capture of every sample picture
+// held to the batch renderer's (whose Pozitif with the sliders at 0 draws
+// each captured colour back where it was), the lens and its working, both
+// languages, and the page served over HTTP still opening once the server is gone.
+// Run by tests/web/page_test.sh, which gives it:
+//   GORUNTU_SITE     the page's folder (build-web/site)
+//   GORUNTU_TOPLU    the batch renderer
+//   GORUNTU_SAMPLES  the sample pictures the program's build drew
+//   GORUNTU_CHROMIUM the browser
+import { after, before, describe, test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { createServer } from "node:http";
+import { tmpdir } from "node:os";
+import { extname, join } from "node:path";
+import { pathToFileURL } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const site = process.env.GORUNTU_SITE;
+const toplu = process.env.GORUNTU_TOPLU;
+const samplesDir = process.env.GORUNTU_SAMPLES;
+const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
+const pageUrl = pathToFileURL(join(site, "index.html")).href;
+
+// A Windows BMP as the batch renderer writes it (24 or 32 bits a pixel, no
+// compression, rows from the bottom unless the height is negative): packed
+// colours (red + 256 green + 65536 blue) row by row from the top-left.
+function readBmp(path) {
+  const file = readFileSync(path);
+  assert.equal(file.toString("latin1", 0, 2), "BM", path + " is no BMP");
+  const offset = file.readUInt32LE(10), width = file.readInt32LE(18), rawHeight = file.readInt32LE(22);
+  const bits = file.readUInt16LE(28), compression = file.readUInt32LE(30);
+  assert.ok((bits === 24 && compression === 0) || (bits === 32 && (compression === 0 || compression === 3)),
+            `${path}: ${bits} bits, compression ${compression}`);
+  const height = Math.abs(rawHeight), bytes = bits / 8, stride = Math.ceil((width * bytes) / 4) * 4;
+  const colours = new Int32Array(width * height);
+  for (let y = 0; y < height; ++y) {
+    const row = offset + (rawHeight > 0 ? height - 1 - y : y) * stride;
+    for (let x = 0; x < width; ++x) {
+      const p = row + x * bytes;
+      colours[y * width + x] = file[p + 2] + 256 * file[p + 1] + 65536 * file[p];
+    }
+  }
+  return { width, height, colours };
+}
+
+// The desktop's capture of a sample: goruntu-toplu's Pozitif, nothing adjusted.
+function desktopCapture(name) {
+  const output = join(work, name + ".bmp");
+  execFileSync(toplu, ["-q", "-e", "1", join(samplesDir, name), "-o", output], {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "ignore", "inherit"],
+  });
+  return readBmp(output);
+}
+
+// Pixels (x, y) of the captured extent where the page's renk and the desktop's drawing differ.
+function differences(page, desktop) {
+  const found = [];
+  for (let x = 1; x <= page.genislik; ++x)
+    for (let y = 1; y <= page.yukseklik; ++y)
+      if (page.renk[x * 501 + y] !== desktop.colours[y * desktop.width + x]) found.push([x, y]);
+  return found;
+}
+
+let browser;
+before(async () => {
+  // A profile and a home of its own, so that nothing of the user's is read or left behind.
+  const home = join(work, "home");
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", "--window-size=1280,800"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({
+    executablePath: process.env.GORUNTU_CHROMIUM, headless: true, args, userDataDir: join(work, "profile"),
+    env: { ...process.env, HOME: home, XDG_CACHE_HOME: join(home, ".cache"), XDG_CONFIG_HOME: join(home, ".config") },
+  });
+});
+after(async () => {
+  await browser?.close();
+  rmSync(work, { recursive: true, force: true });
+});
+
+// A fresh tab at `url`, the page's errors collected; resolves once the first picture is in.
+async function openPage(url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  page.on("console", (message) => { if (message.type() === "error") errors.push(message.text()); });
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => self.goruntu && self.goruntu.capture().width > 0, { timeout: 20000 });
+  return { page, errors };
+}
+
+const samples = readdirSync(samplesDir).filter((n) => [".bmp", ".gif", ".jpg"].includes(extname(n).toLowerCase())).sort();
+
+describe("from file://", () => {
+  test("every BMP and GIF sample is captured as the desktop captures it; JPEG samples are compared", { timeout: 90000 }, async (t) => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    const offered = (await page.evaluate(() => self.goruntu.samples())).map((s) => s.name).sort();
+    assert.deepEqual(offered, samples, "the page offers every sample picture");
+    for (const name of samples) {
+      assert.equal(await page.evaluate((n) => self.goruntu.openSample(n), name), true, name + " opens");
+      const capture = await page.evaluate(() => self.goruntu.capture());
+      const desktop = desktopCapture(name);
+      assert.equal(capture.name, name);
+      assert.deepEqual([capture.width, capture.height], [desktop.width, desktop.height], name + ": size");
+      assert.deepEqual([capture.genislik, capture.yukseklik], [desktop.width - 1, desktop.height - 1], name + ": extent");
+      const differing = differences(capture, desktop);
+      if (extname(name) === ".jpg") {
+        // Two JPEG decoders may round differently; the lens explains the page's own capture.
+        t.diagnostic(`${name}: ${differing.length} of ${capture.genislik * capture.yukseklik} pixels decoded differently`);
+      } else {
+        assert.deepEqual(differing.slice(0, 5), [], `${name}: ${differing.length} pixels differ from the desktop's`);
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("a tapped pixel shows its 5 × 5 lens and its working in the desktop's words", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    await page.evaluate(() => self.goruntu.openSample("yazi.gif"));
+    const desktop = desktopCapture("yazi.gif");
+    // Tap the canvas where pixel (7, 5) lies, at 2× zoom.
+    await page.select("#zoom", "2");
+    const box = await (await page.$("#original")).boundingBox();
+    await page.touchscreen.tap(box.x + 7 * 2 + 1, box.y + 5 * 2 + 1);
+    await page.waitForSelector("#lens:not([hidden])");
+    const lens = await page.evaluate(() => ({
+      caption: document.querySelector("#lens caption").textContent,
+      columns: [...document.querySelectorAll("#lens thead th")].map((th) => th.textContent),
+      rows: [...document.querySelectorAll("#lens tbody th[scope=row]")].map((th) => th.textContent),
+      cells: [...document.querySelectorAll("#lens tbody tr")].map((tr) => [...tr.querySelectorAll("td")].map((td) => td.innerText)),
+      working: self.goruntu.workingText(),
+      status: document.getElementById("status").textContent,
+    }));
+    assert.match(lens.caption, /^Mercek: piksel \(7, 5\)/);
+    assert.deepEqual(lens.columns, [5, 6, 7, 8, 9].map((x) => "sütun " + x));
+    assert.deepEqual(lens.rows, [3, 4, 5, 6, 7].map((y) => "satır " + y));
+    // Every cell: its renk and the three channels, from the desktop's capture.
+    for (let dy = -2; dy <= 2; ++dy)
+      for (let dx = -2; dx <= 2; ++dx) {
+        const colour = desktop.colours[(5 + dy) * desktop.width + 7 + dx];
+        assert.equal(lens.cells[dy + 2][dx + 2].split("\n").join(" "),
+                     `${colour} Kırmızı ${colour & 255} Yeşil ${(colour >> 8) & 255} Mavi ${colour >> 16}`, `cell ${dx}, ${dy}`);
+      }
+    const colour = desktop.colours[5 * desktop.width + 7];
+    const digits = colour.toString(2);
+    const eight = (value) => value.toString(2).padStart(8, "0");
+    const hex = colour.toString(16).toUpperCase().padStart(8, "0");
+    assert.ok(lens.working.startsWith(
+      `Orijinal (7, 5), çalışma alanından: renk ${colour} = 0x${hex} · ikilik ${digits} → `
+      + `Mavi ${eight(colour >> 16)} Yeşil ${eight((colour >> 8) & 255)} Kırmızı ${eight(colour & 255)}`
+      + ` → Kırmızı ${colour & 255}, Yeşil ${(colour >> 8) & 255}, Mavi ${colour >> 16}`), lens.working);
+    assert.match(lens.working, /2\. geçiş, ayırma/);
+    // The live region says the pixel's line of the working, not the paragraph on the pass.
+    assert.ok(lens.working.startsWith(lens.status), lens.status);
+    assert.match(lens.status, /^Orijinal \(7, 5\), çalışma alanından: renk \d+ = 0x[0-9A-F]{8} · ikilik [01]+ → .* → Kırmızı \d+, Yeşil \d+, Mavi \d+$/);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("column 0 is the box's, not the workspace's; the arrow keys move the lens and Esc releases it", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=en");
+    await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+    await page.evaluate(() => self.goruntu.pin(0, 3));
+    assert.match(await page.evaluate(() => self.goruntu.workingText()), /^Original \(0, 3\), from the box; not in the workspace: colour /);
+    const firstColumn = await page.evaluate(() => [...document.querySelectorAll("#lens tbody tr")].map((tr) => tr.querySelectorAll("td")[2].textContent));
+    assert.deepEqual(firstColumn, Array(5).fill("not imported"), "the lens marks column 0 as never imported");
+    await page.focus("#original");
+    await page.keyboard.press("ArrowRight");
+    assert.match(await page.evaluate(() => document.querySelector("#lens caption").textContent), /^Lens: pixel \(1, 3\)/);
+    await page.keyboard.press("Escape");
+    assert.equal(await page.evaluate(() => document.getElementById("lens").hidden), true);
+    assert.equal(await page.evaluate(() => document.getElementById("status").textContent), "The lens was released.");
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // The words a learner meets first, in each language, from the desktop's catalogue.
+  const languages = [
+    { lang: "tr", original: "Orijinal fotoğraf :", processed: "İşlenmiş fotoğraf :", effects: ["Pozitif", "Negatif", "Alt üst", "Ayna görüntüsü", "Buzlu cam", "Renk aralığı", "Siyah / Beyaz", "Kenar çizgileri", "Erozyon"], button: "English", status: /^“sekiller\.bmp” alındı: 160 × 120 piksel, sütun 1 … 159, satır 1 … 119/ },
+    { lang: "en", original: "Original photo :", processed: "Processed photo :", effects: ["Positive", "Negative", "Upside down", "Mirror image", "Mosaic", "Range", "Black and white", "Edge lines", "Erosion"], button: "Türkçe", status: /^“sekiller\.bmp” imported: 160 × 120 pixels, columns 1 … 159, rows 1 … 119/ },
+  ];
+  for (const language of languages)
+    test(`in ${language.lang}`, { timeout: 60000 }, async () => {
+      const { page, errors } = await openPage(pageUrl + "?lang=" + language.lang);
+      await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        original: document.getElementById("original-label").textContent,
+        processed: document.getElementById("processed-label").textContent,
+        effects: [...document.querySelectorAll("#effect-list label")].map((l) => l.textContent),
+        button: document.getElementById("language").textContent,
+        status: document.getElementById("status").textContent,
+        unlabelled: [...document.querySelectorAll("button, select, input, canvas")]
+          .filter((c) => !c.getAttribute("aria-label") && !c.labels?.length && !c.textContent.trim() && !c.getAttribute("aria-labelledby"))
+          .map((c) => c.id),
+      }));
+      assert.equal(shown.lang, language.lang);
+      assert.equal(shown.original, language.original);
+      assert.equal(shown.processed, language.processed);
+      assert.deepEqual(shown.effects, language.effects);
+      assert.equal(shown.button, language.button);
+      assert.match(shown.status, language.status);
+      assert.deepEqual(shown.unlabelled, [], "every control has a name");
+      // The button turns the page into the other language, the message of the moment too.
+      await page.click("#language");
+      const other = languages.find((l) => l !== language);
+      assert.equal(await page.evaluate(() => document.getElementById("original-label").textContent), other.original);
+      assert.match(await page.evaluate(() => document.getElementById("status").textContent), other.status);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+});
+
+describe("served, then offline", () => {
+  test("the service worker keeps the page: it opens and imports with the server gone", { timeout: 60000 }, async () => {
+    const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".webmanifest": "application/manifest+json",
+                    ".png": "image/png", ".svg": "image/svg+xml" };
+    const server = createServer((request, response) => {
+      const path = decodeURIComponent(new URL(request.url, "http://x").pathname);
+      const file = join(site, path.endsWith("/") ? path + "index.html" : path);
+      try {
+        const body = readFileSync(file);
+        response.writeHead(200, { "Content-Type": types[extname(file)] || "application/octet-stream" });
+        response.end(body);
+      } catch {
+        response.writeHead(404);
+        response.end();
+      }
+    });
+    await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
+    const url = `http://127.0.0.1:${server.address().port}/index.html?lang=tr`;
+    const { page, errors } = await openPage(url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 }).catch(async () => {
+      await page.reload({ waitUntil: "load" }); // the first load is not yet the worker's
+    });
+    server.closeAllConnections();
+    await new Promise((resolve) => server.close(resolve));
+    await page.reload({ waitUntil: "load" });
+    await page.waitForFunction(() => self.goruntu && self.goruntu.capture().width > 0, { timeout: 20000 });
+    assert.equal(await page.evaluate(() => self.goruntu.openSample("renk-cemberi.gif")), true);
+    const capture = await page.evaluate(() => self.goruntu.capture());
+    assert.deepEqual(differences(capture, desktopCapture("renk-cemberi.gif")), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
