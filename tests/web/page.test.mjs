@@ -9,6 +9,7 @@
 // Run by tests/web/page_test.sh, which gives it:
 //   GORUNTU_SITE     the page's folder (build-web/site)
 //   GORUNTU_TOPLU    the batch renderer
+//   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
 //   GORUNTU_SAMPLES  the sample pictures the program's build drew
 //   GORUNTU_CHROMIUM the browser
 import { after, before, describe, test } from "node:test";
@@ -23,6 +24,7 @@ import puppeteer from "puppeteer-core";
 
 const site = process.env.GORUNTU_SITE;
 const toplu = process.env.GORUNTU_TOPLU;
+const pixelWords = process.env.GORUNTU_PIXEL_WORDS;
 const samplesDir = process.env.GORUNTU_SAMPLES;
 const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
 const pageUrl = pathToFileURL(join(site, "index.html")).href;
@@ -180,6 +182,32 @@ describe("from file://", () => {
     assert.equal(await page.evaluate(() => document.getElementById("status").textContent), "The lens was released.");
     assert.deepEqual(errors, []);
     await page.close();
+  });
+
+  // The desktop's pixel panel and the page's working, word for word: pixels
+  // of the capture, its last column and row, and the box's column 0 and row 0.
+  const pinned = [
+    { lang: "tr", sample: "yazi.gif", x: 7, y: 5 },
+    { lang: "en", sample: "yazi.gif", x: 7, y: 5 },
+    { lang: "en", sample: "renk-cemberi.gif", x: 60, y: 70 },
+    { lang: "tr", sample: "gecisler.bmp", x: 159, y: 119 },
+    { lang: "tr", sample: "gecisler.bmp", x: 40, y: 0 },
+    { lang: "en", sample: "sekiller.bmp", x: 0, y: 3 },
+  ];
+  test("a pinned pixel's working says what the desktop's pixel panel says", { timeout: 60000 }, async () => {
+    for (const language of ["tr", "en"]) {
+      const { page, errors } = await openPage(pageUrl + "?lang=" + language);
+      for (const { sample, x, y } of pinned.filter((p) => p.lang === language)) {
+        await page.evaluate((name) => self.goruntu.openSample(name), sample);
+        await page.evaluate((px, py) => self.goruntu.pin(px, py), x, y);
+        const said = await page.evaluate(() => document.querySelector("#working p").textContent);
+        const desktop = execFileSync(pixelWords, [language, join(samplesDir, sample), String(x), String(y)],
+                                     { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8" }).trim();
+        assert.equal(said, desktop, `${language} ${sample} (${x}, ${y})`);
+      }
+      assert.deepEqual(errors, []);
+      await page.close();
+    }
   });
 
   // The words a learner meets first, in each language, from the desktop's catalogue.
