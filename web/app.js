@@ -353,6 +353,7 @@
     const first = samples.find((s) => s.type !== "image/jpeg") || samples[0];
     $("sample").value = first.name;
     await open(first.name, sampleBlob(first));
+    self.goruntu.firstPictureAt = performance.now();
   });
   self.goruntu = {
     ready,
@@ -361,6 +362,12 @@
     capture: () => ({ name: picture.name, width: picture.width, height: picture.height, genislik: picture.genislik,
                       yukseklik: picture.yukseklik, renk: Array.from(picture.renk) }),
     pin,
+    // The import alone of pixels already decoded (an ImageData), in milliseconds.
+    timeImport: (image) => {
+      const start = performance.now();
+      if (!importPicture(core, "", image)) throw new Error("not imported");
+      return performance.now() - start;
+    },
     workingText: () => $("working").textContent,
     language: () => language,
   };

@@ -14,6 +14,8 @@
 // (columns contiguous, 501 positions an axis); the program's own workspace
 // class comes to the page once the core builds without the toolkit.
 
+#include "web/core_api.h"
+
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 
@@ -21,7 +23,13 @@
 #include <optional>
 #include <string>
 
+// Kept in the WebAssembly for the page's calls; natively (the benchmark) an
+// ordinary function.
+#if defined(__EMSCRIPTEN__)
 #include <emscripten/emscripten.h>
+#else
+#define EMSCRIPTEN_KEEPALIVE
+#endif
 
 namespace {
 
@@ -43,9 +51,6 @@ std::string splitText;
 
 extern "C" {
 
-// Captures and splits a picture of width × height pixels, `pixels` holding
-// four bytes a pixel. Returns 0 when the picture is larger than the
-// workspace (501 × 501) or has no pixel, with the workspace left as it was;
 // 1 when every pixel was split, as every pixel a browser decodes is a colour.
 EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int height)
 {
@@ -73,14 +78,9 @@ EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int
 
 EMSCRIPTEN_KEEPALIVE int extentWidth() { return genislik; }
 EMSCRIPTEN_KEEPALIVE int extentHeight() { return yukseklik; }
-// The cells themselves, for reading a whole plane at once: renk(x, y) at
-// element 501 x + y, kanal(x, y, c) at 4 (501 x + y) + c.
 EMSCRIPTEN_KEEPALIVE const std::int32_t *renkCells() { return renk; }
 EMSCRIPTEN_KEEPALIVE const std::int32_t *kanalCells() { return kanal; }
 
-// The digit string of `colour` and its three parts made eight digits long,
-// by the rule the lesson teaches: "digits blue green red red-value
-// green-value blue-value", or "" for what is not a pixel colour.
 EMSCRIPTEN_KEEPALIVE const char *colourSplitText(std::int32_t colour)
 {
     const std::optional<ColourSplit> split = splitColour(colour);

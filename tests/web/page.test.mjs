@@ -247,6 +247,41 @@ describe("from file://", () => {
     });
 });
 
+describe("touch and keyboard", () => {
+  // A Chromebook's screen and a tablet upright.
+  for (const [width, height] of [[1280, 800], [800, 1280]])
+    test(`at ${width} × ${height}: fingertip-sized controls, no sideways scrolling, all reached by Tab`, { timeout: 60000 }, async () => {
+      const { page, errors } = await openPage(pageUrl + "?lang=tr");
+      await page.setViewport({ width, height });
+      const measured = await page.evaluate(() => {
+        const targets = ["#language", "#sample", "label.file", "#zoom", "#run", "#original", ...document.querySelectorAll("#effect-list label")];
+        return {
+          small: targets.map((t) => (typeof t === "string" ? document.querySelector(t) : t))
+            .map((e) => ({ what: e.id || e.className || e.textContent, box: e.getBoundingClientRect() }))
+            .filter(({ box }) => box.width < 44 || box.height < 44).map(({ what, box }) => `${what} ${box.width}×${box.height}`),
+          scrollWidth: document.scrollingElement.scrollWidth,
+          width: innerWidth,
+        };
+      });
+      assert.deepEqual(measured.small, [], "controls under 44 × 44 px");
+      assert.ok(measured.scrollWidth <= measured.width, `the page is ${measured.scrollWidth} px wide in ${measured.width}`);
+      const reached = [];
+      for (let n = 0; n < 8; ++n) {
+        await page.keyboard.press("Tab");
+        reached.push(await page.evaluate(() => document.activeElement.id));
+      }
+      for (const id of ["language", "sample", "own", "zoom", "original"]) assert.ok(reached.includes(id), `Tab reaches #${id}: ${reached}`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+});
+
+test("the page's own files, the core inside, stay under 1 MB (the sample pictures apart)", () => {
+  const files = ["core.js", "app.js", "words.js", "style.css", "index.html", "sw.js", "manifest.webmanifest"];
+  const bytes = files.reduce((sum, name) => sum + readFileSync(join(site, name)).length, 0);
+  assert.ok(bytes <= 1024 * 1024, `${bytes} bytes`);
+});
+
 describe("served, then offline", () => {
   test("the service worker keeps the page: it opens and imports with the server gone", { timeout: 60000 }, async () => {
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".webmanifest": "application/manifest+json",
