@@ -156,6 +156,56 @@
       canvas.style.width = canvas.width * zoom + "px";
       canvas.style.height = canvas.height * zoom + "px";
     }
+    $("values").hidden = zoom < kValuesZoom;
+    drawPixelValues();
+  }
+
+  // From 16× on, each pixel of the original photo in sight carries its value
+  // (a channel or the colour in hexadecimal), drawn on a layer the size of
+  // the visible part only: a whole 501 × 501 picture at 32× would be a
+  // canvas of 16,000 pixels a side.
+  const kValuesZoom = 16;
+  let drawnValues = [];
+  function drawPixelValues() {
+    const layer = $("pixel-values"), view = $("original-scroll");
+    const zoom = Number($("zoom").value);
+    drawnValues = [];
+    if (zoom < kValuesZoom || !picture.rgba) {
+      layer.width = layer.height = 1;
+      layer.hidden = true;
+      return;
+    }
+    layer.hidden = false;
+    layer.width = view.clientWidth;
+    layer.height = view.clientHeight;
+    layer.style.left = view.scrollLeft + "px";
+    layer.style.top = view.scrollTop + "px";
+    const context = layer.getContext("2d");
+    const which = $("values").value;
+    // Three characters to a line, as wide as the pixel allows: a channel on
+    // one line, the colour's six hexadecimal digits on two.
+    context.font = (which === "hex" ? zoom / 2.2 : zoom / 1.9) + "px 'DejaVu Sans Mono', monospace";
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    const firstX = Math.floor(view.scrollLeft / zoom), firstY = Math.floor(view.scrollTop / zoom);
+    const lastX = Math.min(picture.width - 1, Math.floor((view.scrollLeft + view.clientWidth) / zoom));
+    const lastY = Math.min(picture.height - 1, Math.floor((view.scrollTop + view.clientHeight) / zoom));
+    for (let x = firstX; x <= lastX; ++x)
+      for (let y = firstY; y <= lastY; ++y) {
+        const colour = boxColour(x, y);
+        const r = colour & 255, g = (colour >> 8) & 255, b = colour >> 16;
+        const text = which === "hex" ? colour.toString(16).toUpperCase().padStart(6, "0")
+                                     : String({ red: r, green: g, blue: b }[which]);
+        context.fillStyle = 0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "#000" : "#fff";
+        const centreX = (x + 0.5) * zoom - view.scrollLeft, centreY = (y + 0.5) * zoom - view.scrollTop;
+        if (which === "hex") {
+          context.fillText(text.slice(0, 3), centreX, centreY - zoom / 4.4);
+          context.fillText(text.slice(3), centreX, centreY + zoom / 4.4);
+        } else {
+          context.fillText(text, centreX, centreY);
+        }
+        drawnValues.push([x, y, text]);
+      }
   }
 
   let core = null;
@@ -322,6 +372,8 @@
     applyLanguage();
   });
   $("zoom").addEventListener("change", applyZoom);
+  $("values").addEventListener("change", drawPixelValues);
+  $("original-scroll").addEventListener("scroll", drawPixelValues, { passive: true });
   $("sample").addEventListener("change", () => {
     const sample = samples.find((s) => s.name === $("sample").value);
     open(sample.name, sampleBlob(sample));
@@ -369,6 +421,8 @@
       return performance.now() - start;
     },
     workingText: () => $("working").textContent,
+    // The values the zoom last wrote in the pixels: [x, y, text] each.
+    pixelValues: () => drawnValues,
     language: () => language,
   };
 })();

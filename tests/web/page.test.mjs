@@ -184,6 +184,37 @@ describe("from file://", () => {
     await page.close();
   });
 
+  test("from 16× on the pixels carry their values, the ones in sight only", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    await page.evaluate(() => self.goruntu.openSample("yazi.gif"));
+    const desktop = desktopCapture("yazi.gif");
+    const at = (x, y) => desktop.colours[y * desktop.width + x];
+    await page.select("#zoom", "8");
+    assert.deepEqual(await page.evaluate(() => self.goruntu.pixelValues()), [], "no values at 8×");
+    assert.equal(await page.evaluate(() => document.getElementById("values").hidden), true);
+    const cases = [
+      { zoom: "16", values: "red", text: (c) => String(c & 255) },
+      { zoom: "32", values: "blue", text: (c) => String(c >> 16) },
+      { zoom: "16", values: "hex", text: (c) => c.toString(16).toUpperCase().padStart(6, "0") },
+    ];
+    for (const { zoom, values, text } of cases) {
+      await page.select("#zoom", zoom);
+      await page.select("#values", values);
+      // Scrolled to the right, the values follow the pixels in sight.
+      await page.evaluate(() => { const view = document.getElementById("original-scroll"); view.scrollLeft = 1000; view.scrollTop = 200; });
+      await page.waitForFunction((z) => self.goruntu.pixelValues().length > 0
+                                 && self.goruntu.pixelValues()[0][0] === Math.floor(1000 / z), {}, Number(zoom));
+      const drawn = await page.evaluate(() => self.goruntu.pixelValues());
+      const view = await page.evaluate(() => { const v = document.getElementById("original-scroll"); return [v.clientWidth, v.clientHeight]; });
+      const columns = new Set(drawn.map(([x]) => x)), rows = new Set(drawn.map(([, y]) => y));
+      assert.equal(columns.size, Math.floor((1000 + view[0]) / zoom) - Math.floor(1000 / zoom) + 1, `${zoom}×: columns in sight`);
+      assert.ok(rows.size <= Math.ceil(view[1] / zoom) + 1, `${zoom}×: rows in sight`);
+      for (const [x, y, written] of drawn) assert.equal(written, text(at(x, y)), `${zoom}× ${values} (${x}, ${y})`);
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
   // The desktop's pixel panel and the page's working, word for word: pixels
   // of the capture, its last column and row, and the box's column 0 and row 0.
   const pinned = [
@@ -227,6 +258,7 @@ describe("from file://", () => {
         button: document.getElementById("language").textContent,
         status: document.getElementById("status").textContent,
         unlabelled: [...document.querySelectorAll("button, select, input, canvas")]
+          .filter((c) => c.getAttribute("aria-hidden") !== "true")
           .filter((c) => !c.getAttribute("aria-label") && !c.labels?.length && !c.textContent.trim() && !c.getAttribute("aria-labelledby"))
           .map((c) => c.id),
       }));
