@@ -98,6 +98,15 @@
     return new Blob([bytes], { type: sample.type });
   }
 
+  // The size a picture larger than the workspace is given, as the desktop
+  // works it out: the side that limits is 501, the other one in proportion,
+  // rounded down in whole numbers, at least 1.
+  function fittedSize(width, height) {
+    const widthForFullHeight = Math.floor((kSize * width) / height);
+    if (widthForFullHeight <= kSize) return { width: Math.max(1, widthForFullHeight), height: kSize };
+    return { width: kSize, height: Math.max(1, Math.floor((kSize * height) / width)) };
+  }
+
   // The picture's pixels as the browser decodes them, without colour
   // management, so that a BMP or a GIF gives its own bytes; a picture larger
   // than the workspace is made smaller to fit, keeping its shape, as the
@@ -106,8 +115,7 @@
     let bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
     const declared = { width: bitmap.width, height: bitmap.height };
     if (bitmap.width > kSize || bitmap.height > kSize) {
-      const scale = Math.min(kSize / bitmap.width, kSize / bitmap.height);
-      const width = Math.max(1, Math.floor(bitmap.width * scale)), height = Math.max(1, Math.floor(bitmap.height * scale));
+      const { width, height } = fittedSize(bitmap.width, bitmap.height);
       bitmap.close();
       bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none",
                                                resizeWidth: width, resizeHeight: height, resizeQuality: "high" });
@@ -221,6 +229,8 @@
       $("working").innerHTML = "";
       if (declared.width !== image.width || declared.height !== image.height)
         say("scaled", name, declared.width, declared.height, image.width, image.height);
+      else if (picture.genislik < 1 || picture.yukseklik < 1)
+        say("importedNothing", name, image.width, image.height);
       else
         say("imported", name, image.width, image.height, picture.genislik, picture.yukseklik);
       return true;

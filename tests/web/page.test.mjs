@@ -15,7 +15,7 @@
 import { after, before, describe, test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import { extname, join } from "node:path";
@@ -51,10 +51,34 @@ function readBmp(path) {
   return { width, height, colours };
 }
 
+// A 24-bit BMP of width × height pixels, each coloured from its place.
+function writeBmp(path, width, height) {
+  const stride = Math.ceil((width * 3) / 4) * 4, size = 54 + stride * height;
+  const file = Buffer.alloc(size);
+  file.write("BM", 0, "latin1");
+  file.writeUInt32LE(size, 2);
+  file.writeUInt32LE(54, 10);
+  file.writeUInt32LE(40, 14);
+  file.writeInt32LE(width, 18);
+  file.writeInt32LE(height, 22);
+  file.writeUInt16LE(1, 26);
+  file.writeUInt16LE(24, 28);
+  file.writeUInt32LE(stride * height, 34);
+  for (let y = 0; y < height; ++y)
+    for (let x = 0; x < width; ++x) {
+      const p = 54 + (height - 1 - y) * stride + 3 * x;
+      file[p] = (x * 7) & 255; // blue
+      file[p + 1] = (y * 5) & 255; // green
+      file[p + 2] = (x + y) & 255; // red
+    }
+  writeFileSync(path, file);
+  return path;
+}
+
 // The desktop's capture of a sample: goruntu-toplu's Pozitif, nothing adjusted.
-function desktopCapture(name) {
-  const output = join(work, name + ".bmp");
-  execFileSync(toplu, ["-q", "-e", "1", join(samplesDir, name), "-o", output], {
+function desktopCapture(name, folder = samplesDir) {
+  const output = join(work, name + ".out.bmp");
+  execFileSync(toplu, ["-q", "-e", "1", join(folder, name), "-o", output], {
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "ignore", "inherit"],
   });
   return readBmp(output);
@@ -211,6 +235,44 @@ describe("from file://", () => {
       assert.ok(rows.size <= Math.ceil(view[1] / zoom) + 1, `${zoom}×: rows in sight`);
       for (const [x, y, written] of drawn) assert.equal(written, text(at(x, y)), `${zoom}× ${values} (${x}, ${y})`);
     }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("a picture of the user's own: fitted to the workspace as the desktop fits it, refused when it is none", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    const chooser = await page.$("#own");
+    const status = () => page.evaluate(() => document.getElementById("status").textContent);
+    const cases = [
+      { width: 600, height: 400, scaled: true },
+      { width: 502, height: 10, scaled: true },
+      { width: 9, height: 777, scaled: true },
+      { width: 501, height: 501, scaled: false },
+      { width: 3, height: 2, scaled: false },
+      { width: 1, height: 1, scaled: false },
+    ];
+    for (const { width, height, scaled } of cases) {
+      const name = `kendi-${width}x${height}.bmp`;
+      await chooser.uploadFile(writeBmp(join(work, name), width, height));
+      await page.waitForFunction((n) => self.goruntu.capture().name === n, {}, name);
+      const capture = await page.evaluate(() => self.goruntu.capture());
+      const desktop = desktopCapture(name, work);
+      assert.deepEqual([capture.width, capture.height], [desktop.width, desktop.height], `${name}: the desktop's size`);
+      assert.deepEqual([capture.genislik, capture.yukseklik], [desktop.width - 1, desktop.height - 1], name);
+      if (scaled) {
+        assert.equal(await status(), `“${name}” ${width} × ${height} piksel; çalışma alanına sığması için ${desktop.width} × ${desktop.height} piksele küçültüldü.`);
+      } else {
+        // Not scaled, the capture is the desktop's pixel for pixel.
+        assert.deepEqual(differences(capture, desktop).slice(0, 3), [], name);
+        assert.match(await status(), new RegExp(`^“${name}” alındı: ${width} × ${height} piksel`));
+      }
+    }
+    assert.match(await status(), /sütun 0 ile satır 0 dışında yakalanacak piksel yok/, "a 1 × 1 picture has nothing to capture");
+    // A file that is no picture is refused; the picture before it stays.
+    writeFileSync(join(work, "resim-degil.gif"), "GIF89a, but no picture follows");
+    await chooser.uploadFile(join(work, "resim-degil.gif"));
+    await page.waitForFunction(() => document.getElementById("status").textContent === "Resim açılamadı");
+    assert.equal(await page.evaluate(() => self.goruntu.capture().name), "kendi-1x1.bmp");
     assert.deepEqual(errors, []);
     await page.close();
   });
