@@ -43,8 +43,11 @@
   const original = $("original");
   const processed = $("processed");
 
-  // What the page holds of the current picture.
-  const picture = { name: "", width: 0, height: 0, rgba: null, genislik: 0, yukseklik: 0, renk: null, kanal: null };
+  // The picture the original photo shows (the box), and what the core's
+  // workspace holds: the box's picture once imported, until the next import
+  // ends. A slow import that is stopped leaves the earlier picture there.
+  let box = { name: "", width: 0, height: 0, rgba: null };
+  let workspace = null; // { box, genislik, yukseklik, renk, kanal }
   let lens = null; // the pinned pixel {x, y}, or null
   let lastStatus = null; // [key, args] of the last message, said again in a new language
 
@@ -59,6 +62,7 @@
     for (const element of document.querySelectorAll("[data-word]")) element.textContent = caption(element.dataset.word);
     for (const element of document.querySelectorAll("[data-html]")) element.innerHTML = word(element.dataset.html);
     for (const element of document.querySelectorAll("[data-label]")) element.setAttribute("aria-label", word(element.dataset.label));
+    for (const element of document.querySelectorAll("[data-title]")) element.title = word(element.dataset.title);
     $("language").lang = language === "tr" ? "en" : "tr";
     for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = word(label.dataset.effect);
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
@@ -129,29 +133,27 @@
     return { declared, image: context.getImageData(0, 0, canvas.width, canvas.height) };
   }
 
-  // The import: the decoded pixels into the core's workspace, captured and split.
-  function importPicture(core, name, image) {
-    const bytes = image.width * image.height * 4;
-    const at = core._malloc(bytes);
-    core.HEAPU8.set(image.data, at);
-    const imported = core._importPixels(at, image.width, image.height);
+  // The import: the decoded pixels into the core's workspace, captured and
+  // split; what the workspace then holds, or null when the core refused it.
+  function importInto(core, picture) {
+    const at = core._malloc(picture.rgba.length);
+    core.HEAPU8.set(picture.rgba, at);
+    const imported = core._importPixels(at, picture.width, picture.height);
     core._free(at);
-    if (!imported) return false;
-    picture.name = name;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.rgba = image.data;
-    picture.genislik = core._extentWidth();
-    picture.yukseklik = core._extentHeight();
-    picture.renk = new Int32Array(core.HEAP32.buffer, core._renkCells(), kSize * kSize).slice();
-    picture.kanal = new Int32Array(core.HEAP32.buffer, core._kanalCells(), kSize * kSize * 4).slice();
-    return true;
+    if (!imported) return null;
+    return {
+      box: picture,
+      genislik: core._extentWidth(),
+      yukseklik: core._extentHeight(),
+      renk: new Int32Array(core.HEAP32.buffer, core._renkCells(), kSize * kSize).slice(),
+      kanal: new Int32Array(core.HEAP32.buffer, core._kanalCells(), kSize * kSize * 4).slice(),
+    };
   }
 
   function showPictures() {
-    original.width = processed.width = picture.width;
-    original.height = processed.height = picture.height;
-    original.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height), 0, 0);
+    original.width = processed.width = box.width;
+    original.height = processed.height = box.height;
+    drawOriginal();
     const blank = processed.getContext("2d");
     blank.fillStyle = "#fff";
     blank.fillRect(0, 0, processed.width, processed.height);
@@ -178,7 +180,7 @@
     const layer = $("pixel-values"), view = $("original-scroll");
     const zoom = Number($("zoom").value);
     drawnValues = [];
-    if (zoom < kValuesZoom || !picture.rgba) {
+    if (zoom < kValuesZoom || !box.rgba) {
       layer.width = layer.height = 1;
       layer.hidden = true;
       return;
@@ -196,8 +198,8 @@
     context.textAlign = "center";
     context.textBaseline = "middle";
     const firstX = Math.floor(view.scrollLeft / zoom), firstY = Math.floor(view.scrollTop / zoom);
-    const lastX = Math.min(picture.width - 1, Math.floor((view.scrollLeft + view.clientWidth) / zoom));
-    const lastY = Math.min(picture.height - 1, Math.floor((view.scrollTop + view.clientHeight) / zoom));
+    const lastX = Math.min(box.width - 1, Math.floor((view.scrollLeft + view.clientWidth) / zoom));
+    const lastY = Math.min(box.height - 1, Math.floor((view.scrollTop + view.clientHeight) / zoom));
     for (let x = firstX; x <= lastX; ++x)
       for (let y = firstY; y <= lastY; ++y) {
         const colour = boxColour(x, y);
@@ -217,37 +219,52 @@
   }
 
   let core = null;
+  // Opens a picture: decoded, shown in the original photo, then imported at
+  // once, or step by step when slow motion is on. False when it could not
+  // be read as a picture (the one before then stays).
   async function open(name, blob) {
+    stopSlowImport(false);
     say("loading");
+    let decoded;
     try {
-      const { declared, image } = await decode(blob);
-      if (!importPicture(core, name, image)) throw new Error("workspace");
-      showPictures();
-      lens = null;
-      $("lens").hidden = true;
-      $("working-label").hidden = true;
-      $("working").innerHTML = "";
-      if (declared.width !== image.width || declared.height !== image.height)
-        say("scaled", name, declared.width, declared.height, image.width, image.height);
-      else if (picture.genislik < 1 || picture.yukseklik < 1)
-        say("importedNothing", name, image.width, image.height);
-      else
-        say("imported", name, image.width, image.height, picture.genislik, picture.yukseklik);
-      return true;
+      decoded = await decode(blob);
     } catch (e) {
       say("cannotOpen");
       return false;
     }
+    const { declared, image } = decoded;
+    box = { name, width: image.width, height: image.height, rgba: image.data };
+    showPictures();
+    lens = null;
+    $("lens").hidden = true;
+    $("working-label").hidden = true;
+    $("working").innerHTML = "";
+    const scaled = declared.width !== image.width || declared.height !== image.height;
+    const tell = () => {
+      if (scaled) say("scaled", name, declared.width, declared.height, image.width, image.height);
+      else if (workspace.genislik < 1 || workspace.yukseklik < 1) say("importedNothing", name, image.width, image.height);
+      else say("imported", name, image.width, image.height, workspace.genislik, workspace.yukseklik);
+    };
+    if ($("slow-on").checked && image.width > 1 && image.height > 1) {
+      startSlowImport();
+      return true;
+    }
+    workspace = importInto(core, box);
+    tell();
+    return true;
   }
 
-  function captured(x, y) { return x >= 1 && y >= 1 && x <= picture.genislik && y <= picture.yukseklik; }
-  function renkAt(x, y) { return picture.renk[x * kSize + y]; }
-  function kanalAt(x, y, c) { return picture.kanal[(x * kSize + y) * 4 + c]; }
+  // The workspace holds the box's picture, and (x, y) is a pixel its import captured.
+  function captured(x, y) {
+    return workspace !== null && workspace.box === box && x >= 1 && y >= 1 && x <= workspace.genislik && y <= workspace.yukseklik;
+  }
+  function renkAt(x, y) { return workspace.renk[x * kSize + y]; }
+  function kanalAt(x, y, c) { return workspace.kanal[(x * kSize + y) * 4 + c]; }
   // What the box shows at (x, y): the decoded picture's colour, -1 outside it.
   function boxColour(x, y) {
-    if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return -1;
-    const p = 4 * (y * picture.width + x);
-    return picture.rgba[p] + 256 * picture.rgba[p + 1] + 65536 * picture.rgba[p + 2];
+    if (x < 0 || y < 0 || x >= box.width || y >= box.height) return -1;
+    const p = 4 * (y * box.width + x);
+    return box.rgba[p] + 256 * box.rgba[p + 1] + 65536 * box.rgba[p + 2];
   }
 
   function splitOf(colour) {
@@ -259,10 +276,10 @@
 
   // The desktop's description of one pixel (its pixel panel's words): where
   // the colour comes from, its digit string, the three parts and the channels.
-  function describePixel(x, y) {
+  function describePixel(titleKey, x, y) {
     const fromWorkspace = captured(x, y);
     const colour = fromWorkspace ? renkAt(x, y) : boxColour(x, y);
-    let html = word("pixelTitle", escapeHtml(word("originalShort")), x, y,
+    let html = word("pixelTitle", escapeHtml(word(titleKey)), x, y,
                     escapeHtml(fromWorkspace ? word("fromWorkspace") : word("fromBox")));
     const split = splitOf(colour);
     if (!split) return html + escapeHtml(word("noPixel"));
@@ -274,20 +291,28 @@
     return html + escapeHtml(word("channels", ...values));
   }
 
+  // A lens cell: the colour and its channels; hatched where nothing was
+  // captured (column 0, row 0, beyond the picture), or, in a slow import,
+  // not yet; the colour alone where it is captured but not yet split.
   function lensCell(x, y) {
     const cell = document.createElement("td");
-    if (!captured(x, y)) {
+    const stage = slow ? slow.stageOf(x, y) : captured(x, y) ? "split" : "never";
+    if (stage === "never" || stage === "waiting") {
       cell.className = "outside";
-      cell.textContent = word("cellNotCaptured");
+      cell.textContent = word(stage === "never" ? "cellNotCaptured" : "notCapturedYet");
       return cell;
     }
-    const colour = renkAt(x, y);
-    const r = kanalAt(x, y, 1), g = kanalAt(x, y, 2), b = kanalAt(x, y, 3);
+    const colour = slow ? boxColour(x, y) : renkAt(x, y);
+    const r = colour & 255, g = (colour >> 8) & 255, b = colour >> 16;
     cell.style.background = "rgb(" + r + "," + g + "," + b + ")";
     // Dark text on light colours, light on dark ones (by the colour's luminance).
     cell.classList.add(0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "on-light" : "on-dark");
-    cell.innerHTML = "<b>" + colour + "</b><br>" + escapeHtml(word("red")) + " " + r + "<br>" + escapeHtml(word("green")) + " " + g
-                     + "<br>" + escapeHtml(word("blue")) + " " + b;
+    cell.innerHTML = "<b>" + colour + "</b>";
+    if (stage === "split") {
+      const [cr, cg, cb] = slow ? [r, g, b] : [kanalAt(x, y, 1), kanalAt(x, y, 2), kanalAt(x, y, 3)];
+      cell.innerHTML += "<br>" + escapeHtml(word("red")) + " " + cr + "<br>" + escapeHtml(word("green")) + " " + cg
+                        + "<br>" + escapeHtml(word("blue")) + " " + cb;
+    }
     return cell;
   }
 
@@ -324,25 +349,38 @@
     table.append(thead, tbody);
     table.hidden = false;
     $("working-label").hidden = false;
-    $("working").innerHTML = "<p>" + describePixel(x, y) + "</p>" + (captured(x, y) ? word("splitPass") : "");
+    if (slow) {
+      // The import under way: the pass it is in, and the pixel it reached,
+      // which is not in the workspace until the import has run to its end.
+      $("working").innerHTML = "<p>" + describePixel("centre", x, y) + "</p>" + word(slow.pass === 1 ? "capturePass" : "splitPass");
+      return;
+    }
+    $("working").innerHTML = "<p>" + describePixel("originalShort", x, y) + "</p>" + (captured(x, y) ? word("splitPass") : "");
     status.textContent = $("working").firstChild.textContent;
     lastStatus = null;
   }
 
   function pin(x, y) {
-    if (!picture.rgba) return;
-    lens = { x: Math.min(Math.max(x, 0), picture.width - 1), y: Math.min(Math.max(y, 0), picture.height - 1) };
+    if (!box.rgba) return;
+    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1) };
     showLens();
-    drawLensMark();
+    drawOriginal();
   }
 
-  function drawLensMark() {
+  // The original photo, with the lens's square (magenta) and, in a slow
+  // import, the pixel it has reached (orange).
+  function drawOriginal() {
     const context = original.getContext("2d");
-    context.putImageData(new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height), 0, 0);
-    if (!lens) return;
-    context.strokeStyle = "#ff00ff";
+    context.putImageData(new ImageData(new Uint8ClampedArray(box.rgba), box.width, box.height), 0, 0);
     context.lineWidth = 1;
-    context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
+    if (lens && !slow) {
+      context.strokeStyle = "#ff00ff";
+      context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
+    }
+    if (slow && slow.at) {
+      context.strokeStyle = "#ff8c00";
+      context.strokeRect(slow.at.x - 1.5, slow.at.y - 1.5, 4, 4);
+    }
   }
 
   function release() {
@@ -350,15 +388,159 @@
     $("lens").hidden = true;
     $("working-label").hidden = true;
     $("working").innerHTML = "";
-    drawLensMark();
+    drawOriginal();
     say("released");
   }
 
+  // Slow motion of the import, in the program's order: pass 1 captures every
+  // pixel, x = 1 … genislik outside, y = 1 … yukseklik inside; pass 2 splits
+  // them in the same order. The workspace is written only when it has run
+  // to its end, by the core's import; stopped, it keeps the picture before.
+  let slow = null;
+  const numbers = () => new Intl.NumberFormat(language === "tr" ? "tr-TR" : "en-GB");
+
+  function startSlowImport() {
+    const genislik = box.width - 1, yukseklik = box.height - 1, perPass = genislik * yukseklik;
+    slow = {
+      total: 2 * perPass,
+      taken: 0,
+      // Pause pressed before the import began: it begins paused, as on the desktop.
+      paused: $("slow-pause").getAttribute("aria-pressed") === "true",
+      timer: null,
+      at: null,
+      pass: 1,
+      // Where step n (from 0) stands.
+      place(n) {
+        const k = n % perPass;
+        return { pass: n < perPass ? 1 : 2, x: 1 + Math.floor(k / yukseklik), y: 1 + (k % yukseklik) };
+      },
+      // How far the import has come at (x, y): never captured, not yet, captured, split.
+      stageOf(x, y) {
+        if (x < 1 || y < 1 || x > genislik || y > yukseklik) return "never";
+        const n = (x - 1) * yukseklik + (y - 1);
+        if (this.taken <= n) return "waiting";
+        return this.taken - perPass > n ? "split" : "captured";
+      },
+    };
+    slowControls();
+    schedule();
+    if (slow.paused) slowLine();
+  }
+
+  function stepsEach() {
+    const size = $("slow-size").value;
+    return size === "column" ? box.height - 1 : Number(size);
+  }
+
+  function schedule() {
+    clearTimeout(slow.timer);
+    slow.timer = slow.paused ? null : setTimeout(() => { advance(); if (slow && !slow.paused) schedule(); }, 1000 / Number($("slow-pace").value));
+  }
+
+  // One step: as many pixels as "Each step" says.
+  function advance() {
+    slow.taken = Math.min(slow.total, slow.taken + stepsEach());
+    const place = slow.place(slow.taken - 1);
+    slow.at = place;
+    slow.pass = place.pass;
+    lens = { x: place.x, y: place.y };
+    if (slow.taken === slow.total) return finishSlowImport();
+    drawOriginal();
+    showLens();
+    slowLine();
+  }
+
+  function slowProgress() {
+    return word("progress", numbers().format(slow.taken), numbers().format(slow.total));
+  }
+  function slowWhere() {
+    return slow.at ? word("wherePass", slow.pass, 2, slow.at.x, slow.at.y) : "";
+  }
+  // The slow motion's line: where it is and how far; said in the live region when it halts.
+  function slowLine() {
+    const where = slowWhere();
+    const line = !slow.paused ? where : where ? word("slowPaused", where) : word("pausedAlone");
+    $("slow-status").textContent = (line ? line + " · " : "") + slowProgress();
+    if (slow.paused) status.textContent = $("slow-status").textContent;
+  }
+
+  function finishSlowImport() {
+    const done = slowProgress();
+    clearTimeout(slow.timer);
+    slow = null;
+    workspace = importInto(core, box);
+    slowControls();
+    drawOriginal();
+    showLens();
+    $("slow-status").textContent = word("slowImported", done);
+    status.textContent = $("slow-status").textContent;
+    lastStatus = null;
+  }
+
+  // Stops a slow import; `tell` says so (a new picture stops one silently).
+  function stopSlowImport(tell) {
+    if (!slow) return;
+    clearTimeout(slow.timer);
+    const line = (slow.at ? word("slowStopped", slowWhere()) : word("stoppedAlone")) + " · " + slowProgress();
+    slow = null;
+    slowControls();
+    drawOriginal();
+    if (lens) showLens();
+    $("slow-status").textContent = tell ? line : "";
+    if (tell) say("importStopped");
+  }
+
+  function togglePause() {
+    if (!slow) {
+      const pressed = $("slow-pause").getAttribute("aria-pressed") === "true";
+      $("slow-pause").setAttribute("aria-pressed", String(!pressed));
+      return;
+    }
+    slow.paused = !slow.paused;
+    $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
+    schedule();
+    slowLine();
+  }
+  function stepOnce() {
+    if (!slow) return;
+    if (!slow.paused) togglePause();
+    advance();
+    if (slow) slowLine();
+  }
+
+  // Pause while slow motion is on or an import is under way (pressed before
+  // one, the import begins paused); step and stop while one is under way.
+  function slowControls() {
+    const going = slow !== null;
+    $("slow-pause").disabled = !going && !$("slow-on").checked;
+    $("slow-step").disabled = !going;
+    $("slow-stop").disabled = !going;
+    if (going) $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
+    else if (!$("slow-on").checked) $("slow-pause").setAttribute("aria-pressed", "false");
+  }
+
+  $("slow-pause").addEventListener("click", togglePause);
+  $("slow-step").addEventListener("click", stepOnce);
+  $("slow-stop").addEventListener("click", () => stopSlowImport(true));
+  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); });
+  $("slow-on").addEventListener("change", slowControls);
+  // Space, → and Esc work the slow import from anywhere but a list or a
+  // field, whose keys are their own (and Space on a button presses it).
+  document.addEventListener("keydown", (event) => {
+    if (!slow || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
+    if (event.key === " ") togglePause();
+    else if (event.key === "ArrowRight") stepOnce();
+    else if (event.key === "Escape") stopSlowImport(true);
+    else return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, true);
+
   // A tap or a click pins the pixel under it; the arrow keys move the lens.
   original.addEventListener("pointerdown", (event) => {
-    const box = original.getBoundingClientRect();
-    pin(Math.floor((event.clientX - box.left) * original.width / box.width),
-        Math.floor((event.clientY - box.top) * original.height / box.height));
+    const area = original.getBoundingClientRect();
+    pin(Math.floor((event.clientX - area.left) * original.width / area.width),
+        Math.floor((event.clientY - area.top) * original.height / area.height));
   });
   original.addEventListener("keydown", (event) => {
     const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
@@ -396,6 +578,7 @@
   buildEffects();
   buildSamples();
   applyLanguage();
+  slowControls();
 
   // Installed and offline: the manifest and a service worker that keeps the
   // page's files, where the page is served. A page opened from a folder needs
@@ -417,17 +600,27 @@
     await open(first.name, sampleBlob(first));
     self.goruntu.firstPictureAt = performance.now();
   });
+  const openSample = (name) => {
+    $("sample").value = name;
+    const sample = samples.find((s) => s.name === name);
+    return open(sample.name, sampleBlob(sample));
+  };
   self.goruntu = {
     ready,
     samples: () => samples.map((s) => ({ name: s.name, type: s.type })),
-    openSample: (name) => { $("sample").value = name; const s = samples.find((x) => x.name === name); return open(s.name, sampleBlob(s)); },
-    capture: () => ({ name: picture.name, width: picture.width, height: picture.height, genislik: picture.genislik,
-                      yukseklik: picture.yukseklik, renk: Array.from(picture.renk) }),
+    openSample,
+    // What the workspace holds: the picture it was imported from and its cells.
+    capture: () => (workspace === null ? { name: "", width: 0, height: 0 } : {
+      name: workspace.box.name, width: workspace.box.width, height: workspace.box.height,
+      genislik: workspace.genislik, yukseklik: workspace.yukseklik, renk: Array.from(workspace.renk),
+    }),
+    shown: () => box.name,
+    slowImporting: () => slow !== null,
     pin,
     // The import alone of pixels already decoded (an ImageData), in milliseconds.
     timeImport: (image) => {
       const start = performance.now();
-      if (!importPicture(core, "", image)) throw new Error("not imported");
+      if (!importInto(core, { name: "", width: image.width, height: image.height, rgba: image.data })) throw new Error("not imported");
       return performance.now() - start;
     },
     workingText: () => $("working").textContent,

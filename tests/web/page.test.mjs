@@ -277,6 +277,109 @@ describe("from file://", () => {
     await page.close();
   });
 
+  // Slow motion of the import: begun paused (pause pressed before it), then
+  // step by step. What each step reaches is worked out here from the order
+  // alone: x outside, y inside, every pixel captured before any is split.
+  test("the import in slow motion: paused, step by step, then to its end; only then in the workspace", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    const before = (await page.evaluate(() => self.goruntu.capture())).name;
+    await page.click("#slow-on");
+    await page.click("#slow-pause");
+    const name = "adim-4x3.bmp"; // extent 3 × 2: 6 pixels, 12 steps
+    await (await page.$("#own")).uploadFile(writeBmp(join(work, name), 4, 3));
+    await page.waitForFunction((n) => self.goruntu.shown() === n && self.goruntu.slowImporting(), {}, name);
+    const shown = () => page.evaluate(() => ({
+      line: document.getElementById("slow-status").textContent,
+      status: document.getElementById("status").textContent,
+      caption: document.querySelector("#lens caption")?.textContent,
+      cells: [...document.querySelectorAll("#lens tbody tr")].map((tr) => [...tr.querySelectorAll("td")].map((td) => td.innerText.split("\n"))),
+      working: self.goruntu.workingText(),
+      workspace: self.goruntu.capture().name,
+    }));
+    assert.equal((await shown()).line, "Duraklatıldı · 0 / 12 piksel");
+    const colour = (x, y) => ((x + y) & 255) + 256 * ((y * 5) & 255) + 65536 * ((x * 7) & 255); // writeBmp's colours
+    await page.evaluate(() => document.activeElement.blur());
+    for (let taken = 1; taken <= 12; ++taken) {
+      await page.keyboard.press("ArrowRight");
+      if (taken === 12) break;
+      const pass = taken <= 6 ? 1 : 2, k = (taken - 1) % 6, x = 1 + Math.floor(k / 2), y = 1 + (k % 2);
+      const now = await shown();
+      assert.equal(now.line, `Duraklatıldı: Geçiş ${pass}/2, x = ${x}, y = ${y} · ${taken} / 12 piksel`);
+      assert.equal(now.status, now.line, "the live region says where it halted");
+      assert.match(now.caption, new RegExp(`^Mercek: piksel \\(${x}, ${y}\\)`), "the lens follows the pixel");
+      assert.match(now.working, pass === 1 ? /1\. geçiş, yakalama/ : /2\. geçiş, ayırma/);
+      assert.match(now.working, new RegExp(`^Merkez \\(${x}, ${y}\\), kutudan; çalışma alanına alınmamış: renk ${colour(x, y)} `));
+      assert.equal(now.workspace, before, "the workspace keeps the picture before until the end");
+      // Every cell of the lens: captured and split in the order, or not yet, or never.
+      for (let dy = -2; dy <= 2; ++dy)
+        for (let dx = -2; dx <= 2; ++dx) {
+          const cx = x + dx, cy = y + dy, cell = now.cells[dy + 2][dx + 2];
+          const n = (cx - 1) * 2 + (cy - 1);
+          const inside = cx >= 1 && cy >= 1 && cx <= 3 && cy <= 2;
+          const expected = !inside ? ["alınmadı"] : taken <= n ? ["henüz yakalanmadı"]
+            : taken - 6 > n ? [String(colour(cx, cy)), `Kırmızı ${(cx + cy) & 255}`, `Yeşil ${(cy * 5) & 255}`, `Mavi ${(cx * 7) & 255}`]
+            : [String(colour(cx, cy))];
+          assert.deepEqual(cell, expected, `step ${taken}: cell (${cx}, ${cy})`);
+        }
+    }
+    await page.waitForFunction(() => !self.goruntu.slowImporting());
+    const done = await shown();
+    assert.equal(done.line, "Alındı: 12 / 12 piksel; resim çalışma alanında.");
+    assert.equal(done.workspace, name);
+    assert.deepEqual(differences(await page.evaluate(() => self.goruntu.capture()), desktopCapture(name, work)), []);
+    assert.match(done.working, /^Orijinal \(3, 2\), çalışma alanından: /, "the lens explains the workspace now");
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("the import in slow motion runs to its end by itself, then the workspace holds it", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=en");
+    await page.click("#slow-on");
+    await page.select("#slow-size", "column");
+    await page.select("#slow-pace", "50");
+    const name = "running-6x5.bmp"; // extent 5 × 4: 40 steps, 10 columns of them
+    await (await page.$("#own")).uploadFile(writeBmp(join(work, name), 6, 5));
+    await page.waitForFunction((n) => self.goruntu.capture().name === n && !self.goruntu.slowImporting(), { timeout: 20000 }, name);
+    assert.equal(await page.evaluate(() => document.getElementById("status").textContent),
+                 "Imported: 40 / 40 pixels; the picture is in the workspace.");
+    assert.deepEqual(differences(await page.evaluate(() => self.goruntu.capture()), desktopCapture(name, work)), []);
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  const stops = [
+    { lang: "tr", sample: "yazi.gif", size: "column", steps: 3, line: "Durduruldu: Geçiş 1/2, x = 3, y = 199 · 597 / 126.962 piksel", said: "Alım durduruldu: resim çalışma alanına alınmadı", box: /^Orijinal \(3, 199\), kutudan; çalışma alanına alınmamış: / },
+    { lang: "en", sample: "renk-cemberi.gif", size: "100", steps: 2, line: "Stopped: Pass 1/2, x = 1, y = 200 · 200 / 130,050 pixels", said: "Import stopped: the picture was not imported into the workspace", box: /^Original \(1, 200\), from the box; not in the workspace: / },
+  ];
+  for (const stop of stops)
+    test(`the import in slow motion stopped (${stop.lang}): the workspace keeps the picture before`, { timeout: 60000 }, async () => {
+      const { page, errors } = await openPage(pageUrl + "?lang=" + stop.lang);
+      const before = (await page.evaluate(() => self.goruntu.capture())).name;
+      await page.click("#slow-on");
+      await page.click("#slow-pause");
+      await page.select("#slow-size", stop.size);
+      await page.evaluate((n) => self.goruntu.openSample(n), stop.sample);
+      for (let n = 0; n < stop.steps; ++n) await page.click("#slow-step");
+      await page.evaluate(() => document.activeElement.blur());
+      await page.keyboard.press("Escape");
+      const after = await page.evaluate(() => ({
+        line: document.getElementById("slow-status").textContent,
+        status: document.getElementById("status").textContent,
+        working: self.goruntu.workingText(),
+        workspace: self.goruntu.capture().name,
+        going: self.goruntu.slowImporting(),
+        buttons: ["slow-step", "slow-stop"].map((id) => document.getElementById(id).disabled),
+      }));
+      assert.equal(after.line, stop.line);
+      assert.equal(after.status, stop.said);
+      assert.equal(after.workspace, before);
+      assert.equal(after.going, false);
+      assert.deepEqual(after.buttons, [true, true]);
+      assert.match(after.working, stop.box, "the lens explains the box, not the workspace");
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
   // The desktop's pixel panel and the page's working, word for word: pixels
   // of the capture, its last column and row, and the box's column 0 and row 0.
   const pinned = [
@@ -360,7 +463,7 @@ describe("touch and keyboard", () => {
       assert.deepEqual(measured.small, [], "controls under 44 × 44 px");
       assert.ok(measured.scrollWidth <= measured.width, `the page is ${measured.scrollWidth} px wide in ${measured.width}`);
       const reached = [];
-      for (let n = 0; n < 8; ++n) {
+      for (let n = 0; n < 14; ++n) {
         await page.keyboard.press("Tab");
         reached.push(await page.evaluate(() => document.activeElement.id));
       }
