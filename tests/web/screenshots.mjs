@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Screenshots of the page in headless Chromium, a Chromebook's 1280 × 800 and
-// a tablet's 800 × 1280, a sample open and a pixel in the lens:
+// a tablet's 800 × 1280: the import of a sample in slow motion, halted in its
+// capture, and a sample imported with a pixel in the lens:
 //   node tests/web/screenshots.mjs build-web/site docs
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -22,8 +23,19 @@ try {
     await page.setViewport({ width, height });
     await page.goto(pathToFileURL(join(site, "index.html")).href + "?lang=" + lang, { waitUntil: "load" });
     await page.waitForFunction(() => self.goruntu && self.goruntu.capture().width > 0);
-    await page.evaluate(() => self.goruntu.openSample("renk-cemberi.gif"));
-    await page.evaluate(() => self.goruntu.pin(60, 70));
+    if (width > height) {
+      await page.click("#slow-on");
+      await page.click("#slow-pause");
+      await page.select("#slow-size", "column");
+      await page.evaluate(() => self.goruntu.openSample("yazi.gif"));
+      for (let n = 0; n < 40; ++n) await page.click("#slow-step");
+      await page.select("#slow-size", "10");
+      for (let n = 0; n < 6; ++n) await page.click("#slow-step");
+      await page.select("#zoom", "2");
+    } else {
+      await page.evaluate(() => self.goruntu.openSample("renk-cemberi.gif"));
+      await page.evaluate(() => self.goruntu.pin(60, 70));
+    }
     await page.screenshot({ path: join(out, `web-${width}x${height}.png`) });
     await page.close();
   }
