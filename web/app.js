@@ -135,19 +135,16 @@
 
   // The import: the decoded pixels into the core's workspace, captured and
   // split; what the workspace then holds, or null when the core refused it.
+  // Its cells are read where the core keeps them (the core's memory may
+  // grow and move, so each read takes the memory as it is then).
   function importInto(core, picture) {
     const at = core._malloc(picture.rgba.length);
     core.HEAPU8.set(picture.rgba, at);
     const imported = core._importPixels(at, picture.width, picture.height);
     core._free(at);
     if (!imported) return null;
-    return {
-      box: picture,
-      genislik: core._extentWidth(),
-      yukseklik: core._extentHeight(),
-      renk: new Int32Array(core.HEAP32.buffer, core._renkCells(), kSize * kSize).slice(),
-      kanal: new Int32Array(core.HEAP32.buffer, core._kanalCells(), kSize * kSize * 4).slice(),
-    };
+    return { box: picture, genislik: core._extentWidth(), yukseklik: core._extentHeight(),
+             renk: core._renkCells() / 4, kanal: core._kanalCells() / 4 };
   }
 
   function showPictures() {
@@ -258,8 +255,8 @@
   function captured(x, y) {
     return workspace !== null && workspace.box === box && x >= 1 && y >= 1 && x <= workspace.genislik && y <= workspace.yukseklik;
   }
-  function renkAt(x, y) { return workspace.renk[x * kSize + y]; }
-  function kanalAt(x, y, c) { return workspace.kanal[(x * kSize + y) * 4 + c]; }
+  function renkAt(x, y) { return core.HEAP32[workspace.renk + x * kSize + y]; }
+  function kanalAt(x, y, c) { return core.HEAP32[workspace.kanal + (x * kSize + y) * 4 + c]; }
   // What the box shows at (x, y): the decoded picture's colour, -1 outside it.
   function boxColour(x, y) {
     if (x < 0 || y < 0 || x >= box.width || y >= box.height) return -1;
@@ -612,16 +609,21 @@
     // What the workspace holds: the picture it was imported from and its cells.
     capture: () => (workspace === null ? { name: "", width: 0, height: 0 } : {
       name: workspace.box.name, width: workspace.box.width, height: workspace.box.height,
-      genislik: workspace.genislik, yukseklik: workspace.yukseklik, renk: Array.from(workspace.renk),
+      genislik: workspace.genislik, yukseklik: workspace.yukseklik,
+      renk: Array.from(core.HEAP32.subarray(workspace.renk, workspace.renk + kSize * kSize)),
     }),
     shown: () => box.name,
     slowImporting: () => slow !== null,
     pin,
-    // The import alone of pixels already decoded (an ImageData), in milliseconds.
+    // The import alone of pixels already decoded (an ImageData), in
+    // milliseconds; the picture shown is imported again after it.
     timeImport: (image) => {
       const start = performance.now();
-      if (!importInto(core, { name: "", width: image.width, height: image.height, rgba: image.data })) throw new Error("not imported");
-      return performance.now() - start;
+      const timed = importInto(core, { name: "", width: image.width, height: image.height, rgba: image.data });
+      const time = performance.now() - start;
+      if (!timed) throw new Error("not imported");
+      if (workspace) workspace = importInto(core, workspace.box);
+      return time;
     },
     workingText: () => $("working").textContent,
     // The values the zoom last wrote in the pixels: [x, y, text] each.

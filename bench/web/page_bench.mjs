@@ -60,7 +60,7 @@ const size = (name) => statSync(join(site, name)).size;
 const pageFiles = ["core.js", "app.js", "words.js", "style.css", "index.html", "sw.js", "manifest.webmanifest"];
 console.log(`rounds: ${rounds}, interleaved`);
 console.log(`file:// open to the first imported picture: median ${median(loads).toFixed(1)} ms`);
-console.log(`import of 500 × 500 (capture, split, planes copied out): WebAssembly ${median(page500).toFixed(2)} ms, ` +
+console.log(`import of 500 × 500 (pixels copied in, captured, split): WebAssembly ${median(page500).toFixed(2)} ms, ` +
             `native ${median(native500).toFixed(2)} ms, ratio ${(median(page500) / median(native500)).toFixed(2)}`);
 console.log(`page files: ${pageFiles.map((n) => `${n} ${size(n)}`).join(", ")}; ` +
             `together ${pageFiles.reduce((sum, n) => sum + size(n), 0)} bytes; samples.js ${size("samples.js")} bytes`);
