@@ -11,7 +11,7 @@ import sys
 import xml.etree.ElementTree as ET
 
 words_json, ts_path, output = sys.argv[1:4]
-spec = json.load(open(words_json, encoding="utf-8"))
+listed = json.load(open(words_json, encoding="utf-8"))
 
 catalogue = {}
 for context in ET.parse(ts_path).getroot().iter("context"):
@@ -23,7 +23,7 @@ for context in ET.parse(ts_path).getroot().iter("context"):
 
 words = {"tr": {}, "en": {}}
 problems = []
-for key, (context, source) in spec["fromDesktop"].items():
+for key, (context, source) in listed["fromDesktop"].items():
     english = catalogue.get((context, source), "missing")
     if english == "missing":
         problems.append("not in the translation file: %s %r" % (context, source))
@@ -31,7 +31,7 @@ for key, (context, source) in spec["fromDesktop"].items():
         problems.append("no English yet: %s %r" % (context, source))
     else:
         words["tr"][key], words["en"][key] = source, english
-for key, (turkish, english) in spec["pageOnly"].items():
+for key, (turkish, english) in listed["pageOnly"].items():
     if key in words["tr"]:
         problems.append("a page word has a desktop word's key: %s" % key)
     words["tr"][key], words["en"][key] = turkish, english

@@ -480,7 +480,7 @@ test("the page's own files, the core inside, stay under 1 MB (the sample picture
 });
 
 describe("served, then offline", () => {
-  test("the service worker keeps the page: it opens and imports with the server gone", { timeout: 60000 }, async () => {
+  test("installable, and the service worker keeps the page: it opens and imports with the server gone", { timeout: 60000 }, async () => {
     const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".webmanifest": "application/manifest+json",
                     ".png": "image/png", ".svg": "image/svg+xml" };
     const server = createServer((request, response) => {
@@ -499,6 +499,12 @@ describe("served, then offline", () => {
     const url = `http://127.0.0.1:${server.address().port}/index.html?lang=tr`;
     const { page, errors } = await openPage(url);
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // What Chromium asks of a page before it offers to install it as an app.
+    const session = await page.createCDPSession();
+    const manifest = await session.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    assert.equal(JSON.parse(manifest.data).name, "Görüntü İşleme");
+    assert.deepEqual((await session.send("Page.getInstallabilityErrors")).installabilityErrors, []);
     await page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 20000 }).catch(async () => {
       await page.reload({ waitUntil: "load" }); // the first load is not yet the worker's
     });

@@ -18,4 +18,4 @@ done
 GORUNTU_BUILD_DIR=$build GORUNTU_WEB_BUILD_DIR=$build/web GORUNTU_SAMPLES=$build/data/ornek-resimler \
   bash "$root/scripts/web.sh" > /dev/null
 GORUNTU_SITE=$build/web/site GORUNTU_TOPLU=$toplu GORUNTU_PIXEL_WORDS=$pixel_words GORUNTU_SAMPLES=$build/data/ornek-resimler GORUNTU_CHROMIUM=$chromium \
-  node --test --test-reporter=spec "$here/page.test.mjs"
+  node --test "$here/page.test.mjs"
