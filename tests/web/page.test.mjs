@@ -7,6 +7,7 @@
 // each captured colour back where it was), the lens and its working, both
 // languages, and the page served over HTTP still opening once the server is gone.
 // Run by tests/web/page_test.sh, which gives it:
+//   GORUNTU_ROOT     the source tree
 //   GORUNTU_SITE     the page's folder (build-web/site)
 //   GORUNTU_TOPLU    the batch renderer
 //   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
@@ -471,6 +472,43 @@ describe("touch and keyboard", () => {
       assert.deepEqual(errors, []);
       await page.close();
     });
+});
+
+// The page's words are the desktop's: web/words.py takes each from the
+// translation file and refuses a text it does not find or whose English is unfinished.
+test("the build takes the desktop's words from the translation file and refuses what is missing there", () => {
+  const root = process.env.GORUNTU_ROOT;
+  const ts = `<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="tr_TR">
+<context><name>MainWindow</name>
+<message><source>Orijinal fotoğraf :</source><translation>Original photo :</translation></message>
+<message><source>Yakınlaştırma:</source><translation type="unfinished"></translation></message>
+</context>
+</TS>
+`;
+  writeFileSync(join(work, "small.ts"), ts);
+  const cases = [
+    { name: "found", desktop: { original: ["MainWindow", "Orijinal fotoğraf :"] }, fails: null },
+    { name: "unfinished", desktop: { zoom: ["MainWindow", "Yakınlaştırma:"] }, fails: /no English yet: MainWindow 'Yakınlaştırma:'/ },
+    { name: "not there", desktop: { lens: ["MainWindow", "Mercek"] }, fails: /not in the translation file: MainWindow 'Mercek'/ },
+    { name: "another context", desktop: { original: ["LensPanel", "Orijinal fotoğraf :"] }, fails: /not in the translation file: LensPanel/ },
+  ];
+  for (const { name, desktop, fails } of cases) {
+    writeFileSync(join(work, "words.json"), JSON.stringify({ fromDesktop: desktop, pageOnly: { title: ["Görüntü İşleme", "Image Processing"] } }));
+    const output = join(work, `words-${name}.js`);
+    const run = () => execFileSync("python3", [join(root, "web", "words.py"), join(work, "words.json"), join(work, "small.ts"), output],
+                                   { encoding: "utf-8", stdio: ["ignore", "pipe", "pipe"] });
+    if (fails) {
+      assert.throws(run, (error) => fails.test(error.stderr), name);
+      continue;
+    }
+    run();
+    const script = readFileSync(output, "utf-8");
+    const words = JSON.parse(script.slice(script.indexOf("{"), script.lastIndexOf("}") + 1));
+    assert.deepEqual(words, { tr: { original: "Orijinal fotoğraf :", title: "Görüntü İşleme" },
+                              en: { original: "Original photo :", title: "Image Processing" } }, name);
+  }
 });
 
 test("the page's own files, the core inside, stay under 1 MB (the sample pictures apart)", () => {

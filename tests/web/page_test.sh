@@ -17,5 +17,5 @@ done
 [ -d "$here/node_modules/puppeteer-core" ] || { echo "puppeteer-core yok / missing (npm ci --prefix tests/web): skipped"; exit 77; }
 GORUNTU_BUILD_DIR=$build GORUNTU_WEB_BUILD_DIR=$build/web GORUNTU_SAMPLES=$build/data/ornek-resimler \
   bash "$root/scripts/web.sh" > /dev/null
-GORUNTU_SITE=$build/web/site GORUNTU_TOPLU=$toplu GORUNTU_PIXEL_WORDS=$pixel_words GORUNTU_SAMPLES=$build/data/ornek-resimler GORUNTU_CHROMIUM=$chromium \
+GORUNTU_ROOT=$root GORUNTU_SITE=$build/web/site GORUNTU_TOPLU=$toplu GORUNTU_PIXEL_WORDS=$pixel_words GORUNTU_SAMPLES=$build/data/ornek-resimler GORUNTU_CHROMIUM=$chromium \
   node --test "$here/page.test.mjs"
