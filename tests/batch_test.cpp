@@ -58,10 +58,10 @@ std::vector<QImage> coreDrawing(const QImage &picture, const RunInputs &inputs)
     if (boxes.blackWhiteShown) {
         std::vector<QImage> images;
         for (const auto &box : boxes.boxes)
-            images.push_back(box->Image());
+            images.push_back(toQImage(box->Image()));
         return images;
     }
-    return {imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()))};
+    return {toQImage(imported.picture2.Image()).copy(QRect(QPoint(0, 0), picture.size()))};
 }
 
 QImage readBack(const QString &path)

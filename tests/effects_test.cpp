@@ -923,7 +923,7 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
         PictureSurface narrow = plain(39, 34), low = plain(44, 29);
         for (const DrawTarget &box : {DrawTarget(dots), DrawTarget(recorded, record, 0), DrawTarget(narrow), DrawTarget(low)}) {
             const PictureSurface &surface = box.recording() ? recorded : *box.columns();
-            const QImage before = surface.Image();
+            const core::Picture before = surface.Image();
             EXPECT_FALSE(effect.fast(settings, workspace, box));
             EXPECT_TRUE(surface.Image() == before);
         }
@@ -1078,7 +1078,7 @@ TEST(FastPaths, ErosionAtADepthThatDrawsNothingLeavesTheGridsAsMade)
     for (const char *depth : {"0", "", "abc", "-2", "0.99", "14.5", "15", "1000000000"}) {
         SCOPED_TRACE(depth);
         PictureSurface picture2 = processedPhotoFor(40, 30);
-        const QImage before = picture2.Image();
+        const core::Picture before = picture2.Image();
         ErosionGrids grids;
         erosionStep(shiftedSettings(), workspace, grids, QString::fromUtf8(depth), picture2);
         EXPECT_TRUE(picture2.Image() == before);
@@ -1104,7 +1104,7 @@ TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
         ErosionGrids grids, copied;
         copyIntoGrids(workspace, grids);
         copyIntoGrids(workspace, copied);
-        const QImage before = surface.Image();
+        const core::Picture before = surface.Image();
         EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, box));
         EXPECT_TRUE(surface.Image() == before);
         EXPECT_EQ(firstDifference(grids, copied), std::nullopt);

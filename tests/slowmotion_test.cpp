@@ -63,7 +63,7 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, shownBefore(x, y));
         QuietRunWindows run, kept, replayed;
-        const QImage beforeRun = before.Image();
+        const core::Picture beforeRun = before.Image();
 
         PictureSurface normal = before;
         processingRun(inputs, fixture.workspace, normal, run);
@@ -292,7 +292,7 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
         before.setDrawWidth(c.drawWidth);
-        const QImage beforeRun = before.Image();
+        const core::Picture beforeRun = before.Image();
         RecordingRunWindows keptWindows, madeWindows, normalWindows;
 
         const RecordedRun whole = recordProcessingRun(inputs, fixture.workspace, before, keptWindows, 1u << 20);

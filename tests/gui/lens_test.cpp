@@ -426,7 +426,7 @@ private slots:
         for (QRadioButton *option : {form1->Option1, form1->Option5, form1->Option9}) {
             form1->lesson().releasePin();
             run(option);
-            const QImage unpinned = form1->Picture2->surface().Image();
+            const core::Picture unpinned = form1->Picture2->surface().Image();
             clickPixel(form1->Picture2, QPoint(5, 5));
             run(option);
             QCOMPARE(form1->Picture2->surface().Image(), unpinned);
