@@ -53,7 +53,7 @@ std::vector<QImage> coreDrawing(const QImage &picture, const RunInputs &inputs)
     RendererImport imported(picture);
 
     // The black and white boxes as large as the picture, as the batch program makes them.
-    QuietRunWindows boxes(PictureSurface::kDefaultBackColour, picture.size(), PictureSurface::Border::None);
+    QuietRunWindows boxes(PictureSurface::kDefaultBackColour, toSize(picture.size()), PictureSurface::Border::None);
     processingRun(inputs, *imported.workspace, imported.picture2, boxes);
     if (boxes.blackWhiteShown) {
         std::vector<QImage> images;

@@ -81,7 +81,7 @@ TEST(Histograms, BlackAndWhiteCountsTheWholePictureNotTheBoxsCorner)
     EXPECT_EQ(whole.pixels, 299 * 199);
 
     // A mean box large enough for the picture shows the same counts ...
-    QuietRunWindows large(PictureSurface::kDefaultBackColour, QSize(304, 204));
+    QuietRunWindows large(PictureSurface::kDefaultBackColour, core::Size(304, 204));
     processingRun(inputs, imported.workspace, imported.picture2, large);
     const ChannelHistograms drawn = surfaceHistograms(*large.boxes[1], 299, 199);
     EXPECT_EQ(drawn.pixels, whole.pixels);
