@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "corefixtures.h"
 #include "core/picture.h"
+#include "effects/difference.h"
 #include "surface/drawtarget.h"
 #include "workspace/pictureimport.h"
 
@@ -141,6 +142,33 @@ TEST(CorePicture, ResizingABoxKeepsWhatItShowsAndPaintsTheNewRoom)
     copy.PSet(0, 0, kWhite);
     EXPECT_EQ(box.Point(0, 0), kBack);
     EXPECT_EQ(copy.Point(0, 0), kWhite);
+}
+
+// The difference of two pictures: each channel's distance, whichever is
+// larger; black where they agree and where the original has no pixel.
+TEST(CorePicture, TheDifferenceIsEachChannelsDistanceAndBlackPastTheOriginal)
+{
+    Picture original(2, 1), processed(3, 2);
+    original.fill(core::opaquePixel(10, 200, 30));
+    processed.fill(core::opaquePixel(10, 200, 30));
+    processed.setPixel(1, 0, core::opaquePixel(0, 255, 31));
+    processed.setPixel(2, 0, core::opaquePixel(1, 2, 3));
+    const Picture difference = differencePicture(original, processed, processed.size());
+    ASSERT_EQ(difference.size(), core::Size(3, 2));
+    const struct
+    {
+        core::Point at;
+        Pixel expected;
+    } cases[] = {
+        {{0, 0}, core::opaquePixel(0, 0, 0)},
+        {{1, 0}, core::opaquePixel(10, 55, 1)},
+        {{2, 0}, core::opaquePixel(0, 0, 0)}, // no original there
+        {{0, 1}, core::opaquePixel(0, 0, 0)},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(difference.pixel(c.at), c.expected) << c.at.x() << ", " << c.at.y();
+    // The other way round, the same distances.
+    EXPECT_EQ(differencePicture(processed, original, original.size()).pixel(1, 0), core::opaquePixel(10, 55, 1));
 }
 
 // The window steps, as the import takes them.
