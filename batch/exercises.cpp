@@ -50,7 +50,7 @@ PracticeLevel mixedLevel(Effect effect, PracticeRandom &random, const std::optio
 void importInto(const QImage &picture, ImageWorkspace &workspace)
 {
     PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
-    picture1.setPicture(picture);
+    picture1.setPicture(toPicture(picture));
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
     NoImportWindows windows;
     NoProgress progress;
@@ -236,7 +236,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     const QString shownName = shown(path);
     // The picture on this thread alone; its sheets written as one set.
     (void)workersWithinDescriptors(1, 3 * options.students);
-    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
         return 1;

@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     for (int round = 1; round <= rounds; ++round) {
         const int width = 20 + (round * 37) % 482;
         const int height = 20 + (round * 53) % 482;
-        picture1.setPicture(makePicture(width, height, [round](int x, int y) { return variedColour(x + round, y); }));
+        picture1.setPicture(toPicture(makePicture(width, height, [round](int x, int y) { return variedColour(x + round, y); })));
         progress.calls.clear();
         importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         RunInputs inputs;

@@ -79,7 +79,7 @@ public:
     std::size_t draws() const override { return draws_; }
     // The columns only go on: one pass.
     int passes() const override { return draws_ > 0 ? 1 : 0; }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box < 1 || box > 5 || !boxes_[box - 1])
             return 0;
@@ -132,7 +132,7 @@ PixelWorking blackWhiteWorking(const WorkingAt &at)
         say(working, notVisited(workspace, x, y));
         return working;
     }
-    working.source = QPoint(x, y);
+    working.source = core::Point(x, y);
     working.reach = {working.source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
     const BlackWhitePixel pixel = blackWhitePixel(workspace.renk(x, y), c);

@@ -58,7 +58,7 @@ void edgeLinesNumbers(PixelWorking &working, const WorkingAt &at)
     const ImageWorkspace &workspace = at.workspace;
     const int x = at.x, y = at.y;
     for (const auto &[dx, dy] : kEdgeNeighbours)
-        working.reach.push_back(QPoint(x + dx, y + dy));
+        working.reach.push_back(core::Point(x + dx, y + dy));
     const EdgeLinesWorking edge = edgeLinesWorking(workspace, x, y);
     for (int c = 0; c < 3 && working.withWords; ++c) {
         step::EdgeChannel channel{c, {}, edge.sum[c], edge.value[c], edge.exact[c], edge.response[c]};

@@ -331,17 +331,17 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         // Within the bounds a depth that is not whole may still leave the
         // pixel out: no counter lands on it once rounded.
         const bool within = x >= firstX - 0.5 && x <= lastX + 0.5 && y >= firstY - 0.5 && y <= lastY + 0.5;
-        say(working, step::ErosionOutside{QPoint(x, y), within});
+        say(working, step::ErosionOutside{core::Point(x, y), within});
         return working;
     }
     if (limit >= 0 && std::size_t(limit) < seen.size())
         seen.resize(std::size_t(limit));
 
-    working.source = QPoint(x, y);
+    working.source = core::Point(x, y);
     working.reach = {working.source};
     const int deepest = int(std::floor(n));
     for (int k = 1; k <= deepest; ++k)
-        for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
+        for (const core::Point around : {core::Point(k, 0), core::Point(-k, 0), core::Point(0, k), core::Point(0, -k)})
             working.reach.push_back(working.source + around);
     say(working, step::ErosionInPlace{});
     // The counters that land on the pixel, in the order the loops draw: x
@@ -351,7 +351,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     for (std::size_t i = 0; i < seen.size() && working.withWords; ++i) {
         const Seen &seenPass = seen[i];
         const int k = int(seenPass.k);
-        const QPoint at(x, y);
+        const core::Point at(x, y);
         const int draw = int(i) % drawsInPass;
         step::ErosionPass numbers{k, at, x - k >= firstX, y - k >= firstY};
         if (!acrossAt.empty() && !downAt.empty()) {
@@ -360,7 +360,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         }
         numbers.draw = draw + 1;
         numbers.drawsInPass = drawsInPass;
-        WorkingStep pass{numbers, {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}, {}};
+        WorkingStep pass{numbers, {at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k), at - core::Point(0, k)}, {}};
         for (int c = 0; c < 3; ++c) {
             const ErodedPixel &pixel = seenPass.pixel;
             step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
@@ -443,7 +443,7 @@ public:
             return 0;
         return columns_.front() < columns_.back() ? passCount_ : 1;
     }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box != 0)
             return 0;
@@ -542,14 +542,14 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
                 keep(after);
         }))
         return false;
-    const auto at = [&](const Cells &cells, QPoint p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
-    const auto inner = [&](QPoint p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
+    const auto at = [&](const Cells &cells, core::Point p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
+    const auto inner = [&](core::Point p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
 
     question.pass = n;
     question.radius = n;
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     // Right, left, below, above: the rule's order.
-    const QPoint around[4] = {p + QPoint(n, 0), p - QPoint(n, 0), p + QPoint(0, n), p - QPoint(0, n)};
+    const core::Point around[4] = {p + core::Point(n, 0), p - core::Point(n, 0), p + core::Point(0, n), p - core::Point(0, n)};
     int old[3][4];
     PracticeCell own;
     own.at = p;

@@ -46,13 +46,13 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
 // the dots over a pixel the last has the largest centre column and, within
 // it, the largest centre row; the dots over it are those of the centre
 // columns over its column crossed with those of the centre rows over its row.
-std::optional<QPoint> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+std::optional<core::Point> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     const std::optional<int> column = lastCentreOver(frostedGlassColumns(settings, workspace), x);
     const std::optional<int> row = lastCentreOver(frostedGlassRows(settings, workspace), y);
     if (!column || !row)
         return std::nullopt;
-    return QPoint(*column, *row);
+    return core::Point(*column, *row);
 }
 
 // "Buzlu cam": which dot, if any, covered the pixel last.
@@ -64,21 +64,21 @@ PixelWorking frostedGlassWorking(const WorkingAt &at)
     const RunSettings &settings = at.settings;
     const ImageWorkspace &workspace = at.workspace;
     const int x = at.x, y = at.y;
-    const std::optional<QPoint> drawnLast = at.stop ? std::optional<QPoint>(at.stop->lastDraw) : std::nullopt;
+    const std::optional<core::Point> drawnLast = at.stop ? std::optional<core::Point>(at.stop->lastDraw) : std::nullopt;
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
     say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
-    const std::optional<QPoint> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
+    const std::optional<core::Point> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
     if (!dot) {
         say(working, step::NoDot{});
         return working;
     }
-    const QPoint centre = *dot;
+    const core::Point centre = *dot;
     working.source = centre;
     working.reach = {centre};
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
-                working.reach.push_back(centre + QPoint(dx, dy));
+                working.reach.push_back(centre + core::Point(dx, dy));
     say(working, step::LastDot{centre}, {centre});
     const AdjustedChannels c = adjustedWorking(settings, workspace, centre.x(), centre.y(), working);
     drawnAs(working, c.packed());

@@ -58,7 +58,7 @@ struct Decimal
 Decimal decimalOf(const QString &typed)
 {
     const QString text = typed.trimmed();
-    qsizetype at = 0;
+    std::ptrdiff_t at = 0;
     bool negative = false;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
         negative = text[at++] == u'-';
@@ -335,7 +335,7 @@ std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString 
 {
     const QString rule = text.toUpper();
     ThresholdRule parsed;
-    qsizetype at = 0;
+    std::ptrdiff_t at = 0;
     const auto skipBlanks = [&] {
         while (at < rule.size() && rule.at(at).isSpace())
             ++at;
@@ -377,7 +377,7 @@ std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString 
         skipBlanks();
         // The number with its sign, point and exponent ("1e2"): no join
         // begins with E.
-        const qsizetype start = at;
+        const std::ptrdiff_t start = at;
         while (at < rule.size()
                && (rule.at(at).isDigit() || rule.at(at) == u'.' || rule.at(at) == u'-' || rule.at(at) == u'+' || rule.at(at) == u'E'))
             ++at;

@@ -196,7 +196,7 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
         } else if (const auto *test = std::get_if<labstep::ThresholdTest>(&n)) {
             caption << words(*test);
             if (!test->onGridResult)
-                for (const QPoint p : working.reach)
+                for (const core::Point p : working.reach)
                     mask.cells.push_back({p, MaskCell::Role::Read, QString()});
         }
     }

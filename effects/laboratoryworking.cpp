@@ -6,9 +6,9 @@
 
 namespace {
 
-std::vector<QPoint> windowOf(int x, int y, int r)
+std::vector<core::Point> windowOf(int x, int y, int r)
 {
-    std::vector<QPoint> cells;
+    std::vector<core::Point> cells;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
             cells.emplace_back(x + dx, y + dy);
@@ -49,7 +49,7 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
     LaboratoryWorking working;
     const int r = settings.radius();
     if (!laboratoryDraws(settings, picture, x, y)) {
-        working.steps.push_back({labstep::NotDrawn{QPoint(x, y), r, picture.width(), picture.height(), !picture.holds(x, y)}, {}});
+        working.steps.push_back({labstep::NotDrawn{core::Point(x, y), r, picture.width(), picture.height(), !picture.holds(x, y)}, {}});
         return working;
     }
     working.drawn = true;
@@ -86,7 +86,7 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
         for (int c = 0; c < 3; ++c) {
             labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2, {}};
             int i = 0;
-            for (const QPoint &cell : working.reach) {
+            for (const core::Point &cell : working.reach) {
                 cells.window[i] = cells.sorted[i] = picture.value(cell.x(), cell.y(), c);
                 ++i;
             }

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/laboratory.h"
 #include "effects/working.h"
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <variant>
@@ -22,7 +22,7 @@ namespace labstep {
 // it showed.
 struct NotDrawn
 {
-    QPoint pixel;
+    core::Point pixel;
     int radius;
     int width, height;
     bool outsidePicture;
@@ -109,7 +109,7 @@ using Numbers = std::variant<NotDrawn, NoisyInput, GridCells, GridCombined, Grid
 struct LaboratoryStep
 {
     labstep::Numbers numbers;
-    std::vector<QPoint> reads;
+    std::vector<core::Point> reads;
 };
 
 struct LaboratoryWorking
@@ -117,7 +117,7 @@ struct LaboratoryWorking
     bool drawn = false;
     PackedColour colour = 0;
     // Every picture cell the colour is worked out from.
-    std::vector<QPoint> reach;
+    std::vector<core::Point> reach;
     std::vector<LaboratoryStep> steps;
 };
 

@@ -36,7 +36,7 @@ public:
 
 private:
     QStringView text_;
-    qsizetype pos_ = 0;
+    std::ptrdiff_t pos_ = 0;
 };
 
 } // namespace

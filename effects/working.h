@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effects.h"
 #include "effects/workingsteps.h"
 
-#include <QPoint>
-#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -31,9 +30,9 @@ struct PixelWorking
     std::array<PackedColour, 5> blackWhite{};
     // The workspace pixel whose numbers make the colour (for upside down and
     // mirror another pixel than this one; for frosted glass the dot centre).
-    QPoint source{-1, -1};
+    core::Point source{-1, -1};
     // Every workspace cell the colour is worked out from: the effect's reach.
-    std::vector<QPoint> reach;
+    std::vector<core::Point> reach;
     // The worked calculation, step by step; left empty when the working was
     // asked for without its steps.
     std::vector<WorkingStep> steps;
@@ -47,7 +46,7 @@ struct RunStop
 {
     bool stopped = false;
     int done = 0, all = 0;
-    QPoint lastDraw{-1, -1};
+    core::Point lastDraw{-1, -1};
     // The box was refreshed before the stop (colour range, frosted glass).
     bool refreshed = false;
 };
@@ -78,7 +77,7 @@ struct WorkingAt
 
 // The parts each effect's working is made of.
 // A step of the working, kept only when the steps are asked for.
-void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads = {});
+void say(PixelWorking &working, step::Numbers numbers, std::vector<core::Point> reads = {});
 // The adjusted channels of workspace pixel (x, y), with a step for each.
 AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
                                  PixelWorking &working);
@@ -98,7 +97,7 @@ class RunWorking
 public:
     // `box` is the size of the box the run draws into, when it can be
     // smaller than the picture (the black and white window's boxes).
-    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box = QSize());
+    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, std::optional<core::Size> box = std::nullopt);
     ~RunWorking();
     RunWorking(const RunWorking &) = delete;
     RunWorking &operator=(const RunWorking &) = delete;
@@ -122,7 +121,7 @@ private:
 
     RunInputs inputs_;
     const ImageWorkspace &workspace_;
-    QSize box_;
+    std::optional<core::Size> box_;
     // What the effect's preparation made, made at the first pixel asked for.
     mutable std::unique_ptr<RunKept> kept_;
     mutable bool prepared_ = false;
@@ -163,7 +162,7 @@ QString listingLine(const char *text);
 struct MaskCell
 {
     enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
-    QPoint at;
+    core::Point at;
     Role role = Role::Read;
     QString note;
 };
@@ -176,7 +175,7 @@ struct LensMask
     std::optional<int> strength;
     int threshold = 75;
     // Upside down and mirror: the pixel the colour comes from.
-    std::optional<QPoint> arrowFrom;
+    std::optional<core::Point> arrowFrom;
     // Erosion: the passes there are, and the one shown.
     int passes = 0, pass = 0;
     // A depth with a fraction may draw the pixel more than once in a pass:

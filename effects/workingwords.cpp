@@ -506,7 +506,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             // The mask in the grid's own order: +1 at the centre, −1/9 around.
             mask.cells.push_back({working.source, MaskCell::Role::Read, QStringLiteral("×1 = %1").arg(edge->value)});
             for (int n = 0; n < 8; ++n) {
-                const QPoint at = working.source + QPoint(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
+                const core::Point at = working.source + core::Point(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
                 mask.cells.push_back({at, MaskCell::Role::Read, QStringLiteral("×−⅑ = %1").arg(decimal(-edge->neighbours[n] / 9.0, 1))});
             }
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 − %3 / 9 = %4 → %5"))
@@ -530,7 +530,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0)
-                        mask.cells.push_back({dot->centre + QPoint(dx, dy), MaskCell::Role::Footprint, QString()});
+                        mask.cells.push_back({dot->centre + core::Point(dx, dy), MaskCell::Role::Footprint, QString()});
             mask.cells.push_back({dot->centre, MaskCell::Role::Source, translated(QT_TRANSLATE_NOOP("PixelWorking", "okunan"))});
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur."))
                                .arg(dot->centre.x())

@@ -44,7 +44,7 @@ QImage coreLaboratory(const QImage &picture, const LaboratoryRun &run)
 {
     RendererImport imported(picture);
     laboratoryRun(run, *imported.workspace, DrawTarget(imported.picture2));
-    return imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()));
+    return toQImage(imported.picture2.Image()).copy(QRect(QPoint(0, 0), picture.size()));
 }
 
 

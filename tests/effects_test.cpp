@@ -277,7 +277,7 @@ TEST_F(PointEffects, SlidersAtTheirEndsTurnEveryPixelWhiteOrBlack)
 TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
 {
     // The lens finds a drawn pixel's source by the same sums the rules draw with.
-    for (const QSize size : {QSize(2, 2), QSize(2, 9), QSize(9, 2), QSize(40, 30), QSize(501, 501)}) {
+    for (const core::Size size : {core::Size(2, 2), core::Size(2, 9), core::Size(9, 2), core::Size(40, 30), core::Size(501, 501)}) {
         ImageWorkspace leftovers;
         fillWithLeftovers(leftovers, size.width(), size.height());
         const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget); } rules[] = {
@@ -287,7 +287,7 @@ TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
             PictureSurface picture2 = processedPhotoFor(size.width(), size.height());
             r.rule(settings, leftovers, picture2);
             expectSurface(picture2, [&](int x, int y) {
-                const QPoint source = pointEffectSource(r.effect, leftovers, QPoint(x, y));
+                const core::Point source = pointEffectSource(r.effect, leftovers, core::Point(x, y));
                 return leftovers.captured(source.x(), source.y()) ? adjustedColour(settings, leftovers, source.x(), source.y())
                                                                   : kBack;
             });
@@ -504,7 +504,7 @@ TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
             frostedGlassStep(settings, workspace, picture2);
             int covered = 0;
             expectSurface(picture2, [&](int x, int y) {
-                const std::optional<QPoint> centre = lastDotOver(settings, workspace, x, y);
+                const std::optional<core::Point> centre = lastDotOver(settings, workspace, x, y);
                 if (!centre)
                     return kBack;
                 ++covered;
@@ -805,7 +805,7 @@ TEST(FastPaths, EveryEffectsStepDrawsWhatItsRuleDraws)
 {
     const struct
     {
-        QSize picture;
+        core::Size picture;
         int brightness, blueFilter;
         const char *depth, *mosaic;
     } cases[] = {{{23, 17}, 0, 0, "3", "2"}, {{40, 9}, -35, 120, "2", "3"}, {{12, 30}, 60, -90, "2.5", "1"}};
@@ -923,7 +923,7 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
         PictureSurface narrow = plain(39, 34), low = plain(44, 29);
         for (const DrawTarget &box : {DrawTarget(dots), DrawTarget(recorded, record, 0), DrawTarget(narrow), DrawTarget(low)}) {
             const PictureSurface &surface = box.recording() ? recorded : *box.columns();
-            const QImage before = surface.Image();
+            const core::Picture before = surface.Image();
             EXPECT_FALSE(effect.fast(settings, workspace, box));
             EXPECT_TRUE(surface.Image() == before);
         }
@@ -1078,7 +1078,7 @@ TEST(FastPaths, ErosionAtADepthThatDrawsNothingLeavesTheGridsAsMade)
     for (const char *depth : {"0", "", "abc", "-2", "0.99", "14.5", "15", "1000000000"}) {
         SCOPED_TRACE(depth);
         PictureSurface picture2 = processedPhotoFor(40, 30);
-        const QImage before = picture2.Image();
+        const core::Picture before = picture2.Image();
         ErosionGrids grids;
         erosionStep(shiftedSettings(), workspace, grids, QString::fromUtf8(depth), picture2);
         EXPECT_TRUE(picture2.Image() == before);
@@ -1104,7 +1104,7 @@ TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
         ErosionGrids grids, copied;
         copyIntoGrids(workspace, grids);
         copyIntoGrids(workspace, copied);
-        const QImage before = surface.Image();
+        const core::Picture before = surface.Image();
         EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, box));
         EXPECT_TRUE(surface.Image() == before);
         EXPECT_EQ(firstDifference(grids, copied), std::nullopt);
@@ -1125,7 +1125,7 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
         setUpCase(workspace, c);
         for (const auto &size : boxSizes) {
             SCOPED_TRACE(testing::Message() << c.name << ", boxes " << size.width << "x" << size.height);
-            const QSize outer(size.width, size.height);
+            const core::Size outer(size.width, size.height);
             QuietRunWindows fast(kBack, outer, size.border), rule(kBack, outer, size.border), step(kBack, outer, size.border);
             const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
             EXPECT_EQ(blackWhiteFast(settings, workspace, drawTargets(fastBoxes)), c.taken);

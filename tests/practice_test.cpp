@@ -51,9 +51,9 @@ void fill(ImageWorkspace &workspace, const PracticePicture &picture)
 // What a normal run of `inputs` shows at (x, y): on the processed photo, or
 // for black and white on the mean box, each the picture's size, over a
 // background of its own.
-PackedColour normalRunAt(const ImageWorkspace &workspace, const RunInputs &inputs, QPoint at, PackedColour back)
+PackedColour normalRunAt(const ImageWorkspace &workspace, const RunInputs &inputs, core::Point at, PackedColour back)
 {
-    const QSize inner(int(workspace.genislik) + 1, int(workspace.yukseklik) + 1);
+    const core::Size inner(int(workspace.genislik) + 1, int(workspace.yukseklik) + 1);
     PictureSurface picture2(inner.width(), inner.height(), {false, false, PictureSurface::Border::None}, back);
     QuietRunWindows windows(back, inner, PictureSurface::Border::None);
     processingRun(inputs, workspace, picture2, windows);
@@ -128,7 +128,7 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
                         break;
                     case AnswerForm::Source:
                         // The source's adjusted colour is what the run drew.
-                        EXPECT_EQ(QPoint(q.answer[0], q.answer[1]), pixel.source);
+                        EXPECT_EQ(core::Point(q.answer[0], q.answer[1]), pixel.source);
                         EXPECT_EQ(q.answer[2], -1);
                         EXPECT_EQ(adjustedColour(runSettings(q.inputs), workspace, q.answer[0], q.answer[1]), onGrey);
                         break;

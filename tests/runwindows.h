@@ -12,7 +12,7 @@
 class QuietRunWindows : public RunWindowSteps
 {
 public:
-    explicit QuietRunWindows(PackedColour back = PictureSurface::kDefaultBackColour, QSize outer = QSize(233, 161),
+    explicit QuietRunWindows(PackedColour back = PictureSurface::kDefaultBackColour, core::Size outer = core::Size(233, 161),
                              PictureSurface::Border border = PictureSurface::Border::FixedSingle)
     {
         for (auto &box : boxes)

@@ -179,7 +179,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
 
     // Ctrl+S saves the processed photo under a name of the user's own.
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            [this] { windows_.savePictureAs(this, Picture2->surface().Image(), proposedSaveName()); });
+            [this] { windows_.savePictureAs(this, toQImage(Picture2->surface().shownImage()), proposedSaveName()); });
 
     // The photos take the keyboard focus in their turn, as the design's order has it.
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -683,7 +683,7 @@ void MainWindow::fitToRoom(QSize picture)
 
 void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
-    Picture1->surface().setPicture(picture);
+    Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
     fitToRoom(picture.size());
     pictureWaiting_ = true;
@@ -793,7 +793,7 @@ void MainWindow::suggestSampleAfter(Effect effect)
         return;
     const ImageWorkspace &workspace = windows_.workspace();
     const QRect drawn(1, 1, int(workspace.genislik), int(workspace.yukseklik));
-    const QString suggestion = sampleSuggestion(effect, majorityColourShare(Picture2->surface().shownImage(), drawn),
+    const QString suggestion = sampleSuggestion(effect, majorityColourShare(qImageView(Picture2->surface().shownImage()), drawn),
                                                 QFileInfo(importedName_).fileName());
     if (!suggestion.isEmpty())
         notice(suggestion);
@@ -837,7 +837,7 @@ void MainWindow::command6Click()
 
 void MainWindow::command7Click()
 {
-    windows_.savePictureFile(this, Picture2->surface().Image(), QStringLiteral("~~deneme.bmp"));
+    windows_.savePictureFile(this, toQImage(Picture2->surface().shownImage()), QStringLiteral("~~deneme.bmp"));
 }
 
 void MainWindow::command8Click()

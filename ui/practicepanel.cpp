@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
 
+#include "surface/qtpicture.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -186,7 +187,7 @@ void PracticePanel::showQuestion()
     for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
         w->setEnabled(asking);
     hints_->setVisible(asking);
-    emit pixelAsked(asking ? std::optional(round_->question().pixel) : std::nullopt);
+    emit pixelAsked(asking ? std::optional(toQPoint(round_->question().pixel)) : std::nullopt);
     if (!asking) {
         if (!round_) {
             title_->setText(tr("Bir seviye seçip “Başla”ya basın."));

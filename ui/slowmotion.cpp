@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/slowmotion.h"
 
+#include "surface/qtpicture.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -65,10 +67,10 @@ bool SlowRunPlayer::makeMore()
 
 StepsAtPixel SlowRunPlayer::stepsAt(int box, QPoint pixel) const
 {
-    StepsAtPixel at = stepsAtPixel(steps_, next_, box, pixel);
+    StepsAtPixel at = stepsAtPixel(steps_, next_, box, toPoint(pixel));
     // Steps not made yet are counted by their source.
     if (source_ && !source_->finished())
-        at.all = source_->drawsAt(box, pixel);
+        at.all = source_->drawsAt(box, toPoint(pixel));
     return at;
 }
 

@@ -127,7 +127,7 @@ private slots:
 
     void badInputIsToldAndNothingIsDrawn()
     {
-        const QImage before = form1->Picture2->surface().Image();
+        const core::Picture before = form1->Picture2->surface().Image();
         type(panel().weights[6], QStringLiteral("bes"));
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QVERIFY(panel().message->text().contains(QStringLiteral("bes")));
@@ -157,7 +157,7 @@ private slots:
 
     void noiseIsTheLaboratorysInputAloneAndAMedianTakesItAway()
     {
-        const QImage original = form1->Picture1->surface().Image();
+        const core::Picture original = form1->Picture1->surface().Image();
         type(panel().noisePercent, QStringLiteral("30"));
         type(panel().seed, QStringLiteral("1234"));
         QTest::mouseClick(panel().addNoise, Qt::LeftButton);

@@ -203,7 +203,7 @@ private slots:
     void pauseAndSingleStepAdvanceByTheSetAmountInOrder()
     {
         slowMotionOn(1, true); // 10 pixels a step, paused from the start
-        const QImage before = form1->Picture2->surface().Image();
+        const core::Picture before = form1->Picture2->surface().Image();
         QTest::mouseClick(form1->Command1, Qt::LeftButton); // Pozitif
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
         QCOMPARE(form1->Picture2->surface().Image(), before); // nothing drawn yet
