@@ -63,7 +63,7 @@ LoopListing colourRangeListing()
 void colourRangeDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
 {
     const int lower = random.between(0, 15) * 10;
-    inputs.lowerText = QString::number(lower);
-    inputs.upperText = QString::number(std::min(255, lower + random.between(4, 10) * 10));
+    inputs.lowerText = std::to_string(lower);
+    inputs.upperText = std::to_string(std::min(255, lower + random.between(4, 10) * 10));
     drawSliders(inputs, random, 4);
 }

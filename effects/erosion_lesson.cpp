@@ -290,7 +290,7 @@ std::vector<double> countersLandingOn(double first, double last, int at)
 
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
-PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
+PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, std::string_view depthText,
                             const ErosionHistory *history, int x, int y, int limit)
 {
     const double n = leadingNumber(depthText);
@@ -504,7 +504,7 @@ PracticeLevel erosionLevel(const RunInputs &inputs)
 // Depth 1 for one pass, 2 or 3 for the deep level, and small sliders.
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random)
 {
-    inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
+    inputs.erosionText = std::to_string(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
     drawSliders(inputs, random, 2);
 }
 
@@ -512,7 +512,7 @@ void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 {
     inputs.erosionText =
-        QString::number(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+        std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
 // Erosion's question is about its last pass: the grid shows the cells as

@@ -101,12 +101,12 @@ LoopListing frostedGlassListing()
 // A mosaic of 1 to 4, and the sliders.
 void frostedGlassDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
 {
-    inputs.mosaicText = QString::number(random.between(1, 4));
+    inputs.mosaicText = std::to_string(random.between(1, 4));
     drawSliders(inputs, random, 4);
 }
 
 // Each new try a smaller mosaic.
 void frostedGlassSmallerSettings(RunInputs &inputs, PracticeLevel, int attempt)
 {
-    inputs.mosaicText = QString::number(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
+    inputs.mosaicText = std::to_string(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
 }

@@ -30,8 +30,8 @@ public:
             box = std::make_unique<PictureSurface>(width, height, PictureSurface::Settings{false, false, PictureSurface::Border::None},
                                                    back);
     }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
@@ -234,11 +234,11 @@ QString practiceSettingsText(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList parts;
     if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(inputs.mosaicText);
+        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
     if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(inputs.erosionText);
+        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     if (effect.uses(EffectSetting::Sliders))
         parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
                      .arg(inputs.brightness)

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 #include <QString>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -73,7 +74,7 @@ struct RangeTest
 {
     double lower, upper;
     // The bounds as typed: "180,5" is read as 180.
-    QString lowerText, upperText;
+    std::string lowerText, upperText;
     int value[3];
     bool inside[3];
     bool anyInside() const { return inside[0] || inside[1] || inside[2]; }

@@ -188,7 +188,7 @@ QString readAs(const QString &typed, double value)
 QString words(const step::RangeTest &s)
 {
     const QString range = rangeBounds(s.lower, s.upper);
-    const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
+    const QString typed = readAs(QString::fromStdString(s.lowerText), s.lower) + readAs(QString::fromStdString(s.upperText), s.upper);
     return rangeWords(s, range) + typed;
 }
 

@@ -28,8 +28,8 @@ std::string describeOptions(const BatchOptions &o)
         << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format)
         << "\", sheets \"" << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders "
         << o.run.brightness << ' ' << o.run.redFilter << ' ' << o.run.greenFilter << ' ' << o.run.blueFilter
-        << ", texts " << text(o.run.mosaicText) << ' ' << text(o.run.lowerText) << ' ' << text(o.run.upperText)
-        << ' ' << text(o.run.erosionText) << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
+        << ", texts " << o.run.mosaicText << ' ' << o.run.lowerText << ' ' << o.run.upperText
+        << ' ' << o.run.erosionText << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
         << ", quiet " << o.quiet << ", verbose " << o.verbose;
     return out.str();
 }

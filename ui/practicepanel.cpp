@@ -152,7 +152,7 @@ void PracticePanel::startClick()
         settings = mainWindowInputs_();
         // A mosaic size the run would answer with its message is the 2 it then draws with.
         if (!validMosaicSize(settings->mosaicText))
-            settings->mosaicText = QStringLiteral("2");
+            settings->mosaicText = "2";
     }
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;

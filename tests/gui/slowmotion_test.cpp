@@ -146,7 +146,7 @@ private slots:
         const PictureSurface &picture2 = form1->Picture2->surface();
         RunInputs inputs;
         inputs.effect = effect;
-        inputs.erosionText = depth;
+        inputs.erosionText = depth.toStdString();
         inputs.brightness = 25;
         QuietRunWindows quiet;
         const RecordedRun whole = recordProcessingRun(inputs, workspace, picture2, quiet, 1u << 20);
