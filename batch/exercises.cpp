@@ -5,6 +5,7 @@
 #include "batch/language.h"
 #include "batch/plan.h"
 #include "batch/run.h"
+#include "effects/effectwords.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lenspanel.h"
 
+#include "effects/effectwords.h"
 #include "effects/working.h"
 #include "surface/picturesurface.h"
 #include "ui/pixelpanel.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/mainwindow.h"
+#include "effects/effectwords.h"
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"

@@ -5,6 +5,7 @@
 // file at the end.
 
 #include "guitest.h"
+#include "effects/effectwords.h"
 
 #include "../fixtures.h"
 #include "ui/mainwindow.h"
