@@ -6,6 +6,7 @@
 #include "effects/practice.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -55,8 +56,7 @@ std::unique_ptr<StepSource> colourRangeSlowSteps(const SlowRun &run)
 
 LoopListing colourRangeListing()
 {
-    return pointRuleListing(kColourRange, {adjustedListingLine(), listingLine(QT_TRANSLATE_NOOP(
-                                                                      "PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz"))});
+    return pointRuleListing(kColourRange, {adjustedListingLine(), GORUNTU_TEXT("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz")});
 }
 
 // Bounds 40 to 100 apart in steps of ten, and the sliders.

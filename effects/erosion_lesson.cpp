@@ -11,8 +11,8 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "surface/conversions.h"
+#include "core/sourcetext.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -487,11 +487,11 @@ std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
 LoopListing erosionListing()
 {
     LoopListing listing;
-    listing.lines = {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+    listing.lines = {GORUNTU_TEXT("PixelWorking", "For k = 1 To derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler"),
+                     GORUNTU_TEXT("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz")};
     listing.drawLine = 4;
     return listing;
 }

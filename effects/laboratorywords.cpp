@@ -4,8 +4,7 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "LaboratoryWorking".
 
-#include "effects/laboratoryworking.h"
-#include "effects/working.h"
+#include "effects/laboratorywords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -145,30 +144,6 @@ QStringList wordsOf(const LaboratoryWorking &working)
     for (const LaboratoryStep &step : working.steps)
         lines << wordsOf(step);
     return lines;
-}
-
-LoopListing laboratoryListing(const LaboratorySettings &settings)
-{
-    LoopListing listing;
-    QString value;
-    switch (settings.operation) {
-    case LaboratoryOperation::Grid:
-        value = settings.secondGrid
-                    ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255"))
-                    : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255"));
-        break;
-    case LaboratoryOperation::Median:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası"));
-        break;
-    case LaboratoryOperation::Threshold:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah"));
-        break;
-    }
-    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"),
-                     translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:")), value,
-                     QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
-    listing.drawLine = 4;
-    return listing;
 }
 
 LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)

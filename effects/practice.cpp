@@ -6,6 +6,7 @@
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>

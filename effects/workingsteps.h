@@ -6,7 +6,6 @@
 #include "surface/packedcolour.h"
 
 #include <QPoint>
-#include <QString>
 #include <string>
 #include <variant>
 #include <vector>
@@ -256,6 +255,3 @@ struct WorkingStep
     std::vector<QPoint> reads;
     std::vector<WorkingStep> parts;
 };
-
-// A step in the user's language, its parts left out.
-QString wordsOf(const WorkingStep &step);

@@ -8,6 +8,7 @@
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "effects_fixtures.h"
 
 #include <algorithm>
@@ -859,7 +860,7 @@ TEST(Laboratory, TheWorkingStatesEveryProductDivisionAndCondition)
         s.operation = operation;
         const LoopListing listing = laboratoryListing(s);
         ASSERT_GE(listing.drawLine, 0);
-        EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("PSet")));
+        EXPECT_TRUE(listingWords(listing)[listing.drawLine].contains(QStringLiteral("PSet")));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 

@@ -8,6 +8,7 @@
 #include "effects/histogram.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 
 #include <QDir>

@@ -3,6 +3,8 @@
 #include "ui/laboratorypanel.h"
 
 #include "effects/laboratoryworking.h"
+#include "effects/workingwords.h"
+#include "effects/laboratorywords.h"
 #include "ui/picturebox.h"
 
 #include <QCheckBox>
@@ -413,7 +415,7 @@ std::optional<LensSources::Laboratory> LaboratoryPanel::lensAt(QPoint at) const
         return std::nullopt;
     LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
     const LoopListing listing = laboratoryListing(lastRun_->settings);
-    QString ruleText = listing.lines.value(listing.drawLine - 1).trimmed();
+    QString ruleText = listingWords(listing).value(listing.drawLine - 1).trimmed();
     if (lastRun_->settings.threshold)
         ruleText += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
     return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, ruleText};

@@ -4,6 +4,7 @@
 
 #include "effects/effectwords.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "surface/picturesurface.h"
 #include "ui/pixelpanel.h"
 #include "workspace/workspace.h"
