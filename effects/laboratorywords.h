@@ -20,3 +20,6 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel);
 // A step, and a whole working, in the user's language.
 QString wordsOf(const LaboratoryStep &step);
 QStringList wordsOf(const LaboratoryWorking &working);
+
+// Why a setting cannot be used, in the user's language (context "Laboratory").
+QString refusalWords(const LaboratoryRefusal &refusal);
