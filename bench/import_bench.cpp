@@ -5,6 +5,7 @@
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 #include "workspace/import.h"
+#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -25,11 +26,11 @@ void importPictureOfSide(benchmark::State &state)
     NoImportWindows windows;
     NoProgress progress;
     QTemporaryDir dir;
-    const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);
+    RgblerFile rgbler(QDir(dir.path()).filePath(kRgblerFileName));
     for (auto _ : state) {
         if (afterFill)
             fillAsQtDraws();
-        const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, rgbler);
+        const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, &rgbler);
         benchmark::DoNotOptimize(outcome.stoppedEarly);
     }
     state.SetItemsProcessed(state.iterations() * side * side);
@@ -51,7 +52,7 @@ void splitChannelsOf501(benchmark::State &state)
     ImageWorkspace workspace;
     NoImportWindows windows;
     NoProgress progress;
-    importPicture(picture1, picture2, progress, workspace, windows, QString());
+    importPicture(picture1, picture2, progress, workspace, windows, nullptr);
     for (auto _ : state) {
         if (afterFill)
             fillAsQtDraws();

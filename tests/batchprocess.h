@@ -6,6 +6,7 @@
 // and the core's import of a picture as the renderer makes it.
 #include "fixtures.h"
 #include "workspace/import.h"
+#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QImage>
@@ -66,7 +67,8 @@ struct RendererImport
     {
         RecordingProgress progress;
         NoImportWindows windows;
-        importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
+        RgblerFile rgbler(QDir(scratch.path()).filePath("rgbler.txt"));
+        importPicture(picture1, picture2, progress, *workspace, windows, &rgbler);
     }
     QTemporaryDir scratch;
     PictureSurface picture1;

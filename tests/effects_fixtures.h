@@ -6,6 +6,7 @@
 #include "fixtures.h"
 #include "runwindows.h"
 #include "workspace/import.h"
+#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,7 +21,8 @@ struct ImportedPicture
     {
         NoImportWindows windows;
         NoProgress progress;
-        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
+        RgblerFile rgbler(QDir(dir.path()).filePath("rgbler.txt"));
+        importPicture(picture1, picture2, progress, workspace, windows, &rgbler);
     }
     QTemporaryDir dir;
     ImageWorkspace workspace;

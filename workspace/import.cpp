@@ -3,12 +3,10 @@
 #include "workspace/import.h"
 
 #include "surface/conversions.h"
-#include "surface/workingfiles.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 #include "workspace/vectorstate.h"
 
-#include <QFile>
 #include <array>
 #include <optional>
 
@@ -151,13 +149,12 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
 
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch)
+                            ImportWindowSteps &windows, ImportFile *rgbler, ImportWatch *watch)
 {
     ImportOutcome outcome;
 
-    QFile rgbler(rgblerPath);
-    if (!rgblerPath.isEmpty())
-        outcome.rgblerError = openPlainFileForOutput(rgbler);
+    if (rgbler)
+        rgbler->empty();
 
     prepareProcessedPhoto(picture1, picture2);
 
@@ -177,7 +174,8 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
 
     outcome.stoppedEarly = !splitChannels(workspace, progress, DigitFunctions::Bytes, watch);
 
-    rgbler.close();
+    if (rgbler)
+        rgbler->close();
 
     windows.showMainWindow();
     windows.hideErrorWindow();
