@@ -241,7 +241,7 @@ enum class GridPreset : std::uint8_t {
 struct GridPresetDescription
 {
     GridPreset preset;
-    const char *name; // translated in context "Laboratory"
+    const char *name; // the program's own text, context "Laboratory"
     const char *line; // what it does, in context "Laboratory"
     const char *word; // its name in a file or on a command line
     const char *englishWord; // its English name on a command line
