@@ -50,7 +50,7 @@ void importInto(const QImage &picture, ImageWorkspace &workspace)
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
     NoImportWindows windows;
     NoProgress progress;
-    importPicture(picture1, picture2, progress, workspace, windows, nullptr);
+    importPicture(picture1, picture2, progress, workspace, windows, QString());
 }
 
 // The page's head: A4, two questions a row, none cut across pages.

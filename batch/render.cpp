@@ -84,7 +84,7 @@ Rendering renderImported(QImage picture, FreshWorkspace &fresh, const Draw &draw
 
     // The "rgbler.txt" that an import empties belongs to the windowed
     // program's working folder: this import has none and touches no file.
-    importPicture(*picture1, picture2, progress, workspace, windows, nullptr);
+    importPicture(*picture1, picture2, progress, workspace, windows, QString());
     // The run reads the workspace only: the original photo's pixels go now,
     // rather than stand beside the processed ones while those are copied out.
     picture1.reset();

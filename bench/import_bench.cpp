@@ -5,7 +5,6 @@
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 #include "workspace/import.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,11 +25,11 @@ void importPictureOfSide(benchmark::State &state)
     NoImportWindows windows;
     NoProgress progress;
     QTemporaryDir dir;
-    RgblerFile rgbler(QDir(dir.path()).filePath(kRgblerFileName));
+    const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);
     for (auto _ : state) {
         if (afterFill)
             fillAsQtDraws();
-        const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, &rgbler);
+        const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         benchmark::DoNotOptimize(outcome.stoppedEarly);
     }
     state.SetItemsProcessed(state.iterations() * side * side);
@@ -52,7 +51,7 @@ void splitChannelsOf501(benchmark::State &state)
     ImageWorkspace workspace;
     NoImportWindows windows;
     NoProgress progress;
-    importPicture(picture1, picture2, progress, workspace, windows, nullptr);
+    importPicture(picture1, picture2, progress, workspace, windows, QString());
     for (auto _ : state) {
         if (afterFill)
             fillAsQtDraws();

@@ -9,7 +9,6 @@
 #include "fixtures.h"
 #include "runwindows.h"
 #include "workspace/import.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,14 +45,14 @@ int main(int argc, char **argv)
     RecordingProgress progress;
     NoImportWindows windows;
     QuietRunWindows runWindows;
-    RgblerFile rgbler(QDir(dir.path()).filePath(kRgblerFileName));
+    const QString rgbler = QDir(dir.path()).filePath(kRgblerFileName);
 
     for (int round = 1; round <= rounds; ++round) {
         const int width = 20 + (round * 37) % 482;
         const int height = 20 + (round * 53) % 482;
         picture1.setPicture(makePicture(width, height, [round](int x, int y) { return variedColour(x + round, y); }));
         progress.calls.clear();
-        importPicture(picture1, picture2, progress, workspace, windows, &rgbler);
+        importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         RunInputs inputs;
         inputs.effect = Effect(round % kEffectCount);
         inputs.brightness = round % 511 - 255;

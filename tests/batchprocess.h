@@ -6,7 +6,6 @@
 // and the core's import of a picture as the renderer makes it.
 #include "fixtures.h"
 #include "workspace/import.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QImage>
@@ -67,8 +66,7 @@ struct RendererImport
     {
         RecordingProgress progress;
         NoImportWindows windows;
-        RgblerFile rgbler(QDir(scratch.path()).filePath("rgbler.txt"));
-        importPicture(picture1, picture2, progress, *workspace, windows, &rgbler);
+        importPicture(picture1, picture2, progress, *workspace, windows, QDir(scratch.path()).filePath("rgbler.txt"));
     }
     QTemporaryDir scratch;
     PictureSurface picture1;

@@ -6,7 +6,6 @@
 #include "fixtures.h"
 #include "runwindows.h"
 #include "workspace/import.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -21,8 +20,7 @@ struct ImportedPicture
     {
         NoImportWindows windows;
         NoProgress progress;
-        RgblerFile rgbler(QDir(dir.path()).filePath("rgbler.txt"));
-        importPicture(picture1, picture2, progress, workspace, windows, &rgbler);
+        importPicture(picture1, picture2, progress, workspace, windows, QDir(dir.path()).filePath("rgbler.txt"));
     }
     QTemporaryDir dir;
     ImageWorkspace workspace;

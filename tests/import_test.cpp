@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "fixtures.h"
 #include "workspace/import.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,19 +25,11 @@ public:
 class Import : public ::testing::Test
 {
 protected:
-    // An import's outcome, and why the window's "rgbler.txt" was not emptied.
-    struct Told : ImportOutcome
-    {
-        QString rgblerError;
-    };
-    Told run(const PictureSurface &picture1)
+    ImportOutcome run(const PictureSurface &picture1)
     {
         progress.calls.clear();
         windows.calls.clear();
-        RgblerFile file(rgbler());
-        Told told{importPicture(picture1, picture2, progress, workspace, windows, &file), {}};
-        told.rgblerError = file.error();
-        return told;
+        return importPicture(picture1, picture2, progress, workspace, windows, rgbler());
     }
     QString rgbler() const { return QDir(dir.path()).filePath(kRgblerFileName); }
 
@@ -65,7 +56,7 @@ protected:
 TEST_F(Import, SplitsEveryPixelIntoItsThreeBytesAndLeavesColumnAndRowZero)
 {
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(300, 200, variedColour));
-    const Told outcome = run(picture1);
+    const ImportOutcome outcome = run(picture1);
     EXPECT_FALSE(outcome.stoppedEarly);
     EXPECT_TRUE(outcome.rgblerError.isEmpty());
     EXPECT_EQ(workspace.genislik, 299.0f);
@@ -209,8 +200,9 @@ TEST_F(Import, WithoutAWorkingFileTheImportTouchesNoFile)
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(5, 4, variedColour));
-    importPicture(picture1, picture2, progress, workspace, windows, nullptr);
+    const ImportOutcome outcome = importPicture(picture1, picture2, progress, workspace, windows, QString());
     QDir::setCurrent(before);
+    EXPECT_TRUE(outcome.rgblerError.isEmpty());
     EXPECT_TRUE(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     expectCaptured(picture1);
 }
@@ -236,7 +228,7 @@ TEST_F(Import, ALinkOrAPipeNamedRgblerIsLeftAloneAndReported)
         SCOPED_TRACE(c.name);
         QFile::remove(rgbler());
         ASSERT_TRUE(c.make());
-        const Told outcome = run(picture1);
+        const ImportOutcome outcome = run(picture1);
         EXPECT_TRUE(outcome.rgblerError.contains(QString::fromUtf8(c.kind))) << outcome.rgblerError.toStdString();
         EXPECT_TRUE(outcome.rgblerError.contains(kRgblerFileName));
         expectCaptured(picture1);
@@ -250,7 +242,7 @@ TEST_F(Import, AnRgblerThatCannotBeOpenedIsReportedAndTheImportStillCompletes)
 {
     QDir(dir.path()).mkdir(kRgblerFileName);
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(6, 4, variedColour));
-    const Told outcome = run(picture1);
+    const ImportOutcome outcome = run(picture1);
     EXPECT_FALSE(outcome.rgblerError.isEmpty());
     EXPECT_TRUE(outcome.rgblerError.contains(kRgblerFileName));
     expectCaptured(picture1);
@@ -262,7 +254,7 @@ TEST_F(Import, AnExtentBelowOneCapturesNothingAndKeepsTheBarHidden)
 {
     run(makeOriginalPhoto(makePicture(5, 5, [](int, int) { return 0x00010203; })));
     const PictureSurface tiny = makeOriginalPhoto(makePicture(1, 1, [](int, int) { return kWhite; }));
-    const Told outcome = run(tiny);
+    const ImportOutcome outcome = run(tiny);
     EXPECT_FALSE(outcome.stoppedEarly);
     EXPECT_EQ(workspace.genislik, 0.0f);
     EXPECT_EQ(workspace.yukseklik, 0.0f);

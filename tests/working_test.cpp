@@ -10,7 +10,6 @@
 #include "effects/working.h"
 #include "effects/workingwords.h"
 #include "effects_fixtures.h"
-#include "workspace/rgblerfile.h"
 
 #include <QDir>
 #include <QLocale>
@@ -159,8 +158,8 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
     {
         NoImportWindows windows;
         NoProgress progress;
-        RgblerFile rgbler(QDir(imported.dir.path()).filePath("rgbler.txt"));
-        importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows, &rgbler);
+        importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows,
+                      QDir(imported.dir.path()).filePath("rgbler.txt"));
     }
     ASSERT_EQ(imported.workspace.genislik, 22.0f);
     ASSERT_NE(imported.workspace.kanal(23, 5, kRed), 0); // the larger picture's, left over
@@ -259,8 +258,8 @@ TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
         {
             NoImportWindows windows;
             NoProgress progress;
-            RgblerFile rgbler(QDir(imported.dir.path()).filePath("rgbler.txt"));
-            importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows, &rgbler);
+            importPicture(imported.picture1, imported.picture2, progress, imported.workspace, windows,
+                          QDir(imported.dir.path()).filePath("rgbler.txt"));
         }
         const ImageWorkspace &workspace = imported.workspace;
         ASSERT_EQ(workspace.genislik, float(c.picture.width() - 1));

@@ -16,7 +16,6 @@
 #include "ui/samplehint.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
-#include "workspace/rgblerfile.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -712,16 +711,15 @@ bool MainWindow::importingSlowly() const
 
 ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
-    RgblerFile rgbler(Windows::workingFile(kRgblerFileName));
     const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
-                                                windows_.workspace(), steps, &rgbler);
+                                                windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
     if (pictureWaiting_)
         importedName_ = pickedName_;
     pictureWaiting_ = false;
     lesson_->imported();
     laboratoryPanel_->pictureImported();
-    if (!rgbler.error().isEmpty())
-        notice(rgbler.error());
+    if (!outcome.rgblerError.isEmpty())
+        notice(outcome.rgblerError);
     return outcome;
 }
 

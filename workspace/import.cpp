@@ -3,10 +3,12 @@
 #include "workspace/import.h"
 
 #include "surface/conversions.h"
+#include "surface/workingfiles.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 #include "workspace/vectorstate.h"
 
+#include <QFile>
 #include <array>
 #include <optional>
 
@@ -149,12 +151,13 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
 
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, ImportFile *rgbler, ImportWatch *watch)
+                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch)
 {
     ImportOutcome outcome;
 
-    if (rgbler)
-        rgbler->empty();
+    QFile rgbler(rgblerPath);
+    if (!rgblerPath.isEmpty())
+        outcome.rgblerError = openPlainFileForOutput(rgbler);
 
     prepareProcessedPhoto(picture1, picture2);
 
@@ -174,8 +177,7 @@ ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &pict
 
     outcome.stoppedEarly = !splitChannels(workspace, progress, DigitFunctions::Bytes, watch);
 
-    if (rgbler)
-        rgbler->close();
+    rgbler.close();
 
     windows.showMainWindow();
     windows.hideErrorWindow();

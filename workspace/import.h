@@ -6,6 +6,8 @@
 #include "surface/progress.h"
 #include "workspace/workspace.h"
 
+#include <QString>
+
 // What the import does to windows at its end, in this order: show the main
 // window, hide the error window, hide the black and white window, clear the
 // main window. Each applies once its window exists; that is the windows' part.
@@ -33,18 +35,9 @@ struct ImportOutcome
 {
     // A captured colour of -1 ended the split before its last pixel.
     bool stoppedEarly = false;
-};
-
-// The working file "rgbler.txt" that an import empties before it captures
-// and holds open until its split is done; the window's is a RgblerFile
-// (workspace/rgblerfile.h), which also says why it could not be emptied.
-// The import runs to its end either way.
-class ImportFile
-{
-public:
-    virtual ~ImportFile() = default;
-    virtual void empty() = 0;
-    virtual void close() = 0;
+    // Why "rgbler.txt" could not be emptied; empty when it was. The import
+    // runs to its end either way.
+    QString rgblerError;
 };
 
 // Told of the import's steps as it takes them, a column at a time, as the
@@ -64,12 +57,12 @@ inline constexpr char kRgblerFileName[] = "rgbler.txt";
 // Captures every pixel of `picture1` into the workspace and splits each colour
 // into red, green and blue through its base-2 digit string, with `progress`
 // advanced column by column. `picture2` is made visible, given picture1's size
-// and left blank. `rgbler` is the "rgbler.txt" to empty; none for an import
-// that has no working folder (the batch renderer), which touches no file.
+// and left blank. `rgblerPath` is the "rgbler.txt" to empty; empty for an
+// import that has no working folder (the batch renderer), which touches no file.
 // `watch`, if any, is told of each column either pass finishes.
 ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
                             ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, ImportFile *rgbler, ImportWatch *watch = nullptr);
+                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch = nullptr);
 
 // How a split reaches each colour's channels: through the digit-string rule
 // itself (workspace/digits.h), through its tabled version
