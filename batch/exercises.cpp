@@ -5,6 +5,7 @@
 #include "batch/language.h"
 #include "batch/plan.h"
 #include "batch/run.h"
+#include "effects/effectwords.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
@@ -158,11 +159,12 @@ QString settingsOptions(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList words;
     if (effect.uses(EffectSetting::MosaicSize))
-        words << QStringLiteral("--mosaic") << inputs.mosaicText;
+        words << QStringLiteral("--mosaic") << QString::fromStdString(inputs.mosaicText);
     if (effect.uses(EffectSetting::RangeBounds))
-        words << QStringLiteral("--lower") << inputs.lowerText << QStringLiteral("--upper") << inputs.upperText;
+        words << QStringLiteral("--lower") << QString::fromStdString(inputs.lowerText) << QStringLiteral("--upper")
+              << QString::fromStdString(inputs.upperText);
     if (effect.uses(EffectSetting::ErosionDepth))
-        words << QStringLiteral("--erosion") << inputs.erosionText;
+        words << QStringLiteral("--erosion") << QString::fromStdString(inputs.erosionText);
     if (effect.uses(EffectSetting::Sliders))
         words << QStringLiteral("--brightness") << QString::number(inputs.brightness) << QStringLiteral("--red")
               << QString::number(inputs.redFilter) << QStringLiteral("--green") << QString::number(inputs.greenFilter)
