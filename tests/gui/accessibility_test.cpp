@@ -1,0 +1,358 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+// What a screen reader and a keyboard meet: every control of every window
+// and tab named, with a fitting role, read through Qt's accessibility
+// interfaces as an assistive technology reads them.
+
+#include "guitest.h"
+
+#include "../fixtures.h"
+#include "ui/addresswindow.h"
+#include "ui/blackwhitewindow.h"
+#include "ui/errorwindow.h"
+#include "ui/fileselectionwindow.h"
+#include "ui/helpwindow.h"
+#include "ui/lenspanel.h"
+#include "ui/lesson.h"
+#include "ui/mainwindow.h"
+#include "ui/picturebox.h"
+#include "ui/practicepanel.h"
+#include "ui/accessibility.h"
+#include "ui/classic.h"
+#include "effects/practice.h"
+#include "effects/working.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QScopeGuard>
+#include <cmath>
+
+namespace {
+
+// A control a student can reach with Tab or work with the mouse.
+bool reachable(const QWidget *widget)
+{
+    if (!widget->isVisible() || !widget->isEnabled())
+        return false;
+    // The parts of a composite control speak through it: a spin box's or a
+    // combo box's own line, a scroll area's and a tab bar's inner bars and arrows.
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
+        if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
+            || qobject_cast<const QTabBar *>(up) || up->objectName() == QLatin1String("qt_scrollarea_hcontainer")
+            || up->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
+            return false;
+    // A widget whose focus goes to another (a tab widget's to its tab row) is no stop of its own.
+    if (widget->focusProxy())
+        return false;
+    if (widget->focusPolicy() & Qt::TabFocus)
+        return true;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QAbstractSlider *>(widget)
+           || qobject_cast<const QAbstractSpinBox *>(widget) || qobject_cast<const QComboBox *>(widget)
+           || qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+QString described(const QWidget *widget)
+{
+    return QStringLiteral("%1 (%2)").arg(widget->objectName(), QString::fromLatin1(widget->metaObject()->className()));
+}
+
+// What is wrong with `window` and its reachable controls, as a screen
+// reader would meet them; empty when nothing is.
+QStringList faultsOf(QWidget *window)
+{
+    QStringList faults;
+    QAccessibleInterface *top = QAccessible::queryAccessibleInterface(window);
+    if (!top)
+        return {described(window) + QStringLiteral(": no accessible interface")};
+    if (top->role() != QAccessible::Window && top->role() != QAccessible::Dialog)
+        faults << described(window) + QStringLiteral(": window role %1").arg(int(top->role()));
+    if (top->text(QAccessible::Name).trimmed().isEmpty())
+        faults << described(window) + QStringLiteral(": window without a name");
+    QHash<QString, const QWidget *> names;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->window() != window || !reachable(widget))
+            continue;
+        QAccessibleInterface *control = QAccessible::queryAccessibleInterface(widget);
+        if (!control) {
+            faults << described(widget) + QStringLiteral(": no accessible interface");
+            continue;
+        }
+        const QString name = control->text(QAccessible::Name).trimmed();
+        if (name.isEmpty())
+            faults << described(widget) + QStringLiteral(": no name");
+        if (control->role() == QAccessible::Client
+            || control->role() == QAccessible::NoRole)
+            faults << described(widget) + QStringLiteral(": role %1").arg(int(control->role()));
+        // A combo box with no name of its own is read as its choice.
+        if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !name.isEmpty() && name == combo->currentText())
+            faults << described(widget) + QStringLiteral(": named after its choice \"%1\"").arg(name);
+        // A name borrowed from the group the control stands in says nothing of the control.
+        if (!qobject_cast<QGroupBox *>(widget))
+            for (QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+                if (auto *group = qobject_cast<QGroupBox *>(up); group && !name.isEmpty()
+                                                                 && name == group->title().remove(u'&').trimmed())
+                    faults << described(widget) + QStringLiteral(": named after its group \"%1\"").arg(name);
+        // Two controls of one kind under one name cannot be told apart.
+        const QString key = QString::number(int(control->role())) + u'/' + name;
+        if (!name.isEmpty()) {
+            if (const QWidget *other = names.value(key))
+                faults << described(widget) + QStringLiteral(": same name \"%1\" as %2").arg(name, described(other));
+            names.insert(key, widget);
+        }
+    }
+    return faults;
+}
+
+// WCAG 2.1's contrast, worked out here on its own.
+double luminance(const QColor &c)
+{
+    const auto linear = [](double v) {
+        v /= 255;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+double contrast(const QColor &a, const QColor &b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Counts the mouse presses the application meets while it lives.
+class MousePresses : public QObject
+{
+public:
+    MousePresses() { qApp->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
+
+// Tab (or Shift+Tab) from the focused control until `target` has the focus; false after `limit` presses.
+bool tabTo(QWidget *target, int limit = 60, bool back = false)
+{
+    for (int n = 0; n < limit; ++n) {
+        if (QApplication::focusWidget() == target)
+            return true;
+        QWidget *focused = QApplication::focusWidget();
+        if (!focused)
+            return false;
+        QTest::keyClick(focused, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return QApplication::focusWidget() == target;
+}
+
+} // namespace
+
+class Accessibility : public WindowTest
+{
+    Q_OBJECT
+
+private:
+    QStringList faults;
+
+    void walk(QWidget *window, const QString &state)
+    {
+        QVERIFY2(QTest::qWaitForWindowExposed(window), qPrintable(state));
+        for (const QString &fault : faultsOf(window))
+            faults << state + QStringLiteral(": ") + fault;
+    }
+
+    void walkTabs(const QString &state)
+    {
+        for (int tab = 0; tab < form1->sidePanel->count(); ++tab) {
+            form1->sidePanel->setCurrentIndex(tab);
+            QCoreApplication::processEvents();
+            walk(form1, state + QStringLiteral(" / ") + form1->sidePanel->tabText(tab));
+        }
+    }
+
+private slots:
+    // Every window, every tab of the lesson panel, and the lens and
+    // practice in use: no reachable control without a name or a role.
+    void everyWindowAndTabNamesItsControls()
+    {
+        walk(form1, QStringLiteral("main window"));
+        QVERIFY(program->pickPicture(makePicture(12, 9, variedColour)));
+        walk(&windows().form3(), QStringLiteral("file window"));
+        QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        QVERIFY(form1->sidePanel->isVisible());
+        walkTabs(QStringLiteral("lesson, nothing pinned"));
+
+        form1->Option5->setChecked(true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        form1->lesson().pinPixel(QPoint(4, 4));
+        form1->sidePanel->setCurrentWidget(form1->lesson().lensPanel());
+        QTest::mouseClick(form1->lesson().lensPanel()->detailsButton, Qt::LeftButton);
+        walk(form1, QStringLiteral("lens on a pixel"));
+        // Slow motion's controls, and the split view's line.
+        auto *slow = form1->findChild<QCheckBox *>(QStringLiteral("lensSlowMotion"));
+        QVERIFY(slow);
+        slow->setChecked(true);
+        form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Split)));
+        emit form1->compareBox->activated(form1->compareBox->currentIndex());
+        QVERIFY(form1->splitSlider->isVisible());
+        walk(form1, QStringLiteral("slow motion, split view"));
+        slow->setChecked(false);
+
+        auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
+        QVERIFY(practice);
+        form1->sidePanel->setCurrentWidget(practice);
+        QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("practiceStart")), Qt::LeftButton);
+        QVERIFY(practice->round());
+        walk(form1, QStringLiteral("practice, a question"));
+
+        form1->Option7->setChecked(true);
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        walk(&windows().form4(), QStringLiteral("black and white window"));
+        QTest::mouseClick(windows().form4().Command1, Qt::LeftButton);
+
+        QTest::mouseClick(form1->Command3, Qt::LeftButton);
+        walk(&windows().zuadres(), QStringLiteral("address window"));
+        windows().zuadres().hide();
+
+        windows().showHelp();
+        walk(&windows().help(), QStringLiteral("guide"));
+        windows().help().hide();
+
+        windows().form2().show();
+        walk(&windows().form2(), QStringLiteral("start window"));
+
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(u'\n')));
+    }
+
+    // The lens grid read cell by cell as a table: each cell's pixel, its
+    // value before the run (the workspace) and after it (the processed
+    // photo), and the weight and product the working gives it.
+    void theLensGridReadsBackTheWorking()
+    {
+        QVERIFY(program->importPicture(makePicture(9, 8, variedColour)));
+        form1->Option8->setChecked(true); // edge lines: a weight and a product in every cell
+        QTest::mouseClick(form1->Command1, Qt::LeftButton);
+        const QPoint pinned(4, 4);
+        form1->lesson().pinPixel(pinned);
+        LensGrid *grid = form1->lesson().lensPanel()->grid;
+        QVERIFY(grid->isVisible());
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Table);
+        QAccessibleTableInterface *table = iface->tableInterface();
+        QVERIFY(table);
+        const int side = 2 * grid->radius() + 1;
+        QCOMPARE(table->rowCount(), side);
+        QCOMPARE(table->columnCount(), side);
+        QCOMPARE(iface->childCount(), side * side);
+
+        const RunWorking *working = form1->lesson().lastRunWorking();
+        QVERIFY(working);
+        const std::optional<PixelWorking> pixel = working->at(pinned.x(), pinned.y());
+        QVERIFY(pixel);
+        const LensMask mask = lensMask(*pixel, 0);
+        const ImageWorkspace &workspace = windows().workspace();
+        int notes = 0;
+        for (int row = 0; row < side; ++row)
+            for (int column = 0; column < side; ++column) {
+                QAccessibleInterface *cell = table->cellAt(row, column);
+                QVERIFY(cell);
+                QCOMPARE(cell->role(), QAccessible::Cell);
+                QCOMPARE(cell->tableCellInterface()->rowIndex(), row);
+                QCOMPARE(cell->tableCellInterface()->columnIndex(), column);
+                QCOMPARE(iface->indexOfChild(cell), row * side + column);
+                const QPoint at = pinned + QPoint(column - grid->radius(), row - grid->radius());
+                const QString text = cell->text(QAccessible::Name);
+                QVERIFY2(text.startsWith(QStringLiteral("Piksel (%1, %2)").arg(at.x()).arg(at.y())), qPrintable(text));
+                if (workspace.captured(at.x(), at.y()))
+                    QVERIFY2(text.contains(QStringLiteral("önce %1").arg(redOf(workspace.renk(at.x(), at.y())))),
+                             qPrintable(text));
+                QVERIFY2(text.contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
+                         qPrintable(text));
+                for (const MaskCell &m : mask.cells)
+                    if (m.at == at && !m.note.isEmpty()) {
+                        QVERIFY2(text.contains(QString(m.note).replace(u'\n', u' ')), qPrintable(text + " / " + m.note));
+                        ++notes;
+                    }
+            }
+        QVERIFY(notes >= 9); // the 3 x 3 of the edge rule at least
+
+        // The keyboard walks the cells; the cell it stands on is the focused one.
+        grid->setFocus(Qt::TabFocusReason);
+        QCOMPARE(grid->current(), QPoint(grid->radius(), grid->radius()));
+        QTest::keyClick(grid, Qt::Key_Left);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(grid->current(), QPoint(grid->radius() - 1, grid->radius() - 1));
+        QAccessibleInterface *focused = iface->focusChild();
+        QVERIFY(focused);
+        QVERIFY(focused->text(QAccessible::Name).startsWith(
+            QStringLiteral("Piksel (%1, %2)").arg(pinned.x() - 1).arg(pinned.y() - 1)));
+        for (int n = 0; n < 10; ++n)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->current().x(), side - 1);
+    }
+
+    // The lens's digits in black or white, whichever stands out more: every
+    // one of 4,096 colours at least 4.5 : 1, the ones the brightness
+    // threshold failed among them; and drawn so on the grid.
+    void theLensInkStandsOutOnEveryColour()
+    {
+        double worst = 21;
+        for (int r = 0; r < 256; r += 17)
+            for (int g = 0; g < 256; g += 17)
+                for (int b = 0; b < 256; b += 17)
+                    worst = std::min(worst, contrast(QColor(r, g, b), inkOn(QColor(r, g, b))));
+        QVERIFY2(worst >= 4.5, qPrintable(QString::number(worst)));
+        const QColor once[] = {QColor(0, 240, 0), QColor(0, 200, 0), QColor(0, 160, 160), QColor(140, 140, 140),
+                               QColor(255, 0, 0)};
+        for (const QColor &colour : once)
+            QVERIFY2(contrast(colour, inkOn(colour)) >= 4.5, qPrintable(colour.name()));
+
+        // On the grid: a green cell beside the centre is written in black.
+        LensGrid grid;
+        std::vector<LensCell> cells(9);
+        for (LensCell &cell : cells) {
+            cell.before = LensCell::Before::Captured;
+            cell.beforeColour = packColour(0, 240, 0);
+            cell.after = packColour(0, 240, 0);
+        }
+        grid.setCells(1, cells);
+        grid.resize(300, grid.heightForWidth(300));
+        const QImage shot = grid.grab().toImage();
+        const QRect corner = grid.cellRect(-1, -1).adjusted(4, 4, -4, -4);
+        int black = 0, white = 0;
+        for (int y = corner.top(); y <= corner.bottom(); ++y)
+            for (int x = corner.left(); x <= corner.right(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                black += c.lightness() < 40;
+                white += c.red() > 230 && c.blue() > 230;
+            }
+        QVERIFY2(black > 20 && white == 0, qPrintable(QStringLiteral("black %1, white %2").arg(black).arg(white)));
+
+        // The texts the lesson adds: a placeholder on its white box.
+        const QPalette palette = classicPalette();
+        QVERIFY(contrast(palette.color(QPalette::PlaceholderText), palette.color(QPalette::Base)) >= 4.5);
+    }
+};
+
+QTEST_MAIN(Accessibility)
+#include "accessibility_test.moc"
