@@ -7,8 +7,11 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "effects/working.h"
+#include "ui/accessibility.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
+#include "ui/classic.h"
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/helpwindow.h"
@@ -17,10 +20,6 @@
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
 #include "ui/practicepanel.h"
-#include "ui/accessibility.h"
-#include "ui/classic.h"
-#include "effects/practice.h"
-#include "effects/working.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -37,8 +36,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QScopeGuard>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -351,6 +350,127 @@ private slots:
         // The texts the lesson adds: a placeholder on its white box.
         const QPalette palette = classicPalette();
         QVERIFY(contrast(palette.color(QPalette::PlaceholderText), palette.color(QPalette::Base)) >= 4.5);
+    }
+
+    // The road of one picture by the keyboard alone: the start window, the
+    // file window, a picture loaded with Enter, "Geri Dön", an effect chosen
+    // with the arrows, "İŞL&E", a pixel pinned, the lens read. No mouse.
+    void theMainRoadNeedsNoMouse()
+    {
+        program.reset(); // the one init() opened, gone before this one starts
+        program = std::make_unique<Program>();
+        QVERIFY(program->savePicture(makePicture(12, 9, variedColour)));
+        const MousePresses mouse;
+        windows().start();
+        ErrorWindow &form2 = windows().form2();
+        QVERIFY(QTest::qWaitForWindowExposed(&form2));
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // Ana Sayfaya Dön
+        form1 = &windows().form1();
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QCOMPARE(QApplication::focusWidget(), form1->Command1);
+
+        QVERIFY(tabTo(form1->Command5));
+        QTest::keyClick(form1->Command5, Qt::Key_Space); // Değiştir
+        FileSelectionWindow &form3 = windows().form3();
+        QVERIFY(QTest::qWaitForWindowExposed(&form3));
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form3);
+        QVERIFY(tabTo(form3.File1));
+        QCOMPARE(form3.File1->count(), 1);
+        QVERIFY(!form1->hasPictureWaitingForImport());
+        // The folder's one picture: Enter loads it, with no move of the selection.
+        QTest::keyClick(form3.File1, Qt::Key_Return);
+        QVERIFY(form1->hasPictureWaitingForImport());
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 12.0);
+        QVERIFY(tabTo(form3.Command1));
+        QTest::keyClick(form3.Command1, Qt::Key_Space); // Geri Dön
+        QVERIFY(QTest::qWaitForWindowExposed(form1));
+        QVERIFY(!form1->hasPictureWaitingForImport());
+        // The focus is back on the button that opened the file window.
+        QTRY_COMPARE(QApplication::focusWidget(), form1->Command5);
+
+        // Tab stops at the checked option alone; the arrows choose.
+        for (QRadioButton *unchecked : {form1->Option2, form1->Option3, form1->Option9})
+            QVERIFY(!(unchecked->focusPolicy() & Qt::TabFocus));
+        QVERIFY(tabTo(form1->Option1));
+        QTest::keyClick(form1->Option1, Qt::Key_Down);
+        QVERIFY(form1->Option2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), form1->Option2);
+        QVERIFY(tabTo(form1->Command1));
+        QTest::keyClick(form1->Command1, Qt::Key_Space); // İŞL&E: Negatif
+        const PackedColour before = variedColour(3, 3), after = form1->Picture2->surface().Point(3, 3);
+        QCOMPARE(redOf(after), 255 - redOf(before));
+
+        QVERIFY(tabTo(form1->Picture2));
+        QTest::keyClick(form1->Picture2, Qt::Key_Return);
+        QVERIFY(form1->lesson().pinnedPixel());
+        QVERIFY(form1->sidePanel->isVisible());
+        LensGrid *grid = form1->lesson().lensPanel()->grid;
+        QVERIFY(tabTo(grid));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(grid)->focusChild();
+        QVERIFY(cell);
+        const QPoint at = *form1->lesson().pinnedPixel() + QPoint(1, 0);
+        QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
+                 qPrintable(cell->text(QAccessible::Name)));
+        // The working, read from its start.
+        QPlainTextEdit *working = form1->lesson().lensPanel()->working;
+        QVERIFY(tabTo(working));
+        QCOMPARE(working->textCursor().position(), 0);
+        QTest::keyClick(working, Qt::Key_Down);
+        QVERIFY(working->textCursor().position() > 0);
+        QCOMPARE(mouse.count, 0);
+    }
+
+    // A window opened from a button gives the focus back to it when it
+    // closes, by its button or Escape.
+    void theFocusGoesBackToTheOpener()
+    {
+        QVERIFY(program->savePicture(makePicture(6, 5, variedColour)));
+        struct Case
+        {
+            const char *name;
+            std::function<QWidget *()> opener;    // focused, then pressed with Space
+            std::function<QWidget *()> window;    // what it opens
+            std::function<void(QWidget *)> close; // as the user closes it
+        };
+        const auto escape = [](QWidget *window) { QTest::keyClick(window, Qt::Key_Escape); };
+        const std::vector<Case> cases = {
+            {"Adres, then Escape", [&] { return form1->Command3; }, [&] { return &windows().zuadres(); }, escape},
+            {"Adres, then Kapat", [&] { return form1->Command3; }, [&] { return &windows().zuadres(); },
+             [&](QWidget *) { QTest::keyClick(windows().zuadres().Command1, Qt::Key_Space); }},
+            {"Değiştir, then Geri Dön", [&] { return form1->Command5; }, [&] { return &windows().form3(); },
+             [&](QWidget *) {
+                 windows().form3().File1->setFocus();
+                 QTest::keyClick(windows().form3().File1, Qt::Key_Home);
+                 QTest::keyClick(windows().form3().Command1, Qt::Key_Space);
+             }},
+            {"İŞL&E of Siyah / Beyaz, then its close button",
+             [&] {
+                 form1->Option7->setChecked(true);
+                 return form1->Command1;
+             },
+             [&] { return &windows().form4(); },
+             [&](QWidget *) { QTest::keyClick(windows().form4().Command1, Qt::Key_Space); }},
+            {"F1 on a slider, then Escape",
+             [&] { return form1->HScroll2; }, [&] { return &windows().help(); }, escape},
+        };
+        for (const Case &c : cases) {
+            QWidget *opener = c.opener();
+            opener->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), opener);
+            if (qobject_cast<QAbstractButton *>(opener))
+                QTest::keyClick(opener, Qt::Key_Space);
+            else
+                QTest::keyClick(opener, Qt::Key_F1);
+            QWidget *window = c.window();
+            QVERIFY2(QTest::qWaitForWindowExposed(window), c.name);
+            QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == window, c.name);
+            c.close(window);
+            // Hidden, or (the file window after "Geri Dön") left open behind the main one.
+            QTRY_VERIFY2(QApplication::activeWindow() != window, c.name);
+            QTRY_VERIFY2(QApplication::focusWidget() == opener, c.name);
+        }
     }
 };
 
