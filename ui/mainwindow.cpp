@@ -691,6 +691,9 @@ void MainWindow::showSidePanel(bool shown)
     layOutAroundPhotos();
     fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
     lesson_->setShown(shown);
+    // Under the controls in a narrow window: scrolled into view as it opens.
+    if (shown && !sidePanelFitsBeside(layoutSizes().viewport.width(), layoutSizes().scrollBarExtent))
+        scroll_->ensureWidgetVisible(sidePanel, 0, 0);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

@@ -18,6 +18,7 @@
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
+#include "ui/photolayout.h"
 #include "ui/picturebox.h"
 #include "ui/practicepanel.h"
 
@@ -470,6 +471,54 @@ private slots:
             // Hidden, or (the file window after "Geri Dön") left open behind the main one.
             QTRY_VERIFY2(QApplication::activeWindow() != window, c.name);
             QTRY_VERIFY2(QApplication::focusWidget() == opener, c.name);
+        }
+    }
+
+    // Scaled up, as a low-vision student sets the desktop: the lesson panel
+    // goes under the controls where it cannot stand beside them, and the
+    // window scrolls one way only, with the panel within the window's width.
+    void aScaledWindowScrollsOneWayOnly_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("1366 x 768 at 150 %") << QSize(1366, 768) << 1.5 << false;
+        QTest::newRow("1920 x 1080 at 200 %") << QSize(1920, 1080) << 2.0 << false;
+        QTest::newRow("1280 x 1024 at 125 %") << QSize(1280, 1024) << 1.25 << true;
+        QTest::newRow("1024 x 768 at 100 %") << QSize(1024, 768) << 1.0 << true;
+        QTest::newRow("2560 x 1440 at 200 %") << QSize(2560, 1440) << 2.0 << true;
+    }
+    void aScaledWindowScrollsOneWayOnly()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QFETCH(bool, beside);
+        // The window's room in its own pixels: the screen less the title, the
+        // pixel panel's line and the status bar.
+        const QSize viewport(int(screen.width() / scale), int(screen.height() / scale) - 97);
+        for (const QSize picture : {QSize(3, 2), QSize(100, 80), QSize(501, 501)}) {
+            PhotoLayoutSizes sizes = PhotoLayoutSizes::design();
+            sizes.viewport = viewport;
+            sizes.scrollBarExtent = 16;
+            sizes.original = sizes.processed = picture;
+            sizes.zoomChoice = zoomForPicture(1.0, false, picture, photoRoom(viewport, 16, true)).value_or(1.0);
+            sizes.sidePanelShown = true;
+            const PhotoLayout layout = layOutPhotos(sizes);
+            const QString where = QStringLiteral("%1 x %2").arg(picture.width()).arg(picture.height());
+            QCOMPARE(sidePanelFitsBeside(viewport.width(), 16), beside);
+            // No scrolling across: the canvas, and the upright bar beside it when
+            // it is taller than the window, within the window's width.
+            const int upright = layout.canvas.height() > viewport.height() ? 16 : 0;
+            QVERIFY2(layout.canvas.width() + upright <= viewport.width(),
+                     qPrintable(where + QStringLiteral(": canvas %1 wide in %2").arg(layout.canvas.width()).arg(viewport.width())));
+            QVERIFY2(layout.sidePanel.left() >= 0 && layout.sidePanel.right() < viewport.width() - upright, qPrintable(where));
+            QVERIFY(layout.sidePanel.width() >= sidePanelWidth(viewport.width()));
+            const QRect below = sizes.belowPhotos.translated(0, layout.controlsDown);
+            if (beside)
+                QVERIFY2(layout.sidePanel.left() > layout.processedBox.right(), qPrintable(where));
+            else
+                QVERIFY2(layout.sidePanel.top() > below.bottom() && layout.sidePanel.top() > layout.processedBox.bottom(),
+                         qPrintable(where));
         }
     }
 };
