@@ -903,6 +903,8 @@ ENGLISH = {
     "İpuçları": "Hints",
     "Adım büyüklüğü": "Step size",
     "Hız": "Speed",
+    "%1: sağa sola kaydır": "%1: scroll across",
+    "%1: yukarı aşağı kaydır": "%1: scroll up and down",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -49,6 +49,17 @@
     </message>
 </context>
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: sağa sola kaydır</source>
+        <translation>%1: scroll across</translation>
+    </message>
+    <message>
+        <source>%1: yukarı aşağı kaydır</source>
+        <translation>%1: scroll up and down</translation>
+    </message>
+</context>
+<context>
     <name>Batch</name>
     <message>
         <source>Bilinmeyen seçenek: %1; “goruntu-toplu --yardim” yardım verir.</source>

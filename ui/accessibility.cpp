@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -26,7 +27,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QWidget>
 #include <algorithm>
@@ -442,10 +445,35 @@ void returnFocusOnHide(QWidget *window)
     new FocusReturn(window);
 }
 
+namespace {
+
+// What a scroll area holds, for its bars' names: its own name, else the tab
+// of the lesson panel it stands in, else its window's title.
+QString whatItScrolls(const QAbstractScrollArea *area)
+{
+    if (!area->accessibleName().isEmpty())
+        return area->accessibleName();
+    for (const QWidget *page = area; page; page = page->parentWidget())
+        if (const QWidget *stack = page->parentWidget())
+            if (auto *tabs = qobject_cast<const QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(const_cast<QWidget *>(page)) >= 0)
+                return tabs->tabText(tabs->indexOf(const_cast<QWidget *>(page))).remove(u'&');
+    return area->window()->windowTitle().trimmed();
+}
+
+} // namespace
+
 void makeAccessible(QWidget &window)
 {
     installAccessibleInterfaces();
     markFocusClearly(&window);
+    // The bars of every scrolled text, list and panel, named by what they move.
+    for (QAbstractScrollArea *area : window.findChildren<QAbstractScrollArea *>()) {
+        const QString what = whatItScrolls(area);
+        if (area->horizontalScrollBar()->accessibleName().isEmpty())
+            area->horizontalScrollBar()->setAccessibleName(Announcer::tr("%1: sağa sola kaydır").arg(what));
+        if (area->verticalScrollBar()->accessibleName().isEmpty())
+            area->verticalScrollBar()->setAccessibleName(Announcer::tr("%1: yukarı aşağı kaydır").arg(what));
+    }
     if (!qobject_cast<QMainWindow *>(&window))
         returnFocusOnHide(&window);
 }

@@ -48,11 +48,10 @@ bool reachable(const QWidget *widget)
     if (!widget->isVisible() || !widget->isEnabled())
         return false;
     // The parts of a composite control speak through it: a spin box's or a
-    // combo box's own line, a scroll area's and a tab bar's inner bars and arrows.
+    // combo box's own line, a tab bar's arrows.
     for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
         if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
-            || qobject_cast<const QTabBar *>(up) || up->objectName() == QLatin1String("qt_scrollarea_hcontainer")
-            || up->objectName() == QLatin1String("qt_scrollarea_vcontainer"))
+            || qobject_cast<const QTabBar *>(up))
             return false;
     // A widget whose focus goes to another (a tab widget's to its tab row) is no stop of its own.
     if (widget->focusProxy())
@@ -519,6 +518,31 @@ private slots:
             else
                 QVERIFY2(layout.sidePanel.top() > below.bottom() && layout.sidePanel.top() > layout.processedBox.bottom(),
                          qPrintable(where));
+        }
+    }
+
+    // The focused button, box or choice carries a frame 2 px wide in the
+    // highlight colour, which goes with the focus.
+    void theFocusMarkIsTwoPixelsWide()
+    {
+        const QColor mark = form1->palette().color(QPalette::Highlight);
+        const auto markedColumns = [&](QWidget *control) {
+            const QImage shot = control->grab().toImage();
+            int columns = 0;
+            for (int x = 0; x < 4; ++x)
+                columns += shot.pixelColor(x, shot.height() / 2) == mark;
+            return columns;
+        };
+        for (QWidget *control : std::initializer_list<QWidget *>{form1->Command4, form1->Command1, form1->Text2, form1->zoomBox,
+                                                                 form1->Option1, form1->sidePanelButton}) {
+            const QString name = control->objectName();
+            form1->Command7->setFocus();
+            control->window()->activateWindow();
+            control->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY2(control->hasFocus(), qPrintable(name));
+            QVERIFY2(markedColumns(control) >= 2, qPrintable(name));
+            control->clearFocus();
+            QVERIFY2(markedColumns(control) < 2, qPrintable(name));
         }
     }
 };

@@ -21,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSpinBox>
@@ -133,6 +134,33 @@ private slots:
         QCOMPARE(lines.size(), 1);
         QVERIFY2(lines[0].startsWith(QStringLiteral("Duraklatıldı")), qPrintable(lines[0]));
         QCOMPARE(lines[0], bar->status->text());
+    }
+
+    // From outside, as an assistive technology: another process walks the
+    // program's tree on the accessibility bus and finds the main window as
+    // a frame with its controls named, the photos as pictures.
+    void theBusShowsTheNamedControlsFromOutside()
+    {
+        QProcess walk;
+        walk.start(QStringLiteral(GORUNTU_ATSPI_WALK), {QCoreApplication::applicationName()});
+        // The program answers the walk's questions while the test waits.
+        QTRY_VERIFY_WITH_TIMEOUT(walk.state() == QProcess::NotRunning, 25000);
+        QVERIFY2(walk.exitStatus() == QProcess::NormalExit && walk.exitCode() == 0, walk.readAllStandardError().constData());
+        const QStringList lines = QString::fromUtf8(walk.readAllStandardOutput()).split(u'\n');
+        const QString frame = QStringLiteral("frame\t") + form1->windowTitle();
+        const QStringList expected = {frame,
+                                      QStringLiteral("push button\tİŞLE"),
+                                      QStringLiteral("push button\tDeğiştir"),
+                                      QStringLiteral("scroll bar\tParlaklık (koyu – açık)"),
+                                      QStringLiteral("scroll bar\tKırmızı filtre"),
+                                      QStringLiteral("graphic\tOrijinal fotoğraf"),
+                                      QStringLiteral("graphic\tİşlenmiş fotoğraf"),
+                                      QStringLiteral("radio button\tErozyon"),
+                                      QStringLiteral("text\tMozaik büyüklüğü (1–4)")};
+        for (const QString &line : expected)
+            QVERIFY2(lines.contains(line), qPrintable(line + QStringLiteral(" not among\n") + lines.join(u'\n')));
+        // No scroll bar left without a name, the inner ones of texts and lists included.
+        QVERIFY2(!lines.contains(QStringLiteral("scroll bar\t")), qPrintable(lines.join(u'\n')));
     }
 };
 
