@@ -905,6 +905,11 @@ ENGLISH = {
     "Hız": "Speed",
     "%1: sağa sola kaydır": "%1: scroll across",
     "%1: yukarı aşağı kaydır": "%1: scroll up and down",
+    "Enter, Boşluk": "Enter, Space",
+    "dosya penceresinde seçili resmi yükler": "loads the picture selected in the file window",
+    "Tab, oklar": "Tab, arrows",
+    "Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve histogramlarda hücreden hücreye, çubuktan çubuğa gider":
+        "Tab comes to the chosen effect, the arrows choose another; in the lens grid and the histograms they go from cell to cell, bar to bar",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -971,6 +971,22 @@
         <source>Kılavuz</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Enter, Boşluk</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>dosya penceresinde seçili resmi yükler</source>
+        <translation>loads the picture selected in the file window</translation>
+    </message>
+    <message>
+        <source>Tab, oklar</source>
+        <translation>Tab, arrows</translation>
+    </message>
+    <message>
+        <source>Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve histogramlarda hücreden hücreye, çubuktan çubuğa gider</source>
+        <translation>Tab comes to the chosen effect, the arrows choose another; in the lens grid and the histograms they go from cell to cell, bar to bar</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPanel</name>

@@ -330,7 +330,6 @@ void installAccessibleInterfaces()
 Announcer::Announcer(QWidget *window) : QLabel(window)
 {
     setObjectName(QStringLiteral("announcer"));
-    setAccessibleName(QString());
     // Out of every layout, of no size: it is heard, never seen.
     setGeometry(0, 0, 0, 0);
     setFocusPolicy(Qt::NoFocus);
@@ -602,7 +601,8 @@ void LensGrid::keyPressEvent(QKeyEvent *event)
         return;
     current_ = next;
     update();
-    if (auto *table = QAccessible::queryAccessibleInterface(this)->tableInterface())
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    if (auto *table = grid ? grid->tableInterface() : nullptr)
         if (QAccessibleInterface *cell = table->cellAt(current_.y(), current_.x())) {
             QAccessibleEvent focused(cell, QAccessible::Focus);
             QAccessible::updateAccessibility(&focused);

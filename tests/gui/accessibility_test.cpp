@@ -15,6 +15,7 @@
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/helpwindow.h"
+#include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
@@ -29,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -544,6 +546,51 @@ private slots:
             control->clearFocus();
             QVERIFY2(markedColumns(control) < 2, qPrintable(name));
         }
+    }
+
+    // A histogram read as text and walked bar by bar from the keyboard: its
+    // summary counts the captured pixels and their mean, the bar under the
+    // keys tells its count, and Enter chooses it as a click does.
+    void aHistogramIsReadAndWalkedByTheKeyboard()
+    {
+        // Red 10 x + y: twelve captured pixels (x 1..4, y 1..3), each its own value.
+        QVERIFY(program->importPicture(makePicture(5, 4, [](int x, int y) { return packColour(10 * x + y, 0, 0); })));
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        HistogramPanel &panel = *form1->lesson().histogramPanel();
+        form1->sidePanel->setCurrentWidget(&panel);
+        HistogramPlot *red = panel.original[0];
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(red);
+        QCOMPARE(iface->role(), QAccessible::Chart);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Orijinal, Kırmızı"));
+        double sum = 0;
+        for (int x = 1; x <= 4; ++x)
+            for (int y = 1; y <= 3; ++y)
+                sum += 10 * x + y;
+        const QString summary = QStringLiteral("12 piksel, ortalama %1").arg(QLocale().toString(sum / 12, 'f', 1));
+        QVERIFY2(iface->text(QAccessible::Value).startsWith(summary), qPrintable(iface->text(QAccessible::Value)));
+
+        red->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(red, Qt::Key_Home);
+        QCOMPARE(red->hoveredValue(), std::optional(0));
+        QTest::keyClick(red, Qt::Key_End);
+        QTest::keyClick(red, Qt::Key_Right); // no further than 255
+        QCOMPARE(red->hoveredValue(), std::optional(255));
+        QTest::keyClick(red, Qt::Key_PageDown);
+        QCOMPARE(red->hoveredValue(), std::optional(239));
+        QTest::keyClick(red, Qt::Key_Home);
+        for (int n = 0; n < 21; ++n)
+            QTest::keyClick(red, Qt::Key_Right);
+        QVERIFY2(iface->text(QAccessible::Value).endsWith(QStringLiteral("çubuk 21: 1 piksel.")),
+                 qPrintable(iface->text(QAccessible::Value)));
+        QTest::keyClick(red, Qt::Key_Left);
+        QVERIFY2(iface->text(QAccessible::Value).endsWith(QStringLiteral("çubuk 20: 0 piksel.")),
+                 qPrintable(iface->text(QAccessible::Value)));
+        QTest::keyClick(red, Qt::Key_Right);
+        QTest::keyClick(red, Qt::Key_Return);
+        QVERIFY(panel.choice());
+        QCOMPARE(panel.choice()->processed, false);
+        QCOMPARE(panel.choice()->channel, 0);
+        QCOMPARE(panel.choice()->value, 21);
     }
 };
 
