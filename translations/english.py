@@ -906,6 +906,8 @@ ENGLISH = {
     "%1: sağa sola kaydır": "%1: scroll across",
     "%1: yukarı aşağı kaydır": "%1: scroll up and down",
     "Enter, Boşluk": "Enter, Space",
+    "Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, Shift ile on piksel taşır, Esc bırakır.":
+        "Enter pins the middle pixel to the lens, the arrows move the pinned pixel by one, with Shift by ten, Escape lets it go.",
     "dosya penceresinde seçili resmi yükler": "loads the picture selected in the file window",
     "Tab, oklar": "Tab, arrows",
     "Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve histogramlarda hücreden hücreye, çubuktan çubuğa gider":

@@ -2155,6 +2155,10 @@ t</translation>
         <source>Önce ve sonra</source>
         <translation>Before and after</translation>
     </message>
+    <message>
+        <source>Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, Shift ile on piksel taşır, Esc bırakır.</source>
+        <translation>Enter pins the middle pixel to the lens, the arrows move the pinned pixel by one, with Shift by ten, Escape lets it go.</translation>
+    </message>
 </context>
 <context>
     <name>PictureBox</name>

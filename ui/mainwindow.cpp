@@ -269,6 +269,10 @@ void MainWindow::nameControls()
     Picture2->setAccessibleName(tr("İşlenmiş fotoğraf"));
     Label1->setBuddy(Picture1);
     Label2->setBuddy(Picture2);
+    // The tooltip speaks of the mouse; a screen reader hears the keys.
+    for (PictureBox *photo : {Picture1, Picture2})
+        photo->setAccessibleDescription(tr("Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, "
+                                           "Shift ile on piksel taşır, Esc bırakır."));
     Text1->setAccessibleName(tr("Mozaik büyüklüğü (1–4)"));
     Text2->setAccessibleName(tr("Renk aralığı: alt sınır"));
     Text3->setAccessibleName(tr("Renk aralığı: üst sınır"));

@@ -7,6 +7,8 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "effects/practice.h"
+#include "effects/practiceround.h"
 #include "effects/working.h"
 #include "ui/accessibility.h"
 #include "ui/addresswindow.h"
@@ -591,6 +593,34 @@ private slots:
         QCOMPARE(panel.choice()->processed, false);
         QCOMPARE(panel.choice()->channel, 0);
         QCOMPARE(panel.choice()->value, 21);
+    }
+
+    // Practice by the keyboard: "Başla" and "Sonraki" bring the focus to the
+    // first answer box of the new question, its text selected for typing,
+    // and the box is named by its label and described by the question.
+    void eachQuestionTakesTheFocusToItsAnswer()
+    {
+        QVERIFY(program->importPicture(makePicture(30, 22, variedColour)));
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
+        form1->sidePanel->setCurrentWidget(practice);
+        auto *start = practice->findChild<QPushButton *>(QStringLiteral("practiceStart"));
+        auto *next = practice->findChild<QPushButton *>(QStringLiteral("practiceNext"));
+        auto *answer = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer0"));
+        start->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(start, Qt::Key_Space);
+        QVERIFY(practice->round());
+        for (int question = 1; question <= 3; ++question) {
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(answer));
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(answer);
+            QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+            QCOMPARE(iface->text(QAccessible::Description), practiceQuestionText(practice->round()->question()));
+            // Typed at once: the box's 0 is replaced, not added to.
+            QTest::keyClicks(answer, QStringLiteral("7"));
+            QCOMPARE(answer->value(), 7);
+            QVERIFY(tabTo(next));
+            QTest::keyClick(next, Qt::Key_Space);
+        }
     }
 };
 
