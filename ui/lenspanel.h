@@ -119,6 +119,11 @@ public:
 
     // Where cell (dx, dy) is drawn.
     QRect cellRect(int dx, int dy) const;
+    // The pixel the centre cell shows, and the cell the keyboard stands on as
+    // (column, row): the arrows move it, a screen reader reads it.
+    void setCentre(QPoint at) { centre_ = at; }
+    QPoint centre() const { return centre_; }
+    QPoint current() const { return current_; }
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -128,9 +133,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override; // in accessibility.cpp
 
 private:
     int side() const { return 2 * radius_ + 1; }
+    QPoint centre_, current_{2, 2};
     // The cells fill the width they are given, the digits fill the cells.
     struct Geometry
     {

@@ -9,6 +9,7 @@
 #include "effects/slowmotion.h"
 #include "effects/stepindex.h"
 #include "effects/working.h"
+#include "ui/accessibility.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
@@ -116,6 +117,8 @@ void Lesson::pinPixel(QPoint at)
         photo->setMark(PictureBox::Mark::Pinned, at);
     emit pinned();
     refreshLens();
+    Announcer::announce(&processedPhoto_, pinSummary(at, lastRun_ ? effectCaption(lastRun_->effect) : QString(),
+                                                     lastRun_ ? lastRunsBox().Point(at.x(), at.y()) : -1));
 }
 
 void Lesson::releasePin()
