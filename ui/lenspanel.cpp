@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -163,6 +164,15 @@ void LensGrid::changeEvent(QEvent *event)
     }
 }
 
+void LensGrid::setCellsWidth(int pixels)
+{
+    if (pixels == cellsWidth_)
+        return;
+    cellsWidth_ = pixels;
+    followWidth();
+    update();
+}
+
 void LensGrid::setHeightLimit(int pixels)
 {
     if (pixels == heightLimit_)
@@ -175,7 +185,11 @@ void LensGrid::setHeightLimit(int pixels)
 LensGrid::Geometry LensGrid::geometryFor(int width) const
 {
     Geometry g;
-    g.cellWidth = std::clamp((width - 1) / side(), kNarrowestCell, kWidestCell);
+    // The cells are worked out for the width the panel gives them, not the
+    // width the grid has: that one changes as the panel's scroll bar comes
+    // and goes, and a grid that grew with it would make the bar come and go.
+    const int cellsWidth = cellsWidth_ > 0 ? cellsWidth_ : width;
+    g.cellWidth = std::clamp((cellsWidth - 1) / side(), kNarrowestCell, kWidestCell);
     // Within the height the panel leaves the grid, if it says.
     const int tallest = heightLimit_ > 0 ? std::max(1, (heightLimit_ - 1) / side()) : 1 << 20;
     // Three digits take about 1.8 times the pixel size, a packed colour's six
@@ -587,6 +601,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     grid->installEventFilter(this);
     working->viewport()->installEventFilter(this);
     scroll_->setWidget(content);
+    // A line under the grid that came or went: whether the content scrolls is decided again.
+    content->installEventFilter(this);
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
     connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
@@ -622,6 +638,19 @@ void LensPanel::fitGrid()
         others += item->sizeHint().height() + column_->spacing();
     }
     grid->setHeightLimit(std::max(60, (scroll_->viewport()->height() - others) * 55 / 100));
+    // Whether the content scrolls is decided here, from its height at the
+    // panel's whole width: left to the scroll area, a grid that is shorter
+    // when the bar narrows it would hide the bar, grow, show it again, and
+    // so on without end. The cells take the width the bar leaves.
+    QWidget *content = scroll_->widget();
+    const QMargins margins = column_->contentsMargins();
+    const int whole = scroll_->width();
+    grid->setCellsWidth(std::max(1, whole - margins.left() - margins.right()));
+    const int needed = std::max(content->minimumSizeHint().height(), content->heightForWidth(whole));
+    const bool scrolls = needed > scroll_->height();
+    if (scrolls)
+        grid->setCellsWidth(std::max(1, whole - scroll_->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right()));
+    scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void LensPanel::setLargePrint(bool large)

@@ -104,6 +104,8 @@ public:
     bool largePrint() const { return largePrint_; }
     // The most height the grid may take; 0 for no limit.
     void setHeightLimit(int pixels);
+    // The width its cells are worked out for, whatever width it has; 0 for its own.
+    void setCellsWidth(int pixels);
     // The pixel size of the digits the cells are written in, and of the
     // mask's notes (a weight and a product), which take two lines when one
     // would be too narrow for them at a readable size.
@@ -142,6 +144,7 @@ private:
     void followWidth();
     bool largePrint_ = false;
     int heightLimit_ = 0;
+    int cellsWidth_ = 0;
     // The widest note of the cells at 100 px, on one line and split in two.
     double noteWidth_[2] = {0, 0};
     QHash<QString, std::pair<double, double>> noteWidths_;
