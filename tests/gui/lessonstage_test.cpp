@@ -28,6 +28,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QRandomGenerator>
+#include <QElapsedTimer>
+#include <QAbstractSpinBox>
 
 namespace {
 
@@ -144,6 +147,109 @@ private slots:
             QVERIFY2(passes.resizes < 200, qPrintable(QStringLiteral("%1 at %2").arg(passes.resizes).arg(height)));
         }
         QVERIFY(lens().title->text().contains(QStringLiteral("(41, 64)")));
+    }
+
+    // Many random sequences of what a class does with the panel: its tabs,
+    // its buttons, check boxes and choices, pins on both photos, runs with
+    // slow motion on and off, Escape, the laboratory, with the window
+    // resized between. Nothing may crash, and every step settles.
+    void randomLessonsSettle_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (const quint32 seed : {11u, 2027u, 33033u, 40961u, 7u, 1923u})
+            QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    }
+
+    void randomLessonsSettle()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator random(seed);
+        MessageWatcher messages; // a run's message box is answered, not left open
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
+        click(form1->sidePanelButton);
+        form1->lesson().slowRun().setInterval(1);
+        const QList<QSize> screens{{1920, 1080}, {1024, 768}, {1366, 768}, {1280, 1024}, {800, 600}};
+        const auto pick = [&random](int n) { return int(random.bounded(quint32(n))); };
+        QStringList done;
+        LayoutPasses passes(form1->sidePanel);
+        for (int step = 0; step < 400; ++step) {
+            passes.resizes = 0;
+            switch (pick(9)) {
+            case 0: {
+                const QSize screen = screens[pick(int(screens.size()))];
+                windowOnAScreenOf(form1, screen - QSize(pick(60), pick(60)));
+                done << QStringLiteral("screen %1x%2").arg(form1->width()).arg(form1->height());
+                break;
+            }
+            case 1:
+                if (form1->sidePanel->isVisible()) {
+                    const int tab = pick(form1->sidePanel->count());
+                    clickTab(form1->sidePanel->widget(tab));
+                    done << QStringLiteral("tab %1").arg(tab);
+                }
+                break;
+            case 2: {
+                PictureBox *photo = pick(2) ? form1->Picture2 : form1->Picture1;
+                const QPoint at(pick(40), pick(30));
+                if (photo->isVisible())
+                    clickPixel(photo, at);
+                done << QStringLiteral("pin %1,%2").arg(at.x()).arg(at.y());
+                break;
+            }
+            case 3: {
+                QRadioButton *options[] = {form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5,
+                                           form1->Option6, form1->Option7, form1->Option8, form1->Option9};
+                const int option = pick(9);
+                options[option]->setChecked(true);
+                click(form1->Command1);
+                form1->activateWindow();
+                done << QStringLiteral("run %1").arg(option + 1);
+                break;
+            }
+            case 4:
+                QTest::keyClick(form1, Qt::Key_Escape);
+                done << QStringLiteral("Esc");
+                break;
+            case 5:
+                click(slowBar().enabled);
+                done << QStringLiteral("slow %1").arg(slowBar().enabled->isChecked());
+                break;
+            default: {
+                // A control of the page shown: a button, a check box, a choice or a number.
+                QWidget *page = form1->sidePanel->currentWidget();
+                QList<QWidget *> controls;
+                if (form1->sidePanel->isVisible())
+                    for (QWidget *w : page->findChildren<QWidget *>())
+                        if (w->isVisible() && w->isEnabled()
+                            && (qobject_cast<QAbstractButton *>(w) || qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractSpinBox *>(w)))
+                            controls << w;
+                if (controls.isEmpty())
+                    break;
+                QWidget *control = controls[pick(int(controls.size()))];
+                if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+                    click(button);
+                } else if (auto *choice = qobject_cast<QComboBox *>(control)) {
+                    choice->setFocus();
+                    QTest::keyClick(choice, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+                } else {
+                    control->setFocus();
+                    QTest::keyClick(control, pick(2) ? Qt::Key_Up : Qt::Key_Down);
+                }
+                done << control->objectName() + QLatin1Char(':') + QLatin1String(control->metaObject()->className());
+                break;
+            }
+            }
+            // A slow run goes on a little meanwhile.
+            QTest::qWait(pick(3));
+            QCoreApplication::processEvents();
+            QVERIFY2(passes.resizes < 2000, qPrintable(QStringLiteral("%1 resizes after: %2").arg(passes.resizes).arg(done.join(QStringLiteral(", ")))));
+            // The lens says which pixel it shows, once no slow run leads it.
+            if (form1->lesson().pinnedPixel() && !form1->lesson().slowRun().active() && form1->sidePanel->isVisible()) {
+                const QPoint at = *form1->lesson().pinnedPixel();
+                QVERIFY2(lens().title->text().contains(QStringLiteral("(%1, %2)").arg(at.x()).arg(at.y())),
+                         qPrintable(lens().title->text() + QStringLiteral(" after: ") + done.join(QStringLiteral(", "))));
+            }
+        }
     }
 };
 
