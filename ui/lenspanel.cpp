@@ -712,7 +712,19 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     bool reachBeyond = false;
     // Erosion: the pass chosen stays while the same pixel is shown; another
     // pixel opens at the last pass, whose colour is drawn.
-    const int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    // A slow run going on: the pass it is drawing, as its status says, not
+    // the last one the whole run reaches.
+    if (pixel && sources.runningPass > 0) {
+        int draws = 0;
+        pass = 1;
+        for (const WorkingStep &step : pixel->steps)
+            if (const auto *drawn = std::get_if<step::ErosionPass>(&step.numbers)) {
+                ++draws;
+                if (drawn->k <= sources.runningPass)
+                    pass = draws;
+            }
+    }
     // The laboratory's pixel: explained from its own working, on the picture it read.
     const LensSources::Laboratory *laboratory
         = !pixel && imported && sources.importPass == 0 && sources.laboratory ? &*sources.laboratory : nullptr;

@@ -44,6 +44,8 @@ struct LensSources
     int importPass = 0;
     // A slow run paused or stopped: where it stands at the shown pixel.
     std::optional<RunStop> stop;
+    // A slow run going on by itself: the pass it draws (erosion's), 0 for none.
+    int runningPass = 0;
     // The laboratory drew the processed photo last.
     bool laboratoryDrew = false;
     // Its working at the shown pixel, the picture it read (noisy, perhaps)

@@ -302,6 +302,8 @@ void Lesson::refreshLens()
     // A run that waits or was stopped halfway: the working ends at what the
     // box shows now, not at what the whole run would draw.
     const SlowRunPlayer::State state = slowRun_->state();
+    if (state == SlowRunPlayer::State::Running && !slowRun_->showsImport() && sources.importPass == 0)
+        sources.runningPass = slowRun_->pass();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
         // Once every step is made, the draws sorted by pixel answer at once;

@@ -149,6 +149,35 @@ private slots:
         QVERIFY(lens().title->text().contains(QStringLiteral("(41, 64)")));
     }
 
+    // Erosion 3 shown slowly: while the run goes on by itself the lens
+    // shows the pass being drawn, as the status line counts it, not the last.
+    void aRunningErosionsLensShowsThePassBeingDrawn()
+    {
+        QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
+        click(form1->sidePanelButton);
+        form1->Option9->setChecked(true);
+        form1->Text4->setText(QStringLiteral("3"));
+        click(slowBar().enabled);
+        slowBar().stepSize->setCurrentIndex(0); // a pixel a step
+        form1->lesson().slowRun().setInterval(100);
+        click(form1->Command1);
+        // A few pixels of the first pass drawn, then the next step long after the test is done.
+        QTRY_VERIFY_WITH_TIMEOUT(form1->lesson().slowRun().drawn() >= 2, 5000);
+        form1->lesson().slowRun().setInterval(600000);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Running);
+        QCOMPARE(form1->lesson().slowRun().pass(), 1);
+        QVERIFY2(slowBar().status->text().contains(QStringLiteral("Geçiş 1/3")), qPrintable(slowBar().status->text()));
+        QCOMPARE(lens().passChoice->value(), 1);
+        QVERIFY2(lens().maskCaption->text().startsWith(QStringLiteral("Geçiş 1/3")), qPrintable(lens().maskCaption->text()));
+        // The first pass reads the four neighbours next to the pixel.
+        int farthest = 0;
+        for (int dy = -lens().grid->radius(); dy <= lens().grid->radius(); ++dy)
+            for (int dx = -lens().grid->radius(); dx <= lens().grid->radius(); ++dx)
+                if (lens().grid->cell(dx, dy).role && (dx != 0 || dy != 0))
+                    farthest = std::max({farthest, std::abs(dx), std::abs(dy)});
+        QCOMPARE(farthest, 1);
+    }
+
     // Many random sequences of what a class does with the panel: its tabs,
     // its buttons, check boxes and choices, pins on both photos, runs with
     // slow motion on and off, Escape, the laboratory, with the window
