@@ -164,8 +164,18 @@ void Lesson::pictureLoaded()
     if (importingSlowly())
         slowRun_->stop();
     workspaceHoldsOriginal_ = false;
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
+}
+
+void Lesson::releasePinBeyondPicture()
+{
+    // A smaller picture has no pixel where the pin was: what the grid would
+    // show there is the last picture's, and the pin is let go instead.
+    const PictureSurface &picture = original_.surface();
+    if (pinned_ && (pinned_->x() >= int(picture.ScaleWidth()) || pinned_->y() >= int(picture.ScaleHeight())))
+        releasePin();
 }
 
 bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -191,6 +201,7 @@ void Lesson::imported()
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
 }

@@ -178,6 +178,37 @@ private slots:
         QCOMPARE(farthest, 1);
     }
 
+    // A pin beyond the picture imported (or picked) next is let go: the
+    // grid kept the last picture's values there, unhatched, under a text
+    // that said there was no pixel.
+    void aPinBeyondTheNextPictureIsLetGo_data()
+    {
+        QTest::addColumn<QPoint>("pin");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("right of it") << QPoint(30, 5) << false;
+        QTest::newRow("below it") << QPoint(5, 20) << false;
+        QTest::newRow("its last pixel") << QPoint(19, 14) << true;
+    }
+
+    void aPinBeyondTheNextPictureIsLetGo()
+    {
+        QFETCH(QPoint, pin);
+        QFETCH(bool, kept);
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
+        form1->Option2->setChecked(true);
+        click(form1->Command1);
+        clickPixel(form1->Picture2, pin);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(pin));
+        QVERIFY(program->importPicture(makePicture(20, 15, [](int x, int y) { return packColour(x * 9, y * 11, 77); }),
+                                       QStringLiteral("b.bmp")));
+        QCOMPARE(form1->lesson().pinnedPixel().has_value(), kept);
+        for (PictureBox *photo : {form1->Picture1, form1->Picture2})
+            QCOMPARE(photo->mark(PictureBox::Mark::Pinned).has_value(), kept);
+        QCOMPARE(lens().grid->cells().empty(), !kept);
+        if (kept)
+            QCOMPARE(lens().grid->cell(0, 0).beforeColour, packColour(19 * 9, 14 * 11, 77));
+    }
+
     // Many random sequences of what a class does with the panel: its tabs,
     // its buttons, check boxes and choices, pins on both photos, runs with
     // slow motion on and off, Escape, the laboratory, with the window
