@@ -209,6 +209,42 @@ private slots:
             QCOMPARE(lens().grid->cell(0, 0).beforeColour, packColour(19 * 9, 14 * 11, 77));
     }
 
+    // A stopped slow erosion, slow motion turned off, then a draw at
+    // normal speed (the laboratory's, an effect's): the stopped run's status
+    // and its loop are gone with it.
+    void aRunAtNormalSpeedClearsTheStoppedRunsStatus_data()
+    {
+        QTest::addColumn<bool>("laboratory");
+        QTest::newRow("the laboratory") << true;
+        QTest::newRow("İŞLE") << false;
+    }
+
+    void aRunAtNormalSpeedClearsTheStoppedRunsStatus()
+    {
+        QFETCH(bool, laboratory);
+        QVERIFY(program->importPicture(makePicture(13, 9, variedColour)));
+        click(form1->sidePanelButton);
+        form1->Option9->setChecked(true);
+        click(slowBar().enabled);
+        click(form1->Command1);
+        QTest::keyClick(form1, Qt::Key_Escape);
+        QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Stopped);
+        QVERIFY(slowBar().status->text().contains(QStringLiteral("Durduruldu")));
+        QVERIFY(slowBar().code->isVisibleTo(&slowBar()));
+        click(slowBar().enabled);
+        if (laboratory) {
+            clickTab(form1->laboratoryPanel());
+            click(form1->laboratoryPanel()->apply);
+        } else {
+            form1->Option2->setChecked(true);
+            click(form1->Command1);
+        }
+        clickPixel(form1->Picture2, QPoint(4, 4));
+        QVERIFY2(slowBar().status->text().isEmpty(), qPrintable(slowBar().status->text()));
+        QVERIFY(!slowBar().code->isVisibleTo(&slowBar()));
+        QVERIFY(!slowBar().stopButton->isVisibleTo(&slowBar()));
+    }
+
     // Many random sequences of what a class does with the panel: its tabs,
     // its buttons, check boxes and choices, pins on both photos, runs with
     // slow motion on and off, Escape, the laboratory, with the window
