@@ -17,6 +17,9 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # the lesson stage: the laboratory's own grid, the legend, the lens's words
+    "Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.":
+        "Your own grid: you typed the weights; an empty divisor is the sum of the weights.",
     # stopping an exercise run; a name already taken by a file or a link
     "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
     "bu adda bir dosya ya da bağlantı zaten var": "a file or a link of that name exists already",

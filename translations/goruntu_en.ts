@@ -1292,10 +1292,6 @@
         <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <source>Ortanca:</source>
-        <translation>Median:</translation>
-    </message>
-    <message>
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
@@ -1382,6 +1378,10 @@
     <message>
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
+    </message>
+    <message>
+        <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
+        <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
     </message>
 </context>
 <context>

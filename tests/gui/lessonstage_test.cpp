@@ -8,6 +8,7 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "effects/laboratory.h"
 #include "ui/filelists.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/laboratorypanel.h"
@@ -243,6 +244,71 @@ private slots:
         QVERIFY2(slowBar().status->text().isEmpty(), qPrintable(slowBar().status->text()));
         QVERIFY(!slowBar().code->isVisibleTo(&slowBar()));
         QVERIFY(!slowBar().stopButton->isVisibleTo(&slowBar()));
+    }
+
+    // A preset's line holds while its weights do: one weight typed over
+    // "Birim" and the grid is the user's own, not a picture left as it is.
+    void thePresetsLineHoldsOnlyForItsWeights()
+    {
+        LaboratoryPanel &page = laboratory();
+        click(form1->sidePanelButton);
+        clickTab(&page);
+        const int identity = page.preset->findData(int(GridPreset::Identity));
+        page.preset->setCurrentIndex(identity);
+        emit page.preset->activated(identity);
+        QCOMPARE(page.preset->currentText(), QStringLiteral("Birim"));
+        const QString identityLine = page.presetLine->text();
+        QVERIFY2(identityLine.contains(QStringLiteral("olduğu gibi kalır")), qPrintable(identityLine));
+        QLineEdit *corner = page.weights[0];
+        corner->selectAll();
+        QTest::keyClicks(corner, QStringLiteral("2"));
+        QCOMPARE(page.preset->currentIndex(), -1);
+        QVERIFY(page.preset->currentText().isEmpty());
+        QVERIFY2(!page.presetLine->text().contains(QStringLiteral("olduğu gibi kalır")), qPrintable(page.presetLine->text()));
+        QVERIFY(!page.presetLine->text().isEmpty());
+        // Another preset chosen after the edit says its own line.
+        const int mean = page.preset->findData(int(GridPreset::Mean3));
+        page.preset->setCurrentIndex(mean);
+        emit page.preset->activated(mean);
+        QCOMPARE(page.preset->currentIndex(), mean);
+        QVERIFY2(!page.presetLine->text().contains(QStringLiteral("Kendi")), qPrintable(page.presetLine->text()));
+    }
+
+    // Each operation leaves only what it reads to be changed, and one size selector in sight.
+    void eachOperationOffersWhatItReads_data()
+    {
+        QTest::addColumn<int>("operation");
+        QTest::addColumn<bool>("weights");
+        QTest::addColumn<bool>("rule");
+        QTest::addColumn<bool>("gridSize");
+        QTest::newRow("Izgara") << 0 << true << false << true;
+        QTest::newRow("Ortanca") << 1 << false << false << false;
+        QTest::newRow("Eşik kuralı") << 2 << false << true << true;
+    }
+
+    void eachOperationOffersWhatItReads()
+    {
+        QFETCH(int, operation);
+        QFETCH(bool, weights);
+        QFETCH(bool, rule);
+        QFETCH(bool, gridSize);
+        LaboratoryPanel &page = laboratory();
+        click(form1->sidePanelButton);
+        clickTab(&page);
+        page.operation->setFocus();
+        page.operation->setCurrentIndex(operation);
+        for (QWidget *control : std::initializer_list<QWidget *>{page.weights[0], page.weights[12], page.divisor, page.offset,
+                                                                 page.absolute, page.preset, page.secondGridOn, page.combine})
+            QVERIFY2(control->isEnabled() == weights, qPrintable(control->objectName()));
+        QCOMPARE(page.rule->isEnabled(), rule);
+        // The grid's size or the median's, never both.
+        QCOMPARE(page.gridSize->isVisible(), gridSize);
+        QCOMPARE(page.medianSize->isVisible(), !gridSize);
+        // A rule on the grid's result takes the rule box.
+        if (operation == 0) {
+            click(page.ruleOnGrid);
+            QVERIFY(page.rule->isEnabled());
+        }
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
