@@ -112,7 +112,7 @@ ENGLISH = {
     "%1 (ağırlıkların toplamı; 0 ise 1)": "%1 (the sum of the weights; 1 if that is 0)",
     "; 255'ten büyük, 255 olur": "; above 255, becomes 255",
     "; 0'dan küçük, 0 olur": "; below 0, becomes 0",
-    "%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9": "%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9",
+    "%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9": "%1: %2 / %3 = %4, rounded %5; %6 = %7%8 → %9",
     "%1, sıralı: %2 — ortadaki (%3.) %4": "%1, sorted: %2 — the middle one (no. %3) %4",
     " VE ": " AND ",
     " VEYA ": " OR ",
@@ -419,10 +419,12 @@ ENGLISH = {
         "Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row stays empty.",
     "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; resmin en sağ sütunu boş kalır.":
         "Not drawn: column genislik − %1 = 0 would land here, but the loop starts at column 1; the picture's right-hand column stays empty.",
-    "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.":
-        "Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.",
-    "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.":
-        "Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.",
+    "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, en alt satırın numarası).":
+        "Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, the bottom row's number).",
+    "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 (genislik = %4, en sağ sütunun numarası).":
+        "Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %4 − %1 = %3 (genislik = %4, the right-hand column's number).",
+    "Çizilen renk: %1 = siyah (0, 0, 0).": "Colour drawn: %1 = black (0, 0, 0).",
+    "Çizilen renk: %1 = beyaz (255, 255, 255).": "Colour drawn: %1 = white (255, 255, 255).",
     "Piksel (%1, %2): renk = %3.": "Pixel (%1, %2): renk = %3.",
     "Negatif: %4 − %1 = %2; her kanal 255 eksi kendisi: %3. Sürgüler etkilemez.":
         "Negative: %4 − %1 = %2; each channel is 255 less itself: %3. The sliders play no part.",

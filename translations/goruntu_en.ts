@@ -1443,10 +1443,6 @@
         <translation>; below 0, becomes 0</translation>
     </message>
     <message>
-        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
-        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
-    </message>
-    <message>
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
         <translation>%1, sorted: %2 — the middle one (no. %3) %4</translation>
     </message>
@@ -1509,6 +1505,14 @@
     <message>
         <source>    ızgara resmin dışına taşmıyorsa:</source>
         <translation>    if the grid stays within the picture:</translation>
+    </message>
+    <message>
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; %6 = %7%8 → %9</translation>
     </message>
 </context>
 <context>
@@ -2174,14 +2178,6 @@ t</translation>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
-        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
-    </message>
-    <message>
-        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
-        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
-    </message>
-    <message>
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
@@ -2424,6 +2420,22 @@ t</translation>
     <message>
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+    <message>
+        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, en alt satırın numarası).</source>
+        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, the bottom row's number).</translation>
+    </message>
+    <message>
+        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 (genislik = %4, en sağ sütunun numarası).</source>
+        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %4 − %1 = %3 (genislik = %4, the right-hand column's number).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = siyah (0, 0, 0).</source>
+        <translation>Colour drawn: %1 = black (0, 0, 0).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = beyaz (255, 255, 255).</source>
+        <translation>Colour drawn: %1 = white (255, 255, 255).</translation>
     </message>
 </context>
 <context>
