@@ -10,6 +10,7 @@
 #include "../fixtures.h"
 #include "effects/laboratory.h"
 #include "ui/filelists.h"
+#include "ui/language.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/laboratorypanel.h"
 #include "ui/lenspanel.h"
@@ -309,6 +310,28 @@ private slots:
             click(page.ruleOnGrid);
             QVERIFY(page.rule->isEnabled());
         }
+    }
+
+    // In English three captions do not say what they do: their tooltips do.
+    void theEnglishCaptionsThatMisleadSayWhatTheyDo()
+    {
+        Program english;
+        QVERIFY(useLanguage(Language::English));
+        MainWindow *window = english.openMainWindow();
+        QVERIFY(window);
+        struct Said
+        {
+            QAbstractButton *button;
+            QString caption, says;
+        };
+        const Said cases[] = {{window->Command4, QStringLiteral("&Undo Values"), QStringLiteral("resets")},
+                              {window->Command6, QStringLiteral("Start Values"), QStringLiteral("defaults")},
+                              {english.windows.form3().Command1, QStringLiteral("Go Back"), QStringLiteral("imports")}};
+        for (const Said &c : cases) {
+            QCOMPARE(c.button->text(), c.caption);
+            QVERIFY2(c.button->toolTip().contains(c.says), qPrintable(c.button->toolTip()));
+        }
+        QVERIFY(useLanguage(Language::Turkish));
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
