@@ -220,18 +220,28 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
         // Within the height the panel leaves, the notes and then the digits
         // give way, down to the smallest readable size; large print lets the
         // grid grow past it and the panel scroll.
+        // A cell with a note has three bands, the value before, the note
+        // and the value drawn, which the note then does not hide, where the
+        // height the panel leaves lets them be as large as the digits; else
+        // the note stands over the value drawn. Within that height the notes
+        // and then the digits give way, down to the smallest readable size;
+        // large print lets the grid grow past it and the panel scroll.
         const auto needed = [&g] {
             g.noteHeight = g.noteLines * int(std::ceil(g.notes * 1.2)) + 2;
-            return int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
+            return (g.threeBands ? 2 : 1) * int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
         };
+        g.threeBands = true;
+        if (!largePrint_ && needed() > std::max(tallest, g.cellHeight))
+            g.threeBands = false;
         needed();
-        while (g.noteLines > 1 && !largePrint_ && needed() > tallest && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
+        while ((g.noteLines > 1 || g.threeBands) && !largePrint_ && needed() > tallest
+               && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
             if (g.notes > kSmallestDigits)
                 --g.notes;
             else
                 --g.digits;
         }
-        if (g.noteLines > 1)
+        if (g.noteLines > 1 || g.threeBands)
             g.cellHeight = std::max(g.cellHeight, needed());
     }
     return g;
@@ -327,10 +337,11 @@ void LensGrid::paintEvent(QPaintEvent *)
         for (int dx = -radius_; dx <= radius_; ++dx) {
             const LensCell &c = cell(dx, dy);
             const QRect box(left + (dx + radius_) * cellWidth, (dy + radius_) * cellHeight, cellWidth, cellHeight);
-            // A cell with a note in two lines gives it the room under its value.
-            const int topHeight = !c.note.isEmpty() && g.noteLines > 1 ? box.height() - g.noteHeight : box.height() / 2;
-            const QRect top(box.left(), box.top(), box.width(), topHeight);
-            const QRect bottom(box.left(), top.bottom() + 1, box.width(), box.height() - top.height());
+            // Before the run on top, what the box shows at the bottom, and
+            // between them a note of the mask: both values stay in view.
+            const Bands b = bandsIn(g, c, box);
+            const QRect top = b.before;
+            const QRect bottom = b.note.isNull() ? b.after : b.note.united(b.after);
             // Before the run: what the workspace holds, hatched where the
             // cell is not of the picture; nothing outside the workspace.
             if (c.before == LensCell::Before::Outside) {
@@ -344,64 +355,70 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(textOn(c.beforeColour));
                 write(top, valueText(c.beforeColour));
             }
-            // After the run: what the box shows; under a note its colour alone.
+            // After the run: what the box shows, its value written under a
+            // note too where the note has a band of its own.
+            const bool afterWritten = c.note.isEmpty() || b.note != b.after;
             if (c.after) {
                 painter.fillRect(bottom, shown(*c.after));
                 painter.setPen(textOn(*c.after));
-                if (c.note.isEmpty())
-                    write(bottom, valueText(*c.after));
+                if (afterWritten)
+                    write(b.after, valueText(*c.after));
             } else {
                 painter.fillRect(bottom, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
                 painter.setPen(Qt::black);
-                write(bottom, QStringLiteral("—"));
+                write(b.after, QStringLiteral("—"));
             }
             painter.setPen(QColor(96, 96, 96));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DotLine));
             painter.drawLine(top.bottomLeft() + QPoint(1, 0), top.bottomRight() - QPoint(1, 0));
+            // The frames keep to the cell's edge, clear of the digits.
             if (c.inReach) {
                 painter.setPen(QPen(QColor(255, 120, 0), 2));
-                painter.drawRect(box.adjusted(2, 2, -2, -2));
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
             }
             if (dx == 0 && dy == 0) {
-                painter.setPen(QPen(Qt::white, 3));
-                painter.drawRect(box.adjusted(1, 1, -2, -2));
+                painter.setPen(QPen(Qt::white, 2));
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawRect(box.adjusted(0, 0, -1, -1));
             }
             // The mask: how the rule reads the cell, and its note.
+            const bool renewed = c.role && *c.role == MaskCell::Role::Renewed;
             if (c.role) {
                 switch (*c.role) {
-                case MaskCell::Role::Read: break;
-                case MaskCell::Role::Renewed:
-                    // Renewed in this pass already: tinted green.
-                    painter.fillRect(top, QColor(0, 200, 80, 110));
-                    break;
+                case MaskCell::Role::Read:
+                case MaskCell::Role::Renewed: break; // on the note's plate
                 case MaskCell::Role::Footprint:
                     painter.setPen(QPen(QColor(30, 90, 220), 2, Qt::DashLine));
                     painter.drawRect(box.adjusted(3, 3, -3, -3));
                     break;
                 case MaskCell::Role::Source:
-                    painter.setPen(QPen(QColor(200, 0, 160), 3));
-                    painter.drawRect(box.adjusted(2, 2, -3, -3));
+                    painter.setPen(QPen(QColor(200, 0, 160), 2));
+                    painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
                     break;
                 }
             }
             if (!c.note.isEmpty()) {
-                // The note in the lower half: the weight and the product, or
-                // the value a pass read, as large as the cell's width lets it,
-                // on a white plate no wider than its text, so that the colour
-                // the box shows stays in view beside it.
+                // The note in its band: the weight and the product, or the
+                // value a pass read, on a plate no wider than its text, so
+                // that the colour the box shows stays in view beside it. A
+                // neighbour this pass renewed already is read from a green
+                // plate: the value read is the one renewed.
                 const QFont notes = noteFont(font, g.notes);
                 const QString text = noteInLines(c.note, g.noteLines).join(u'\n');
                 const QRect plate = QFontMetrics(notes)
-                                        .boundingRect(bottom, Qt::AlignCenter, text)
-                                        .adjusted(-2, 0, 2, 0)
-                                        .intersected(bottom.adjusted(1, 0, -1, -1));
-                painter.fillRect(plate, QColor(255, 255, 255, 235));
+                                        .boundingRect(b.note, Qt::AlignCenter, text)
+                                        .adjusted(-3, 0, 3, 0)
+                                        .intersected(b.note.adjusted(3, 0, -3, 0));
+                painter.fillRect(plate, renewed ? QColor(150, 235, 170) : QColor(255, 255, 255, 235));
+                if (renewed) {
+                    painter.setPen(QPen(QColor(0, 140, 60), 2));
+                    painter.drawRect(QRectF(plate).adjusted(1, 1, -1, -1));
+                }
                 painter.setFont(notes);
                 painter.setPen(Qt::black);
-                painter.drawText(bottom, Qt::AlignCenter, text);
+                painter.drawText(b.note, Qt::AlignCenter, text);
                 painter.setFont(font);
             }
             if (c.lit) {
@@ -449,6 +466,31 @@ void LensGrid::paintEvent(QPaintEvent *)
             painter.drawLine(head);
         }
     }
+}
+
+LensGrid::Bands LensGrid::bandsIn(const Geometry &g, const LensCell &c, const QRect &box) const
+{
+    Bands bands;
+    if (c.note.isEmpty() || !g.threeBands) {
+        // A note in two lines takes the room under the value before it.
+        const int topHeight = !c.note.isEmpty() && g.noteLines > 1 ? box.height() - g.noteHeight : box.height() / 2;
+        bands.before = QRect(box.left(), box.top(), box.width(), topHeight);
+        bands.after = QRect(box.left(), bands.before.bottom() + 1, box.width(), box.height() - bands.before.height());
+        if (!c.note.isEmpty())
+            bands.note = bands.after;
+        return bands;
+    }
+    const int valueHeight = (box.height() - g.noteHeight) / 2;
+    bands.before = QRect(box.left(), box.top(), box.width(), valueHeight);
+    bands.note = QRect(box.left(), bands.before.bottom() + 1, box.width(), g.noteHeight);
+    bands.after = QRect(box.left(), bands.note.bottom() + 1, box.width(), box.bottom() - bands.note.bottom());
+    return bands;
+}
+
+LensGrid::Bands LensGrid::bands(int dx, int dy) const
+{
+    const Geometry g = geometryFor(width());
+    return bandsIn(g, cell(dx, dy), cellRectIn(g, dx, dy));
 }
 
 QRect LensGrid::cellRectIn(const Geometry &g, int dx, int dy) const

@@ -122,6 +122,13 @@ public:
 
     // Where cell (dx, dy) is drawn.
     QRect cellRect(int dx, int dy) const;
+    // Its bands: the value before the run, the mask's note (empty without
+    // one), and the value the box shows.
+    struct Bands
+    {
+        QRect before, note, after;
+    };
+    Bands bands(int dx, int dy) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -139,9 +146,12 @@ private:
     {
         int cellWidth, cellHeight, digits, left;
         int notes = 0, noteLines = 1, noteHeight = 0;
+        // The value drawn has a band of its own under a note.
+        bool threeBands = false;
     };
     Geometry geometryFor(int width) const;
     QRect cellRectIn(const Geometry &g, int dx, int dy) const;
+    Bands bandsIn(const Geometry &g, const LensCell &c, const QRect &box) const;
     // The height follows the width: the grid keeps its cells' shape.
     void followWidth();
     bool largePrint_ = false;

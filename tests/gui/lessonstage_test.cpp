@@ -33,6 +33,7 @@
 #include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QAbstractSpinBox>
+#include <functional>
 
 namespace {
 
@@ -332,6 +333,66 @@ private slots:
             QVERIFY2(c.button->toolTip().contains(c.says), qPrintable(c.button->toolTip()));
         }
         QVERIFY(useLanguage(Language::Turkish));
+    }
+
+    // A mask over the cells: the centre's note ("×1 = 250") and an erosion
+    // neighbour renewed in this pass. The value drawn stays written under
+    // the note, the green mark is on the value the pass read (the note),
+    // not on the value before the run, and the frames keep clear of the digits.
+    void maskCellsKeepTheValueDrawnAndMarkWhatThePassRead()
+    {
+        LensGrid grid;
+        std::vector<LensCell> cells(25);
+        for (LensCell &cell : cells) {
+            cell.before = LensCell::Before::Captured;
+            cell.beforeColour = packColour(230, 230, 230); // black digits
+            cell.after = packColour(0, 0, 0);              // white digits
+            cell.inReach = true;
+        }
+        LensCell &centre = cells[12], &left = cells[11];
+        centre.role = MaskCell::Role::Source;
+        centre.note = QStringLiteral("×1 = 250");
+        left.role = MaskCell::Role::Renewed;
+        left.note = QStringLiteral("120 ×¼");
+        grid.resize(600, 400);
+        grid.setCells(2, std::move(cells));
+        grid.resize(600, grid.heightForWidth(600));
+        const QImage painted = grid.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto count = [&painted](const QRect &where, const std::function<bool(QRgb)> &is) {
+            int n = 0;
+            for (int y = where.top(); y <= where.bottom(); ++y)
+                for (int x = where.left(); x <= where.right(); ++x)
+                    n += is(painted.pixel(x, y));
+            return n;
+        };
+        const auto white = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 200 && qBlue(p) > 200; };
+        const auto green = [](QRgb p) { return qGreen(p) > qRed(p) + 40 && qGreen(p) > qBlue(p) + 40; };
+        const auto orange = [](QRgb p) { return qRed(p) > 200 && qGreen(p) > 80 && qGreen(p) < 170 && qBlue(p) < 60; };
+        const auto dark = [](QRgb p) { return qGray(p) < 80; };
+        for (const QPoint at : {QPoint(0, 0), QPoint(-1, 0)}) {
+            const LensGrid::Bands bands = grid.bands(at.x(), at.y());
+            QVERIFY(!bands.note.isEmpty());
+            QVERIFY(!bands.note.intersects(bands.after) && !bands.note.intersects(bands.before));
+            // The drawn 0: white digits on black, inside the frames.
+            const QRect after = bands.after.adjusted(4, 1, -4, -3);
+            QVERIFY2(count(after, white) > 4, qPrintable(QStringLiteral("no digits drawn in %1 px").arg(after.width() * after.height())));
+            QVERIFY(count(after, dark) * 2 > after.width() * after.height());
+        }
+        // Renewed: green on the note's band, none on the value before.
+        const LensGrid::Bands renewed = grid.bands(-1, 0);
+        QCOMPARE(count(renewed.before.adjusted(3, 3, -3, -1), green), 0);
+        QVERIFY(count(renewed.note, green) > 10);
+        QVERIFY(count(renewed.note, dark) > 4); // the value read, written black on the green plate
+        // The frames run along the cell's edge: no orange among the digits before.
+        const LensGrid::Bands plain = grid.bands(1, 1);
+        QRect ink;
+        for (int y = plain.before.top(); y <= plain.before.bottom(); ++y)
+            for (int x = plain.before.left(); x <= plain.before.right(); ++x)
+                if (dark(painted.pixel(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY(count(grid.cellRect(1, 1), orange) > 0);
+        QCOMPARE(count(ink.adjusted(-1, -1, 1, 1), orange), 0);
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
