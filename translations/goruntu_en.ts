@@ -1633,6 +1633,22 @@
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>üst: çalıştırmadan önce</source>
+        <translation>top: before the run</translation>
+    </message>
+    <message>
+        <source>alt: çizilen</source>
+        <translation>bottom: drawn</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>bu geçişte yenilenmiş</source>
+        <translation>renewed in this pass</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>

@@ -199,7 +199,9 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
     const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
     const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
     const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
-    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.5;
+    // Large print is for the back of the room: the width alone bounds it,
+    // and the panel scrolls where it is short.
+    const double fitsHeight = largePrint_ ? 1 << 20 : (tallest - 2) / 2.5;
     g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
     g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
     g.left = std::max(0, (width - side() * g.cellWidth) / 2);
@@ -546,6 +548,22 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     // motion on a school laptop): nothing is ever drawn over the grid.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // What the cells' halves and frames mean, above what scrolls: in view
+    // whatever part of the grid and the working is.
+    legendLine = new QLabel;
+    legendLine->setObjectName(QStringLiteral("lensLegend"));
+    legendLine->setTextFormat(Qt::RichText);
+    legendLine->setWordWrap(true);
+    legendLine->setContentsMargins(6, 3, 6, 3);
+    legendLine->setToolTip(legend());
+    const auto swatch = [](const char *colour) {
+        return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(QLatin1String(colour));
+    };
+    legendLine->setText(QStringLiteral("%1 · %2 · %3 %4 · %5 %6")
+                            .arg(tr("üst: çalıştırmadan önce"), tr("alt: çizilen"), swatch("#ff7800"), tr("okunan"),
+                                 swatch("#00a050"), tr("bu geçişte yenilenmiş")));
+    outer->addWidget(legendLine);
     scroll_ = new QScrollArea;
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
@@ -833,6 +851,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     if (laboratory)
         shownLaboratory_ = laboratory->working;
     grid->setCells(radius, std::move(cells), arrow);
+    legendLine->show();
     applyMask(mask);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
@@ -1080,6 +1099,7 @@ void LensPanel::clearPixel()
     strengthBar->hide();
     passChoice->hide();
     grid->setCells(2, {});
+    legendLine->hide();
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
                         "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "

@@ -213,6 +213,8 @@ public:
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
+    // The same in one line over the lens, in view while a pixel is shown.
+    QLabel *legendLine;
 
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);

@@ -28,6 +28,8 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QRandomGenerator>
@@ -393,6 +395,33 @@ private slots:
         QVERIFY(!ink.isEmpty());
         QVERIFY(count(grid.cellRect(1, 1), orange) > 0);
         QCOMPARE(count(ink.adjusted(-1, -1, 1, 1), orange), 0);
+    }
+
+    // The legend stays in view: over the part that scrolls, on a school
+    // projector's screen with large print and the details, scrolled to the end.
+    void theLegendStaysInViewWhileTheLensScrolls()
+    {
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
+        click(form1->sidePanelButton);
+        QVERIFY(!lens().legendLine->isVisible()); // no pixel: nothing to explain
+        form1->Text4->setText(QStringLiteral("3"));
+        form1->Option9->setChecked(true);
+        click(form1->Command1);
+        clickPixel(form1->Picture2, QPoint(20, 15));
+        click(lens().largePrintButton);
+        click(lens().detailsButton);
+        QCoreApplication::processEvents();
+        auto *scroll = lens().findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(lens().legendLine->isVisible());
+        const QRect legend(lens().legendLine->mapTo(&lens(), QPoint(0, 0)), lens().legendLine->size());
+        QVERIFY(lens().rect().contains(legend));
+        QVERIFY(!legend.intersects(QRect(scroll->mapTo(&lens(), QPoint(0, 0)), scroll->size())));
+        for (const QString &says : {QStringLiteral("önce"), QStringLiteral("okunan"), QStringLiteral("yenilenmiş")})
+            QVERIFY2(lens().legendLine->text().contains(says), qPrintable(lens().legendLine->text()));
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
