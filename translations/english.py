@@ -22,7 +22,6 @@ ENGLISH = {
         "Your own grid: you typed the weights; an empty divisor is the sum of the weights.",
     "üst: çalıştırmadan önce": "top: before the run",
     "alt: çizilen": "bottom: drawn",
-    "okunan": "read",
     "bu geçişte yenilenmiş": "renewed in this pass",
     # stopping an exercise run; a name already taken by a file or a link
     "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
