@@ -10,6 +10,7 @@
 #include "../fixtures.h"
 #include "effects/laboratory.h"
 #include "ui/filelists.h"
+#include "ui/histogrampanel.h"
 #include "ui/language.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/laboratorypanel.h"
@@ -422,6 +423,48 @@ private slots:
         QVERIFY(!legend.intersects(QRect(scroll->mapTo(&lens(), QPoint(0, 0)), scroll->size())));
         for (const QString &says : {QStringLiteral("önce"), QStringLiteral("okunan"), QStringLiteral("yenilenmiş")})
             QVERIFY2(lens().legendLine->text().contains(says), qPrintable(lens().legendLine->text()));
+    }
+
+    // Thin black lines on white: 17 048 white pixels and 1 593 black. The
+    // white bar is cut by the scale and says so, with its count; the black
+    // one is not read as three quarters of it; both end bars are wide
+    // enough to see, inside the frame, not on its line.
+    void aCutBarSaysSoAndTheEndBarsAreInsideTheFrame()
+    {
+        std::array<int, 256> counts{};
+        counts[0] = 1593;
+        counts[255] = 17048;
+        for (int v = 60; v < 70; ++v)
+            counts[std::size_t(v)] = 150;
+        HistogramPlot plot(0);
+        plot.resize(300, 150);
+        plot.setHistogram(&counts, 200, {});
+        QCOMPARE(plot.cutBars(), std::vector<int>{255});
+        const QImage painted = plot.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto reddish = [](QRgb p) { return qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60; };
+        for (const int end : {0, 255}) {
+            const QRectF bar = plot.barRect(end);
+            QVERIFY2(bar.width() >= HistogramPlot::kEndBarWidth, qPrintable(QString::number(bar.width())));
+            // Every column of the bar shows the channel's colour half way up, the frame's too.
+            const int y = int(bar.bottom() - 2);
+            int coloured = 0;
+            for (int x = int(std::ceil(bar.left())); x < int(bar.right()); ++x)
+                coloured += reddish(painted.pixel(x, y));
+            QVERIFY2(coloured >= 2, qPrintable(QStringLiteral("%1 columns of bar %2").arg(coloured).arg(end)));
+        }
+        // The cut bar's top has a white break in it.
+        const QRectF cut = plot.barRect(255);
+        int white = 0, red = 0;
+        for (int y = int(cut.top()); y < int(cut.top()) + 14; ++y)
+            for (int x = int(std::ceil(cut.left())); x < int(cut.right()); ++x) {
+                const QRgb p = painted.pixel(x, y);
+                white += qGray(p) > 240;
+                red += reddish(p);
+            }
+        QVERIFY2(white > 0 && red > 0, qPrintable(QStringLiteral("%1 white, %2 red").arg(white).arg(red)));
+        // A bar under the scale has no break.
+        const QRectF whole = plot.barRect(0);
+        QVERIFY(whole.top() > cut.top());
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
