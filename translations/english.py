@@ -23,6 +23,8 @@ ENGLISH = {
     "üst: çalıştırmadan önce": "top: before the run",
     "alt: çizilen": "bottom: drawn",
     "bu geçişte yenilenmiş": "renewed in this pass",
+    "Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −":
+        "Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −",
     # stopping an exercise run; a name already taken by a file or a link
     "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
     "bu adda bir dosya ya da bağlantı zaten var": "a file or a link of that name exists already",

@@ -1550,10 +1550,6 @@
         <translation>large print</translation>
     </message>
     <message>
-        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
-        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
-    </message>
-    <message>
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
@@ -1648,6 +1644,10 @@
     <message>
         <source>bu geçişte yenilenmiş</source>
         <translation>renewed in this pass</translation>
+    </message>
+    <message>
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
+        <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
     </message>
 </context>
 <context>

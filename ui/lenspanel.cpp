@@ -7,7 +7,9 @@
 #include "ui/pixelpanel.h"
 #include "workspace/workspace.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -164,6 +166,13 @@ void LensGrid::changeEvent(QEvent *event)
     }
 }
 
+void LensGrid::setTextScale(double scale)
+{
+    textScale_ = scale;
+    followWidth();
+    update();
+}
+
 void LensGrid::setCellsWidth(int pixels)
 {
     if (pixels == cellsWidth_)
@@ -197,11 +206,11 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
     // large print, never below the smallest readable size. A half of a cell
     // takes about 1.4 times the digits' size.
     const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
-    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
+    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0) * textScale_;
     const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
     // Large print is for the back of the room: the width alone bounds it,
     // and the panel scrolls where it is short.
-    const double fitsHeight = largePrint_ ? 1 << 20 : (tallest - 2) / 2.5;
+    const double fitsHeight = largePrint_ || textScale_ > 1 ? 1 << 20 : (tallest - 2) / 2.5;
     g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
     g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
     g.left = std::max(0, (width - side() * g.cellWidth) / 2);
@@ -570,6 +579,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
     auto *content = new QWidget;
+    contentPointSize_ = content->font().pointSizeF();
     content->setObjectName(QStringLiteral("lensContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
@@ -607,7 +617,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));
-    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)"));
+    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −"));
     largePrintButton->setCheckable(true);
     column->addLayout(head);
 
@@ -657,13 +667,15 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     // A few lines at least; a panel too short for them scrolls instead.
     working->setMinimumHeight(80);
     column->addWidget(working, 1);
-    // Ctrl + wheel over the grid or the working: large print on or off.
-    grid->installEventFilter(this);
-    working->viewport()->installEventFilter(this);
     scroll_->setWidget(content);
-    // A line under the grid that came or went: whether the content scrolls is decided again.
-    content->installEventFilter(this);
+    // Watched: Ctrl + wheel over the grid or the working sizes the text,
+    // the mouse over a step lights its cells, and a line under the grid that
+    // came or went has whether the content scrolls decided again.
+    watchedHere_ = {grid, working->viewport(), content};
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
+    // One filter for the size keys wherever the keyboard is in the lens
+    // and for the widgets it watches (watchedHere_).
+    qApp->installEventFilter(this);
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
     connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
     working->viewport()->setMouseTracking(true);
@@ -718,20 +730,63 @@ void LensPanel::setLargePrint(bool large)
     if (largePrintButton->isChecked() != large)
         largePrintButton->setChecked(large); // comes back here
     grid->setLargePrint(large);
+    applyTextSizes();
+}
+
+void LensPanel::setTextScale(double scale)
+{
+    // In tenths, within what a panel can still show.
+    scale = std::clamp(std::round(scale * 10) / 10, kSmallestTextScale, kLargestTextScale);
+    if (scale == textScale_)
+        return;
+    textScale_ = scale;
+    grid->setTextScale(scale);
+    applyTextSizes();
+    emit textScaleChanged(scale);
+}
+
+void LensPanel::applyTextSizes()
+{
+    // The lines of the lens follow the text size; the working large print too.
+    QFont lines = scroll_->widget()->font();
+    lines.setPointSizeF(contentPointSize_ * textScale_);
+    scroll_->widget()->setFont(lines);
+    legendLine->setFont(lines);
     QFont font = working->font();
-    font.setPointSizeF(workingPointSize_ * (large ? 1.5 : 1.0));
+    font.setPointSizeF(workingPointSize_ * (largePrintButton->isChecked() ? 1.5 : 1.0) * textScale_);
     working->setFont(font);
     working->document()->setDefaultFont(font);
+    fitGrid();
 }
 
 void LensPanel::addUnderGrid(QWidget *widget)
 {
     underGrid->addWidget(widget);
-    widget->installEventFilter(this);
+    watchedHere_.insert(widget);
 }
 
 bool LensPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl + and Ctrl − (Ctrl 0 back to the usual size) where the lens has
+    // the keyboard: the text, not the photos' zoom the window gives them.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        const int code = key->key();
+        const bool sizeKey = control && (code == Qt::Key_Plus || code == Qt::Key_Equal || code == Qt::Key_Minus || code == Qt::Key_0);
+        if (sizeKey && widget && (widget == this || isAncestorOf(widget))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            setTextScale(code == Qt::Key_0 ? 1.0 : textScale_ + (code == Qt::Key_Minus ? -0.1 : 0.1));
+            return true;
+        }
+    }
+    // The rest is of the widgets the panel watches itself.
+    if (!watchedHere_.contains(watched))
+        return false;
     // What lies under the grid grew, shrank, came or went: the grid follows.
     if (watched != grid && watched != working->viewport()
         && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide))
@@ -750,8 +805,12 @@ bool LensPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
-            if (wheel->angleDelta().y() != 0)
-                setLargePrint(wheel->angleDelta().y() > 0);
+            // A notch a tenth larger or smaller; a touchpad's small steps add up.
+            wheelTurned_ += wheel->angleDelta().y();
+            const int notches = wheelTurned_ / 120;
+            wheelTurned_ -= notches * 120;
+            if (notches != 0)
+                setTextScale(textScale_ + notches * 0.1);
             return true;
         }
     }

@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QSet>
 #include <QStaticText>
 #include <QPoint>
 #include <QString>
@@ -104,6 +105,8 @@ public:
     // Large print: larger digits in the same cells, for a projector.
     void setLargePrint(bool large);
     bool largePrint() const { return largePrint_; }
+    // The text size the user chose, 1 the usual: the digits follow it.
+    void setTextScale(double scale);
     // The most height the grid may take; 0 for no limit.
     void setHeightLimit(int pixels);
     // The width its cells are worked out for, whatever width it has; 0 for its own.
@@ -157,6 +160,7 @@ private:
     bool largePrint_ = false;
     int heightLimit_ = 0;
     int cellsWidth_ = 0;
+    double textScale_ = 1;
     // The widest note of the cells at 100 px, on one line and split in two.
     double noteWidth_[2] = {0, 0};
     QHash<QString, std::pair<double, double>> noteWidths_;
@@ -219,8 +223,14 @@ public:
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);
 
-    // Large print in the grid and the working: the switch, or Ctrl + wheel.
+    // Large print in the grid and the working: the switch.
     void setLargePrint(bool large);
+    // The lens's text size, 1 the usual, in tenths from 0,8 to 3: Ctrl +
+    // wheel over the grid or the working, Ctrl + and Ctrl − (Ctrl 0 the
+    // usual) where the lens has the keyboard. The window keeps it.
+    void setTextScale(double scale);
+    double textScale() const { return textScale_; }
+    static constexpr double kSmallestTextScale = 0.8, kLargestTextScale = 3.0;
     // Erosion: the grid shows what pass `pass` read, the working scrolls there.
     void showPass(int pass);
     // The working in full, or its short view: the rule, the formula, the end.
@@ -232,6 +242,7 @@ public:
 
 signals:
     void releaseAsked();
+    void textScaleChanged(double scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -244,6 +255,12 @@ private:
 
 
     double workingPointSize_ = 0;
+    double contentPointSize_ = 0;
+    double textScale_ = 1;
+    int wheelTurned_ = 0;
+    // What the panel's event filter watches, besides the keys it takes.
+    QSet<QObject *> watchedHere_;
+    void applyTextSizes();
     QScrollArea *scroll_;
     QVBoxLayout *column_;
     QPoint shownAt_;

@@ -36,6 +36,7 @@
 #include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QAbstractSpinBox>
+#include <QWheelEvent>
 #include <functional>
 
 namespace {
@@ -465,6 +466,69 @@ private slots:
         // A bar under the scale has no break.
         const QRectF whole = plot.barRect(0);
         QVERIFY(whole.top() > cut.top());
+    }
+
+    // The lens's text size is continuous: Ctrl + wheel a tenth a notch over
+    // the grid, Ctrl + and Ctrl − where the lens has the keyboard (the
+    // photos keep their zoom), Ctrl 0 the usual; it is kept for the next start.
+    void theTextSizeIsContinuousAndKeptAcrossStarts()
+    {
+        // A user's settings that outlive one program.
+        const QTemporaryDir settings;
+        form1 = nullptr;
+        program.reset();
+        program = std::make_unique<Program>(settings.path());
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        windowOnAScreenOf(form1, QSize(1920, 1080));
+        QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
+        click(form1->sidePanelButton);
+        form1->Option8->setChecked(true);
+        click(form1->Command1);
+        clickPixel(form1->Picture2, QPoint(20, 15));
+        QCOMPARE(lens().textScale(), 1.0);
+        const int digits = lens().grid->digitPixels();
+        const double working = lens().working->font().pointSizeF();
+        const auto turn = [this](int notches) {
+            QWidget *grid = lens().grid;
+            const QPoint at = grid->rect().center();
+            QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(grid, &wheel);
+        };
+        const double zoom = form1->shownZoom();
+        struct Step
+        {
+            std::function<void()> act;
+            double scale;
+        };
+        const std::vector<Step> steps{
+            {[&] { turn(1); }, 1.1},
+            {[&] { turn(2); }, 1.3},
+            {[&] { turn(-1); }, 1.2},
+            {[&] { lens().working->setFocus(); QTest::keyClick(lens().working, Qt::Key_Plus, Qt::ControlModifier); }, 1.3},
+            {[&] { QTest::keyClick(lens().working, Qt::Key_Minus, Qt::ControlModifier); }, 1.2},
+            {[&] { QTest::keyClick(lens().working, Qt::Key_0, Qt::ControlModifier); }, 1.0},
+            {[&] { turn(30); }, LensPanel::kLargestTextScale},
+            {[&] { turn(-50); }, LensPanel::kSmallestTextScale},
+            {[&] { turn(4); }, 1.2},
+        };
+        for (const Step &step : steps) {
+            step.act();
+            QCOMPARE(lens().textScale(), step.scale);
+        }
+        QCOMPARE(form1->shownZoom(), zoom); // the keys sized the text, not the photos
+        QVERIFY2(lens().grid->digitPixels() > digits, qPrintable(QString::number(lens().grid->digitPixels())));
+        QVERIFY(lens().working->font().pointSizeF() > working);
+        // The next start, with the same user's settings.
+        form1 = nullptr;
+        program.reset();
+        program = std::make_unique<Program>(settings.path());
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        QCOMPARE(lens().textScale(), 1.2);
+        form1 = nullptr;
+        program.reset(); // before its settings' folder goes
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
