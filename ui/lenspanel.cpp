@@ -40,7 +40,7 @@ constexpr int kSummary = 2;
 constexpr int kWidestRadius = 3;
 // A cell is as wide as the panel lets the square be, up to this; it was
 // 40 x 28 with 9 px digits, unreadable from the back of a classroom.
-constexpr int kWidestCell = 120, kNarrowestCell = 30;
+constexpr int kWidestCell = 200, kNarrowestCell = 30;
 // The smallest digits the grid writes, in pixels: readable on a school laptop.
 constexpr int kSmallestDigits = 11;
 
