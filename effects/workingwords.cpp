@@ -133,15 +133,21 @@ QString words(const step::AdjustedChannel &s)
 
 QString words(const step::FlipSource &s)
 {
+    // With the number `genislik` (`yukseklik`) stands for: the last column's
+    // (row's) number, not the count of them, or a class reads it one off.
     if (s.effect == Effect::UpsideDown)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3."))
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 "
+                                                            "(yukseklik = %4, en alt satırın numarası)."))
             .arg(s.source.x())
             .arg(s.source.y())
-            .arg(s.drawn.y());
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3."))
+            .arg(s.drawn.y())
+            .arg(s.source.y() + s.drawn.y());
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 "
+                                                        "(genislik = %4, en sağ sütunun numarası)."))
         .arg(s.source.x())
         .arg(s.source.y())
-        .arg(s.drawn.x());
+        .arg(s.drawn.x())
+        .arg(s.source.x() + s.drawn.x());
 }
 
 QString words(const step::FlipLeavesEdge &s)
@@ -403,6 +409,11 @@ QString words(const step::ErosionLastPass &)
 
 QString words(const step::Drawn &s)
 {
+    // Black and white by their names: "0 = 0 + 256 × 0 + 65536 × 0" says nothing to a class.
+    if (s.colour == 0)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = siyah (0, 0, 0).")).arg(packed(s.colour));
+    if (s.colour == 16777215)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = beyaz (255, 255, 255).")).arg(packed(s.colour));
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
 }
 

@@ -1555,10 +1555,6 @@ Examples:
         <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <source>Ortanca:</source>
-        <translation>Median:</translation>
-    </message>
-    <message>
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
@@ -1675,16 +1671,16 @@ Examples:
         <translation>Combine</translation>
     </message>
     <message>
-        <source>Ortanca süzgecin büyüklüğü</source>
-        <translation>Median filter size</translation>
-    </message>
-    <message>
         <source>Gürültü sayısı</source>
         <translation>Noise number</translation>
     </message>
     <message>
         <source>Deneyin hesabı</source>
         <translation>The experiment's working</translation>
+    </message>
+    <message>
+        <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
+        <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
     </message>
 </context>
 <context>
@@ -1744,10 +1740,6 @@ Examples:
     <message>
         <source>; 0'dan küçük, 0 olur</source>
         <translation>; below 0, becomes 0</translation>
-    </message>
-    <message>
-        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
-        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
     </message>
     <message>
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
@@ -1812,6 +1804,14 @@ Examples:
     <message>
         <source>    ızgara resmin dışına taşmıyorsa:</source>
         <translation>    if the grid stays within the picture:</translation>
+    </message>
+    <message>
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; %6 = %7%8 → %9</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +1908,6 @@ Examples:
         <translation>large print</translation>
     </message>
     <message>
-        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
-        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
-    </message>
-    <message>
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
@@ -1998,6 +1994,26 @@ Examples:
     <message>
         <source>Hesap</source>
         <translation>Working</translation>
+    </message>
+    <message>
+        <source>üst: çalıştırmadan önce</source>
+        <translation>top: before the run</translation>
+    </message>
+    <message>
+        <source>alt: çizilen</source>
+        <translation>bottom: drawn</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>bu geçişte yenilenmiş</source>
+        <translation>renewed in this pass</translation>
+    </message>
+    <message>
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
+        <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
     </message>
 </context>
 <context>
@@ -2596,14 +2612,6 @@ t</translation>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
-        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
-    </message>
-    <message>
-        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
-        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
-    </message>
-    <message>
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
@@ -2846,6 +2854,22 @@ t</translation>
     <message>
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+    <message>
+        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, en alt satırın numarası).</source>
+        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, the bottom row's number).</translation>
+    </message>
+    <message>
+        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 (genislik = %4, en sağ sütunun numarası).</source>
+        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %4 − %1 = %3 (genislik = %4, the right-hand column's number).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = siyah (0, 0, 0).</source>
+        <translation>Colour drawn: %1 = black (0, 0, 0).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = beyaz (255, 255, 255).</source>
+        <translation>Colour drawn: %1 = white (255, 255, 255).</translation>
     </message>
 </context>
 <context>

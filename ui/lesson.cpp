@@ -168,8 +168,18 @@ void Lesson::pictureLoaded()
     if (importingSlowly())
         slowRun_->stop();
     workspaceHoldsOriginal_ = false;
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
+}
+
+void Lesson::releasePinBeyondPicture()
+{
+    // A smaller picture has no pixel where the pin was: what the grid would
+    // show there is the last picture's, and the pin is let go instead.
+    const PictureSurface &picture = original_.surface();
+    if (pinned_ && (pinned_->x() >= int(picture.ScaleWidth()) || pinned_->y() >= int(picture.ScaleHeight())))
+        releasePin();
 }
 
 bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -195,6 +205,7 @@ void Lesson::imported()
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
 }
@@ -306,6 +317,8 @@ void Lesson::refreshLens()
     // A run that waits or was stopped halfway: the working ends at what the
     // box shows now, not at what the whole run would draw.
     const SlowRunPlayer::State state = slowRun_->state();
+    if (state == SlowRunPlayer::State::Running && !slowRun_->showsImport() && sources.importPass == 0)
+        sources.runningPass = slowRun_->pass();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
         // Once every step is made, the draws sorted by pixel answer at once;

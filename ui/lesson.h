@@ -112,6 +112,7 @@ protected:
 
 private:
     void refreshLens();
+    void releasePinBeyondPicture();
     void refreshHistograms();
     // The box the last run's result shows in: the processed photo, or for
     // "Siyah / Beyaz" the mean box of its window.

@@ -530,6 +530,12 @@ void MainWindow::layOutAroundPhotos()
                 photoHovered(*at, photo == Picture2);
 }
 
+namespace {
+QSettings usersSettings();
+// The lens's text size the user chose, for the next starts.
+const QString kLensTextScale = QStringLiteral("ders-paneli/yazi-boyu");
+} // namespace
+
 void MainWindow::buildSidePanel()
 {
     lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
@@ -579,6 +585,9 @@ void MainWindow::buildSidePanel()
         }
     });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
+    LensPanel *lens = lesson_->lensPanel();
+    lens->setTextScale(usersSettings().value(kLensTextScale, 1.0).toDouble());
+    connect(lens, &LensPanel::textScaleChanged, this, [](double scale) { usersSettings().setValue(kLensTextScale, scale); });
 
     sidePanelButton = new QToolButton(this);
     sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));

@@ -74,6 +74,8 @@ public:
 signals:
     void advanced();
     void ended(SlowRunPlayer::State state);
+    // A stopped or finished run let go: nothing is shown any more.
+    void forgotten();
 
 private:
     void takeStep();
