@@ -19,6 +19,7 @@
 #include <QSignalBlocker>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -530,6 +531,18 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    presentButton = new QToolButton;
+    presentButton->setObjectName(QStringLiteral("lensPresent"));
+    presentButton->setText(tr("Sunum"));
+    presentButton->setToolTip(tr("Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)"));
+    head->addWidget(presentButton);
+    saveLensButton = new QToolButton;
+    saveLensButton->setObjectName(QStringLiteral("lensSave"));
+    saveLensButton->setText(tr("Merceği resim olarak kaydet"));
+    saveLensButton->setToolTip(saveLensButton->text());
+    saveLensButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveLensButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(saveLensButton);
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));

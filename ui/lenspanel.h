@@ -189,6 +189,9 @@ public:
     QComboBox *valueChoice;
     QToolButton *releaseButton;
     QToolButton *largePrintButton;
+    // Presentation mode (F11) and the lens saved as a picture.
+    QToolButton *presentButton;
+    QToolButton *saveLensButton;
     LensGrid *grid;
     QLabel *maskCaption;
     StrengthBar *strengthBar;
@@ -198,6 +201,10 @@ public:
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
+    // The pixel shown and its working, for presentation mode.
+    QPoint shownAt() const { return shownAt_; }
+    const std::optional<PixelWorking> &shownWorking() const { return shownWorking_; }
+    const std::optional<LaboratoryWorking> &shownLaboratory() const { return shownLaboratory_; }
 
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);
