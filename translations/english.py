@@ -843,6 +843,19 @@ ENGLISH = {
     "Kontrol et: cevabınızı dener; yanlışsa yeniden deneyebilirsiniz": "Check: tries your answer; if it is wrong you can try again",
     "İpucu: önce kural, sonra bu pikselin formülü, en son bütün hesap": "Hint: first the rule, then this pixel's formula, last the whole working",
     "Sonraki: bu soruyu bırakır, sıradakine geçer": "Next: leaves this question and goes to the next",
+    # presentation mode: the lens full screen, term by term, and the lens as a picture
+    "toplam %1": "total %1",
+    "%1 — piksel (%2, %3), %4": "%1 — pixel (%2, %3), %4",
+    "Deney — piksel (%1, %2), %3": "Laboratory — pixel (%1, %2), %3",
+    "Piksel (%1, %2)": "Pixel (%1, %2)",
+    'Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.': 'There is no working for this pixel yet: choose an effect and press "RUN".',
+    "Sunum": "Presentation",
+    "→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)": "→ / Space: next term   ← : back   Esc: leave   (%1/%2)",
+    "Hesap adım adım: → ya da Boşluk": "The working step by step: → or Space",
+    "Sunum için önce bir fotoğrafta bir piksele tıklayın.": "For a presentation, first click a pixel in a photo.",
+    "Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.": "To save the lens, first click a pixel in a photo.",
+    "Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)": "Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)",
+    "Merceği resim olarak kaydet": "Save the lens as a picture",
 }
 
 path = sys.argv[1] if len(sys.argv) > 1 else "translations/goruntu_en.ts"

@@ -1629,6 +1629,18 @@
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)</source>
+        <translation>Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)</translation>
+    </message>
+    <message>
+        <source>Merceği resim olarak kaydet</source>
+        <translation>Save the lens as a picture</translation>
+    </message>
 </context>
 <context>
     <name>Lesson</name>
@@ -2731,6 +2743,67 @@ Hints used: %4</translation>
             <numerusform>The file had %n line that was no row (line %1); it was taken out, so that it cannot break the rows after it.</numerusform>
             <numerusform>The file had %n lines that were no rows (the first is line %1); they were taken out, so that they cannot break the rows after them.</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>toplam %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>%1 — piksel (%2, %3), %4</source>
+        <translation>%1 — pixel (%2, %3), %4</translation>
+    </message>
+    <message>
+        <source>Deney — piksel (%1, %2), %3</source>
+        <translation>Laboratory — pixel (%1, %2), %3</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.</source>
+        <translation>There is no working for this pixel yet: choose an effect and press "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Sunum için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>For a presentation, first click a pixel in a photo.</translation>
+    </message>
+    <message>
+        <source>Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>To save the lens, first click a pixel in a photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationView</name>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)</source>
+        <translation>→ / Space: next term   ← : back   Esc: leave   (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Hesap adım adım: → ya da Boşluk</source>
+        <translation>The working step by step: → or Space</translation>
     </message>
 </context>
 <context>
