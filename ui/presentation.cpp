@@ -67,6 +67,7 @@ void edgeTerms(const step::EdgeChannel &edge, const WorkingStep &step, QPoint so
     centre.text = QStringLiteral("%1 × 1 = %1").arg(edge.value);
     centre.cells = {source - at};
     centre.total = edge.value;
+    centre.read = edge.value;
     centre.totalText = totalText(edge.value);
     terms.push_back(centre);
     int partial = 0;
@@ -77,6 +78,7 @@ void edgeTerms(const step::EdgeChannel &edge, const WorkingStep &step, QPoint so
         term.cells = {source + QPoint(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]) - at};
         // The last term's sum is the rule's own.
         term.total = n == 7 ? edge.exact : edge.value - partial / 9.0;
+        term.read = edge.neighbours[n];
         term.totalText = totalText(*term.total);
         terms.push_back(term);
     }
@@ -109,6 +111,7 @@ void erosionTerms(const WorkingStep &pass, int channel, QPoint at, std::vector<P
         term.text = QStringLiteral("%1 × ¼ = %2").arg(values->around[n]).arg(number(values->around[n] * 0.25, 2));
         term.cells = {pass.reads[std::size_t(n)] - at};
         term.total = n == 3 ? values->sum * 0.25 : partial * 0.25;
+        term.read = values->around[n];
         term.totalText = translated(QT_TRANSLATE_NOOP("Presentation", "toplam %1")).arg(number(*term.total, 2));
         term.pass = numbers.k;
         terms.push_back(term);
@@ -180,6 +183,7 @@ PresentationWorking presentationWorking(const LaboratoryWorking &working, QPoint
                 term.text = QStringLiteral("%1 × %2 = %3").arg(grid->value[i]).arg(number(grid->weight[i], 4)).arg(number(grid->product(i), 4));
                 term.cells = {QPoint(i % grid->size - radius, i / grid->size - radius)};
                 term.total = i == last ? grid->sum : partial;
+                term.read = grid->value[i];
                 term.totalText = translated(QT_TRANSLATE_NOOP("Presentation", "toplam %1")).arg(number(*term.total, 4));
                 shown.terms.push_back(term);
             }
@@ -282,6 +286,13 @@ void PresentationView::setStep(int step)
     update();
 }
 
+void PresentationView::setSlide(bool slide)
+{
+    slide_ = slide;
+    setStep(-1);
+    update();
+}
+
 void PresentationView::showPassOf(int step)
 {
     // Erosion's grid shows what the pass of the term read; before the first
@@ -346,6 +357,8 @@ void PresentationView::paintEvent(QPaintEvent *)
     footer.setPixelSize(std::max(12, g.footer.height() * 6 / 10));
     painter.setFont(footer);
     painter.setPen(QColor(70, 70, 70));
+    if (slide_)
+        return;
     const int count = int(content_.working.terms.size());
     painter.drawText(g.footer, Qt::AlignLeft | Qt::AlignVCenter,
                      tr("→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)").arg(step_ + 1).arg(count));
@@ -418,6 +431,23 @@ void PresentationView::paintGrid(QPainter &painter, const Geometry &g)
         painter.setPen(QPen(kLit, std::max(4, g.cell / 16)));
         painter.drawRect(cellRect(d.x(), d.y()).adjusted(4, 4, -5, -5));
     }
+    // Erosion: the value the pass reads in the lit cell, which a pass after
+    // the first may have renewed since the run began, over the cell's lower
+    // half while the term is shown.
+    if (step_ >= 0) {
+        const PresentationTerm &term = content_.working.terms[std::size_t(step_)];
+        if (term.pass > 0 && term.read && term.cells.size() == 1
+            && std::max(std::abs(term.cells.front().x()), std::abs(term.cells.front().y())) <= content_.radius) {
+            const QRect box = cellRect(term.cells.front().x(), term.cells.front().y());
+            const QRect lower = QRect(box.left(), box.top() + box.height() / 2, box.width(), box.height() - box.height() / 2).adjusted(6, 0, -6, -6);
+            QFont plate = digits;
+            plate.setBold(true);
+            painter.fillRect(lower, kLit);
+            painter.setFont(plate);
+            painter.setPen(Qt::black);
+            painter.drawText(lower, Qt::AlignCenter, QString::number(*term.read));
+        }
+    }
     if (content_.arrow) {
         const QPoint offset = content_.arrow->offset;
         const QPoint edge(std::clamp(offset.x(), -content_.radius, content_.radius), std::clamp(offset.y(), -content_.radius, content_.radius));
@@ -444,6 +474,24 @@ void PresentationView::paintTerms(QPainter &painter, const Geometry &g)
     sum.setPixelSize(base * 2);
     sum.setBold(true);
     const QRect area = g.terms;
+    if (slide_) {
+        // Every term, a sum's running total beside each of its terms, in the
+        // largest size that lets them all stand in the column.
+        QStringList lines;
+        for (const PresentationTerm &term : terms)
+            lines << (term.total ? term.text + QStringLiteral("   ") + term.totalText : term.text);
+        const QString text = lines.join(u'\n');
+        QFont listed = font();
+        for (int pixels = base * 2; pixels >= 8; --pixels) {
+            listed.setPixelSize(pixels);
+            if (QFontMetrics(listed).boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text).height() <= area.height())
+                break;
+        }
+        painter.setFont(listed);
+        painter.setPen(Qt::black);
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+        return;
+    }
     if (step_ < 0) {
         painter.setFont(current);
         painter.setPen(Qt::black);
@@ -523,11 +571,11 @@ void PresentationView::closeEvent(QCloseEvent *event)
 
 QImage lensPicture(const PresentationContent &content, QSize size)
 {
-    // As the board shows it at its last term: the whole sum and its result.
+    // As the board shows it, with the whole working beside the grid.
     PresentationView view(content);
     view.setAttribute(Qt::WA_DeleteOnClose, false);
     view.resize(size);
-    view.setStep(int(content.working.terms.size()) - 1);
+    view.setSlide(true);
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::white);
     view.render(&picture);

@@ -29,6 +29,8 @@ struct PresentationTerm
     QString totalText;
     // Erosion: the pass the term belongs to (1 on), 0 elsewhere.
     int pass = 0;
+    // Inside a sum: the value the term reads from its cell.
+    std::optional<int> read;
 };
 
 // A pixel's working as terms, for one channel: the sums of a mask (edge
@@ -79,6 +81,11 @@ public:
     // The cells the term shown lights, as offsets from the centre.
     const std::vector<QPoint> &litCells() const;
 
+    // A slide: every term listed beside the grid with its running sum, no
+    // term lit, no keys at the foot.
+    void setSlide(bool slide);
+    bool slide() const { return slide_; }
+
     // Where cell (dx, dy) is drawn, and the pixel size of its digits.
     QRect cellRect(int dx, int dy) const;
     int digitPixels() const;
@@ -108,6 +115,7 @@ private:
     std::vector<MaskCell> notes_;
     int notesPass_ = -1;
     int step_ = -1;
+    bool slide_ = false;
 };
 
 // The lens as a picture for a slide: the grid and the whole working, as

@@ -194,6 +194,11 @@ private slots:
                         const QPoint d = term.cells.front();
                         QCOMPARE(std::max(std::abs(d.x()), std::abs(d.y())), term.pass);
                         QCOMPARE(std::abs(d.x()) + std::abs(d.y()), term.pass);
+                        QCOMPARE(term.read, std::optional<int>(firstNumber(term.text)));
+                        // The first pass reaches its right and lower neighbours
+                        // before it renews them: it reads what the import stored.
+                        if (term.pass == 1 && (d == QPoint(1, 0) || d == QPoint(0, 1)))
+                            QCOMPARE(*term.read, workspace->kanal(at.x() + d.x(), at.y() + d.y(), kRed + channel));
                         sum.push_back(&term);
                         continue;
                     }
