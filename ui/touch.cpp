@@ -71,6 +71,7 @@ bool PhotoTouch::eventFilter(QObject *watched, QEvent *event)
     if (type == QEvent::TouchBegin) {
         pressedAt_ = at;
         dragging_ = pinching_ = false;
+        dragged_.reset();
         return true;
     }
     if (points.size() >= 2 && type != QEvent::TouchEnd) {
@@ -98,8 +99,10 @@ bool PhotoTouch::eventFilter(QObject *watched, QEvent *event)
         if (!dragging_ && distance(at, pressedAt_) > kWander)
             dragging_ = true;
         if (dragging_)
-            if (const std::optional<QPoint> pixel = photo_.pixelAt(at))
+            if (const std::optional<QPoint> pixel = photo_.pixelAt(at); pixel && pixel != dragged_) {
+                dragged_ = pixel;
                 emit pinAsked(*pixel);
+            }
         return true;
     }
     // Lifted: a tap pins where the finger came down, a drag where it left.

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 
 class PictureBox;
 class QWidget;
@@ -41,6 +42,8 @@ private:
     QPointF pressedAt_;
     bool dragging_ = false;
     bool pinching_ = false;
+    // The pixel a drag pinned last: the lens is not worked out again for it.
+    std::optional<QPoint> dragged_;
     double pinchBase_ = 0;
 };
 
