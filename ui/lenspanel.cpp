@@ -535,6 +535,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     presentButton->setObjectName(QStringLiteral("lensPresent"));
     presentButton->setText(tr("Sunum"));
     presentButton->setToolTip(tr("Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)"));
+    presentButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    presentButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     head->addWidget(presentButton);
     saveLensButton = new QToolButton;
     saveLensButton->setObjectName(QStringLiteral("lensSave"));

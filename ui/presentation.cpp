@@ -267,6 +267,8 @@ PresentationView::PresentationView(PresentationContent content, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(content_.working.heading);
+    if (!content_.valueText)
+        content_.valueText = [](PackedColour colour) { return QString::number(redOf(colour)); };
     showPassOf(-1);
 }
 
@@ -323,7 +325,7 @@ PresentationView::Geometry PresentationView::geometry() const
     g.grid = QRect(all.left(), g.title.bottom() + 8 + (gridHeight - g.cell * side) / 2, g.cell * side, g.cell * side);
     g.terms = QRect(g.grid.right() + 32, g.title.bottom() + 8, all.right() - g.grid.right() - 32, gridHeight);
     // Three digits across a cell, in half its height.
-    const QString widest = content_.valueText ? content_.valueText(0xFFFFFF) : QStringLiteral("255");
+    const QString widest = content_.valueText(0xFFFFFF);
     g.digits = std::max(8, std::min(int(g.cell / 2 * 0.88), int(g.cell * 0.9 / (0.62 * std::max<qsizetype>(3, widest.size())))));
     return g;
 }
