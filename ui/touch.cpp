@@ -208,6 +208,14 @@ void LessonTouch::fit(QWidget *widget)
         box->setInputMethodHints(negative ? Qt::ImhFormattedNumbersOnly : Qt::ImhDigitsOnly);
         if (box->buttonSymbols() == QAbstractSpinBox::NoButtons)
             box->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+        // Arrows a finger can hit, one at each end: 14 x 17 px is a mouse's size.
+        box->setStyleSheet(QStringLiteral("QAbstractSpinBox { border: 1px solid #808080; }"
+                                          "QAbstractSpinBox::up-button { subcontrol-origin: border; subcontrol-position: center right;"
+                                          " width: %1px; height: %2px; }"
+                                          "QAbstractSpinBox::down-button { subcontrol-origin: border; subcontrol-position: center left;"
+                                          " width: %1px; height: %2px; }")
+                               .arg(kTouchControlHeight)
+                               .arg(kTouchControlHeight - 2));
     }
     if (auto *tabs = qobject_cast<QTabBar *>(widget))
         tabs->setStyleSheet(QStringLiteral("QTabBar::tab { min-height: %1px; }").arg(kTouchControlHeight));

@@ -9,7 +9,10 @@
 // script has taken the screen with `import -window root`. It also writes the
 // lens's slide picture, as "Merceği resim olarak kaydet" saves it.
 //
-//   presentation_screenshots OUTPUT-FOLDER tr|en
+//   presentation_screenshots OUTPUT-FOLDER tr|en [touch]
+//
+// With "touch" it says a touch screen is there (a board's), as the system
+// would, and takes the lesson panel once, its controls grown for a finger.
 
 #include "guitest.h"
 
@@ -18,6 +21,8 @@
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
+#include "effects/effect.h"
+#include <QTabWidget>
 #include "surface/picturefile.h"
 
 #include <QPainter>
@@ -25,6 +30,8 @@
 #include <QRadioButton>
 #include <QLineEdit>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <iostream>
 #include <string>
 
@@ -63,15 +70,20 @@ void settle(int milliseconds = 500)
 // The script takes the screen, then answers. It is told where the centre
 // cell's upper half lies on the screen and the colour its digits are written
 // in, to measure them.
-void shot(const QString &name, const PresentationView &view)
+void shot(const QString &name, std::optional<std::reference_wrapper<const PresentationView>> presentation)
 {
     settle(800);
-    const QRect cell = view.cellRect(0, 0);
-    const QRect top(view.mapToGlobal(cell.topLeft()) + QPoint(8, 8), QSize(cell.width() - 16, cell.height() / 2 - 10));
-    const PackedColour colour = view.content().cells[view.content().cells.size() / 2].beforeColour;
-    const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
-    std::printf("SHOT %s %d %d %d %d %s\n", qPrintable(name), top.x(), top.y(), top.width(), top.height(),
-                light > 140 ? "000000" : "FFFFFF");
+    if (!presentation) {
+        std::printf("SHOT %s\n", qPrintable(name));
+    } else {
+        const PresentationView &view = *presentation;
+        const QRect cell = view.cellRect(0, 0);
+        const QRect top(view.mapToGlobal(cell.topLeft()) + QPoint(8, 8), QSize(cell.width() - 16, cell.height() / 2 - 10));
+        const PackedColour colour = view.content().cells[view.content().cells.size() / 2].beforeColour;
+        const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
+        std::printf("SHOT %s %d %d %d %d %s\n", qPrintable(name), top.x(), top.y(), top.width(), top.height(),
+                    light > 140 ? "000000" : "FFFFFF");
+    }
     std::fflush(stdout);
     std::string answer;
     std::getline(std::cin, answer);
@@ -105,13 +117,16 @@ PresentationView *present(MainWindow *form1, int steps)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fputs("presentation_screenshots OUTPUT-FOLDER tr|en\n", stderr);
+    if (argc != 3 && argc != 4) {
+        std::fputs("presentation_screenshots OUTPUT-FOLDER tr|en [touch]\n", stderr);
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool english = QByteArray(argv[2]) == "en";
     const QString suffix = english ? QStringLiteral("-en") : QString();
+    const bool touch = argc == 4 && QByteArray(argv[3]) == "touch";
+    if (touch)
+        QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
     auto program = std::make_unique<Program>();
     useLanguage(english ? Language::English : Language::Turkish);
     MainWindow *form1 = program->openMainWindow();
@@ -126,8 +141,15 @@ int main(int argc, char *argv[])
     QTest::mouseClick(form1->Command1, Qt::LeftButton);
     settle();
     clickPixel(form1->Picture2, QPoint(185, 95));
+    if (touch) {
+        // The lens, and the laboratory's page with its number boxes.
+        shot(QStringLiteral("dokunmatik-mercek%1").arg(suffix), std::nullopt);
+        form1->sidePanel->setCurrentIndex(form1->sidePanel->count() - 1);
+        shot(QStringLiteral("dokunmatik-deney%1").arg(suffix), std::nullopt);
+        return 0;
+    }
     if (PresentationView *view = present(form1, 5)) {
-        shot(QStringLiteral("sunum-kenar%1").arg(suffix), *view);
+        shot(QStringLiteral("sunum-kenar%1").arg(suffix), std::cref(*view));
         // The slide, as the lens's save writes it.
         if (auto content = presentationContent(*form1->lesson().lensPanel(), effectCaption(Effect::EdgeLines)))
             savePicture(lensPicture(*content), QStringLiteral("%1/mercek-slayt%2.png").arg(folder, suffix), "png");
@@ -150,7 +172,7 @@ int main(int argc, char *argv[])
                 break;
             }
         view->setStep(step);
-        shot(QStringLiteral("sunum-erozyon%1").arg(suffix), *view);
+        shot(QStringLiteral("sunum-erozyon%1").arg(suffix), std::cref(*view));
         view->close();
         settle();
     }

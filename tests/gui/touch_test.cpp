@@ -21,6 +21,9 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
+#include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -166,7 +169,6 @@ private slots:
         LensGrid *grid = form1->lesson().lensPanel()->grid;
         QTRY_VERIFY(grid->isVisible());
         // Tips show in the window in use.
-        // Near its left edge: on the test's small screen the panel runs past the window's right.
         const QPoint on = grid->cellRect(-grid->radius(), 0).topLeft() + QPoint(6, 6);
         QVERIFY(form1->rect().contains(grid->mapTo(form1, on)));
         QTest::touchEvent(grid, board()).press(0, on);
@@ -198,6 +200,45 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(plot->hoveredValue(), std::optional<int>(most), 3000);
         QVERIFY2(plot->readout().contains(QString::number(plot->count(most))), qPrintable(plot->readout()));
         QTest::touchEvent(plot, board()).release(0, on);
+    }
+
+    // A number box without a wheel: a tap on its arrows, each a fingertip's
+    // size, steps it, and what an
+    // on-screen keyboard types (its keys, as the system sends them) stands in it.
+    void aNumberBoxStepsByTapsAndTakesTypedDigits()
+    {
+        importAndRunEdges();
+        form1->sidePanelButton->click();
+        auto *count = form1->sidePanel->findChild<QSpinBox *>(QStringLiteral("practiceCount"));
+        QVERIFY(count);
+        form1->sidePanel->setCurrentWidget(form1->sidePanel->widget(2));
+        QTRY_VERIFY(count->isVisible());
+        windowOnAScreenOf(form1, QSize(1920, 1080));
+        QVERIFY(count->inputMethodHints() & Qt::ImhDigitsOnly);
+        QStyleOptionSpinBox option;
+        option.initFrom(count);
+        option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        option.frame = true;
+        option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
+        const QRect up = count->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxUp, count);
+        const QRect down = count->style()->subControlRect(QStyle::CC_SpinBox, &option, QStyle::SC_SpinBoxDown, count);
+        // Each arrow as large as a fingertip.
+        for (const QRect &arrow : {up, down})
+            QVERIFY2(arrow.width() >= kTouchControlHeight - 2 && arrow.height() >= kTouchControlHeight - 4,
+                     qPrintable(QStringLiteral("%1 x %2").arg(arrow.width()).arg(arrow.height())));
+        QVERIFY(form1->rect().contains(count->mapTo(form1, up.center())));
+        const int before = count->value();
+        QTest::touchEvent(count, board()).press(0, up.center());
+        QTest::touchEvent(count, board()).release(0, up.center());
+        QCOMPARE(count->value(), before + 1);
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::touchEvent(count, board()).press(0, down.center());
+        QTest::touchEvent(count, board()).release(0, down.center());
+        QCOMPARE(count->value(), before);
+        count->setFocus();
+        count->selectAll();
+        QTest::keyClicks(count, QStringLiteral("12"));
+        QCOMPARE(count->value(), 12);
     }
 
     // Every control on every page of the lesson at least 40 px high, the tabs
@@ -237,5 +278,23 @@ private slots:
     }
 };
 
-QTEST_MAIN(Touch)
+// The board's screen, 1920 x 1080, for the offscreen platform: the panel's
+// controls all within the window, where a finger reaches them.
+int main(int argc, char **argv)
+{
+    QTemporaryDir folder;
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" && folder.isValid()) {
+        const QString path = folder.filePath(QStringLiteral("tahta.json"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            file.write(R"({"screens": [{"name": "tahta", "x": 0, "y": 0, "width": 1920, "height": 1080,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+            file.close();
+            qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+        }
+    }
+    QApplication app(argc, argv);
+    Touch test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "touch_test.moc"
