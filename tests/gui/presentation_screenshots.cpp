@@ -142,10 +142,10 @@ int main(int argc, char *argv[])
     settle();
     clickPixel(form1->Picture2, QPoint(185, 95));
     if (touch) {
-        // The lens, and the laboratory's page with its number boxes.
+        // The lens, and the practice page with its number boxes.
         shot(QStringLiteral("dokunmatik-mercek%1").arg(suffix), std::nullopt);
-        form1->sidePanel->setCurrentIndex(form1->sidePanel->count() - 1);
-        shot(QStringLiteral("dokunmatik-deney%1").arg(suffix), std::nullopt);
+        form1->sidePanel->setCurrentIndex(2);
+        shot(QStringLiteral("dokunmatik-alistirma%1").arg(suffix), std::nullopt);
         return 0;
     }
     if (PresentationView *view = present(form1, 5)) {
