@@ -29,14 +29,19 @@ QString translated(const char *text)
     return QCoreApplication::translate("Exercises", text);
 }
 
-// The level of a question about `effect` on a mixed sheet: erosion at
-// either depth, the rest at their own level.
+// The level of a question about `effect` on a mixed sheet: drawn among
+// the levels that ask about it alone where it has more than one (erosion at
+// one pass and deep), otherwise its level at the default settings.
 PracticeLevel mixedLevel(Effect effect, PracticeRandom &random, const std::optional<RunInputs> &settings)
 {
     if (settings)
         return levelOf(effect, *settings);
-    if (effect == Effect::Erosion)
-        return random.below(2) == 0 ? PracticeLevel::ErosionOnePass : PracticeLevel::ErosionDeep;
+    std::vector<PracticeLevel> own;
+    for (int n = 0; n < kPracticeLevelCount; ++n)
+        if (const auto level = PracticeLevel(n); effectsOfLevel(level) == std::vector<Effect>{effect})
+            own.push_back(level);
+    if (own.size() > 1)
+        return own[std::size_t(random.below(int(own.size())))];
     RunInputs plain;
     return levelOf(effect, plain);
 }

@@ -209,38 +209,8 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     return taken;
 }
 
-const char *laboratoryHelp(bool english)
-{
-    if (english)
-        return R"(
-The laboratory, instead of an effect (on the picture as imported, the
-sliders not applied):
-      --grid W1,W2,...       your own grid: 9 (3 x 3) or 25 (5 x 5) weights,
-                             row by row, fractions with a point; or a preset:
-                             identity, mean3, mean5, gaussian3, gaussian5,
-                             sharpen, laplacian, sobel-horizontal,
-                             sobel-vertical, emboss (or by its Turkish name:
-                             birim, ortalama3, ortalama5, gauss3, gauss5,
-                             keskin, laplace, sobel-yatay, sobel-dikey,
-                             kabartma). Per channel: round(sum of weight x
-                             value / divisor) + offset, clamped to 0..255;
-                             at most 6 places, a million at most
-      --divisor D            the divisor (the sum of the weights; 1 if 0)
-      --offset O             added after the division, -100000..100000 (0)
-      --absolute             the sum's absolute value before the division
-      --grid2 W1,W2,...      a second grid, combined with the first
-      --combine root|sum     sqrt(a^2 + b^2) (root) or |a| + |b| (sum)
-      --median 3|5           the median of 3 x 3 or 5 x 5 per channel
-      --noise P --seed S     salt and pepper on P per cent of the pixels from
-                             the number S, 0..4294967295 (1), before the grid
-                             or the median
-      --threshold RULE       white where RULE holds, black elsewhere, e.g.
-                             "R>120&G<80|B>200" (AND binds first; R, G, B,
-                             GREY; numbers 0..255); after a grid, on its
-                             result; not with --median
-  goruntu-toplu cat.jpg --grid sobel-horizontal --grid2 sobel-vertical -o e.png
-)";
-    return R"(
+// The laboratory's lines of the help; their English is in the translation file.
+const char *const kLaboratoryHelp = QT_TRANSLATE_NOOP("Batch", R"(
 Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz):
       --izgara A1,A2,...     kendi ızgaranız: satır satır 9 (3 x 3) ya da 25
                              (5 x 5) ağırlık, kesirler noktayla; ya da hazır
@@ -265,5 +235,13 @@ Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz)
                              GRI; sayılar 0..255); ızgarayla, onun
                              sonucunda; --medyan ile değil
   goruntu-toplu kedi.jpg --izgara sobel-yatay --izgara2 sobel-dikey -o k.png
-)";
+)");
+
+const char *laboratoryHelp(bool english)
+{
+    static const QByteArray englishHelp = [] {
+        const QString translated = windowsEnglish("Batch", kLaboratoryHelp);
+        return (translated.isEmpty() ? QString::fromUtf8(kLaboratoryHelp) : translated).toUtf8();
+    }();
+    return english ? englishHelp.constData() : kLaboratoryHelp;
 }

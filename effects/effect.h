@@ -119,6 +119,9 @@ struct EffectDescription
     // It fills the black and white window's five boxes instead of the
     // processed photo.
     bool drawsOnBlackWhiteWindow;
+    // Its processed photo holds every pixel's adjusted colour where the
+    // pixel is, so that the photo's histogram is the adjusted channels'.
+    bool drawsAdjustedColoursInPlace = false;
     // What it draws, by its fast path where it has one and may take the
     // run, by its rule otherwise; and by its rule's loops alone, pixel by
     // pixel (the same as `step` for an effect without a fast path).

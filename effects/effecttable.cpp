@@ -86,6 +86,9 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .rule = QT_TRANSLATE_NOOP("Effect", "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0."),
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
+     // Upside down and mirror move the colours onto row or column 0, outside
+     // the counted extent; the others draw something else of them.
+     .drawsAdjustedColoursInPlace = true,
      .step = positive,
      .byRule = positiveByRule,
      .samplePicture = "gecisler.bmp",
