@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Görüntü İşleme developers
 # Takes the pictures of presentation mode in docs/sunum.md under Xvfb and
-# openbox, at 1920 x 1080 and 1024 x 768, in Turkish and English, each with
+# openbox, at 1920 x 1080 and 1024 x 768, in Turkish and English (and the
+# lesson panel at 1920 x 1080 as it is on a touch screen), each with
 # `import -window root` while the program waits; then measures the height of
 # a digit glyph in the grid of each (the rows of the darkest ink in the
 # centre cell's upper half).
@@ -27,14 +28,24 @@ for size in 1920x1080 1024x768; do
   sleep 1
   openbox >/dev/null 2>&1 &
   sleep 1
-  for language in tr en; do
-    coproc shots { QT_QPA_PLATFORM=xcb "$root/build/tests/presentation_screenshots" "$out" "$language" 2>/dev/null; }
+  for run in tr en "tr touch"; do
+    [ "$run" = "tr touch" ] && [ "$size" != 1920x1080 ] && continue
+    # shellcheck disable=SC2086 # the language, and "touch" for a board's touch screen
+    coproc shots { QT_QPA_PLATFORM=xcb "$root/build/tests/presentation_screenshots" "$out" $run 2>/dev/null; }
+    # Its pipes kept here: bash forgets a co-process's own once it ends.
     pid=$shots_PID
-    while read -r word name x y w h ink <&"${shots[0]}"; do
+    exec {from}<&"${shots[0]}" {to}>&"${shots[1]}"
+    while read -r word name x y w h ink <&"$from"; do
       [ "$word" = SHOT ] || continue
       shot="$out/$name-${size%x*}.png"
       import -window root "$shot"
-      echo ok >&"${shots[1]}"
+      echo ok >&"$to"
+      # A picture of the panel: nothing to measure.
+      if [ -z "$x" ]; then
+        convert "$shot" -dither None -colors 255 "PNG8:$shot"
+        echo "$shot"
+        continue
+      fi
       # The digits' height: the rows of the centre cell's upper half with
       # a pixel in the digits' own colour.
       height=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage txt:- |
@@ -46,6 +57,7 @@ for size in 1920x1080 1024x768; do
       convert "$shot" -dither None -colors 255 "PNG8:$shot"
     done
     wait "$pid" 2>/dev/null || true
+    exec {from}<&- {to}>&-
   done
 done
 for slide in "$out"/mercek-slayt*.png; do convert "$slide" -dither None -colors 255 "PNG8:$slide"; done
