@@ -1682,6 +1682,10 @@ Examples:
         <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
         <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
     </message>
+    <message>
+        <source>Ortanca süzgecin büyüklüğü</source>
+        <translation type="unfinished" />
+    </message>
 </context>
 <context>
     <name>LaboratoryWorking</name>
@@ -2014,6 +2018,18 @@ Examples:
     <message>
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
         <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
+    </message>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)</source>
+        <translation>Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)</translation>
+    </message>
+    <message>
+        <source>Merceği resim olarak kaydet</source>
+        <translation>Save the lens as a picture</translation>
     </message>
 </context>
 <context>
@@ -3181,6 +3197,67 @@ Hints used: %4</translation>
     <message>
         <source>İpuçları</source>
         <translation>Hints</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>toplam %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>%1 — piksel (%2, %3), %4</source>
+        <translation>%1 — pixel (%2, %3), %4</translation>
+    </message>
+    <message>
+        <source>Deney — piksel (%1, %2), %3</source>
+        <translation>Laboratory — pixel (%1, %2), %3</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.</source>
+        <translation>There is no working for this pixel yet: choose an effect and press "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Sunum için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>For a presentation, first click a pixel in a photo.</translation>
+    </message>
+    <message>
+        <source>Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>To save the lens, first click a pixel in a photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationView</name>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)</source>
+        <translation>→ / Space: next term   ← : back   Esc: leave   (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Hesap adım adım: → ya da Boşluk</source>
+        <translation>The working step by step: → or Space</translation>
     </message>
 </context>
 <context>

@@ -26,6 +26,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -627,6 +628,20 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    presentButton = new QToolButton;
+    presentButton->setObjectName(QStringLiteral("lensPresent"));
+    presentButton->setText(tr("Sunum"));
+    presentButton->setToolTip(tr("Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)"));
+    presentButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    presentButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(presentButton);
+    saveLensButton = new QToolButton;
+    saveLensButton->setObjectName(QStringLiteral("lensSave"));
+    saveLensButton->setText(tr("Merceği resim olarak kaydet"));
+    saveLensButton->setToolTip(saveLensButton->text());
+    saveLensButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveLensButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(saveLensButton);
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));

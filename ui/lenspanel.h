@@ -216,6 +216,9 @@ public:
     QComboBox *valueChoice;
     QToolButton *releaseButton;
     QToolButton *largePrintButton;
+    // Presentation mode (F11) and the lens saved as a picture.
+    QToolButton *presentButton;
+    QToolButton *saveLensButton;
     LensGrid *grid;
     QLabel *maskCaption;
     StrengthBar *strengthBar;
@@ -227,6 +230,10 @@ public:
     static QString legend();
     // The same in one line over the lens, in view while a pixel is shown.
     QLabel *legendLine;
+    // The pixel shown and its working, for presentation mode.
+    QPoint shownAt() const { return shownAt_; }
+    const std::optional<PixelWorking> &shownWorking() const { return shownWorking_; }
+    const std::optional<LaboratoryWorking> &shownLaboratory() const { return shownLaboratory_; }
 
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);

@@ -14,6 +14,7 @@
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/picturebox.h"
+#include "ui/presentation.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -56,6 +57,10 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
     connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
     keysFollow();
+    // The lens full screen (F11), or as a picture.
+    presentation_ = new PresentationMode(*lensPanel_, windows_, window,
+                                         [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
+    connect(presentation_, &PresentationMode::notice, this, &Lesson::notice);
     // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
     original_.installEventFilter(this);
     processedPhoto_.installEventFilter(this);

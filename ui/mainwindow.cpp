@@ -12,6 +12,7 @@
 #include "ui/laboratorypanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
+#include "ui/touch.h"
 #include "ui/pixelpanel.h"
 #include "ui/practicepanel.h"
 #include "ui/samplehint.h"
@@ -178,6 +179,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
         connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
+        // By touch: a tap pins, a drag moves the pin, a pinch zooms.
+        auto *touch = new PhotoTouch(*photo);
+        connect(touch, &PhotoTouch::pinAsked, lesson_, &Lesson::pinPixel);
+        connect(touch, &PhotoTouch::zoomAsked, this, [this](int step) { step > 0 ? zoomIn() : zoomOut(); });
     }
     layOutAroundPhotos();
 
@@ -541,6 +546,7 @@ void MainWindow::buildSidePanel()
     lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
     sidePanel = new QTabWidget(canvas_);
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    new LessonTouch(*sidePanel);
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
     // Practice writes its results beside the program's other files.
