@@ -13,12 +13,14 @@
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
 #include "ui/presentation.h"
+#include "ui/touch.h"
 #include "workspace/workspace.h"
 
 #include <QImageReader>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QComboBox>
 #include <QToolButton>
 #include <memory>
 
@@ -161,6 +163,16 @@ private slots:
         QTest::keyClick(view, Qt::Key_Right);
         QCOMPARE(view->step(), int(view->content().working.terms.size()) - 1);
         view->close();
+    }
+
+    // Without a touch screen the lesson keeps its mouse-sized controls.
+    void withoutATouchScreenTheControlsKeepTheirSize()
+    {
+        pinEdgeLinesPixel();
+        QVERIFY(!touchScreenPresent());
+        for (QWidget *control : std::initializer_list<QWidget *>{lens().presentButton, lens().saveLensButton, lens().valueChoice})
+            QVERIFY2(control->height() < kTouchControlHeight && control->minimumHeight() < kTouchControlHeight,
+                     qPrintable(control->objectName()));
     }
 
     void withNothingPinnedItSaysWhatToDo()
