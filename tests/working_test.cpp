@@ -382,8 +382,8 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
         {Effect::ColourRange, {6, 5}, {2, 2}, "3", "128", 0, 0, "[64; 128]", "yazıldı", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 50, -20, " + 50 (parlaklık) − 20 (yeşil filtre) = ", "+ -20", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
-        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", {229, 157}},
-        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", {229, 157}},
+        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", core::Size(229, 157)},
+        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", core::Size(229, 157)},
         // `genislik` and `yukseklik` with their numbers: the last column's and row's.
         {Effect::Mirror, {6, 5}, {2, 2}, "3", "128", 0, 0, "genislik − 3 = 5 − 3 = 2 (genislik = 5, en sağ sütunun numarası)",
          "genislik − 3 = 2", {}},

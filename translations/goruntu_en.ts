@@ -884,7 +884,7 @@ Examples:
     </message>
     <message>
         <source>Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)</source>
-        <translation>Go Back: imports the picked picture (captures every pixel and splits it into channels)</translation>
+        <translation>Go Back: imports the picked picture into the workspace, and returns to the main window (captures every pixel and splits it into channels)</translation>
     </message>
     <message>
         <source>Resmin alımı: sütun sütun ilerler</source>
@@ -1684,7 +1684,7 @@ Examples:
     </message>
     <message>
         <source>Ortanca süzgecin büyüklüğü</source>
-        <translation type="unfinished" />
+        <translation>Median filter size</translation>
     </message>
 </context>
 <context>
@@ -2257,7 +2257,7 @@ t</translation>
     </message>
     <message>
         <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
-        <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
+        <translation>Undo Values resets: the sliders back to 0, the mosaic size to 2, and Positive chosen; nothing is undone step by step (Alt+U)</translation>
     </message>
     <message>
         <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
@@ -2265,7 +2265,7 @@ t</translation>
     </message>
     <message>
         <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
-        <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
+        <translation>Start Values are the defaults: Positive chosen, the mosaic size 2 and the colour range 64 … 128</translation>
     </message>
     <message>
         <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>

@@ -268,7 +268,7 @@ void LaboratoryPanel::weightsEdited()
         return;
     const LaboratoryGrid &chosen = describe(GridPreset(preset->itemData(index).toInt())).grid;
     for (int i = 0; i < chosen.count(); ++i) {
-        const std::optional<double> typed = parseWeight(weights[std::size_t(i / chosen.size * 5 + i % chosen.size)]->text());
+        const std::optional<double> typed = parseWeight(weights[std::size_t(i / chosen.size * 5 + i % chosen.size)]->text().toStdString());
         if (!typed || *typed != chosen.weights[std::size_t(i)]) {
             // Its line no longer holds: the grid is the user's own now.
             const QSignalBlocker quiet(preset);

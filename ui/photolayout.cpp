@@ -165,9 +165,9 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         // lets it be (leaving room for the upright scroll bar it brings)
         // and a window high.
         if (!sidePanelFitsBeside(sizes.viewport.width(), barSize)) {
-            const int left = sizes.originalPlace.x();
-            const int width = sizes.viewport.width() - left - px(480) - barSize;
-            layout.sidePanel = QRect(left, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), width),
+            const int under = sizes.originalPlace.x();
+            const int across = sizes.viewport.width() - under - px(480) - barSize;
+            layout.sidePanel = QRect(under, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), across),
                                      std::max(px(6570) - px(240), sizes.viewport.height() - px(240)));
         }
     }

@@ -3,6 +3,9 @@
 #include "ui/presentation.h"
 
 #include "effects/edgelines.h"
+#include "effects/laboratorywords.h"
+#include "effects/workingwords.h"
+#include "surface/qtpicture.h"
 #include "ui/windows.h"
 
 #include <QCloseEvent>
@@ -50,11 +53,11 @@ QString totalText(double total)
     return translated(QT_TRANSLATE_NOOP("Presentation", "toplam %1")).arg(number(total));
 }
 
-std::vector<QPoint> offsets(const std::vector<QPoint> &reads, QPoint at)
+std::vector<QPoint> offsets(const std::vector<core::Point> &reads, QPoint at)
 {
     std::vector<QPoint> cells;
-    for (const QPoint p : reads)
-        cells.push_back(p - at);
+    for (const core::Point p : reads)
+        cells.push_back(toQPoint(p) - at);
     return cells;
 }
 
@@ -109,7 +112,7 @@ void erosionTerms(const WorkingStep &pass, int channel, QPoint at, std::vector<P
         partial += values->around[n];
         PresentationTerm term;
         term.text = QStringLiteral("%1 × ¼ = %2").arg(values->around[n]).arg(number(values->around[n] * 0.25, 2));
-        term.cells = {pass.reads[std::size_t(n)] - at};
+        term.cells = {toQPoint(pass.reads[std::size_t(n)]) - at};
         term.total = n == 3 ? values->sum * 0.25 : partial * 0.25;
         term.read = values->around[n];
         term.totalText = translated(QT_TRANSLATE_NOOP("Presentation", "toplam %1")).arg(number(*term.total, 2));
@@ -118,7 +121,7 @@ void erosionTerms(const WorkingStep &pass, int channel, QPoint at, std::vector<P
     }
     PresentationTerm result;
     result.text = wordsOf(part);
-    result.cells = {numbers.pixel - at};
+    result.cells = {toQPoint(numbers.pixel) - at};
     result.pass = numbers.k;
     terms.push_back(result);
 }
@@ -142,7 +145,7 @@ PresentationWorking presentationWorking(const PixelWorking &working, QPoint at, 
                         .arg(channelWord(channel));
     for (const WorkingStep &step : working.steps) {
         if (const auto *edge = std::get_if<step::EdgeChannel>(&step.numbers); edge && edge->channel == channel) {
-            edgeTerms(*edge, step, working.source, at, shown.terms);
+            edgeTerms(*edge, step, toQPoint(working.source), at, shown.terms);
             continue;
         }
         if (std::holds_alternative<step::ErosionPass>(step.numbers)) {
@@ -420,7 +423,7 @@ void PresentationView::paintGrid(QPainter &painter, const Geometry &g)
     // Erosion: the neighbours this pass renewed already, marked green at the
     // bottom edge of the half the pass reads, clear of the digits.
     for (const MaskCell &m : notes_) {
-        const QPoint d = m.at - content_.at;
+        const QPoint d = toQPoint(m.at) - content_.at;
         if (std::abs(d.x()) > content_.radius || std::abs(d.y()) > content_.radius || m.role != MaskCell::Role::Renewed)
             continue;
         const QRect box = cellRect(d.x(), d.y());

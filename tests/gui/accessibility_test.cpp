@@ -4,6 +4,7 @@
 // and tab named, with a fitting role, read through Qt's accessibility
 // interfaces as an assistive technology reads them.
 
+#include "surface/qtpicture.h"
 #include "guitest.h"
 
 #include "../fixtures.h"
@@ -292,7 +293,7 @@ private slots:
                 QVERIFY2(text.contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
                          qPrintable(text));
                 for (const MaskCell &m : mask.cells)
-                    if (m.at == at && !m.note.isEmpty()) {
+                    if (toQPoint(m.at) == at && !m.note.isEmpty()) {
                         QVERIFY2(text.contains(QString(m.note).replace(u'\n', u' ')), qPrintable(text + " / " + m.note));
                         ++notes;
                     }

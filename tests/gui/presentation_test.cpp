@@ -193,7 +193,7 @@ private slots:
         fillWorkspace(*workspace, 12, 12, ramp);
         RunInputs inputs;
         inputs.effect = Effect::Erosion;
-        inputs.erosionText = QStringLiteral("3");
+        inputs.erosionText = "3";
         for (const QPoint at : {QPoint(5, 5), QPoint(4, 6), QPoint(6, 4)}) {
             const PixelWorking working = pixelWorking(inputs, *workspace, at.x(), at.y());
             for (int channel = 0; channel < 3; ++channel) {

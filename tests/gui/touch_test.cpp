@@ -214,6 +214,10 @@ private slots:
         form1->sidePanel->setCurrentWidget(form1->sidePanel->widget(2));
         QTRY_VERIFY(count->isVisible());
         windowOnAScreenOf(form1, QSize(1920, 1080));
+        // The whole window on the screen, so that a touch anywhere in it
+        // reaches it.
+        form1->move(0, 0);
+        QCoreApplication::processEvents();
         QVERIFY(count->inputMethodHints() & Qt::ImhDigitsOnly);
         QStyleOptionSpinBox option;
         option.initFrom(count);
