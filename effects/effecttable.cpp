@@ -36,6 +36,7 @@ void upsideDownByRule(const EffectRun &run) { upsideDownRule(run.settings, run.w
 void mirror(const EffectRun &run) { mirrorStep(run.settings, run.workspace, run.picture2); }
 void mirrorByRule(const EffectRun &run) { mirrorRule(run.settings, run.workspace, run.picture2); }
 void frostedGlass(const EffectRun &run) { frostedGlassStep(run.settings, run.workspace, run.picture2); }
+void frostedGlassByRule(const EffectRun &run) { frostedGlassRule(run.settings, run.workspace, run.picture2); }
 void colourRange(const EffectRun &run) { colourRangeStep(run.settings, run.workspace, run.picture2); }
 void colourRangeByRule(const EffectRun &run) { colourRangeRule(run.settings, run.workspace, run.picture2); }
 // The window's boxes, kept step by step when the processed photo is.
@@ -169,7 +170,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders, MosaicSize),
      .drawsOnBlackWhiteWindow = false,
      .step = frostedGlass,
-     .byRule = frostedGlass,
+     .byRule = frostedGlassByRule,
      .samplePicture = "manzara.jpg",
      .working = frostedGlassWorking,
      .prepare = nullptr,

@@ -773,6 +773,9 @@ struct PictureFastPath
     void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget);
     bool (*fast)(const RunSettings &, const ImageWorkspace &, DrawTarget);
     void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+    // Frosted glass draws no dot where the extent is narrower than two
+    // mosaic steps and a dot: its refresh alone shows then.
+    bool drawsOnAnyExtent = true;
 };
 const PictureFastPath kPictureFastPaths[] = {
     {"positive", positiveRule, positiveFast, positiveStep},
@@ -785,6 +788,7 @@ const PictureFastPath kPictureFastPaths[] = {
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { return edgeLinesFast(w, p); },
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesStep(w, p); }},
     {"colour range", colourRangeRule, colourRangeFast, colourRangeStep},
+    {"frosted glass", frostedGlassRule, frostedGlassFast, frostedGlassStep, false},
 };
 
 RunSettings shiftedSettings()
@@ -899,7 +903,9 @@ TEST(FastPaths, EachFastPathDrawsWhatItsRuleDrawsOrDeclinesHavingDrawnNothing)
             EXPECT_TRUE(fast.Image() == (c.taken ? rule.Image() : untouched.Image()));
             EXPECT_TRUE(step.Image() == rule.Image());
             // Every extent of a column or a row or more draws something.
-            EXPECT_EQ(rule.Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
+            if (effect.drawsOnAnyExtent) {
+                EXPECT_EQ(rule.Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
+            }
         }
     }
 }
