@@ -570,5 +570,21 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     }
     const ErodedPixel fromOld = erodedFrom(settings, old);
     question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};
+    question.slips.push_back({PracticeSlip::OldValues, *question.oldValuesAnswer});
+    // The neighbours read one pixel nearer or farther than k, as this pass
+    // finds them: the left and upper one renewed where they are inner.
+    for (const int d : {n - 1, n + 1}) {
+        const QPoint at4[4] = {p + QPoint(d, 0), p - QPoint(d, 0), p + QPoint(0, d), p - QPoint(0, d)};
+        if (d < 1 || at4[1].x() < 0 || at4[3].y() < 0 || at4[0].x() > lastX || at4[2].y() > lastY)
+            continue;
+        int read[3][4];
+        for (int m = 0; m < 4; ++m) {
+            const std::array<int, 3> value = m % 2 == 1 && inner(at4[m]) ? at(after, at4[m]) : at(before, at4[m]);
+            for (int c = 0; c < 3; ++c)
+                read[c][m] = value[std::size_t(c)];
+        }
+        const ErodedPixel fromThere = erodedFrom(settings, read);
+        question.slips.push_back({PracticeSlip::NeighbourDistance, {fromThere.value[0], fromThere.value[1], fromThere.value[2]}, d});
+    }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
+#include "effects/practicewords.h"
 #include "effects/working.h"
 
 #include <QCoreApplication>
@@ -123,29 +124,6 @@ void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const
         }
 }
 
-// The steps that carry the rule's numbers for the pixel, in words.
-QString numbersHint(const PixelWorking &working)
-{
-    QStringList lines;
-    const WorkingStep *lastPass = nullptr;
-    for (const WorkingStep &s : working.steps) {
-        if (std::holds_alternative<step::ErosionPass>(s.numbers))
-            lastPass = &s;
-        else if (std::holds_alternative<step::AdjustedChannel>(s.numbers) || std::holds_alternative<step::Complement>(s.numbers)
-                 || std::holds_alternative<step::FlipSource>(s.numbers) || std::holds_alternative<step::RangeTest>(s.numbers)
-                 || std::holds_alternative<step::MeanOfThree>(s.numbers) || std::holds_alternative<step::DotCentres>(s.numbers)
-                 || std::holds_alternative<step::LastDot>(s.numbers) || std::holds_alternative<step::EdgeChannel>(s.numbers)
-                 || std::holds_alternative<step::EdgeStrength>(s.numbers))
-            lines << wordsOf(s);
-    }
-    if (lastPass) {
-        lines << wordsOf(*lastPass);
-        for (const WorkingStep &part : lastPass->parts)
-            lines << wordsOf(part);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 int PracticeRandom::below(int n)
@@ -261,12 +239,82 @@ PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs
     return run;
 }
 
+namespace {
+
+// Whether the picture's extent is whole and at least 1 × 1: the questions'
+// pixels and grids need it.
+bool askable(const ImageWorkspace &workspace)
+{
+    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
+    return lastX >= 1 && lastY >= 1 && float(lastX) == workspace.genislik && float(lastY) == workspace.yukseklik;
+}
+
+// The answer, the grid, the wrong readings and the hints of a question
+// whose settings, pixel and form are chosen, from the run that drew it.
+bool completeQuestion(PracticeQuestion &question, const ImageWorkspace &workspace, const PracticeRun &run)
+{
+    const EffectPractice &practice = describe(question.effect()).practice;
+    const PackedColour colour = run.box.Point(question.pixel.x(), question.pixel.y());
+    switch (question.form) {
+    case AnswerForm::Channel:
+    case AnswerForm::Channels:
+        question.answer = {redOf(colour), greenOf(colour), blueOf(colour)};
+        break;
+    case AnswerForm::Grey:
+        question.answer = {redOf(colour), redOf(colour), redOf(colour)};
+        break;
+    case AnswerForm::Source: {
+        const QPoint source = flipSource(workspace, question.inputs, question.pixel);
+        question.answer = {source.x(), source.y(), -1};
+        break;
+    }
+    }
+
+    const PixelWorking working = pixelWorking(question.inputs, workspace, question.pixel.x(), question.pixel.y());
+    if (practice.fillGrid) {
+        if (!practice.fillGrid(question, workspace))
+            return false;
+    } else {
+        fillGrid(question, workspace, working);
+    }
+    for (const SlipReading &reading : slipReadings(question, working, workspace))
+        question.slips.push_back(reading);
+    QString rule = effectRule(question.effect());
+    if (practice.ruleNote)
+        rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
+    question.hints = {rule, practiceNumbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
+    return true;
+}
+
+} // namespace
+
+std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
+                                                   QPoint pixel, AnswerForm form, int channel)
+{
+    if (!askable(workspace))
+        return std::nullopt;
+    PracticeQuestion question;
+    question.level = level;
+    question.inputs = inputs;
+    question.genislik = extentOf(workspace.genislik);
+    question.yukseklik = extentOf(workspace.yukseklik);
+    question.pixel = pixel;
+    question.form = form;
+    question.channel = channel;
+    const PracticeRun run = practiceRun(workspace, inputs);
+    if (pixel.x() < 1 || pixel.y() < 1 || !run.drew(pixel.x(), pixel.y()))
+        return std::nullopt;
+    if (!completeQuestion(question, workspace, run))
+        return std::nullopt;
+    return question;
+}
+
 std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace, Effect effect, PracticeLevel level,
                                                  PracticeRandom &random, const std::optional<RunInputs> &settings)
 {
-    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
-    if (lastX < 1 || lastY < 1 || float(lastX) != workspace.genislik || float(lastY) != workspace.yukseklik)
+    if (!askable(workspace))
         return std::nullopt;
+    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
     const EffectPractice &practice = describe(effect).practice;
     // A few settings are tried: a depth too large for a small picture draws nothing.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -301,34 +349,8 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
         question.form = formOf(effect, level);
         if (question.form == AnswerForm::Channel)
             question.channel = random.below(3);
-
-        const PackedColour colour = run.box.Point(question.pixel.x(), question.pixel.y());
-        switch (question.form) {
-        case AnswerForm::Channel:
-        case AnswerForm::Channels:
-            question.answer = {redOf(colour), greenOf(colour), blueOf(colour)};
-            break;
-        case AnswerForm::Grey:
-            question.answer = {redOf(colour), redOf(colour), redOf(colour)};
-            break;
-        case AnswerForm::Source: {
-            const QPoint source = flipSource(workspace, question.inputs, question.pixel);
-            question.answer = {source.x(), source.y(), -1};
-            break;
-        }
-        }
-
-        const PixelWorking working = pixelWorking(question.inputs, workspace, question.pixel.x(), question.pixel.y());
-        if (practice.fillGrid) {
-            if (!practice.fillGrid(question, workspace))
-                return std::nullopt;
-        } else {
-            fillGrid(question, workspace, working);
-        }
-        QString rule = effectRule(effect);
-        if (practice.ruleNote)
-            rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
-        question.hints = {rule, numbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
+        if (!completeQuestion(question, workspace, run))
+            return std::nullopt;
         return question;
     }
     return std::nullopt;
@@ -337,19 +359,40 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given)
 {
     PracticeCheck check;
+    // Which numbers the form asks for; a source pixel is one verdict.
+    std::array<bool, 3> asked{};
     switch (question.form) {
     case AnswerForm::Channel:
-        check.right = given[std::size_t(question.channel)] == question.answer[std::size_t(question.channel)];
+        asked[std::size_t(question.channel)] = true;
         break;
     case AnswerForm::Grey:
-        check.right = given[0] == question.answer[0];
-        break;
     case AnswerForm::Source:
-        check.right = given[0] == question.answer[0] && given[1] == question.answer[1];
+        asked[0] = true;
         break;
     case AnswerForm::Channels:
-        check.right = given == question.answer;
+        asked = {true, true, true};
         break;
+    }
+    const auto same = [&](const std::array<int, 3> &a, const std::array<int, 3> &b, std::size_t c) {
+        return question.form == AnswerForm::Source ? a[0] == b[0] && a[1] == b[1] : a[c] == b[c];
+    };
+    check.right = true;
+    for (std::size_t c = 0; c < 3; ++c) {
+        PracticeVerdict &verdict = check.numbers[c];
+        verdict.asked = asked[c];
+        if (!verdict.asked)
+            continue;
+        verdict.right = same(given, question.answer, c);
+        check.right = check.right && verdict.right;
+        if (verdict.right)
+            continue;
+        // The first wrong reading that gives this number, where it differs from the answer.
+        for (const SlipReading &reading : question.slips)
+            if (same(reading.answer, given, c) && !same(reading.answer, question.answer, c)) {
+                verdict.slip = reading.slip;
+                verdict.distance = reading.distance;
+                break;
+            }
     }
     check.oldValuesFault = !check.right && question.oldValuesAnswer && given == *question.oldValuesAnswer;
     return check;

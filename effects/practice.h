@@ -70,6 +70,31 @@ struct PracticeCell
     std::optional<std::array<int, 3>> renewed;
 };
 
+// The slips a wrong answer can be put down to. Each is named only when the
+// answer is what that wrong reading of the rule gives, worked out for the
+// question's own pixel.
+enum class PracticeSlip : std::uint8_t {
+    SchoolRounding,    // a half rounded up, where the rule rounds it to the even neighbour
+    FlipOffByOne,      // the mirror's column or the flip's row one off
+    ClampForgotten,    // a value over 255 or under 0 left as it was
+    SlidersLeftOut,    // brightness and the filters not added
+    OldValues,         // erosion: the left and upper neighbours' values before this pass
+    NeighbourDistance, // erosion: the neighbours read at another distance than k
+    MeanRounding,      // the mean of three rounded down or up instead of to the nearest
+    Unchanged,         // the pixel's own values, the effect not applied
+};
+inline constexpr int kPracticeSlipCount = 8;
+
+// What one slip gives for the question: the answer as that wrong reading of
+// the rule works it out (in the question's form), and for the neighbour
+// distance the distance read.
+struct SlipReading
+{
+    PracticeSlip slip;
+    std::array<int, 3> answer{};
+    int distance = 0;
+};
+
 struct PracticeQuestion
 {
     PracticeLevel level = PracticeLevel::PointEffect;
@@ -89,12 +114,21 @@ struct PracticeQuestion
     // give if it read the old values of the neighbours it has renewed.
     int pass = 0;
     std::optional<std::array<int, 3>> oldValuesAnswer;
+    // The wrong readings of the rule a wrong answer is compared with, in the
+    // order they are named.
+    std::vector<SlipReading> slips;
     // The hints in the order they are given: the rule, the rule with the
     // pixel's numbers, the whole working.
     QStringList hints;
 
     Effect effect() const { return inputs.effect; }
 };
+
+// The question about `pixel` of a run of `inputs` at `level`, answered in
+// `form` (`channel` for one channel); nothing when the run does not draw
+// the pixel or the picture cannot be asked about.
+std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
+                                                   QPoint pixel, AnswerForm form, int channel = 0);
 
 // A question about `effect` at `level`, with settings and a pixel drawn from
 // `random`; `settings`, when given, are used instead of drawn settings (the
@@ -135,6 +169,21 @@ struct PracticeRun
 };
 PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs);
 
+// One number of an answer: right, or wrong with the slip that gives it
+// where one does.
+struct PracticeVerdict
+{
+    bool asked = false; // the form asks for this number
+    bool right = false;
+    std::optional<PracticeSlip> slip;
+    int distance = 0;   // the neighbour distance the slip read
+};
+
+// The wrong readings of the rule at the question's pixel that a run's
+// working shows (rounding, clamp, sliders, a flip one off, the pixel left
+// as it was), in the order they are named; erosion's grid adds its own.
+std::vector<SlipReading> slipReadings(const PracticeQuestion &question, const PixelWorking &working, const ImageWorkspace &workspace);
+
 // What checking an answer says.
 struct PracticeCheck
 {
@@ -142,6 +191,10 @@ struct PracticeCheck
     // Erosion: the answer is what the pass gives from the old values of the
     // neighbours it has already renewed.
     bool oldValuesFault = false;
+    // Number by number: red, green, blue for a colour; the one channel
+    // asked for; the grey in the first; a source pixel's x and y as one
+    // verdict in the first (a flip's slip moves the pixel, not a number).
+    std::array<PracticeVerdict, 3> numbers{};
 };
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given);
 
