@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 
+#include <algorithm>
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
@@ -120,8 +121,12 @@ QString outcomeText(PracticeOutcome outcome)
     switch (outcome) {
     case PracticeOutcome::RightFirstTime:
         return QCoreApplication::translate("Practice", "ilk denemede doğru");
-    case PracticeOutcome::RightWithHints:
-        return QCoreApplication::translate("Practice", "ipucuyla ya da yeniden denemeyle doğru");
+    case PracticeOutcome::RightAfterHint:
+        return QCoreApplication::translate("Practice", "ipucuyla doğru");
+    case PracticeOutcome::RightAfterRetry:
+        return QCoreApplication::translate("Practice", "yeniden denemeyle doğru");
+    case PracticeOutcome::Skipped:
+        return QCoreApplication::translate("Practice", "atlandı");
     case PracticeOutcome::Wrong:
         return QCoreApplication::translate("Practice", "yanlış");
     }
@@ -133,13 +138,17 @@ QString outcomeText(PracticeOutcome outcome)
 PracticeOutcome PracticeRecord::outcome() const
 {
     if (!right)
-        return PracticeOutcome::Wrong;
-    return tries == 1 && hintsUsed == 0 ? PracticeOutcome::RightFirstTime : PracticeOutcome::RightWithHints;
+        return attempts.empty() && tries == 0 ? PracticeOutcome::Skipped : PracticeOutcome::Wrong;
+    const int hintsBefore = attempts.empty() ? hintsUsed : attempts.back().hintsBefore;
+    if (hintsBefore > 0)
+        return PracticeOutcome::RightAfterHint;
+    return tries <= 1 ? PracticeOutcome::RightFirstTime : PracticeOutcome::RightAfterRetry;
 }
 
-std::uint32_t PracticeRound::numberFor(PracticeLevel level, std::uint32_t drawn)
+std::uint32_t PracticeRound::numberFor(PracticeLevel level, std::uint32_t drawn, int count)
 {
-    return (drawn % 100000u) * 10u + std::uint32_t(level) + 1u;
+    const std::uint32_t questions = std::uint32_t(std::clamp(count, 1, kMostQuestions));
+    return ((drawn % 10000u) * 100u + questions) * 10u + std::uint32_t(level) + 1u;
 }
 
 PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
@@ -148,14 +157,41 @@ PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
     return digit >= 1 && digit <= kPracticeLevelCount ? PracticeLevel(digit - 1) : PracticeLevel::OneChannel;
 }
 
-PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count,
+std::optional<int> PracticeRound::countOfNumber(std::uint32_t number)
+{
+    const int count = int(number / 10u % 100u);
+    return count >= 1 && count <= kMostQuestions ? std::optional(count) : std::nullopt;
+}
+
+std::uint32_t workspaceHash(const ImageWorkspace &workspace)
+{
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&](std::uint32_t v) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (v >> (8 * byte)) & 0xFFu;
+            hash *= 16777619u;
+        }
+    };
+    const int lastX = int(std::clamp(workspace.genislik, 0.0f, float(ImageWorkspace::kLastIndex)));
+    const int lastY = int(std::clamp(workspace.yukseklik, 0.0f, float(ImageWorkspace::kLastIndex)));
+    mix(std::uint32_t(lastX));
+    mix(std::uint32_t(lastY));
+    for (int x = 1; x <= lastX; ++x)
+        for (int y = 1; y <= lastY; ++y)
+            for (int c = 0; c < 3; ++c)
+                mix(std::uint32_t(workspace.kanal(x, y, c)));
+    return hash;
+}
+
+PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, std::optional<int> count,
                              const std::optional<RunInputs> &settings)
-    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number))
+    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number)),
+      count_(count ? *count : countOfNumber(number).value_or(kDefaultCount)), pictureHash_(workspaceHash(workspace))
 {
     PracticeRandom random(number);
     const std::vector<Effect> effects = settings ? std::vector<Effect>{settings->effect} : effectsOfLevel(level_);
     // An effect that asks nothing of this picture gives way to another of the level.
-    for (int n = 0, misses = 0; n < count && misses < 4 * int(effects.size()); ++n) {
+    for (int n = 0, misses = 0; n < count_ && misses < 4 * int(effects.size()); ++n) {
         const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
         std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, level_, random, settings);
         if (!question) {
@@ -186,6 +222,11 @@ PracticeCheck PracticeRound::check(const std::array<int, 3> &given)
     record.given = given;
     ++record.tries;
     record.right = check.right;
+    PracticeAttempt attempt{given, record.hintsUsed, {}};
+    for (const PracticeVerdict &verdict : check.numbers)
+        if (verdict.slip && std::find(attempt.slips.begin(), attempt.slips.end(), *verdict.slip) == attempt.slips.end())
+            attempt.slips.push_back(*verdict.slip);
+    record.attempts.push_back(std::move(attempt));
     return check;
 }
 
@@ -203,8 +244,16 @@ PracticeRound::Score PracticeRound::score() const
         case PracticeOutcome::RightFirstTime:
             ++score.rightFirstTime;
             break;
-        case PracticeOutcome::RightWithHints:
+        case PracticeOutcome::RightAfterHint:
             ++score.rightWithHints;
+            ++score.rightAfterHint;
+            break;
+        case PracticeOutcome::RightAfterRetry:
+            ++score.rightWithHints;
+            ++score.rightAfterRetry;
+            break;
+        case PracticeOutcome::Skipped:
+            ++score.skipped;
             break;
         case PracticeOutcome::Wrong:
             ++score.wrong;
@@ -230,7 +279,35 @@ QString answerText(const PracticeQuestion &question, const std::array<int, 3> &a
 
 QByteArray practiceResultsHeader()
 {
+    return "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
+           "resim,resim_ozeti,seviye,soru_sayisi,soru_no,denemeler,sonuc_kodu,yanilgi,cevap_gosterildi\n";
+}
+
+QByteArray olderPracticeResultsHeader()
+{
     return "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n";
+}
+
+const char *outcomeCode(PracticeOutcome outcome)
+{
+    static const char *const codes[] = {"ilk_denemede_dogru", "ipucuyla_dogru", "yeniden_denemeyle_dogru", "atlandi", "yanlis"};
+    return codes[int(outcome)];
+}
+
+std::optional<PracticeOutcome> outcomeOfCode(QStringView code)
+{
+    for (int o = 0; o <= int(PracticeOutcome::Wrong); ++o)
+        if (code == QLatin1String(outcomeCode(PracticeOutcome(o))))
+            return PracticeOutcome(o);
+    return std::nullopt;
+}
+
+QString attemptsText(const PracticeRecord &record)
+{
+    QStringList attempts;
+    for (const PracticeAttempt &attempt : record.attempts)
+        attempts << QStringLiteral("%1 (%2 ipucu)").arg(answerText(record.question, attempt.given)).arg(attempt.hintsBefore);
+    return attempts.join(QStringLiteral("; "));
 }
 
 QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when)
@@ -245,6 +322,12 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
             effect += QStringLiteral(" (%1)").arg(QStringList{QCoreApplication::translate("Practice", "kırmızı"),
                                                              QCoreApplication::translate("Practice", "yeşil"),
                                                              QCoreApplication::translate("Practice", "mavi")}[q.channel]);
+        // The slips named over all its answers, each once.
+        QStringList slips;
+        for (const PracticeAttempt &attempt : record.attempts)
+            for (const PracticeSlip slip : attempt.slips)
+                if (!slips.contains(QLatin1String(slipCode(slip))))
+                    slips << QLatin1String(slipCode(slip));
         const QList<QString> fields = {date,
                                        round.name,
                                        QString::number(round.number()),
@@ -254,7 +337,16 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
                                        record.tries > 0 ? answerText(q, record.given) : QString(),
                                        answerText(q, q.answer),
                                        QString::number(record.hintsUsed),
-                                       outcomeText(record.outcome())};
+                                       outcomeText(record.outcome()),
+                                       round.pictureName,
+                                       QStringLiteral("%1").arg(round.pictureHash(), 8, 16, QLatin1Char('0')),
+                                       QString::number(int(round.level()) + 1),
+                                       QString::number(round.count()),
+                                       QString::number(n + 1),
+                                       attemptsText(record),
+                                       QLatin1String(outcomeCode(record.outcome())),
+                                       slips.join(QLatin1Char(' ')),
+                                       record.answerShown() ? QStringLiteral("1") : QStringLiteral("0")};
         QByteArrayList line;
         for (const QString &text : fields)
             line << field(text);
@@ -274,11 +366,20 @@ struct ResultsScan
     int broken = 0;
     qint64 firstBroken = 0;
     bool ended = true;
+    // The file begins with the header of the results before they said
+    // which picture and which attempts: its rows are carried over.
+    bool older = false;
 };
 
-bool isHeader(QByteArrayView line)
+bool isHeader(QByteArrayView line, const QByteArray &header = practiceResultsHeader())
 {
-    return line == practiceResultsHeader() || line == practiceResultsHeader().chopped(1) + "\r\n";
+    return line == header || line == header.chopped(1) + "\r\n";
+}
+
+// The cells of an older file's row.
+int olderCells()
+{
+    return int(olderPracticeResultsHeader().count(',')) + 1;
 }
 
 ResultsScan scanResults(QFile &file, int cells)
@@ -289,8 +390,10 @@ ResultsScan scanResults(QFile &file, int cells)
     for (QByteArrayView line = lines.next(tooLong); !line.isEmpty(); line = lines.next(tooLong)) {
         ++scan.lines;
         scan.ended = line.endsWith('\n');
-        const bool header = scan.lines == 1 && isHeader(line);
-        if (!header && (tooLong || !isRow(line, cells)) && scan.broken++ == 0)
+        if (scan.lines == 1 && isHeader(line, olderPracticeResultsHeader()))
+            scan.older = true;
+        const bool header = scan.lines == 1 && (isHeader(line) || scan.older);
+        if (!header && (tooLong || !isRow(line, scan.older ? olderCells() : cells)) && scan.broken++ == 0)
             scan.firstBroken = scan.lines;
     }
     if (file.error() != QFileDevice::NoError)
@@ -300,7 +403,7 @@ ResultsScan scanResults(QFile &file, int cells)
 
 // The file written anew: the header, its rows without the lines that are
 // none, and `added`.
-QString rewriteResults(const QString &path, QFile &old, int cells, const QByteArray &added)
+QString rewriteResults(const QString &path, QFile &old, int cells, bool older, const QByteArray &added)
 {
     FileReplacement replacement(nativePath(path));
     if (QString error = replacement.open(); !error.isEmpty())
@@ -313,10 +416,21 @@ QString rewriteResults(const QString &path, QFile &old, int cells, const QByteAr
     qint64 number = 0;
     LineReader lines(old);
     for (QByteArrayView line = lines.next(tooLong); ok && !line.isEmpty(); line = lines.next(tooLong)) {
-        if (++number == 1 && isHeader(line))
+        if (++number == 1 && (isHeader(line) || older))
             continue;
-        if (tooLong || !isRow(line, cells))
+        if (tooLong || !isRow(line, older ? olderCells() : cells))
             continue;
+        if (older) {
+            // An older row, its new cells left empty.
+            QByteArrayView row = line;
+            if (row.endsWith('\n'))
+                row.chop(1);
+            if (row.endsWith('\r'))
+                row.chop(1);
+            const QByteArray empty(cells - olderCells(), ',');
+            ok = out.write(row.data(), row.size()) == row.size() && out.write(empty) == empty.size() && out.write("\n", 1) == 1;
+            continue;
+        }
         ok = out.write(line.data(), line.size()) == line.size() && (line.endsWith('\n') || out.write("\n", 1) == 1);
     }
     if (old.error() != QFileDevice::NoError)
@@ -390,8 +504,8 @@ PracticeResultsSave appendPracticeResults(const QString &folder, const PracticeR
     if (!scan.error.isEmpty())
         return notWritten(QCoreApplication::translate("Practice", "Dosya okunamadı: %1").arg(scan.error));
     const QByteArray rows = practiceResultLines(round, when);
-    if (scan.broken > 0) {
-        const QString error = rewriteResults(path, reader, cells, rows);
+    if (scan.broken > 0 || scan.older) {
+        const QString error = rewriteResults(path, reader, cells, scan.older, rows);
         if (!error.isEmpty())
             return notWritten(error);
         saved.leftOut = scan.broken;

@@ -363,7 +363,8 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     EXPECT_EQ(afterFirst.count('\n'), 4);
     EXPECT_TRUE(afterFirst.contains("\"Ayşe, \"\"Ay\"\" Yılmaz\""));
     EXPECT_TRUE(afterFirst.contains(",4711,"));
-    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n"));
+    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
+                                      "resim,resim_ozeti,seviye,soru_sayisi,soru_no,denemeler,sonuc_kodu,yanilgi,cevap_gosterildi\n"));
 
     const auto second = play(90212, QString());
     ASSERT_EQ(appendPracticeResults(dir.path(), *second, when).error, QString());
@@ -510,7 +511,7 @@ TEST(PracticeRound, TwoWindowsSavingAtOnceLoseNoRound)
     // Each window's every round, each once.
     std::map<QString, int> seen;
     for (std::size_t r = 1; r < records.size(); ++r) {
-        ASSERT_EQ(records[r].size(), 10) << records[r].join(',').toStdString();
+        ASSERT_EQ(records[r].size(), 19) << records[r].join(',').toStdString();
         ++seen[records[r][1] + QLatin1Char(' ') + records[r][0]];
     }
     for (const QString &window : {QStringLiteral("pencere-1"), QStringLiteral("pencere-2")})
@@ -667,7 +668,7 @@ TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
         QByteArray kept; // the file before the new rows
     } cases[] = {
         {"an unterminated quote", header + rows + "2026-12-23 09:00:00,\"Ali,4711\n" + rows, 1, header + rows + rows},
-        {"a stray quote", header + "x,y\"z,1,2,3,4,5,6,7,8\n" + rows, 1, header + rows},
+        {"a stray quote", header + "x,y\"z,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + rows, 1, header + rows},
         {"too few cells", header + rows + "a,b,c\n", 1, header + rows},
         {"an empty line", header + "\n" + rows, 1, header + rows},
         {"a row cut off by a crash", header + rows + cut, 1, header + rows},
@@ -688,7 +689,7 @@ TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
         const std::vector<QStringList> records = csvRecords(after);
         EXPECT_EQ(records.size(), std::size_t(c.kept.count('\n') + added->records().size()));
         for (const QStringList &record : records)
-            EXPECT_EQ(record.size(), 10) << record.join(',').toStdString();
+            EXPECT_EQ(record.size(), 19) << record.join(',').toStdString();
     }
 }
 
