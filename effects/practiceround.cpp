@@ -178,7 +178,7 @@ std::uint32_t workspaceHash(const ImageWorkspace &workspace)
     mix(std::uint32_t(lastY));
     for (int x = 1; x <= lastX; ++x)
         for (int y = 1; y <= lastY; ++y)
-            for (int c = 0; c < 3; ++c)
+            for (const int c : {kRed, kGreen, kBlue})
                 mix(std::uint32_t(workspace.kanal(x, y, c)));
     return hash;
 }

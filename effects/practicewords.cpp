@@ -53,10 +53,10 @@ QString blank(const step::FlipSource &s)
 {
     // The drawn pixel and its source add up to the picture's extent.
     if (s.effect == Effect::UpsideDown)
-        return translated(QT_TRANSLATE_NOOP("Practice", "Kaynak satır: yükseklik − y = %1 − %2 = ?; sütun aynı kalır: x = ?"))
+        return translated(QT_TRANSLATE_NOOP("Practice", "Kaynak satır: yükseklik − y, yani %1 − %2 = ?; sütun aynı kalır: x = ?"))
             .arg(s.drawn.y() + s.source.y())
             .arg(s.drawn.y());
-    return translated(QT_TRANSLATE_NOOP("Practice", "Kaynak sütun: genişlik − x = %1 − %2 = ?; satır aynı kalır: y = ?"))
+    return translated(QT_TRANSLATE_NOOP("Practice", "Kaynak sütun: genişlik − x, yani %1 − %2 = ?; satır aynı kalır: y = ?"))
         .arg(s.drawn.x() + s.source.x())
         .arg(s.drawn.x());
 }
