@@ -17,6 +17,70 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # practice that teaches: hints with blank results, slips named, kind words, a new picture ends the round
+    "ipucuyla doğru": "right after a hint",
+    "yeniden denemeyle doğru": "right after a retry",
+    "atlandı": "skipped",
+    "%1: %2%3 (parlaklık)%4 (filtre) = ?": "%1: %2%3 (brightness)%4 (filter) = ?",
+    "%1: 255 − %2 = ?": "%1: 255 − %2 = ?",
+    "Kaynak satır: yükseklik − y, yani %1 − %2 = ?; sütun aynı kalır: x = ?": "Source row: height − y, that is %1 − %2 = ?; the column stays the same: x = ?",
+    "Kaynak sütun: genişlik − x, yani %1 − %2 = ?; satır aynı kalır: y = ?": "Source column: width − x, that is %1 − %2 = ?; the row stays the same: y = ?",
+    "Aralık %1: her ayarlanmış kanal için alt ≤ kanal ≤ üst mü? Biri bile aralıktaysa ayarlanmış renk kalır, hiçbiri değilse beyaz olur: ?":
+        "Range %1: for each adjusted channel, is lower ≤ channel ≤ upper? If even one is inside, the adjusted colour stays; if none is, it turns white: ?",
+    "Ortalama: (kırmızı + yeşil + mavi) ÷ 3 = ?, en yakın tam sayıya yuvarlanır": "Mean: (red + green + blue) ÷ 3 = ?, rounded to the nearest whole number",
+    "Nokta merkezleri: sütun %1, %2, … ve satır %1, %2, …; her nokta %3 × %3 piksel. Bu pikseli en son örten noktanın merkezi (?, ?)":
+        "Dot centres: column %1, %2, … and row %1, %2, …; each dot is %3 × %3 pixels. The centre of the last dot that covers this pixel is (?, ?)",
+    "%1: %2 − (%3) ÷ 9 = ?": "%1: %2 − (%3) ÷ 9 = ?",
+    "Güç: (kırmızı + yeşil + mavi) ÷ 3 = ?; 75 ya da üstüyse siyah, değilse açık gri": "Strength: (red + green + blue) ÷ 3 = ?; black at 75 or more, light grey below",
+    "Geçiş %1: sağ (%2, %3), sol (%4, %3), alt (%5, %6), üst (%5, %7); sol ve üst bu geçişte yenilendiyse yeni değerleri okunur":
+        "Pass %1: right (%2, %3), left (%4, %3), below (%5, %6), above (%5, %7); where the left and upper ones were renewed in this pass, their new values are read",
+    "%1: (%2 + %3 + %4 + %5) × 0,25 = ? (yarım çifte yuvarlanır); ?%6 = ?": "%1: (%2 + %3 + %4 + %5) × 0.25 = ? (a half goes to the even number); ?%6 = ?",
+    "Tam yarımı yukarı yuvarlamışsınız. Bu kural tam yarımı çift olan komşuya yuvarlar: 230,5 → 230, ama 231,5 → 232.":
+        "You rounded the half up. This rule rounds an exact half to the even neighbour: 230.5 → 230, but 231.5 → 232.",
+    "Bir sütun ya da bir satır kaymış. Kaynak tam olarak genişlik − x (alt üstte yükseklik − y); 1 eklenmez, 1 çıkarılmaz.":
+        "You are one column or one row off. The source is exactly width − x (upside down: height − y); no 1 is added or taken away.",
+    "Sınırı unutmuşsunuz: 255'ten büyük çıkan değer 255, 0'dan küçük çıkan değer 0 olur.":
+        "You forgot the limits: a value above 255 becomes 255, a value below 0 becomes 0.",
+    "Sürgüleri unutmuşsunuz: parlaklığı ve kanalın filtresini de ekleyin.": "You left out the sliders: add the brightness and the channel's filter too.",
+    "Bu, soldaki ve üstteki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilendi, yeni değerlerini kullanın.":
+        "This is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass, so use their new values.",
+    "Komşuları %1 piksel uzaktan okumuşsunuz; bu geçişte komşular k = %2 piksel uzakta.":
+        "You read the neighbours %1 pixels away; in this pass the neighbours are k = %2 pixels away.",
+    "Üçün ortalaması yanlış yuvarlanmış: ne hep aşağı ne hep yukarı, en yakın tam sayıya yuvarlayın.":
+        "The mean of the three is rounded the wrong way: not always down, not always up, but to the nearest whole number.",
+    "Bu, pikselin kendi değeri: efektin kuralını uygulamayı unutmayın.": "This is the pixel's own value: remember to apply the effect's rule.",
+    "okul yuvarlaması": "school rounding",
+    "bir sütun ya da satır kayık": "one column or row off",
+    "sınır unutuldu": "limits forgotten",
+    "sürgüler unutuldu": "sliders left out",
+    "eski değerler": "old values",
+    "komşu uzaklığı": "neighbour distance",
+    "ortalama yuvarlaması": "mean rounding",
+    "efekt uygulanmadı": "effect not applied",
+    "Yanlış.": "Wrong.",
+    "Gri %1": "Grey %1",
+    "%1: doğru.": "%1: right.",
+    "%1: yanlış — %2": "%1: wrong — %2",
+    "%1: yanlış.": "%1: wrong.",
+    "Yeniden deneyin ya da bir ipucu alın.": "Try again or take a hint.",
+    "Harika, ilk denemede!": "Great, first time!",
+    "Aferin, tam isabet!": "Well done, spot on!",
+    "Çok iyi, kuralı doğru uyguladınız.": "Very good, you used the rule just right.",
+    "Güzel, buldunuz!": "Nice, you found it!",
+    "Aferin, vazgeçmediniz!": "Well done, you kept at it!",
+    "İyi iş; bir dahakinde ipucusuz deneyin.": "Good work; next time try it without a hint.",
+    "Doğru: %1. %2": "Right: %1. %2",
+    "Hesap:": "Working:",
+    "İpucu %1 — bütün hesap (cevap gösterildi):": "Hint %1 — the whole working (answer shown):",
+    "İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2 (ipucuyla %3, yeniden denemeyle %4)\nYanlış: %5\nAtlanan: %6\nKullanılan ipucu: %7":
+        "Right first time: %1\nRight with a hint or a retry: %2 (after a hint %3, after a retry %4)\nWrong: %5\nSkipped: %6\nHints used: %7",
+    "Bir alıştırma turu sürüyor. Yeni resim bu turu bitirir: sorular eski resmin pikselleriyle ilgili. Şimdiye kadarki cevaplar sonuçlar dosyasına yazılır.":
+        "A practice round is in progress. A new picture ends this round: its questions are about the old picture's pixels. The answers so far are written to the results file.",
+    "Turu bitir, yeni resmi al": "End the round, take the new picture",
+    "Turda kal": "Stay in the round",
+    "Yeni bir resim geldi; tur bitti.": "A new picture came; the round is over.",
+    "Yeni bir resim alındı; tur bitti.": "A new picture was imported; the round is over.",
+    "Yeni resimde bir tur için “Başla”ya basın.": "Press “Start” for a round on the new picture.",
     # stopping an exercise run; a name already taken by a file or a link
     "Durduruldu: alıştırma sayfaları yazılmadı; yarım dosya kalmadı.": "Stopped: the exercise sheets were not written; no half-written file is left.",
     "bu adda bir dosya ya da bağlantı zaten var": "a file or a link of that name exists already",
