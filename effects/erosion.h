@@ -87,6 +87,12 @@ PracticeLevel erosionLevel(const RunInputs &inputs);
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random);
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt);
 bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &workspace);
+// The cells a pass's draw reads, right, left, below, above: k from the
+// pixel, or for a counter with a fraction the cells its sums round to.
+namespace step {
+struct ErosionPass;
+}
+std::vector<QPoint> erosionReads(const step::ErosionPass &pass);
 // The line a question's rule hint adds: the pass works in place.
 inline constexpr char kErosionRuleNote[] =
     QT_TRANSLATE_NOOP("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

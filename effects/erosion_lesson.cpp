@@ -288,6 +288,20 @@ std::vector<double> countersLandingOn(double first, double last, int at)
     return landing;
 }
 
+} // namespace
+
+std::vector<QPoint> erosionReads(const step::ErosionPass &pass)
+{
+    // A whole counter is the pixel itself; one with a fraction reads the
+    // cells its sums round to, which need not lie k from the pixel.
+    const bool counted = pass.drawsInPass > 1 || pass.atX != std::floor(pass.atX) || pass.atY != std::floor(pass.atY);
+    const double x = counted ? pass.atX : pass.pixel.x(), y = counted ? pass.atY : pass.pixel.y(), k = pass.k;
+    return {QPoint(toIndex(x + k), toIndex(y)), QPoint(toIndex(x - k), toIndex(y)), QPoint(toIndex(x), toIndex(y + k)),
+            QPoint(toIndex(x), toIndex(y - k))};
+}
+
+namespace {
+
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
 PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
@@ -360,7 +374,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         }
         numbers.draw = draw + 1;
         numbers.drawsInPass = drawsInPass;
-        WorkingStep pass{numbers, {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}, {}};
+        WorkingStep pass{numbers, erosionReads(numbers), {}};
         for (int c = 0; c < 3; ++c) {
             const ErodedPixel &pixel = seenPass.pixel;
             step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
@@ -567,6 +581,48 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
         for (int c = 0; c < 3; ++c)
             old[c][m] = cell.value[std::size_t(c)];
         question.grid.push_back(cell);
+    }
+    // A depth with a fraction: the counters that land on the pixel read
+    // other cells than those k from it. The grid shows the cells the last
+    // draw read, each with the value the pass found there when it differs
+    // from the value before the pass.
+    if (leadingNumber(question.inputs.erosionText) != double(n)) {
+        const PixelWorking working = pixelWorking(question.inputs, workspace, p.x(), p.y());
+        const WorkingStep *lastPass = nullptr;
+        for (const WorkingStep &s : working.steps)
+            if (std::holds_alternative<step::ErosionPass>(s.numbers))
+                lastPass = &s;
+        if (!lastPass || lastPass->reads.size() != 4 || lastPass->parts.size() != 3)
+            return false;
+        question.grid.resize(1);
+        for (int m = 0; m < 4; ++m) {
+            const QPoint cellAt = lastPass->reads[std::size_t(m)];
+            if (cellAt.x() < 0 || cellAt.y() < 0 || cellAt.x() > lastX || cellAt.y() > lastY)
+                return false;
+            std::array<int, 3> read{};
+            for (int c = 0; c < 3; ++c)
+                read[std::size_t(c)] = std::get<step::ErosionChannel>(lastPass->parts[std::size_t(c)].numbers).around[m];
+            // A cell read twice, or the pixel itself, is one cell of the grid.
+            auto cell = std::find_if(question.grid.begin(), question.grid.end(), [&](const PracticeCell &c) { return c.at == cellAt; });
+            if (cell == question.grid.end()) {
+                question.grid.push_back({});
+                cell = question.grid.end() - 1;
+                cell->at = cellAt;
+                cell->value = at(before, cellAt);
+            }
+            cell->read = true;
+            if (read != cell->value)
+                cell->renewed = read;
+            for (int c = 0; c < 3; ++c)
+                old[c][m] = cell->value[std::size_t(c)];
+        }
+        question.radius = 0;
+        for (const PracticeCell &cell : question.grid)
+            question.radius = std::max({question.radius, std::abs(cell.at.x() - p.x()), std::abs(cell.at.y() - p.y())});
+        const ErodedPixel fromOld = erodedFrom(settings, old);
+        question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};
+        question.slips.push_back({PracticeSlip::OldValues, *question.oldValuesAnswer});
+        return true;
     }
     const ErodedPixel fromOld = erodedFrom(settings, old);
     question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};

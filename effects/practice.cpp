@@ -406,14 +406,18 @@ QString practiceGridHtml(const PracticeQuestion &question)
     const int r = question.radius;
     // Erosion reads at distance k only: its columns and rows are those of
     // the pixel and its four neighbours, the ones between left out.
-    const auto axis = [&](int at) {
+    // A depth with a fraction reads the cells its counters round to: the
+    // columns and rows are then those of the cells the grid holds.
+    const auto axis = [&](int at, bool across) {
         std::vector<int> values;
         for (int v = at - r; v <= at + r; ++v)
-            if (question.pass == 0 || v == at - r || v == at || v == at + r)
+            if (question.pass == 0
+                || std::any_of(question.grid.begin(), question.grid.end(),
+                               [&](const PracticeCell &c) { return (across ? c.at.x() : c.at.y()) == v; }))
                 values.push_back(v);
         return values;
     };
-    const std::vector<int> columns = axis(p.x()), rows = axis(p.y());
+    const std::vector<int> columns = axis(p.x(), true), rows = axis(p.y(), false);
     for (const int x : columns)
         html += QStringLiteral("<th>x=%1</th>").arg(x);
     html += QStringLiteral("</tr>");

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/practicewords.h"
 
+#include "effects/erosion.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
 
@@ -98,18 +99,22 @@ QString blank(const step::EdgeStrength &)
     return translated(QT_TRANSLATE_NOOP("Practice", "Güç: (kırmızı + yeşil + mavi) ÷ 3 = ?; 75 ya da üstüyse siyah, değilse açık gri"));
 }
 
-QString blank(const step::ErosionPass &s)
+QString blankPass(const WorkingStep &pass)
 {
-    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
-    return translated(QT_TRANSLATE_NOOP("Practice", "Geçiş %1: sağ (%2, %3), sol (%4, %3), alt (%5, %6), üst (%5, %7); sol ve üst bu "
+    const auto &s = std::get<step::ErosionPass>(pass.numbers);
+    // The cells the draw reads: k from the pixel, or where a counter with a fraction rounds to.
+    const std::vector<QPoint> reads = erosionReads(s);
+    return translated(QT_TRANSLATE_NOOP("Practice", "Geçiş %1: sağ (%2, %3), sol (%4, %5), alt (%6, %7), üst (%8, %9); sol ve üst bu "
                                                     "geçişte yenilendiyse yeni değerleri okunur"))
-        .arg(k)
-        .arg(x + k)
-        .arg(y)
-        .arg(x - k)
-        .arg(x)
-        .arg(y + k)
-        .arg(y - k);
+        .arg(s.k)
+        .arg(reads[0].x())
+        .arg(reads[0].y())
+        .arg(reads[1].x())
+        .arg(reads[1].y())
+        .arg(reads[2].x())
+        .arg(reads[2].y())
+        .arg(reads[3].x())
+        .arg(reads[3].y());
 }
 
 QString blank(const step::ErosionChannel &s)
@@ -134,7 +139,7 @@ QString blankStep(const WorkingStep &s)
                           || std::is_same_v<T, step::FlipSource> || std::is_same_v<T, step::RangeTest>
                           || std::is_same_v<T, step::MeanOfThree> || std::is_same_v<T, step::DotCentres>
                           || std::is_same_v<T, step::EdgeChannel> || std::is_same_v<T, step::EdgeStrength>
-                          || std::is_same_v<T, step::ErosionPass> || std::is_same_v<T, step::ErosionChannel>)
+                          || std::is_same_v<T, step::ErosionChannel>)
                 return blank(numbers);
             else
                 return blankOf(numbers);
@@ -163,7 +168,7 @@ QString practiceNumbersHint(const PixelWorking &working)
     }
     // Erosion: the last pass, which the grid is before.
     if (lastPass) {
-        lines << blankStep(*lastPass);
+        lines << blankPass(*lastPass);
         for (const WorkingStep &part : lastPass->parts)
             if (const QString line = blankStep(part); !line.isEmpty())
                 lines << line;

@@ -441,3 +441,69 @@ TEST(PracticeResults, AnOlderFileIsCarriedOverWithItsRows)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), practiceResultsHeader() + olderRow.chopped(1) + ",,,,,,,,,\n" + practiceResultLines(round, when));
 }
+
+namespace {
+
+// The counter of a loop "For v = first To last" that lands on `at` last,
+// rounded half to even as the drawing does; nothing when none does.
+std::optional<double> lastCounterOn(double first, double last, int at)
+{
+    std::optional<double> found;
+    for (double v = first; v <= last; v += 1)
+        if (nearestEven(v) == at)
+            found = v;
+    return found;
+}
+
+} // namespace
+
+// A depth with a fraction: the grid holds the cells the rule reads, where
+// the counters' sums round to, and the values it shows there (the renewed
+// one where it has one) give the answer by the rule.
+TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 30, 26, steps);
+    int asked = 0;
+    for (const char *depth : {"1.5", "2.5"})
+        for (const std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+            RunInputs inputs = inputsOf(Effect::Erosion, 0, depth);
+            PracticeRandom random(seed);
+            drawSliders(inputs, random, 2);
+            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs);
+            ASSERT_TRUE(q) << depth;
+            SCOPED_TRACE(std::string(depth) + " at (" + std::to_string(q->pixel.x()) + ", " + std::to_string(q->pixel.y()) + ")");
+            const double n = std::atof(depth);
+            const int k = int(n);
+            const std::optional<double> ax = lastCounterOn(n + 1, workspace.genislik - n, q->pixel.x());
+            const std::optional<double> ay = lastCounterOn(n + 1, workspace.yukseklik - n, q->pixel.y());
+            ASSERT_TRUE(ax && ay);
+            const QPoint reads[4] = {{nearestEven(*ax + k), nearestEven(*ay)}, {nearestEven(*ax - k), nearestEven(*ay)},
+                                     {nearestEven(*ax), nearestEven(*ay + k)}, {nearestEven(*ax), nearestEven(*ay - k)}};
+            std::array<int, 3> sum{};
+            for (const QPoint read : reads) {
+                const auto cell = std::find_if(q->grid.begin(), q->grid.end(), [&](const PracticeCell &c) { return c.at == read; });
+                ASSERT_NE(cell, q->grid.end()) << "(" << read.x() << ", " << read.y() << ") is not in the grid";
+                EXPECT_TRUE(cell->read);
+                const std::array<int, 3> value = cell->renewed ? *cell->renewed : cell->value;
+                for (std::size_t c = 0; c < 3; ++c)
+                    sum[c] += value[c];
+            }
+            // No cell the rule does not read is marked read.
+            for (const PracticeCell &cell : q->grid)
+                if (cell.read)
+                    EXPECT_TRUE(std::find(std::begin(reads), std::end(reads), cell.at) != std::end(reads));
+            const int shifts[3] = {q->inputs.brightness + q->inputs.redFilter, q->inputs.brightness + q->inputs.greenFilter,
+                                   q->inputs.brightness + q->inputs.blueFilter};
+            for (std::size_t c = 0; c < 3; ++c)
+                EXPECT_EQ(std::clamp(nearestEven(sum[c] / 4.0) + shifts[c], 0, 255), q->answer[c]) << "channel " << c;
+            // The grid on paper has a column and a row for each of those cells.
+            const QString html = practiceGridHtml(*q);
+            for (const QPoint read : reads) {
+                EXPECT_TRUE(html.contains(QStringLiteral("<th>x=%1</th>").arg(read.x())));
+                EXPECT_TRUE(html.contains(QStringLiteral("<th>y=%1</th>").arg(read.y())));
+            }
+            ++asked;
+        }
+    EXPECT_EQ(asked, 12);
+}
