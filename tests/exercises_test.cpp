@@ -261,3 +261,30 @@ TEST_F(ExerciseSheets, AWrongRequestIsAUsageError)
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
 }
+
+// The student's sheet carries a code, never the seed that would print its
+// key; the key carries the same code and the seed. Each sheet of a class
+// set has its own code.
+TEST_F(ExerciseSheets, TheSheetCarriesACodeTheKeyCarriesAndNoSeed)
+{
+    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("3"), QStringLiteral("--ogrenci"), QStringLiteral("3"),
+                                   QStringLiteral("--tohum"), QStringLiteral("77123"), QStringLiteral("--sayfa"), path("kod")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QRegularExpression code(QStringLiteral("Sayfa kodu ([A-HJ-NP-Z2-9]{3}-[A-HJ-NP-Z2-9]{3})"));
+    std::set<QString> codes;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const QString base = QDir(path("kod")).filePath(QStringLiteral("ders resmi-%1").arg(n));
+        const QString sheet = QString::fromUtf8(contents(base + QStringLiteral("-alistirma.html")));
+        const QString key = QString::fromUtf8(contents(base + QStringLiteral("-cevaplar.html")));
+        const QRegularExpressionMatch onSheet = code.match(sheet), onKey = code.match(key);
+        ASSERT_TRUE(onSheet.hasMatch()) << sheet.left(600).toStdString();
+        ASSERT_TRUE(onKey.hasMatch());
+        EXPECT_EQ(onSheet.captured(1), onKey.captured(1));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("77123")));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("ohum"), Qt::CaseInsensitive));
+        EXPECT_TRUE(key.contains(QStringLiteral("tohum 77123")));
+        codes.insert(onSheet.captured(1));
+    }
+    EXPECT_EQ(codes.size(), 3u);
+}
