@@ -279,7 +279,10 @@ QString answerText(const PracticeQuestion &question, const std::array<int, 3> &a
 
 QByteArray practiceResultsHeader()
 {
-    return "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
+    // The byte order mark tells a spreadsheet the file is UTF-8: without it
+    // many read "Şule" as "Åžule".
+    return "\xEF\xBB\xBF"
+           "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
            "resim,resim_ozeti,seviye,soru_sayisi,soru_no,denemeler,sonuc_kodu,yanilgi,cevap_gosterildi\n";
 }
 

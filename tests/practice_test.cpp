@@ -363,7 +363,8 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     EXPECT_EQ(afterFirst.count('\n'), 4);
     EXPECT_TRUE(afterFirst.contains("\"Ayşe, \"\"Ay\"\" Yılmaz\""));
     EXPECT_TRUE(afterFirst.contains(",4711,"));
-    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
+    EXPECT_TRUE(afterFirst.startsWith("\xEF\xBB\xBF"
+                                      "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
                                       "resim,resim_ozeti,seviye,soru_sayisi,soru_no,denemeler,sonuc_kodu,yanilgi,cevap_gosterildi\n"));
 
     const auto second = play(90212, QString());

@@ -318,7 +318,10 @@ TEST(PracticeResults, ARoundIsReadBackFieldByFieldAndReplayedFromTheFileAlone)
     ASSERT_EQ(appendPracticeResults(dir.path(), round, when).error, QString());
     QFile file(QDir(dir.path()).filePath(kPracticeResultsFile));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QByteArray bytes = file.readAll();
+    // A spreadsheet is told the file is UTF-8 (the decoding below drops the mark).
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBFtarih,"));
+    const QStringList lines = QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 6);
     const QStringList header = lines[0].split(QLatin1Char(','));
     const auto cell = [&](int row, const char *name) {
