@@ -25,20 +25,25 @@ constexpr PackedColour kSecondBackground = 0x00FFFFFF;
 class PracticeWindows : public RunWindowSteps
 {
 public:
-    PracticeWindows(int width, int height, PackedColour back)
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(width, height, PictureSurface::Settings{false, false, PictureSurface::Border::None},
-                                                   back);
-    }
+    PracticeWindows(int width, int height, PackedColour back) : width_(width), height_(height), back_(back) {}
     void showMessage(const QString &, const QString &) override {}
     void setMosaicText(const QString &) override {}
     void refreshMainWindow() override {}
+    // The boxes are made when the run asks for the window: only "Siyah /
+    // Beyaz" does, and five boxes of the largest picture are 5 MB to fill.
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
+        for (auto &box : boxes)
+            if (!box)
+                box = std::make_unique<PictureSurface>(width_, height_,
+                                                       PictureSurface::Settings{false, false, PictureSurface::Border::None}, back_);
         return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
     }
     std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+
+private:
+    int width_, height_;
+    PackedColour back_;
 };
 
 int extentOf(float extent)
@@ -55,7 +60,7 @@ PictureSurface runOnto(const ImageWorkspace &workspace, const RunInputs &inputs,
     PracticeWindows windows(width, height, back);
     processingRun(inputs, workspace, picture2, windows);
     if (describe(inputs.effect).drawsOnBlackWhiteWindow)
-        return *windows.boxes[1];
+        return windows.boxes[1] ? *windows.boxes[1] : PictureSurface(width, height, {false, false, PictureSurface::Border::None}, back);
     return picture2;
 }
 
@@ -241,12 +246,45 @@ PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs
 
 namespace {
 
+// A colour no effect is likely to draw: a run onto it shows the pixels it
+// left as that colour.
+constexpr PackedColour kUnlikelyBackground = 0x00030201;
+
+// The run once, onto the unlikely background: a pixel of that colour is
+// taken as not drawn. One drawn in exactly that colour is then never asked
+// about, which costs a question nothing; the second run that would tell
+// it apart costs as much as the first.
+PracticeRun drawnOnce(const ImageWorkspace &workspace, const RunInputs &inputs)
+{
+    PracticeRun run{runOnto(workspace, inputs, kUnlikelyBackground), {}, 0, 0};
+    run.width = int(run.box.ScaleWidth());
+    run.height = int(run.box.ScaleHeight());
+    run.drawn.resize(std::size_t(run.width) * run.height);
+    for (int x = 0; x < run.width; ++x)
+        for (int y = 0; y < run.height; ++y)
+            run.drawn[std::size_t(x) * run.height + y] = run.box.Point(x, y) != kUnlikelyBackground;
+    return run;
+}
+
 // Whether the picture's extent is whole and at least 1 × 1: the questions'
 // pixels and grids need it.
 bool askable(const ImageWorkspace &workspace)
 {
     const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
     return lastX >= 1 && lastY >= 1 && float(lastX) == workspace.genislik && float(lastY) == workspace.yukseklik;
+}
+
+// The wrong readings and the hints of a question whose answer and grid are
+// made, from its pixel's working.
+void finishQuestion(PracticeQuestion &question, const PixelWorking &working, const ImageWorkspace &workspace)
+{
+    const EffectPractice &practice = describe(question.effect()).practice;
+    for (const SlipReading &reading : slipReadings(question, working, workspace))
+        question.slips.push_back(reading);
+    QString rule = effectRule(question.effect());
+    if (practice.ruleNote)
+        rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
+    question.hints = {rule, practiceNumbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
 }
 
 // The answer, the grid, the wrong readings and the hints of a question
@@ -277,12 +315,7 @@ bool completeQuestion(PracticeQuestion &question, const ImageWorkspace &workspac
     } else {
         fillGrid(question, workspace, working);
     }
-    for (const SlipReading &reading : slipReadings(question, working, workspace))
-        question.slips.push_back(reading);
-    QString rule = effectRule(question.effect());
-    if (practice.ruleNote)
-        rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
-    question.hints = {rule, practiceNumbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
+    finishQuestion(question, working, workspace);
     return true;
 }
 
@@ -327,7 +360,21 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
             practice.smallerSettings(question.inputs, level, attempt);
         question.genislik = lastX;
         question.yukseklik = lastY;
-        const PracticeRun run = practiceRun(workspace, question.inputs);
+        // Erosion draws its question from its passes, worked out once.
+        if (practice.drawQuestion) {
+            PixelWorking working;
+            bool drawsNothing = false;
+            if (practice.drawQuestion(question, working, workspace, random, drawsNothing)) {
+                finishQuestion(question, working, workspace);
+                return question;
+            }
+            if (drawsNothing) {
+                if (settings)
+                    return std::nullopt;
+                continue;
+            }
+        }
+        const PracticeRun run = drawnOnce(workspace, question.inputs);
 
         // The pixels the run draws, never column 0 or row 0; edge lines'
         // black ones apart, so that half the questions are about an edge.

@@ -510,3 +510,40 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
         }
     EXPECT_EQ(asked, 12);
 }
+
+// Erosion at a whole depth draws its question from its passes worked out
+// once: the same pixel the run would give, and the same answer, grid,
+// wrong readings and hints as the question asked the general way there.
+TEST(PracticeSheets, AnErosionQuestionFromItsPassesIsTheQuestionOfTheRun)
+{
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 60, 50);
+    fillWorkspace(workspace, 41, 37, steps);
+    for (const char *depth : {"1", "2", "3", "16"})
+        for (const std::uint32_t seed : {11u, 12u, 13u}) {
+            SCOPED_TRACE(std::string("depth ") + depth + " seed " + std::to_string(seed));
+            RunInputs inputs = inputsOf(Effect::Erosion, 10, depth);
+            inputs.redFilter = -20;
+            PracticeRandom random(seed);
+            const std::optional<PracticeQuestion> drawn = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs);
+            ASSERT_TRUE(drawn);
+            const std::optional<PracticeQuestion> general =
+                practiceQuestionAt(workspace, inputs, drawn->level, drawn->pixel, drawn->form);
+            ASSERT_TRUE(general) << "the run does not draw (" << drawn->pixel.x() << ", " << drawn->pixel.y() << ")";
+            EXPECT_EQ(drawn->answer, general->answer);
+            EXPECT_EQ(drawn->pass, general->pass);
+            ASSERT_EQ(drawn->grid.size(), general->grid.size());
+            for (std::size_t i = 0; i < drawn->grid.size(); ++i) {
+                EXPECT_EQ(drawn->grid[i].at, general->grid[i].at);
+                EXPECT_EQ(drawn->grid[i].value, general->grid[i].value);
+                EXPECT_EQ(drawn->grid[i].renewed, general->grid[i].renewed);
+                EXPECT_EQ(drawn->grid[i].read, general->grid[i].read);
+            }
+            ASSERT_EQ(drawn->slips.size(), general->slips.size());
+            for (std::size_t i = 0; i < drawn->slips.size(); ++i) {
+                EXPECT_EQ(drawn->slips[i].slip, general->slips[i].slip);
+                EXPECT_EQ(drawn->slips[i].answer, general->slips[i].answer);
+            }
+            EXPECT_EQ(drawn->hints, general->hints);
+        }
+}
