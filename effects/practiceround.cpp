@@ -147,8 +147,10 @@ PracticeOutcome PracticeRecord::outcome() const
 
 std::uint32_t PracticeRound::numberFor(PracticeLevel level, std::uint32_t drawn, int count)
 {
+    // At least six digits: the numbers of the rounds before, which carried
+    // no count, had at most five.
     const std::uint32_t questions = std::uint32_t(std::clamp(count, 1, kMostQuestions));
-    return ((drawn % 10000u) * 100u + questions) * 10u + std::uint32_t(level) + 1u;
+    return ((100u + drawn % 9900u) * 100u + questions) * 10u + std::uint32_t(level) + 1u;
 }
 
 PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
@@ -159,6 +161,8 @@ PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
 
 std::optional<int> PracticeRound::countOfNumber(std::uint32_t number)
 {
+    if (number < 100000u)
+        return std::nullopt;
     const int count = int(number / 10u % 100u);
     return count >= 1 && count <= kMostQuestions ? std::optional(count) : std::nullopt;
 }

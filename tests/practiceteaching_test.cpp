@@ -410,12 +410,16 @@ TEST(PracticeResults, TheCountIsPartOfTheNumberAndAnOldNumberKeepsTheDefault)
         EXPECT_EQ(PracticeRound::levelOfNumber(number), c.level);
         EXPECT_EQ(PracticeRound::countOfNumber(number), c.count);
     }
-    // Numbers of the rounds before, four digits: no count in them.
+    // Numbers of the rounds before, at most five digits: no count in them,
+    // even where their digits would read as one.
     EXPECT_EQ(PracticeRound::countOfNumber(5351), std::nullopt);
     EXPECT_EQ(PracticeRound::countOfNumber(4711), std::nullopt);
+    EXPECT_EQ(PracticeRound::countOfNumber(47114), std::nullopt);
+    EXPECT_EQ(PracticeRound::countOfNumber(99999), std::nullopt);
     ImageWorkspace workspace;
     fillWorkspace(workspace, 20, 15, steps);
     EXPECT_EQ(PracticeRound(workspace, 5351).records().size(), std::size_t(PracticeRound::kDefaultCount));
+    EXPECT_EQ(PracticeRound(workspace, 47114).records().size(), std::size_t(PracticeRound::kDefaultCount));
     EXPECT_EQ(PracticeRound(workspace, PracticeRound::numberFor(PracticeLevel::PointEffect, 535, 3)).records().size(), 3u);
 }
 

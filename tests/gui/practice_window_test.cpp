@@ -299,10 +299,10 @@ private slots:
         for (std::uint32_t drawn = 100; drawn < 300; ++drawn) {
             begin(1, 1, QString::number(PracticeRound::numberFor(PracticeLevel::PointEffect, drawn, 1)));
             const PracticeQuestion &q = panel->round()->question();
-            if (q.form != AnswerForm::Channels || q.inputs.brightness == 0)
+            if (q.effect() != Effect::Positive || q.inputs.brightness == 0)
                 continue;
             std::array<int, 3> given = q.answer;
-            given[1] = q.answer[1] - q.inputs.brightness - q.inputs.greenFilter; // the sliders left out of green
+            given[1] = windows().workspace().kanal(q.pixel.x(), q.pixel.y(), kGreen); // the sliders left out of green
             if (given[1] == q.answer[1] || given[1] < 0 || given[1] > 255)
                 continue;
             answer(given);
