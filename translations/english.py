@@ -17,6 +17,35 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # sheets' codes, erosion's cells read at a fractional depth, the teacher's summary (--sonuclar)
+    "--sonuclar olmadan": "without --results",
+    "%1 ile %2 birlikte verilemez.": "%1 cannot be given with %2.",
+    "Sayfa kodu %1, %2 soru": "Sheet code %1, %2 questions",
+    "Sayfa kodu %1 (tohum %2), %3 soru": "Sheet code %1 (seed %2), %3 questions",
+    "Geçiş %1: sağ (%2, %3), sol (%4, %5)%6, alt (%7, %8), üst (%9, %10)%11.": "Pass %1: right (%2, %3), left (%4, %5)%6, below (%7, %8), above (%9, %10)%11.",
+    "Geçiş %1: sağ (%2, %3), sol (%4, %5), alt (%6, %7), üst (%8, %9); sol ve üst bu geçişte yenilendiyse yeni değerleri okunur":
+        "Pass %1: right (%2, %3), left (%4, %5), below (%6, %7), above (%8, %9); where the left and upper ones were renewed in this pass, their new values are read",
+    "%1; satır sayılmadı": "%1; the line was not counted",
+    "boş dosya; alıştırma sonuçları yok": "an empty file; no practice results",
+    "bir alıştırma sonuçları dosyasının başlığı değil; dosya okunmadı": "not the header of a practice results file; the file was not read",
+    "boş satır": "an empty line",
+    "tırnakları kapanmıyor": "its quotes do not close",
+    "%1 hücre var, başlıkta %2": "%1 cells, the header has %2",
+    "sonuç “%1” bilinmiyor": "the outcome “%1” is unknown",
+    "ipucu sayısı “%1” bir sayı değil": "the number of hints “%1” is not a number",
+    "(adsız)": "(no name)",
+    "Alıştırma özeti: %1": "Practice summary: %1",
+    "Öğrenci / efekt": "Student / effect",
+    "Denenen soru": "Questions tried",
+    "İlk denemede doğru": "Right first time",
+    "Kullanılan ipucu": "Hints used",
+    "En sık yanılgılar": "Slips named most often",
+    "--sonuclar en az bir sonuçlar dosyası ister: goruntu-toplu --sonuclar DOSYA... --sayfa KLASÖR":
+        "--results needs at least one results file: goruntu-toplu --results FILE... --sheet FOLDER",
+    "--sonuclar: özet sayfalarının klasörü --sayfa KLASÖR ile verilmeli.": "--results: the summary pages' folder must be given with --sheet FOLDER.",
+    "okunamadı": "could not be read",
+    "Sonuçlar dosyalarında sayılacak bir satır yok; özet yazılmadı.": "The results files hold no line to count; no summary was written.",
+    "%n sınıf özeti yazıldı.": ("%n class summary written.", "%n class summaries written."),
     # practice that teaches: hints with blank results, slips named, kind words, a new picture ends the round
     "ipucuyla doğru": "right after a hint",
     "yeniden denemeyle doğru": "right after a retry",

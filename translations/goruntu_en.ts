@@ -407,6 +407,14 @@
             <numerusform>%n sheets written, %1 not written.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>--sonuclar olmadan</source>
+        <translation>without --results</translation>
+    </message>
+    <message>
+        <source>%1 ile %2 birlikte verilemez.</source>
+        <translation>%1 cannot be given with %2.</translation>
+    </message>
 </context>
 <context>
     <name>BlackWhiteWindow</name>
@@ -575,10 +583,6 @@
         <translation>sheet %1</translation>
     </message>
     <message>
-        <source>Tohum %1, %2 soru</source>
-        <translation>Seed %1, %2 questions</translation>
-    </message>
-    <message>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
@@ -647,6 +651,14 @@
             <numerusform>%n exercise sheet written (seed %1).</numerusform>
             <numerusform>%n exercise sheets written (seed %1).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sayfa kodu %1, %2 soru</source>
+        <translation>Sheet code %1, %2 questions</translation>
+    </message>
+    <message>
+        <source>Sayfa kodu %1 (tohum %2), %3 soru</source>
+        <translation>Sheet code %1 (seed %2), %3 questions</translation>
     </message>
 </context>
 <context>
@@ -2410,10 +2422,6 @@ t</translation>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
-        <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
-    </message>
-    <message>
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
@@ -2424,6 +2432,10 @@ t</translation>
     <message>
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+    <message>
+        <source>Geçiş %1: sağ (%2, %3), sol (%4, %5)%6, alt (%7, %8), üst (%9, %10)%11.</source>
+        <translation>Pass %1: right (%2, %3), left (%4, %5)%6, below (%7, %8), above (%9, %10)%11.</translation>
     </message>
 </context>
 <context>
@@ -2597,10 +2609,6 @@ t</translation>
         <translation>Strength: (red + green + blue) ÷ 3 = ?; black at 75 or more, light grey below</translation>
     </message>
     <message>
-        <source>Geçiş %1: sağ (%2, %3), sol (%4, %3), alt (%5, %6), üst (%5, %7); sol ve üst bu geçişte yenilendiyse yeni değerleri okunur</source>
-        <translation>Pass %1: right (%2, %3), left (%4, %3), below (%5, %6), above (%5, %7); where the left and upper ones were renewed in this pass, their new values are read</translation>
-    </message>
-    <message>
         <source>%1: (%2 + %3 + %4 + %5) × 0,25 = ? (yarım çifte yuvarlanır); ?%6 = ?</source>
         <translation>%1: (%2 + %3 + %4 + %5) × 0.25 = ? (a half goes to the even number); ?%6 = ?</translation>
     </message>
@@ -2719,6 +2727,10 @@ t</translation>
     <message>
         <source>Doğru: %1. %2</source>
         <translation>Right: %1. %2</translation>
+    </message>
+    <message>
+        <source>Geçiş %1: sağ (%2, %3), sol (%4, %5), alt (%6, %7), üst (%8, %9); sol ve üst bu geçişte yenilendiyse yeni değerleri okunur</source>
+        <translation>Pass %1: right (%2, %3), left (%4, %5), below (%6, %7), above (%8, %9); where the left and upper ones were renewed in this pass, their new values are read</translation>
     </message>
 </context>
 <context>
@@ -3070,6 +3082,108 @@ Hints used: %7</translation>
     <message>
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>%1; satır sayılmadı</source>
+        <translation>%1; the line was not counted</translation>
+    </message>
+    <message>
+        <source>boş dosya; alıştırma sonuçları yok</source>
+        <translation>an empty file; no practice results</translation>
+    </message>
+    <message>
+        <source>bir alıştırma sonuçları dosyasının başlığı değil; dosya okunmadı</source>
+        <translation>not the header of a practice results file; the file was not read</translation>
+    </message>
+    <message>
+        <source>boş satır</source>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>tırnakları kapanmıyor</source>
+        <translation>its quotes do not close</translation>
+    </message>
+    <message>
+        <source>%1 hücre var, başlıkta %2</source>
+        <translation>%1 cells, the header has %2</translation>
+    </message>
+    <message>
+        <source>sonuç “%1” bilinmiyor</source>
+        <translation>the outcome “%1” is unknown</translation>
+    </message>
+    <message>
+        <source>ipucu sayısı “%1” bir sayı değil</source>
+        <translation>the number of hints “%1” is not a number</translation>
+    </message>
+    <message>
+        <source>(adsız)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Alıştırma özeti: %1</source>
+        <translation>Practice summary: %1</translation>
+    </message>
+    <message>
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>atlandı</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Öğrenci / efekt</source>
+        <translation>Student / effect</translation>
+    </message>
+    <message>
+        <source>Denenen soru</source>
+        <translation>Questions tried</translation>
+    </message>
+    <message>
+        <source>İlk denemede doğru</source>
+        <translation>Right first time</translation>
+    </message>
+    <message>
+        <source>Kullanılan ipucu</source>
+        <translation>Hints used</translation>
+    </message>
+    <message>
+        <source>En sık yanılgılar</source>
+        <translation>Slips named most often</translation>
+    </message>
+    <message>
+        <source>--sonuclar en az bir sonuçlar dosyası ister: goruntu-toplu --sonuclar DOSYA... --sayfa KLASÖR</source>
+        <translation>--results needs at least one results file: goruntu-toplu --results FILE... --sheet FOLDER</translation>
+    </message>
+    <message>
+        <source>--sonuclar: özet sayfalarının klasörü --sayfa KLASÖR ile verilmeli.</source>
+        <translation>--results: the summary pages' folder must be given with --sheet FOLDER.</translation>
+    </message>
+    <message>
+        <source>okunamadı</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>Sonuçlar dosyalarında sayılacak bir satır yok; özet yazılmadı.</source>
+        <translation>The results files hold no line to count; no summary was written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sınıf özeti yazıldı.</source>
+        <translation>
+            <numerusform>%n class summary written.</numerusform>
+            <numerusform>%n class summaries written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
