@@ -379,6 +379,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
         // The pixels the run draws, never column 0 or row 0; edge lines'
         // black ones apart, so that half the questions are about an edge.
         std::vector<QPoint> drawn, black;
+        drawn.reserve(std::size_t(lastX) * std::size_t(lastY));
         for (int x = 1; x <= lastX; ++x)
             for (int y = 1; y <= lastY; ++y)
                 if (run.drew(x, y)) {
