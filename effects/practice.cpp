@@ -180,6 +180,12 @@ std::vector<Effect> effectsOfLevel(PracticeLevel level)
     return effects;
 }
 
+int deepestErosionFor(const ImageWorkspace &workspace)
+{
+    const double shorter = std::min(double(workspace.genislik), double(workspace.yukseklik));
+    return shorter >= 3 ? int(std::floor((shorter - 1) / 2)) : 0;
+}
+
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs)
 {
     return describe(effect).practice.level(inputs);

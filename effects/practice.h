@@ -136,6 +136,10 @@ std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspa
 // (a picture too small for the erosion depth).
 std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace, Effect effect, PracticeLevel level,
                                                  PracticeRandom &random, const std::optional<RunInputs> &settings = {});
+// The deepest whole erosion depth that leaves the picture an inner region
+// (n + 1 <= genislik - n on both axes); 0 when none does.
+int deepestErosionFor(const ImageWorkspace &workspace);
+
 // The level a question about `effect` with `inputs` belongs to, as a sheet
 // of all nine effects mixes them.
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs);

@@ -551,3 +551,27 @@ TEST(PracticeSheets, AnErosionQuestionFromItsPassesIsTheQuestionOfTheRun)
             EXPECT_EQ(drawn->hints, general->hints);
         }
 }
+
+// The deepest erosion a picture takes is the last depth a question can be
+// asked at: one deeper leaves no inner region, and no question.
+TEST(PracticeSheets, TheDeepestErosionIsTheLastDepthAskedAt)
+{
+    const struct
+    {
+        int width, height;
+    } sizes[] = {{4, 4}, {5, 9}, {9, 5}, {12, 30}, {31, 23}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+        ImageWorkspace workspace;
+        fillWorkspace(workspace, size.width, size.height, steps);
+        const int deepest = deepestErosionFor(workspace);
+        const auto asks = [&](int depth) {
+            RunInputs inputs = inputsOf(Effect::Erosion, 0, std::to_string(depth).c_str());
+            PracticeRandom random(1);
+            return practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs).has_value();
+        };
+        if (deepest >= 1)
+            EXPECT_TRUE(asks(deepest)) << deepest;
+        EXPECT_FALSE(asks(deepest + 1)) << deepest + 1;
+    }
+}

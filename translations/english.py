@@ -17,6 +17,10 @@ import sys
 import xml.etree.ElementTree as ET
 
 ENGLISH = {
+    # an erosion too deep for the picture, named
+    "Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.":
+        "Depth %1 is too large for this picture: on a picture of %2 × %3 pixels the erosion depth can be at most %4. Make the depth smaller or import a larger picture.",
+    "Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor.": "This picture is too small for erosion: no depth leaves an inner region.",
     # sheets' codes, erosion's cells read at a fractional depth, the teacher's summary (--sonuclar)
     "--sonuclar olmadan": "without --results",
     "%1 ile %2 birlikte verilemez.": "%1 cannot be given with %2.",

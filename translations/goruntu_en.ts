@@ -2946,6 +2946,14 @@ Hints used: %7</translation>
         <source>Yeni resimde bir tur için “Başla”ya basın.</source>
         <translation>Press “Start” for a round on the new picture.</translation>
     </message>
+    <message>
+        <source>Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.</source>
+        <translation>Depth %1 is too large for this picture: on a picture of %2 × %3 pixels the erosion depth can be at most %4. Make the depth smaller or import a larger picture.</translation>
+    </message>
+    <message>
+        <source>Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor.</source>
+        <translation>This picture is too small for erosion: no depth leaves an inner region.</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingRun</name>

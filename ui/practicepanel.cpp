@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
 
+#include "effects/leadingnumber.h"
 #include "effects/practicewords.h"
 #include "workspace/workspace.h"
 
@@ -184,7 +185,18 @@ void PracticePanel::startClick()
     number_->clear();
     score_->clear();
     if (round_->empty()) {
-        feedback_->setText(tr("Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın."));
+        // A depth the picture leaves no inner region for is named, with the deepest it takes.
+        const int deepest = deepestErosionFor(workspace_);
+        if (settings && describe(settings->effect).uses(EffectSetting::ErosionDepth) && leadingNumber(settings->erosionText) > deepest)
+            feedback_->setText(deepest >= 1 ? tr("Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en "
+                                                 "çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.")
+                                                  .arg(settings->erosionText.trimmed())
+                                                  .arg(int(workspace_.genislik))
+                                                  .arg(int(workspace_.yukseklik))
+                                                  .arg(deepest)
+                                            : tr("Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor."));
+        else
+            feedback_->setText(tr("Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın."));
         round_.reset();
     } else {
         feedback_->clear();

@@ -321,6 +321,21 @@ private slots:
         QFAIL("no round asked about a positive with a slider");
     }
 
+    // An erosion too deep for the picture is named, with the deepest it takes.
+    void anErosionTooDeepForThePictureNamesTheDepth()
+    {
+        form1->Option9->click(); // Erozyon
+        form1->Text4->clear();
+        QTest::keyClicks(form1->Text4, QStringLiteral("200"));
+        QTest::mouseClick(child<QCheckBox>("practiceMainWindowSettings"), Qt::LeftButton, {}, QPoint(4, 4));
+        begin(0, 2);
+        QVERIFY(!panel->round());
+        const QString said = child<QLabel>("practiceFeedback")->text();
+        // The picture is 30 x 22: extent 29 x 21, an inner region up to depth 10.
+        QVERIFY2(said.contains(QStringLiteral("Derinlik 200")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("en çok 10")), qPrintable(said));
+    }
+
     void anErosionAnswerFromTheOldValuesIsSaidSo()
     {
         // A round whose first question's old-values answer is not its answer.
