@@ -191,8 +191,9 @@ void PracticePanel::startClick()
             feedback_->setText(deepest >= 1 ? tr("Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en "
                                                  "çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.")
                                                   .arg(settings->erosionText.trimmed())
-                                                  .arg(int(workspace_.genislik))
-                                                  .arg(int(workspace_.yukseklik))
+                                                  // The picture's size, its extent plus the column and row 0 it starts at.
+                                                  .arg(int(workspace_.genislik) + 1)
+                                                  .arg(int(workspace_.yukseklik) + 1)
                                                   .arg(deepest)
                                             : tr("Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor."));
         else

@@ -333,6 +333,7 @@ private slots:
         const QString said = child<QLabel>("practiceFeedback")->text();
         // The picture is 30 x 22: extent 29 x 21, an inner region up to depth 10.
         QVERIFY2(said.contains(QStringLiteral("Derinlik 200")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("30 × 22 piksellik")), qPrintable(said));
         QVERIFY2(said.contains(QStringLiteral("en çok 10")), qPrintable(said));
     }
 
