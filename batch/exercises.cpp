@@ -6,6 +6,7 @@
 #include "batch/plan.h"
 #include "batch/run.h"
 #include "effects/leadingnumber.h"
+#include "effects/practicewords.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
 

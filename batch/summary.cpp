@@ -4,6 +4,7 @@
 
 #include "batch/language.h"
 #include "batch/plan.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "effects/practicewords.h"
 #include "surface/picturefile.h"

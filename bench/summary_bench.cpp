@@ -4,6 +4,7 @@
 // in one results file, read, counted and written as a page.
 
 #include "batch/summary.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 
 #include <QGuiApplication>

@@ -7,7 +7,6 @@
 #include "effects/practicewords.h"
 #include "effects/working.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -146,25 +145,6 @@ int PracticeRandom::below(int n)
     }
 }
 
-QString practiceLevelName(PracticeLevel level)
-{
-    switch (level) {
-    case PracticeLevel::OneChannel:
-        return QCoreApplication::translate("Practice", "1. Nokta efektinin bir kanalı");
-    case PracticeLevel::PointEffect:
-        return QCoreApplication::translate("Practice", "2. Bütün bir nokta efekti");
-    case PracticeLevel::ColoursAndDots:
-        return QCoreApplication::translate("Practice", "3. Siyah / Beyaz, renk aralığı, buzlu cam");
-    case PracticeLevel::EdgeLines:
-        return QCoreApplication::translate("Practice", "4. Kenar çizgileri");
-    case PracticeLevel::ErosionOnePass:
-        return QCoreApplication::translate("Practice", "5. Erozyon, derinlik 1");
-    case PracticeLevel::ErosionDeep:
-        return QCoreApplication::translate("Practice", "6. Erozyon, derinlik 2 ve üstü");
-    }
-    return QString();
-}
-
 std::vector<Effect> effectsOfLevel(PracticeLevel level)
 {
     // The effects whose entries name the level, each at its place.
@@ -218,25 +198,6 @@ PracticeLevel edgeLinesLevel(const RunInputs &)
     return PracticeLevel::EdgeLines;
 }
 
-QString practiceSettingsText(const RunInputs &inputs)
-{
-    const EffectDescription &effect = describe(inputs.effect);
-    QStringList parts;
-    if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(inputs.mosaicText);
-    if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
-    if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(inputs.erosionText);
-    if (effect.uses(EffectSetting::Sliders))
-        parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
-                     .arg(inputs.brightness)
-                     .arg(inputs.redFilter)
-                     .arg(inputs.greenFilter)
-                     .arg(inputs.blueFilter);
-    return parts.isEmpty() ? QCoreApplication::translate("Practice", "ayar yok") : parts.join(QStringLiteral("; "));
-}
-
 PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs)
 {
     PracticeRun run{runOnto(workspace, inputs, kFirstBackground), {}, 0, 0};
@@ -284,13 +245,9 @@ bool askable(const ImageWorkspace &workspace)
 // made, from its pixel's working.
 void finishQuestion(PracticeQuestion &question, const PixelWorking &working, const ImageWorkspace &workspace)
 {
-    const EffectPractice &practice = describe(question.effect()).practice;
     for (const SlipReading &reading : slipReadings(question, working, workspace))
         question.slips.push_back(reading);
-    QString rule = effectRule(question.effect());
-    if (practice.ruleNote)
-        rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
-    question.hints = {rule, practiceNumbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
+    question.hints = practiceHints(question, working);
 }
 
 // The answer, the grid, the wrong readings and the hints of a question
@@ -450,81 +407,4 @@ PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int
     }
     check.oldValuesFault = !check.right && question.oldValuesAnswer && given == *question.oldValuesAnswer;
     return check;
-}
-
-QString practiceGridHtml(const PracticeQuestion &question)
-{
-    const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
-    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
-    const QPoint p = question.pixel;
-    const int r = question.radius;
-    // Erosion reads at distance k only: its columns and rows are those of
-    // the pixel and its four neighbours, the ones between left out.
-    // A depth with a fraction reads the cells its counters round to: the
-    // columns and rows are then those of the cells the grid holds.
-    const auto axis = [&](int at, bool across) {
-        std::vector<int> values;
-        for (int v = at - r; v <= at + r; ++v)
-            if (question.pass == 0
-                || std::any_of(question.grid.begin(), question.grid.end(),
-                               [&](const PracticeCell &c) { return (across ? c.at.x() : c.at.y()) == v; }))
-                values.push_back(v);
-        return values;
-    };
-    const std::vector<int> columns = axis(p.x(), true), rows = axis(p.y(), false);
-    for (const int x : columns)
-        html += QStringLiteral("<th>x=%1</th>").arg(x);
-    html += QStringLiteral("</tr>");
-    for (const int y : rows) {
-        html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
-        for (const int x : columns) {
-            const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
-                                           [&](const PracticeCell &c) { return c.at == QPoint(x, y); });
-            if (cell == question.grid.end()) {
-                html += QStringLiteral("<td class=\"empty\"></td>");
-                continue;
-            }
-            const bool outside = x < 1 || y < 1 || x > question.genislik || y > question.yukseklik;
-            const QString kind = cell->own ? QStringLiteral("own") : cell->read ? QStringLiteral("read") : QStringLiteral("plain");
-            const QString colour = cell->own ? QStringLiteral("#fff2b3") : cell->read ? QStringLiteral("#ffd9b3") : QStringLiteral("#ffffff");
-            QString text = QStringLiteral("R %1<br>G %2<br>B %3").arg(cell->value[0]).arg(cell->value[1]).arg(cell->value[2]);
-            if (cell->renewed)
-                text += QStringLiteral("<br><i>%1<br>%2 %3 %4</i>")
-                            .arg(escaped(QCoreApplication::translate("Practice", "bu geçişte yeni:")))
-                            .arg((*cell->renewed)[0])
-                            .arg((*cell->renewed)[1])
-                            .arg((*cell->renewed)[2]);
-            if (cell->own)
-                text = QStringLiteral("<b>%1</b><br><b>%2</b>").arg(text, escaped(QCoreApplication::translate("Practice", "sonuç: ?")));
-            if (outside)
-                text += QStringLiteral("<br><small>%1</small>").arg(escaped(QCoreApplication::translate("Practice", "resmin dışı")));
-            html += QStringLiteral("<td class=\"%1\" bgcolor=\"%2\">%3</td>").arg(kind, colour, text);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    return html;
-}
-
-QString practiceQuestionText(const PracticeQuestion &question)
-{
-    const QString at = QStringLiteral("(%1, %2)").arg(question.pixel.x()).arg(question.pixel.y());
-    switch (question.form) {
-    case AnswerForm::Channel: {
-        const char *const names[] = {QT_TRANSLATE_NOOP("Practice", "kırmızı"), QT_TRANSLATE_NOOP("Practice", "yeşil"),
-                                     QT_TRANSLATE_NOOP("Practice", "mavi")};
-        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin %2 kanalı kaç?")
-            .arg(at, QCoreApplication::translate("Practice", names[question.channel]));
-    }
-    case AnswerForm::Channels:
-        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?").arg(at);
-    case AnswerForm::Grey:
-        return QCoreApplication::translate("Practice", "%1 pikselinin ortalamaya göre gri değeri kaç?").arg(at);
-    case AnswerForm::Source:
-        return QCoreApplication::translate("Practice", "%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?")
-            .arg(at)
-            .arg(question.genislik)
-            .arg(question.yukseklik);
-    }
-    return QString();
 }

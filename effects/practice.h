@@ -29,8 +29,6 @@ enum class PracticeLevel : std::uint8_t {
 };
 inline constexpr int kPracticeLevelCount = 6;
 
-// The level's name in the user's language (context "Practice").
-QString practiceLevelName(PracticeLevel level);
 // The effects a level asks about.
 std::vector<Effect> effectsOfLevel(PracticeLevel level);
 
@@ -154,8 +152,6 @@ PracticeLevel pointEffectLevel(const RunInputs &inputs);
 PracticeLevel coloursAndDotsLevel(const RunInputs &inputs);
 PracticeLevel edgeLinesLevel(const RunInputs &inputs);
 
-// The settings the effect reads, in words ("parlaklık 20, kırmızı -10").
-QString practiceSettingsText(const RunInputs &inputs);
 
 // What a run of `inputs` draws on a box the size of the picture whose
 // pixels are `back` before the run (for "Siyah / Beyaz" its mean box), and
@@ -202,12 +198,3 @@ struct PracticeCheck
 };
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given);
 
-// The question's grid as an HTML table, the same on screen and on paper:
-// a column for each x, a row for each y, in each cell the red, green and
-// blue values before the run (for erosion before its last pass), the
-// renewed values of erosion's left and upper neighbours beneath. The pixel
-// asked about is framed; the cells its rule reads are shaded; a cell past
-// the picture's extent is marked.
-QString practiceGridHtml(const PracticeQuestion &question);
-// What the question asks, in words ("Pikselin kırmızısı kaç olur?").
-QString practiceQuestionText(const PracticeQuestion &question);

@@ -5,6 +5,7 @@
 #include "effects/practice.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 
 // Practice's numbers in the user's language (context "Practice"): the
@@ -13,6 +14,10 @@
 // kind word after a right answer. Nothing here works anything out: the
 // numbers come from the question and its check.
 
+// The three hints of a question, from its pixel's working: the rule (and
+// the effect's note), the rule with the pixel's numbers and every result
+// left blank, the whole working.
+QStringList practiceHints(const PracticeQuestion &question, const PixelWorking &working);
 // The rule's formulas with the pixel's own numbers, each result a "?".
 QString practiceNumbersHint(const PixelWorking &working);
 // What a slip is, in a sentence a 14-year-old reads at once; `k` the pass's
@@ -30,3 +35,23 @@ QString checkWords(const PracticeQuestion &question, const PracticeCheck &check,
 // After a right answer: "Doğru: 50. Aferin!", a kind word chosen by
 // `number` (the question's), another after a hint or a retry.
 QString rightWords(const PracticeQuestion &question, int number, bool firstTime);
+
+// The level's name in the user's language (context "Practice").
+QString practiceLevelName(PracticeLevel level);
+
+// The settings the effect reads, in words ("parlaklık 20, kırmızı -10").
+QString practiceSettingsText(const RunInputs &inputs);
+
+// The question's grid as an HTML table, the same on screen and on paper:
+// a column for each x, a row for each y, in each cell the red, green and
+// blue values before the run (for erosion before its last pass), the
+// renewed values of erosion's left and upper neighbours beneath. The pixel
+// asked about is framed; the cells its rule reads are shaded; a cell past
+// the picture's extent is marked.
+QString practiceGridHtml(const PracticeQuestion &question);
+
+// What the question asks, in words ("Pikselin kırmızısı kaç olur?").
+QString practiceQuestionText(const PracticeQuestion &question);
+
+// An answer as a line of the file shows it: "12, 40, 255", "128", "(3, 7)".
+QString answerText(const PracticeQuestion &question, const std::array<int, 3> &answer);

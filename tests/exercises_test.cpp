@@ -6,6 +6,7 @@
 // picture is called.
 
 #include "batchprocess.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "fixtures.h"
 #include "surface/picturefile.h"

@@ -3,6 +3,7 @@
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"

@@ -4,6 +4,7 @@
 // a window, takes the file in as UTF-8 text and writes its cells out again;
 // every cell reads back as the program wrote it, Turkish letters, commas
 // and quotes in names included.
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "fixtures.h"
 

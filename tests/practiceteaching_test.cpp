@@ -3,6 +3,7 @@
 // Practice that teaches: the slip a wrong answer is put down to, hints that
 // lead without telling, and the results a teacher can replay.
 #include "effects/practice.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "effects/practicewords.h"
 #include "effects_fixtures.h"

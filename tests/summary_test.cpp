@@ -4,6 +4,7 @@
 // one of them with broken and foreign lines, counted per student and per
 // effect; every line that is no row told by its file and number.
 #include "batch/summary.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "effects/practicewords.h"
 #include "fixtures.h"

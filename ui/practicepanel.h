@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 
 #include <QWidget>
