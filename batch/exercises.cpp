@@ -244,7 +244,7 @@ QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request
                          escaped(q.form == AnswerForm::Source ? QStringLiteral("(%1, %2)").arg(q.answer[0]).arg(q.answer[1])
                                  : q.form == AnswerForm::Grey ? QString::number(q.answer[0])
                                                               : QStringLiteral("%1, %2, %3").arg(q.answer[0]).arg(q.answer[1]).arg(q.answer[2])),
-                         escaped(q.hints.value(2)));
+                         escaped(practiceHints(q).value(kPracticeHintCount - 1)));
     }
     page += QStringLiteral("</div>\n</body>\n</html>\n");
     return page;

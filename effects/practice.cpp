@@ -247,7 +247,7 @@ void finishQuestion(PracticeQuestion &question, const PixelWorking &working, con
 {
     for (const SlipReading &reading : slipReadings(question, working, workspace))
         question.slips.push_back(reading);
-    question.hints = practiceHints(question, working);
+    question.working = working;
 }
 
 // The answer, the grid, the wrong readings and the hints of a question

@@ -3,10 +3,9 @@
 #pragma once
 
 #include "effects/effects.h"
+#include "effects/working.h"
 
 #include <QPoint>
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,6 +27,8 @@ enum class PracticeLevel : std::uint8_t {
     ErosionDeep,    // "Erozyon" at depth 2 or 3
 };
 inline constexpr int kPracticeLevelCount = 6;
+// The hints of a question: the rule, the rule with the pixel's numbers, the whole working.
+inline constexpr int kPracticeHintCount = 3;
 
 // The effects a level asks about.
 std::vector<Effect> effectsOfLevel(PracticeLevel level);
@@ -115,9 +116,10 @@ struct PracticeQuestion
     // The wrong readings of the rule a wrong answer is compared with, in the
     // order they are named.
     std::vector<SlipReading> slips;
-    // The hints in the order they are given: the rule, the rule with the
-    // pixel's numbers, the whole working.
-    QStringList hints;
+    // How the run reached the pixel, step by step: the hints are made from
+    // it in words (practicewords.h), the rule, the rule with the pixel's
+    // numbers, the whole working.
+    PixelWorking working;
 
     Effect effect() const { return inputs.effect; }
 };

@@ -78,14 +78,14 @@ PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t numb
     }
 }
 
-QString PracticeRound::takeHint()
+int PracticeRound::takeHint()
 {
     if (finished())
-        return QString();
+        return 0;
     PracticeRecord &record = records_[std::size_t(current_)];
-    if (record.hintsUsed >= record.question.hints.size())
-        return QString();
-    return record.question.hints[record.hintsUsed++];
+    if (record.hintsUsed >= kPracticeHintCount)
+        return 0;
+    return ++record.hintsUsed;
 }
 
 PracticeCheck PracticeRound::check(const std::array<int, 3> &given)

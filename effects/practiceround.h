@@ -84,8 +84,9 @@ public:
     const PracticeQuestion &question() const { return records_[std::size_t(current_)].question; }
     const PracticeRecord &record() const { return records_[std::size_t(current_)]; }
 
-    // The next hint of the current question, empty once all three are given.
-    QString takeHint();
+    // The next hint of the current question taken: its number, 1 to 3 (the
+    // words are practiceHints'), 0 once all three are given.
+    int takeHint();
     // Checks an answer to the current question; a right one ends it.
     PracticeCheck check(const std::array<int, 3> &given);
     // Whether the current question is done with: answered right.

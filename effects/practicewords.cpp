@@ -176,8 +176,9 @@ QString practiceNumbersHint(const PixelWorking &working)
     return lines.join(QLatin1Char('\n'));
 }
 
-QStringList practiceHints(const PracticeQuestion &question, const PixelWorking &working)
+QStringList practiceHints(const PracticeQuestion &question)
 {
+    const PixelWorking &working = question.working;
     const EffectPractice &practice = describe(question.effect()).practice;
     QString rule = effectRule(question.effect());
     if (practice.ruleNote)

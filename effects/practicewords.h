@@ -17,7 +17,7 @@
 // The three hints of a question, from its pixel's working: the rule (and
 // the effect's note), the rule with the pixel's numbers and every result
 // left blank, the whole working.
-QStringList practiceHints(const PracticeQuestion &question, const PixelWorking &working);
+QStringList practiceHints(const PracticeQuestion &question);
 // The rule's formulas with the pixel's own numbers, each result a "?".
 QString practiceNumbersHint(const PixelWorking &working);
 // What a slip is, in a sentence a 14-year-old reads at once; `k` the pass's

@@ -102,8 +102,9 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
                     SCOPED_TRACE(traceOf(q));
                     ++asked;
                     EXPECT_EQ(q.effect(), effect);
-                    EXPECT_EQ(q.hints.size(), 3);
-                    for (const QString &hint : q.hints)
+                    const QStringList hints = practiceHints(q);
+                    EXPECT_EQ(hints.size(), 3);
+                    for (const QString &hint : hints)
                         EXPECT_FALSE(hint.isEmpty());
                     // A pixel of the picture, never column 0 or row 0, and one the run draws.
                     EXPECT_GE(q.pixel.x(), 1);
@@ -315,8 +316,8 @@ TEST(PracticeRound, TheScoreCountsRightFirstTimeRightWithHintsAndWrong)
     round.next();
     // Three hints, each different, then none; then right.
     QStringList hints;
-    for (QString hint = round.takeHint(); !hint.isEmpty(); hint = round.takeHint())
-        hints << hint;
+    for (int taken = round.takeHint(); taken > 0; taken = round.takeHint())
+        hints << practiceHints(round.question()).value(taken - 1);
     EXPECT_EQ(hints.size(), 3);
     EXPECT_EQ(hints[0], effectRule(round.question().effect()));
     EXPECT_TRUE(round.check(round.question().answer).right);

@@ -242,21 +242,22 @@ TEST(PracticeHints, NoHintBeforeTheLastGivesTheAnswer)
                 ASSERT_TRUE(q) << l << " " << describe(effect).fileWord;
                 SCOPED_TRACE(std::string(describe(effect).fileWord) + " level " + std::to_string(l + 1) + " seed "
                              + std::to_string(seed) + ": " + answerText(*q, q->answer).toStdString());
-                ASSERT_EQ(q->hints.size(), 3);
-                EXPECT_FALSE(containsAnswer(q->hints[0], *q)) << q->hints[0].toStdString();
-                EXPECT_FALSE(containsAnswer(q->hints[1], *q)) << q->hints[1].toStdString();
-                EXPECT_FALSE(q->hints[1].contains(aResult)) << q->hints[1].toStdString();
-                EXPECT_TRUE(q->hints[1].contains(QLatin1Char('?')));
+                const QStringList hints = practiceHints(*q);
+                ASSERT_EQ(hints.size(), 3);
+                EXPECT_FALSE(containsAnswer(hints[0], *q)) << hints[0].toStdString();
+                EXPECT_FALSE(containsAnswer(hints[1], *q)) << hints[1].toStdString();
+                EXPECT_FALSE(hints[1].contains(aResult)) << hints[1].toStdString();
+                EXPECT_TRUE(hints[1].contains(QLatin1Char('?')));
                 // The pixel's own numbers are in the second hint: it is no second rule.
-                EXPECT_NE(q->hints[1], q->hints[0]);
+                EXPECT_NE(hints[1], hints[0]);
                 // The whole working ends at the answer.
                 if (q->form == AnswerForm::Source) {
-                    EXPECT_TRUE(q->hints[2].contains(QStringLiteral("(%1, %2)").arg(q->answer[0]).arg(q->answer[1])))
-                        << q->hints[2].toStdString();
+                    EXPECT_TRUE(hints[2].contains(QStringLiteral("(%1, %2)").arg(q->answer[0]).arg(q->answer[1])))
+                        << hints[2].toStdString();
                 } else {
                     const std::size_t c = q->form == AnswerForm::Channel ? std::size_t(q->channel) : 0;
-                    EXPECT_TRUE(q->hints[2].contains(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(q->answer[c]))))
-                        << q->hints[2].toStdString();
+                    EXPECT_TRUE(hints[2].contains(QRegularExpression(QStringLiteral("(?<![0-9])%1(?![0-9])").arg(q->answer[c]))))
+                        << hints[2].toStdString();
                 }
                 ++asked;
             }
@@ -549,7 +550,7 @@ TEST(PracticeSheets, AnErosionQuestionFromItsPassesIsTheQuestionOfTheRun)
                 EXPECT_EQ(drawn->slips[i].slip, general->slips[i].slip);
                 EXPECT_EQ(drawn->slips[i].answer, general->slips[i].answer);
             }
-            EXPECT_EQ(drawn->hints, general->hints);
+            EXPECT_EQ(practiceHints(*drawn), practiceHints(*general));
         }
 }
 

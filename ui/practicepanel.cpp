@@ -281,8 +281,7 @@ void PracticePanel::checkClick()
         // The working beside a kind word: the last hint, the whole calculation.
         const PracticeRecord &record = round_->record();
         QString text = rightWords(q, round_->current(), record.outcome() == PracticeOutcome::RightFirstTime);
-        if (q.hints.size() >= 3)
-            text += QLatin1Char('\n') + tr("Hesap:") + QLatin1Char('\n') + q.hints[2];
+        text += QLatin1Char('\n') + tr("Hesap:") + QLatin1Char('\n') + practiceHints(q).value(kPracticeHintCount - 1);
         feedback_->setText(text);
     } else {
         feedback_->setText(checkWords(q, check, given));
@@ -293,7 +292,8 @@ void PracticePanel::hintClick()
 {
     if (!round_)
         return;
-    const QString hint = round_->takeHint();
+    const int taken = round_->takeHint();
+    const QString hint = taken > 0 ? practiceHints(round_->question()).value(taken - 1) : QString();
     if (hint.isEmpty()) {
         feedback_->setText(tr("Bütün ipuçları verildi."));
         return;

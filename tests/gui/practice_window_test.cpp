@@ -315,7 +315,7 @@ private slots:
             answer(q.answer);
             const QString right = child<QLabel>("practiceFeedback")->text();
             QVERIFY2(right.startsWith(QStringLiteral("Doğru: %1.").arg(answerText(q, q.answer))), qPrintable(right));
-            QVERIFY2(right.contains(QStringLiteral("Hesap:\n") + q.hints[2]), qPrintable(right));
+            QVERIFY2(right.contains(QStringLiteral("Hesap:\n") + practiceHints(q)[2]), qPrintable(right));
             return;
         }
         QFAIL("no round asked about a positive with a slider");
