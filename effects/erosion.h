@@ -7,7 +7,7 @@
 
 #include "effects/effects.h"
 
-#include <QCoreApplication>
+#include "core/sourcetext.h"
 #include <functional>
 #include <memory>
 
@@ -111,7 +111,7 @@ std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question
 // The same for the effect table's entry.
 bool erosionDrawQuestion(PracticeQuestion &question, PixelWorking &working, const ImageWorkspace &workspace, PracticeRandom &random,
                          bool &drawsNothing);
-std::vector<QPoint> erosionReads(const step::ErosionPass &pass);
+std::vector<core::Point> erosionReads(const step::ErosionPass &pass);
 // The line a question's rule hint adds: the pass works in place.
 inline constexpr char kErosionRuleNote[] =
-    QT_TRANSLATE_NOOP("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");
+    GORUNTU_TEXT("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

@@ -11,8 +11,8 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "surface/conversions.h"
+#include "core/sourcetext.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -96,12 +96,12 @@ struct ErosionHistory : RunKept
     std::optional<ErosionDraws> draws;
     // Kept for these cells alone when there are any (a practice question's
     // pixel and its neighbours): passes[k] holds their values in this order.
-    std::vector<QPoint> only;
+    std::vector<core::Point> only;
 
     int value(int k, int c, int x, int y) const
     {
         if (!only.empty()) {
-            const auto at = std::find(only.begin(), only.end(), QPoint(x, y));
+            const auto at = std::find(only.begin(), only.end(), core::Point(x, y));
             return at == only.end() ? 0 : passes[std::size_t(k)][std::size_t(at - only.begin())][c];
         }
         return passes[std::size_t(k)][std::size_t(x) * (lastY + 1) + y][c];
@@ -300,21 +300,21 @@ std::vector<double> countersLandingOn(double first, double last, int at)
 
 } // namespace
 
-std::vector<QPoint> erosionReads(const step::ErosionPass &pass)
+std::vector<core::Point> erosionReads(const step::ErosionPass &pass)
 {
     // A whole counter is the pixel itself; one with a fraction reads the
     // cells its sums round to, which need not lie k from the pixel.
     const bool counted = pass.drawsInPass > 1 || pass.atX != std::floor(pass.atX) || pass.atY != std::floor(pass.atY);
     const double x = counted ? pass.atX : pass.pixel.x(), y = counted ? pass.atY : pass.pixel.y(), k = pass.k;
-    return {QPoint(toIndex(x + k), toIndex(y)), QPoint(toIndex(x - k), toIndex(y)), QPoint(toIndex(x), toIndex(y + k)),
-            QPoint(toIndex(x), toIndex(y - k))};
+    return {core::Point(toIndex(x + k), toIndex(y)), core::Point(toIndex(x - k), toIndex(y)), core::Point(toIndex(x), toIndex(y + k)),
+            core::Point(toIndex(x), toIndex(y - k))};
 }
 
 namespace {
 
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
-PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
+PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, std::string_view depthText,
                             const ErosionHistory *history, int x, int y, int limit)
 {
     const double n = leadingNumber(depthText);
@@ -355,17 +355,17 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         // Within the bounds a depth that is not whole may still leave the
         // pixel out: no counter lands on it once rounded.
         const bool within = x >= firstX - 0.5 && x <= lastX + 0.5 && y >= firstY - 0.5 && y <= lastY + 0.5;
-        say(working, step::ErosionOutside{QPoint(x, y), within});
+        say(working, step::ErosionOutside{core::Point(x, y), within});
         return working;
     }
     if (limit >= 0 && std::size_t(limit) < seen.size())
         seen.resize(std::size_t(limit));
 
-    working.source = QPoint(x, y);
+    working.source = core::Point(x, y);
     working.reach = {working.source};
     const int deepest = int(std::floor(n));
     for (int k = 1; k <= deepest; ++k)
-        for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
+        for (const core::Point around : {core::Point(k, 0), core::Point(-k, 0), core::Point(0, k), core::Point(0, -k)})
             working.reach.push_back(working.source + around);
     say(working, step::ErosionInPlace{});
     // The counters that land on the pixel, in the order the loops draw: x
@@ -375,7 +375,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     for (std::size_t i = 0; i < seen.size() && working.withWords; ++i) {
         const Seen &seenPass = seen[i];
         const int k = int(seenPass.k);
-        const QPoint at(x, y);
+        const core::Point at(x, y);
         const int draw = int(i) % drawsInPass;
         step::ErosionPass numbers{k, at, x - k >= firstX, y - k >= firstY};
         if (!acrossAt.empty() && !downAt.empty()) {
@@ -467,7 +467,7 @@ public:
             return 0;
         return columns_.front() < columns_.back() ? passCount_ : 1;
     }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box != 0)
             return 0;
@@ -511,11 +511,11 @@ std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
 LoopListing erosionListing()
 {
     LoopListing listing;
-    listing.lines = {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+    listing.lines = {GORUNTU_TEXT("PixelWorking", "For k = 1 To derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler"),
+                     GORUNTU_TEXT("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz")};
     listing.drawLine = 4;
     return listing;
 }
@@ -528,7 +528,7 @@ PracticeLevel erosionLevel(const RunInputs &inputs)
 // Depth 1 for one pass, 2 or 3 for the deep level, and small sliders.
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random)
 {
-    inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
+    inputs.erosionText = std::to_string(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
     drawSliders(inputs, random, 2);
 }
 
@@ -536,7 +536,7 @@ void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 {
     inputs.erosionText =
-        QString::number(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+        std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
 namespace {
@@ -546,7 +546,7 @@ namespace {
 // the pixel with its value before the last pass.
 bool fractionalErosionGrid(PracticeQuestion &question, const ImageWorkspace &workspace)
 {
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     const PixelWorking working = pixelWorking(question.inputs, workspace, p.x(), p.y());
     std::vector<const WorkingStep *> passes;
     for (const WorkingStep &s : working.steps)
@@ -573,7 +573,7 @@ bool fractionalErosionGrid(PracticeQuestion &question, const ImageWorkspace &wor
     question.grid.push_back(own);
     question.pass = k;
     for (int m = 0; m < 4; ++m) {
-        const QPoint cellAt = last.reads[std::size_t(m)];
+        const core::Point cellAt = last.reads[std::size_t(m)];
         if (cellAt.x() < 0 || cellAt.y() < 0 || cellAt.x() > question.genislik || cellAt.y() > question.yukseklik)
             return false;
         std::array<int, 3> value{};
@@ -600,8 +600,8 @@ bool fractionalErosionGrid(PracticeQuestion &question, const ImageWorkspace &wor
 } // namespace
 
 void erosionGridFromPasses(PracticeQuestion &question, const RunSettings &settings, int n,
-                           const std::function<std::array<int, 3>(QPoint)> &before,
-                           const std::function<std::array<int, 3>(QPoint)> &after);
+                           const std::function<std::array<int, 3>(core::Point)> &before,
+                           const std::function<std::array<int, 3>(core::Point)> &after);
 
 // Erosion's question is about its last pass: the grid shows the cells as
 // that pass finds them, the left and upper neighbours with the values the
@@ -612,7 +612,7 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     const RunSettings settings = runSettings(question.inputs);
     const int n = int(leadingNumber(question.inputs.erosionText));
     const int lastX = question.genislik, lastY = question.yukseklik;
-    const QPoint q = question.pixel;
+    const core::Point q = question.pixel;
     // A depth with a fraction: the counters that land on the pixel read
     // other cells than those k from it, and the passes before the last run
     // on counters too. The grid shows the cells the last draw read, each
@@ -623,10 +623,10 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
 
     // Only the cells a question shows or a slip reads are kept from the
     // passes: the pixel, and its neighbours one nearer, at and one farther than k.
-    std::vector<QPoint> needed{q};
+    std::vector<core::Point> needed{q};
     for (const int d : {n - 1, n, n + 1})
         if (d >= 1)
-            for (const QPoint step : {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)})
+            for (const core::Point step : {core::Point(d, 0), core::Point(-d, 0), core::Point(0, d), core::Point(0, -d)})
                 needed.push_back(q + step);
     using Cells = std::vector<std::array<int, 3>>;
     Cells before(needed.size()), after(needed.size());
@@ -634,7 +634,7 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     copyIntoGrids(workspace, grids);
     const auto keep = [&](Cells &into) {
         for (std::size_t i = 0; i < needed.size(); ++i) {
-            const QPoint c = needed[i];
+            const core::Point c = needed[i];
             if (c.x() >= 0 && c.y() >= 0 && c.x() <= lastX && c.y() <= lastY)
                 into[i] = {grids.cell(0, c.x(), c.y()), grids.cell(1, c.x(), c.y()), grids.cell(2, c.x(), c.y())};
         }
@@ -648,24 +648,24 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
                 keep(after);
         }))
         return false;
-    const auto at = [&](const Cells &cells, QPoint c) {
+    const auto at = [&](const Cells &cells, core::Point c) {
         return cells[std::size_t(std::find(needed.begin(), needed.end(), c) - needed.begin())];
     };
-    erosionGridFromPasses(question, settings, n, [&](QPoint c) { return at(before, c); }, [&](QPoint c) { return at(after, c); });
+    erosionGridFromPasses(question, settings, n, [&](core::Point c) { return at(before, c); }, [&](core::Point c) { return at(after, c); });
     return true;
 }
 
 void erosionGridFromPasses(PracticeQuestion &question, const RunSettings &settings, int n,
-                           const std::function<std::array<int, 3>(QPoint)> &before,
-                           const std::function<std::array<int, 3>(QPoint)> &after)
+                           const std::function<std::array<int, 3>(core::Point)> &before,
+                           const std::function<std::array<int, 3>(core::Point)> &after)
 {
     const int lastX = question.genislik, lastY = question.yukseklik;
-    const auto inner = [&](QPoint p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
+    const auto inner = [&](core::Point p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
     question.pass = n;
     question.radius = n;
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     // Right, left, below, above: the rule's order.
-    const QPoint around[4] = {p + QPoint(n, 0), p - QPoint(n, 0), p + QPoint(0, n), p - QPoint(0, n)};
+    const core::Point around[4] = {p + core::Point(n, 0), p - core::Point(n, 0), p + core::Point(0, n), p - core::Point(0, n)};
     int old[3][4];
     PracticeCell own;
     own.at = p;
@@ -690,7 +690,7 @@ void erosionGridFromPasses(PracticeQuestion &question, const RunSettings &settin
     // The neighbours read one pixel nearer or farther than k, as this pass
     // finds them: the left and upper one renewed where they are inner.
     for (const int d : {n - 1, n + 1}) {
-        const QPoint at4[4] = {p + QPoint(d, 0), p - QPoint(d, 0), p + QPoint(0, d), p - QPoint(0, d)};
+        const core::Point at4[4] = {p + core::Point(d, 0), p - core::Point(d, 0), p + core::Point(0, d), p - core::Point(0, d)};
         if (d < 1 || at4[1].x() < 0 || at4[3].y() < 0 || at4[0].x() > lastX || at4[2].y() > lastY)
             continue;
         int read[3][4];
@@ -725,9 +725,9 @@ std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question
         return std::nullopt;
     }
     const int pick = random.below(across * down);
-    question.pixel = QPoint(n + 1 + pick / down, n + 1 + pick % down);
+    question.pixel = core::Point(n + 1 + pick / down, n + 1 + pick % down);
     question.form = describe(Effect::Erosion).practice.form;
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
 
     auto history = std::make_unique<ErosionHistory>();
     history->depth = n;
@@ -735,8 +735,8 @@ std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question
     history->lastY = lastY;
     history->only.push_back(p);
     for (int d = 1; d <= n + 1; ++d)
-        for (const QPoint step : {QPoint(d, 0), QPoint(-d, 0), QPoint(0, d), QPoint(0, -d)})
-            if (const QPoint c = p + step; c.x() >= 0 && c.y() >= 0 && c.x() <= lastX && c.y() <= lastY)
+        for (const core::Point step : {core::Point(d, 0), core::Point(-d, 0), core::Point(0, d), core::Point(0, -d)})
+            if (const core::Point c = p + step; c.x() >= 0 && c.y() >= 0 && c.x() <= lastX && c.y() <= lastY)
                 history->only.push_back(c);
     ErosionGrids grids;
     copyIntoGrids(workspace, grids);
@@ -759,7 +759,7 @@ std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question
     const WorkingAt at{question.inputs, settings, workspace, p.x(), p.y(), noStop, history.get(), true};
     PixelWorking working = erosionWorkingAt(at);
     const auto passValue = [&](int k) {
-        return [&, k](QPoint c) {
+        return [&, k](core::Point c) {
             if (c.x() < 0 || c.y() < 0 || c.x() > lastX || c.y() > lastY)
                 return std::array<int, 3>{};
             return std::array<int, 3>{history->value(k, 0, c.x(), c.y()), history->value(k, 1, c.x(), c.y()), history->value(k, 2, c.x(), c.y())};

@@ -25,8 +25,8 @@ class PracticeWindows : public RunWindowSteps
 {
 public:
     PracticeWindows(int width, int height, PackedColour back) : width_(width), height_(height), back_(back) {}
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     // The boxes are made when the run asks for the window: only "Siyah /
     // Beyaz" does, and five boxes of the largest picture are 5 MB to fill.
@@ -66,7 +66,7 @@ PictureSurface runOnto(const ImageWorkspace &workspace, const RunInputs &inputs,
 // The workspace pixel a flip draws at (x, y), as the run draws it: the same
 // run on a picture whose every pixel carries its own position in its
 // colour, the sliders at 0 so that the colours pass unchanged.
-QPoint flipSource(const ImageWorkspace &workspace, const RunInputs &inputs, QPoint pixel)
+core::Point flipSource(const ImageWorkspace &workspace, const RunInputs &inputs, core::Point pixel)
 {
     auto coded = std::make_unique<ImageWorkspace>();
     coded->genislik = workspace.genislik;
@@ -103,7 +103,7 @@ AnswerForm formOf(Effect effect, PracticeLevel level)
     return describe(effect).practice.form;
 }
 
-std::array<int, 3> storedAt(const ImageWorkspace &workspace, QPoint at)
+std::array<int, 3> storedAt(const ImageWorkspace &workspace, core::Point at)
 {
     return {workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
             workspace.kanal(at.x(), at.y(), kBlue)};
@@ -120,7 +120,7 @@ void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const
     for (int dx = -question.radius; dx <= question.radius; ++dx)
         for (int dy = -question.radius; dy <= question.radius; ++dy) {
             PracticeCell cell;
-            cell.at = question.pixel + QPoint(dx, dy);
+            cell.at = question.pixel + core::Point(dx, dy);
             cell.value = storedAt(workspace, cell.at);
             cell.own = dx == 0 && dy == 0;
             cell.read = marked && std::find(working.reach.begin(), working.reach.end(), cell.at) != working.reach.end();
@@ -265,7 +265,7 @@ bool completeQuestion(PracticeQuestion &question, const ImageWorkspace &workspac
         question.answer = {redOf(colour), redOf(colour), redOf(colour)};
         break;
     case AnswerForm::Source: {
-        const QPoint source = flipSource(workspace, question.inputs, question.pixel);
+        const core::Point source = flipSource(workspace, question.inputs, question.pixel);
         question.answer = {source.x(), source.y(), -1};
         break;
     }
@@ -285,7 +285,7 @@ bool completeQuestion(PracticeQuestion &question, const ImageWorkspace &workspac
 } // namespace
 
 std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
-                                                   QPoint pixel, AnswerForm form, int channel)
+                                                   core::Point pixel, AnswerForm form, int channel)
 {
     if (!askable(workspace))
         return std::nullopt;
@@ -341,7 +341,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
 
         // The pixels the run draws, never column 0 or row 0; edge lines'
         // black ones apart, so that half the questions are about an edge.
-        std::vector<QPoint> drawn, black;
+        std::vector<core::Point> drawn, black;
         drawn.reserve(std::size_t(lastX) * std::size_t(lastY));
         for (int x = 1; x <= lastX; ++x)
             for (int y = 1; y <= lastY; ++y)
@@ -355,7 +355,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
                 return std::nullopt;
             continue;
         }
-        const std::vector<QPoint> &from = !black.empty() && random.below(2) == 0 ? black : drawn;
+        const std::vector<core::Point> &from = !black.empty() && random.below(2) == 0 ? black : drawn;
         question.pixel = from[std::size_t(random.below(int(from.size())))];
         question.form = formOf(effect, level);
         if (question.form == AnswerForm::Channel)

@@ -5,7 +5,7 @@
 #include "effects/effects.h"
 #include "effects/working.h"
 
-#include <QPoint>
+#include "core/geometry.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -62,7 +62,7 @@ enum class AnswerForm : std::uint8_t {
 // left and upper neighbours the values this pass has already put there.
 struct PracticeCell
 {
-    QPoint at;
+    core::Point at;
     std::array<int, 3> value{};
     bool own = false;     // the pixel asked about
     bool read = false;    // a cell the rule reads for it
@@ -98,7 +98,7 @@ struct PracticeQuestion
 {
     PracticeLevel level = PracticeLevel::PointEffect;
     RunInputs inputs;     // the effect and its settings, as "İŞLE" reads them
-    QPoint pixel;
+    core::Point pixel;
     AnswerForm form = AnswerForm::Channels;
     int channel = 0;      // AnswerForm::Channel: 0 red, 1 green, 2 blue
     // What the run draws: red, green, blue; a grey three times; a source
@@ -128,7 +128,7 @@ struct PracticeQuestion
 // `form` (`channel` for one channel); nothing when the run does not draw
 // the pixel or the picture cannot be asked about.
 std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
-                                                   QPoint pixel, AnswerForm form, int channel = 0);
+                                                   core::Point pixel, AnswerForm form, int channel = 0);
 
 // A question about `effect` at `level`, with settings and a pixel drawn from
 // `random`; `settings`, when given, are used instead of drawn settings (the

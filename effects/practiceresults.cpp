@@ -4,6 +4,8 @@
 // file they are added to, read and written here alone.
 #include "effects/practiceresults.h"
 
+#include "effects/effectwords.h"
+
 #include "surface/picturefile.h"
 #include "surface/workingfiles.h"
 

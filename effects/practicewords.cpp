@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/practicewords.h"
 
+#include "effects/effectwords.h"
 #include "effects/erosion.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -103,7 +105,7 @@ QString blankPass(const WorkingStep &pass)
 {
     const auto &s = std::get<step::ErosionPass>(pass.numbers);
     // The cells the draw reads: k from the pixel, or where a counter with a fraction rounds to.
-    const std::vector<QPoint> reads = erosionReads(s);
+    const std::vector<core::Point> reads = erosionReads(s);
     return translated(QT_TRANSLATE_NOOP("Practice", "Geçiş %1: sağ (%2, %3), sol (%4, %5), alt (%6, %7), üst (%8, %9); sol ve üst bu "
                                                     "geçişte yenilendiyse yeni değerleri okunur"))
         .arg(s.k)
@@ -159,7 +161,7 @@ QString practiceNumbersHint(const PixelWorking &working)
             continue;
         }
         // A flip's colour is not asked about: its source pixel is.
-        if (std::holds_alternative<step::AdjustedChannel>(s.numbers) && working.source != QPoint(-1, -1)
+        if (std::holds_alternative<step::AdjustedChannel>(s.numbers) && working.source != core::Point(-1, -1)
             && std::any_of(working.steps.begin(), working.steps.end(),
                            [](const WorkingStep &w) { return std::holds_alternative<step::FlipSource>(w.numbers); }))
             continue;
@@ -313,11 +315,11 @@ QString practiceSettingsText(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList parts;
     if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(inputs.mosaicText);
+        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
     if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(inputs.erosionText);
+        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     if (effect.uses(EffectSetting::Sliders))
         parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
                      .arg(inputs.brightness)
@@ -331,7 +333,7 @@ QString practiceGridHtml(const PracticeQuestion &question)
 {
     const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     const int r = question.radius;
     // Erosion reads at distance k only: its columns and rows are those of
     // the pixel and its four neighbours, the ones between left out.
@@ -354,7 +356,7 @@ QString practiceGridHtml(const PracticeQuestion &question)
         html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
         for (const int x : columns) {
             const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
-                                           [&](const PracticeCell &c) { return c.at == QPoint(x, y); });
+                                           [&](const PracticeCell &c) { return c.at == core::Point(x, y); });
             if (cell == question.grid.end()) {
                 html += QStringLiteral("<td class=\"empty\"></td>");
                 continue;

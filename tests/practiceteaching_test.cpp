@@ -33,7 +33,7 @@ RunInputs inputsOf(Effect effect, int brightness = 0, const char *depth = "1")
     RunInputs inputs;
     inputs.effect = effect;
     inputs.brightness = brightness;
-    inputs.erosionText = QString::fromLatin1(depth);
+    inputs.erosionText = depth;
     return inputs;
 }
 
@@ -47,7 +47,7 @@ struct SlipCase
     PackedColour (*colour)(int, int);
     RunInputs inputs;
     PracticeLevel level;
-    QPoint pixel;
+    core::Point pixel;
     AnswerForm form;
     // The wrong answer, from the workspace; and the right one, as the rule gives it.
     std::array<int, 3> (*wrong)(const ImageWorkspace &);
@@ -487,10 +487,10 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
             const std::optional<double> ax = lastCounterOn(n + 1, workspace.genislik - n, q->pixel.x());
             const std::optional<double> ay = lastCounterOn(n + 1, workspace.yukseklik - n, q->pixel.y());
             ASSERT_TRUE(ax && ay);
-            const QPoint reads[4] = {{nearestEven(*ax + k), nearestEven(*ay)}, {nearestEven(*ax - k), nearestEven(*ay)},
+            const core::Point reads[4] = {{nearestEven(*ax + k), nearestEven(*ay)}, {nearestEven(*ax - k), nearestEven(*ay)},
                                      {nearestEven(*ax), nearestEven(*ay + k)}, {nearestEven(*ax), nearestEven(*ay - k)}};
             std::array<int, 3> sum{};
-            for (const QPoint read : reads) {
+            for (const core::Point read : reads) {
                 const auto cell = std::find_if(q->grid.begin(), q->grid.end(), [&](const PracticeCell &c) { return c.at == read; });
                 ASSERT_NE(cell, q->grid.end()) << "(" << read.x() << ", " << read.y() << ") is not in the grid";
                 EXPECT_TRUE(cell->read);
@@ -508,7 +508,7 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
                 EXPECT_EQ(std::clamp(nearestEven(sum[c] / 4.0) + shifts[c], 0, 255), q->answer[c]) << "channel " << c;
             // The grid on paper has a column and a row for each of those cells.
             const QString html = practiceGridHtml(*q);
-            for (const QPoint read : reads) {
+            for (const core::Point read : reads) {
                 EXPECT_TRUE(html.contains(QStringLiteral("<th>x=%1</th>").arg(read.x())));
                 EXPECT_TRUE(html.contains(QStringLiteral("<th>y=%1</th>").arg(read.y())));
             }

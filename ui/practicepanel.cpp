@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
+#include "effects/effectwords.h"
 
 #include "effects/leadingnumber.h"
 #include "effects/practicewords.h"
+#include "surface/qtpicture.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -156,7 +158,7 @@ void PracticePanel::startClick()
         settings = mainWindowInputs_();
         // A mosaic size the run would answer with its message is the 2 it then draws with.
         if (!validMosaicSize(settings->mosaicText))
-            settings->mosaicText = QStringLiteral("2");
+            settings->mosaicText = std::string("2");
     }
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;
@@ -190,7 +192,7 @@ void PracticePanel::startClick()
         if (settings && describe(settings->effect).uses(EffectSetting::ErosionDepth) && leadingNumber(settings->erosionText) > deepest)
             feedback_->setText(deepest >= 1 ? tr("Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en "
                                                  "çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.")
-                                                  .arg(settings->erosionText.trimmed())
+                                                  .arg(QString::fromStdString(settings->erosionText).trimmed())
                                                   // The picture's size, its extent plus the column and row 0 it starts at.
                                                   .arg(int(workspace_.genislik) + 1)
                                                   .arg(int(workspace_.yukseklik) + 1)
@@ -211,7 +213,7 @@ void PracticePanel::showQuestion()
     for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
         w->setEnabled(asking);
     hints_->setVisible(asking);
-    emit pixelAsked(asking ? std::optional(round_->question().pixel) : std::nullopt);
+    emit pixelAsked(asking ? std::optional(toQPoint(round_->question().pixel)) : std::nullopt);
     if (!asking) {
         if (!round_) {
             title_->setText(tr("Bir seviye seçip “Başla”ya basın."));
