@@ -41,7 +41,7 @@ void deepErosionQuestion(benchmark::State &state)
     PracticeRandom random(4711);
     RunInputs inputs;
     inputs.effect = Effect::Erosion;
-    inputs.erosionText = QStringLiteral("16");
+    inputs.erosionText = "16";
     inputs.brightness = 10;
     for (auto _ : state) {
         std::optional<PracticeQuestion> question = practiceQuestion(workspace, Effect::Erosion, PracticeLevel::ErosionDeep, random, inputs);
