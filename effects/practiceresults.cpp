@@ -193,7 +193,7 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
                 if (!slips.contains(QLatin1String(slipCode(slip))))
                     slips << QLatin1String(slipCode(slip));
         const QList<QString> fields = {date,
-                                       round.name,
+                                       QString::fromStdString(round.name),
                                        QString::number(round.number()),
                                        effect,
                                        practiceSettingsText(q.inputs),
@@ -202,7 +202,7 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
                                        answerText(q, q.answer),
                                        QString::number(record.hintsUsed),
                                        outcomeText(record.outcome()),
-                                       round.pictureName,
+                                       QString::fromStdString(round.pictureName),
                                        QStringLiteral("%1").arg(round.pictureHash(), 8, 16, QLatin1Char('0')),
                                        QString::number(int(round.level()) + 1),
                                        QString::number(round.count()),

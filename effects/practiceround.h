@@ -4,7 +4,7 @@
 
 #include "effects/practice.h"
 
-#include <QString>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -69,10 +69,10 @@ public:
     std::uint32_t number() const { return number_; }
     PracticeLevel level() const { return level_; }
     int count() const { return count_; }
-    QString name;
+    std::string name; // UTF-8, as typed
     // The picture the round is about: its file's name, as the main window
     // imported it, and a short hash of its pixels as the workspace holds them.
-    QString pictureName;
+    std::string pictureName; // UTF-8
     std::uint32_t pictureHash() const { return pictureHash_; }
 
     // The picture may be too small for the level: then the round has no

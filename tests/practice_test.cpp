@@ -349,7 +349,7 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
     const auto play = [&](std::uint32_t number, const QString &name) {
         auto round = std::make_unique<PracticeRound>(workspace, number, 3);
-        round->name = name;
+        round->name = name.toStdString();
         while (!round->finished()) {
             round->check(round->question().answer);
             round->next();
@@ -420,7 +420,7 @@ namespace {
 std::unique_ptr<PracticeRound> playedRound(const ImageWorkspace &workspace, std::uint32_t number, const QString &name)
 {
     auto round = std::make_unique<PracticeRound>(workspace, number, 2);
-    round->name = name;
+    round->name = name.toStdString();
     while (!round->finished()) {
         round->check(round->question().answer);
         round->next();

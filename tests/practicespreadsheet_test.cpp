@@ -58,8 +58,8 @@ TEST(PracticeSpreadsheet, LibreOfficeReadsEveryCellAsWritten)
     ImageWorkspace workspace;
     fillWorkspace(workspace, 20, 15, variedColour);
     PracticeRound round(workspace, PracticeRound::numberFor(PracticeLevel::PointEffect, 808, 3));
-    round.name = QStringLiteral("Şule Çağlar, \"İğdır\" ışık ÖÜ");
-    round.pictureName = QStringLiteral("güneşli dağ.jpg");
+    round.name = "Şule Çağlar, \"İğdır\" ışık ÖÜ";
+    round.pictureName = "güneşli dağ.jpg";
     round.takeHint();
     std::array<int, 3> wrong = round.question().answer;
     wrong[0] += 1;
@@ -97,6 +97,6 @@ TEST(PracticeSpreadsheet, LibreOfficeReadsEveryCellAsWritten)
         for (qsizetype c = 0; c < read[r].size(); ++c)
             EXPECT_EQ(read[r][c], expected[r][c]) << "row " << r << ", " << expected[0][c].toStdString();
     }
-    EXPECT_EQ(read[1][1], round.name);
-    EXPECT_EQ(read[1][10], round.pictureName);
+    EXPECT_EQ(read[1][1], QString::fromStdString(round.name));
+    EXPECT_EQ(read[1][10], QString::fromStdString(round.pictureName));
 }

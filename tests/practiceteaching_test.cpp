@@ -286,8 +286,8 @@ TEST(PracticeResults, ARoundIsReadBackFieldByFieldAndReplayedFromTheFileAlone)
     const std::uint32_t number = PracticeRound::numberFor(PracticeLevel::PointEffect, 4321, 5);
     PracticeRound round(workspace, number);
     ASSERT_EQ(round.records().size(), 5u);
-    round.name = QStringLiteral("Şule Çağlar");
-    round.pictureName = QStringLiteral("manzara.jpg");
+    round.name = "Şule Çağlar";
+    round.pictureName = "manzara.jpg";
     const auto wrongOf = [](const PracticeQuestion &q) {
         std::array<int, 3> wrong = q.answer;
         wrong[0] += 1;

@@ -23,7 +23,7 @@ enum class Play { Right, HintThenRight, WrongThenRight, Skip, Wrong };
 QByteArray roundRows(const ImageWorkspace &workspace, std::uint32_t number, const QString &name, std::initializer_list<Play> plays)
 {
     PracticeRound round(workspace, number, int(plays.size()));
-    round.name = name;
+    round.name = name.toStdString();
     for (const Play play : plays) {
         std::array<int, 3> wrong = round.question().answer;
         wrong[std::size_t(round.question().form == AnswerForm::Channel ? round.question().channel : 0)] += 1;

@@ -174,8 +174,8 @@ void PracticePanel::startClick()
             number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u), count_->value());
         round_ = std::make_unique<PracticeRound>(workspace_, number, count, settings);
     }
-    round_->name = name_->text().trimmed();
-    round_->pictureName = pictureName_;
+    round_->name = name_->text().trimmed().toStdString();
+    round_->pictureName = pictureName_.toStdString();
     {
         const QSignalBlocker quiet(count_);
         count_->setValue(round_->count());
@@ -326,7 +326,7 @@ void PracticePanel::showEnd()
 {
     const PracticeRound::Score score = round_->score();
     title_->setText(tr("Alıştırma no: %1 — tur bitti").arg(round_->number()));
-    question_->setText(round_->name.isEmpty() ? QString() : round_->name.toHtmlEscaped());
+    question_->setText(QString::fromStdString(round_->name).toHtmlEscaped());
     QString text = tr("İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2 (ipucuyla %3, yeniden denemeyle %4)\n"
                       "Yanlış: %5\nAtlanan: %6\nKullanılan ipucu: %7")
                        .arg(score.rightFirstTime)

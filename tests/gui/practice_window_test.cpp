@@ -280,7 +280,7 @@ private slots:
         }
         begin(0, 1);
         QVERIFY(panel->round());
-        QCOMPARE(panel->round()->pictureName, QStringLiteral("manzara.bmp"));
+        QCOMPARE(QString::fromStdString(panel->round()->pictureName), QStringLiteral("manzara.bmp"));
         QCOMPARE(panel->round()->pictureHash(), workspaceHash(windows().workspace()));
         // Every value of the new picture is 33: the question reads it.
         const PracticeQuestion &q = panel->round()->question();
