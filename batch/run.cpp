@@ -5,6 +5,7 @@
 #include "surface/picturefile.h"
 
 #include "batch/exercises.h"
+#include "batch/summary.h"
 #include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
 #include "platform/descriptors.h"
@@ -475,6 +476,8 @@ int carryOut(const BatchOptions &options, BatchReport &report)
 {
     if (options.request == Request::Exercises)
         return writeExercises(options, report);
+    if (options.request == Request::Results)
+        return writeResultsSummary(options, report);
     if (options.request == Request::Worksheets) {
         const auto planned = planWorksheets(options);
         if (const UsageError *error = std::get_if<UsageError>(&planned))

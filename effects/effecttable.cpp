@@ -258,7 +258,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .practice = {.levels = inLevels({ErosionOnePass, ErosionDeep}), .place = 0, .level = erosionLevel,
                   .drawSettings = erosionDrawnSettings, .smallerSettings = erosionSmallerSettings,
                   .form = AnswerForm::Channels, .gridRadius = 0, .marksReads = true, .asksAboutBlack = false,
-                  .fillGrid = erosionPracticeGrid, .ruleNote = kErosionRuleNote}},
+                  .fillGrid = erosionPracticeGrid, .ruleNote = kErosionRuleNote, .drawQuestion = erosionDrawQuestion}},
 };
 
 // The own effects are in their own order, each at its option button.

@@ -7,6 +7,8 @@
 #include "effects/working.h"
 #include "effects/pointeffects.h"
 #include "effects/workingsteps.h"
+#include "effects/workingwords.h"
+#include "effects/erosion.h"
 #include "effects/edgelines.h"
 #include "effects/workingwords.h"
 
@@ -372,16 +374,19 @@ QString words(const step::ErosionPass &s)
 
 QString words0(const step::ErosionPass &s, const QString &renewed)
 {
-    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9."))
-        .arg(k)
-        .arg(x + k)
-        .arg(y)
-        .arg(x - k)
+    // The cells read, which a counter with a fraction rounds to.
+    const std::vector<core::Point> reads = erosionReads(s);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %5)%6, alt (%7, %8), üst (%9, %10)%11."))
+        .arg(s.k)
+        .arg(reads[0].x())
+        .arg(reads[0].y())
+        .arg(reads[1].x())
+        .arg(reads[1].y())
         .arg(s.leftIsNew ? renewed : QString())
-        .arg(x)
-        .arg(y + k)
-        .arg(y - k)
+        .arg(reads[2].x())
+        .arg(reads[2].y())
+        .arg(reads[3].x())
+        .arg(reads[3].y())
         .arg(s.aboveIsNew ? renewed : QString());
 }
 

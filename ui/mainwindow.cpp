@@ -552,6 +552,7 @@ void MainWindow::buildSidePanel()
     // Practice writes its results beside the program's other files.
     const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
     auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
+    practice_ = practice;
     sidePanel->addTab(practice, tr("Alıştırma"));
     connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
         Picture1->setMark(PictureBox::Mark::Current, at);
@@ -741,6 +742,9 @@ void MainWindow::fitToRoom(QSize picture)
 
 void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
+    // Practice's questions are about the picture on screen: a new one ends a round, if the student agrees.
+    if (!practice_->newPictureMayEndRound(this))
+        return;
     Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
     fitToRoom(picture.size());
@@ -754,6 +758,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     // "Geri Dön" again, or the file window closed, while the import is
     // shown: it goes on.
     if (importingSlowly())
+        return {};
+    if (!practice_->newPictureMayEndRound(this))
         return {};
     // With slow motion on, the lesson shows the import and hands it back at its end.
     if (lesson_->importStarts(progress, steps))
@@ -775,6 +781,7 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
     pictureWaiting_ = false;
     lesson_->imported();
     laboratoryPanel_->pictureImported();
+    practice_->pictureImported(QFileInfo(importedName_).fileName());
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;
