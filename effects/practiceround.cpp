@@ -75,7 +75,9 @@ PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t numb
             --n;
             continue;
         }
-        records_.push_back({std::move(*question)});
+        PracticeRecord record;
+        record.question = std::move(*question);
+        records_.push_back(std::move(record));
     }
 }
 

@@ -159,12 +159,14 @@ TEST(PracticeSlips, EachWrongReadingIsNamedAtItsNumber)
         const std::optional<PracticeQuestion> q = practiceQuestionAt(workspace, c.inputs, c.level, c.pixel, c.form);
         ASSERT_TRUE(q);
         // Erosion's answers come from its passes: the table's right answer is for the hand-made picture only.
-        if (c.right != std::array<int, 3>{0, 0, 0})
+        if (c.right != std::array<int, 3>{0, 0, 0}) {
             EXPECT_EQ(q->answer, c.right);
+        }
         const std::array<int, 3> given = c.wrong(workspace);
         ASSERT_NE(given, q->answer) << "the wrong reading gives the right answer here";
-        if (c.form != AnswerForm::Source)
+        if (c.form != AnswerForm::Source) {
             ASSERT_NE(given[c.at], q->answer[c.at]) << "the case's number is right";
+        }
         const PracticeCheck check = checkAnswer(*q, given);
         EXPECT_FALSE(check.right);
         const PracticeVerdict &verdict = check.numbers[c.at];
@@ -175,14 +177,16 @@ TEST(PracticeSlips, EachWrongReadingIsNamedAtItsNumber)
         for (std::size_t n = 0; n < 3; ++n)
             if (n != c.at && check.numbers[n].asked && c.form != AnswerForm::Source) {
                 EXPECT_EQ(check.numbers[n].right, given[n] == q->answer[n]) << "number " << n;
-                if (check.numbers[n].right)
+                if (check.numbers[n].right) {
                     EXPECT_FALSE(check.numbers[n].slip);
+                }
             }
         // The words say the slip, and which number was right.
         const QString words = checkWords(*q, check, given);
         EXPECT_TRUE(words.startsWith(QStringLiteral("Yanlış."))) << words.toStdString();
-        if (c.slip)
+        if (c.slip) {
             EXPECT_TRUE(words.contains(slipExplanation(*c.slip, verdict.distance, q->pass))) << words.toStdString();
+        }
         // The right answer names no slip.
         const PracticeCheck right = checkAnswer(*q, q->answer);
         EXPECT_TRUE(right.right);
@@ -500,8 +504,9 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
             }
             // No cell the rule does not read is marked read.
             for (const PracticeCell &cell : q->grid)
-                if (cell.read)
+                if (cell.read) {
                     EXPECT_TRUE(std::find(std::begin(reads), std::end(reads), cell.at) != std::end(reads));
+                }
             const int shifts[3] = {q->inputs.brightness + q->inputs.redFilter, q->inputs.brightness + q->inputs.greenFilter,
                                    q->inputs.brightness + q->inputs.blueFilter};
             for (std::size_t c = 0; c < 3; ++c)
@@ -572,8 +577,9 @@ TEST(PracticeSheets, TheDeepestErosionIsTheLastDepthAskedAt)
             PracticeRandom random(1);
             return practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs).has_value();
         };
-        if (deepest >= 1)
+        if (deepest >= 1) {
             EXPECT_TRUE(asks(deepest)) << deepest;
+        }
         EXPECT_FALSE(asks(deepest + 1)) << deepest + 1;
     }
 }
