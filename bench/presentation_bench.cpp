@@ -5,6 +5,7 @@
 // the program's own durable save. Erosion 3's 7 x 7 grid, the largest the
 // lens shows, and edge lines' 5 x 5.
 
+#include "surface/qtpicture.h"
 #include "fixtures.h"
 #include "effects/working.h"
 #include "surface/picturefile.h"
@@ -30,7 +31,7 @@ PresentationContent contentAfter(Effect effect)
     }();
     RunInputs inputs;
     inputs.effect = effect;
-    inputs.erosionText = QStringLiteral("3");
+    inputs.erosionText = "3";
     const QPoint at(20, 20);
     const PixelWorking working = pixelWorking(inputs, *workspace, at.x(), at.y());
     PresentationContent content;
@@ -42,7 +43,7 @@ PresentationContent contentAfter(Effect effect)
             cell.before = LensCell::Before::Captured;
             cell.beforeColour = workspace->renk(at.x() + dx, at.y() + dy);
             cell.after = cell.beforeColour ^ 0x303030;
-            cell.inReach = std::find(working.reach.begin(), working.reach.end(), at + QPoint(dx, dy)) != working.reach.end();
+            cell.inReach = std::find(working.reach.begin(), working.reach.end(), toPoint(at + QPoint(dx, dy))) != working.reach.end();
             content.cells.push_back(cell);
         }
     content.valueText = [](PackedColour c) { return QString::number(redOf(c)); };
