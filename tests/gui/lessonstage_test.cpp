@@ -488,7 +488,7 @@ private slots:
         clickPixel(form1->Picture2, QPoint(20, 15));
         QCOMPARE(lens().textScale(), 1.0);
         const int digits = lens().grid->digitPixels();
-        const double working = lens().working->font().pointSizeF();
+        const int working = QFontInfo(lens().working->font()).pixelSize();
         const auto turn = [this](int notches) {
             QWidget *grid = lens().grid;
             const QPoint at = grid->rect().center();
@@ -519,7 +519,7 @@ private slots:
         }
         QCOMPARE(form1->shownZoom(), zoom); // the keys sized the text, not the photos
         QVERIFY2(lens().grid->digitPixels() > digits, qPrintable(QString::number(lens().grid->digitPixels())));
-        QVERIFY(lens().working->font().pointSizeF() > working);
+        QVERIFY(QFontInfo(lens().working->font()).pixelSize() > working);
         // The next start, with the same user's settings.
         form1 = nullptr;
         program.reset();
@@ -529,6 +529,34 @@ private slots:
         QCOMPARE(lens().textScale(), 1.2);
         form1 = nullptr;
         program.reset(); // before its settings' folder goes
+    }
+
+    // The working and the formula follow the screen: a 52nd of its height
+    // (capitals and digits about 0,73 of it: 15 px on a board's 1080 lines,
+    // 11 px on a projector's 768), never below the usual size, times the text size.
+    void theWorkingsSizeFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<double>("usual");
+        QTest::addColumn<double>("times");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("board") << 1080 << 12.0 << 1.0 << 21;
+        QTest::newRow("projector") << 768 << 12.0 << 1.0 << 15;
+        QTest::newRow("small laptop: the usual") << 600 << 12.0 << 1.0 << 12;
+        QTest::newRow("board, large print") << 1080 << 12.0 << 1.5 << 31;
+        QTest::newRow("projector, smaller") << 768 << 12.0 << 0.8 << 12;
+        QTest::newRow("no screen yet") << 0 << 13.0 << 1.0 << 13;
+    }
+
+    void theWorkingsSizeFollowsTheScreen()
+    {
+        QFETCH(int, screenHeight);
+        QFETCH(double, usual);
+        QFETCH(double, times);
+        QFETCH(int, pixels);
+        QCOMPARE(lensTextPixels(screenHeight, usual, times), pixels);
+        // 11 px digits want 15 px type: what a projector's screen gives.
+        QVERIFY(lensTextPixels(768, 1, 1) * 0.73 >= 10.5);
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
