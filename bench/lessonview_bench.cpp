@@ -6,6 +6,7 @@
 // settings, large print and the details on, as a teacher has them.
 
 #include "fixtures.h"
+#include "surface/qtpicture.h"
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/lenspanel.h"
@@ -36,7 +37,7 @@ struct LessonOnABoard
         form1 = &windows.form1();
         form1->setWindowState(Qt::WindowNoState);
         form1->resize(1920, 1050);
-        form1->Picture1->surface().setPicture(makePicture(160, 120, variedColour));
+        form1->Picture1->surface().setPicture(toPicture(makePicture(160, 120, variedColour)));
         windows.form3().command1Click();
         form1->showSidePanel(true);
         QApplication::processEvents();
