@@ -756,11 +756,9 @@ int lensTextPixels(int screenHeight, double usualPixels, double times)
 
 void LensPanel::applyTextSizes()
 {
-    // The lens's lines (the working and the formula) follow the
-    // screen: a 52nd of its height, some
-    // 21 px on a board's 1080 lines (capitals and digits 15 px tall), 15 px
-    // on a projector's 768, never below the usual font; and the text size
-    // on top, and the working's large print.
+    // The working and the formula follow the screen (lensTextPixels): 21 px
+    // type on a board's 1080 lines, whose digits measure 14 px, 15 px on a
+    // projector's 768; the text size on top, and the working's large print.
     const int screenHeight = screen() ? screen()->geometry().height() : 0;
     const auto sized = [&](QFont font, double usualPoints, double times) {
         font.setPixelSize(lensTextPixels(screenHeight, usualPoints * logicalDpiY() / 72.0, times));
