@@ -584,7 +584,7 @@ private slots:
         LayoutPasses passes(form1->sidePanel);
         for (int step = 0; step < 400; ++step) {
             passes.resizes = 0;
-            switch (pick(9)) {
+            switch (pick(10)) {
             case 0: {
                 const QSize screen = screens[pick(int(screens.size()))];
                 windowOnAScreenOf(form1, screen - QSize(pick(60), pick(60)));
@@ -619,6 +619,21 @@ private slots:
             case 4:
                 QTest::keyClick(form1, Qt::Key_Escape);
                 done << QStringLiteral("Esc");
+                break;
+            case 6:
+                // The text size: Ctrl + wheel over the grid, or Ctrl + / − in the working.
+                if (lens().isVisible()) {
+                    if (pick(2)) {
+                        const QPoint at = lens().grid->rect().center();
+                        QWheelEvent wheel(at, lens().grid->mapToGlobal(at), QPoint(), QPoint(0, pick(2) ? 240 : -240), Qt::NoButton,
+                                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(lens().grid, &wheel);
+                    } else {
+                        lens().working->setFocus();
+                        QTest::keyClick(lens().working, pick(2) ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+                    }
+                    done << QStringLiteral("text %1").arg(lens().textScale());
+                }
                 break;
             case 5:
                 click(slowBar().enabled);
