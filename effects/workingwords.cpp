@@ -4,8 +4,11 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".
 
-#include "effects/workingwords.h"
+#include "effects/working.h"
+#include "effects/pointeffects.h"
+#include "effects/workingsteps.h"
 #include "effects/edgelines.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -19,6 +19,45 @@
         <source>Web adresi: seçip kopyalayabilirsiniz</source>
         <translation>Web address: you can select and copy it</translation>
     </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>E-posta adresleri</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>Web adresi</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>Fotoğraf</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Adres kartı</source>
+        <translation>Address card</translation>
+    </message>
+    <message>
+        <source>E-posta</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: sağa sola kaydır</source>
+        <translation>%1: scroll across</translation>
+    </message>
+    <message>
+        <source>%1: yukarı aşağı kaydır</source>
+        <translation>%1: scroll up and down</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -645,6 +684,10 @@ Examples:
         <source>Örnek resimler</source>
         <translation>Sample pictures</translation>
     </message>
+    <message>
+        <source>Sürücü</source>
+        <translation>Drive</translation>
+    </message>
 </context>
 <context>
     <name>Effect</name>
@@ -877,6 +920,18 @@ Examples:
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
     </message>
+    <message>
+        <source>Klasörler</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Resmin alımı</source>
+        <translation>Importing the picture</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindow</name>
@@ -1084,6 +1139,22 @@ Examples:
         <source>Kılavuz</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Enter, Boşluk</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>dosya penceresinde seçili resmi yükler</source>
+        <translation>loads the picture selected in the file window</translation>
+    </message>
+    <message>
+        <source>Tab, oklar</source>
+        <translation>Tab, arrows</translation>
+    </message>
+    <message>
+        <source>Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve histogramlarda hücreden hücreye, çubuktan çubuğa gider</source>
+        <translation>Tab comes to the chosen effect, the arrows choose another; in the lens grid and the histograms they go from cell to cell, bar to bar</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPanel</name>
@@ -1163,6 +1234,14 @@ Examples:
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
+    <message>
+        <source>Orijinal, %1</source>
+        <translation>Original, %1</translation>
+    </message>
+    <message>
+        <source>İşlenmiş, %1</source>
+        <translation>Processed, %1</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPlot</name>
@@ -1173,6 +1252,22 @@ Examples:
     <message>
         <source>ort. %1</source>
         <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>Histogram yok.</source>
+        <translation>No histogram.</translation>
+    </message>
+    <message>
+        <source>%1 piksel, ortalama %2</source>
+        <translation>%1 pixels, mean %2</translation>
+    </message>
+    <message>
+        <source>, 0'da kesilen %1, 255'te kesilen %2</source>
+        <translation>, %1 cut at 0, %2 cut at 255</translation>
+    </message>
+    <message>
+        <source>; çubuk %1</source>
+        <translation>; bar %1</translation>
     </message>
 </context>
 <context>
@@ -1548,8 +1643,48 @@ Examples:
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
     <message>
+        <source>%1Ağırlık %2. satır, %3. sütun</source>
+        <translation>%1Weight row %2, column %3</translation>
+    </message>
+    <message>
+        <source>İkinci ızgara: </source>
+        <translation>Second grid: </translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Izgaranın büyüklüğü</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>Hazır ızgara</source>
+        <translation>Ready-made grid</translation>
+    </message>
+    <message>
+        <source>İkinci hazır ızgara</source>
+        <translation>Second ready-made grid</translation>
+    </message>
+    <message>
+        <source>Birleştir</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Gürültü sayısı</source>
+        <translation>Noise number</translation>
+    </message>
+    <message>
+        <source>Deneyin hesabı</source>
+        <translation>The experiment's working</translation>
+    </message>
+    <message>
         <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
         <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
+    </message>
+    <message>
+        <source>Ortanca süzgecin büyüklüğü</source>
+        <translation>Median filter size</translation>
     </message>
 </context>
 <context>
@@ -1684,6 +1819,65 @@ Examples:
     </message>
 </context>
 <context>
+    <name>LensGrid</name>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>sabitlenen piksel</source>
+        <translation>the pinned pixel</translation>
+    </message>
+    <message>
+        <source>çalışma alanının dışında</source>
+        <translation>outside the workspace</translation>
+    </message>
+    <message>
+        <source>önce %1, resmin dışında</source>
+        <translation>before %1, outside the picture</translation>
+    </message>
+    <message>
+        <source>önce %1</source>
+        <translation>before %1</translation>
+    </message>
+    <message>
+        <source>sonra %1</source>
+        <translation>after %1</translation>
+    </message>
+    <message>
+        <source>sonra yok</source>
+        <translation>nothing after</translation>
+    </message>
+    <message>
+        <source>hesabın okuduğu piksel</source>
+        <translation>read by the working</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>y %1</source>
+        <translation>y %1</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2) sabitlendi</source>
+        <translation>Pixel (%1, %2) pinned</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>: kırmızı %1, yeşil %2, mavi %3</source>
+        <translation>: red %1, green %2, blue %3</translation>
+    </message>
+    <message>
+        <source>Mercek ızgarası</source>
+        <translation>Lens grid</translation>
+    </message>
+</context>
+<context>
     <name>LensPanel</name>
     <message>
         <source>Hücrelerde yazan değer</source>
@@ -1798,6 +1992,14 @@ Examples:
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
     </message>
     <message>
+        <source>Geçiş</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Hesap</source>
+        <translation>Working</translation>
+    </message>
+    <message>
         <source>üst: çalıştırmadan önce</source>
         <translation>top: before the run</translation>
     </message>
@@ -1816,6 +2018,18 @@ Examples:
     <message>
         <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
         <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
+    </message>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)</source>
+        <translation>Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)</translation>
+    </message>
+    <message>
+        <source>Merceği resim olarak kaydet</source>
+        <translation>Save the lens as a picture</translation>
     </message>
 </context>
 <context>
@@ -2092,6 +2306,58 @@ t</translation>
     <message>
         <source>Sonuç neredeyse tek renk (%%1'i aynı renk): %2 en iyi “%3” örnek resminde görünür (Değiştir → Örnek resimler).</source>
         <translation>The result is nearly one colour (%1% of it one colour): %2 shows best on the sample picture “%3” (Change → Sample pictures).</translation>
+    </message>
+    <message>
+        <source>Orijinal fotoğraf</source>
+        <translation>Original photo</translation>
+    </message>
+    <message>
+        <source>İşlenmiş fotoğraf</source>
+        <translation>Processed photo</translation>
+    </message>
+    <message>
+        <source>Parlaklık (koyu – açık)</source>
+        <translation>Brightness (dark – light)</translation>
+    </message>
+    <message>
+        <source>Kırmızı filtre</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>Yeşil filtre</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>Mavi filtre</source>
+        <translation>Blue filter</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları yatay kaydır</source>
+        <translation>Scroll the photos across</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları dikey kaydır</source>
+        <translation>Scroll the photos up and down</translation>
+    </message>
+    <message>
+        <source>Bölme çizgisi</source>
+        <translation>Split line</translation>
+    </message>
+    <message>
+        <source>Yakınlaştırma</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Piksellerde yazan değer</source>
+        <translation>Value written in the pixels</translation>
+    </message>
+    <message>
+        <source>Önce ve sonra</source>
+        <translation>Before and after</translation>
+    </message>
+    <message>
+        <source>Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, Shift ile on piksel taşır, Esc bırakır.</source>
+        <translation>Enter pins the middle pixel to the lens, the arrows move the pinned pixel by one, with Shift by ten, Escape lets it go.</translation>
     </message>
 </context>
 <context>
@@ -2928,6 +3194,71 @@ Hints used: %4</translation>
             <numerusform>The file had %n lines that were no rows (the first is line %1); they were taken out, so that they cannot break the rows after them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>İpuçları</source>
+        <translation>Hints</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>toplam %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>%1 — piksel (%2, %3), %4</source>
+        <translation>%1 — pixel (%2, %3), %4</translation>
+    </message>
+    <message>
+        <source>Deney — piksel (%1, %2), %3</source>
+        <translation>Laboratory — pixel (%1, %2), %3</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.</source>
+        <translation>There is no working for this pixel yet: choose an effect and press "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Sunum için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>For a presentation, first click a pixel in a photo.</translation>
+    </message>
+    <message>
+        <source>Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>To save the lens, first click a pixel in a photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationView</name>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)</source>
+        <translation>→ / Space: next term   ← : back   Esc: leave   (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Hesap adım adım: → ya da Boşluk</source>
+        <translation>The working step by step: → or Space</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingRun</name>
@@ -3064,6 +3395,14 @@ Hints used: %4</translation>
     <message>
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
+    </message>
+    <message>
+        <source>Adım büyüklüğü</source>
+        <translation>Step size</translation>
+    </message>
+    <message>
+        <source>Hız</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>

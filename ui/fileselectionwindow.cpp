@@ -55,6 +55,9 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     File1->setToolTip(tr("Resimler (BMP, JPG, GIF): birine tıklayın, özgün fotoğrafta görünür"));
     Command1->setToolTip(tr("Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)"));
     ProgressBar1->setToolTip(tr("Resmin alımı: sütun sütun ilerler"));
+    Dir1->setAccessibleName(tr("Klasörler"));
+    File1->setAccessibleName(tr("Resimler"));
+    ProgressBar1->setAccessibleName(tr("Resmin alımı"));
 
     connect(Drive1, &DriveList::Change, this, &FileSelectionWindow::drive1Change);
     connect(Dir1, &DirectoryList::Change, this, &FileSelectionWindow::dir1Change);

@@ -5,7 +5,9 @@
 #include "effects/working.h"
 #include "effects/workingwords.h"
 
+#include <QAccessible>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMouseEvent>
@@ -40,6 +42,7 @@ HistogramPlot::HistogramPlot(int channel, QWidget *parent) : QWidget(parent), ch
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setMouseTracking(true);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void HistogramPlot::setHistogram(const std::array<int, 256> *counts, double mean, const Marks &marks)
@@ -143,6 +146,54 @@ void HistogramPlot::mousePressEvent(QMouseEvent *event)
         return;
     if (const std::optional<int> value = valueAt(event->position()))
         emit valueClicked(*value);
+}
+
+QString HistogramPlot::summary() const
+{
+    if (!counts_)
+        return tr("Histogram yok.");
+    int pixels = 0;
+    for (int count : *counts_)
+        pixels += count;
+    QString text = tr("%1 piksel, ortalama %2").arg(QLocale().toString(pixels)).arg(QLocale().toString(mean_, 'f', 1));
+    if (marks_.clippedAtBottom > 0 || marks_.clippedAtTop > 0)
+        text += tr(", 0'da kesilen %1, 255'te kesilen %2")
+                    .arg(QLocale().toString(marks_.clippedAtBottom))
+                    .arg(QLocale().toString(marks_.clippedAtTop));
+    if (hovered_)
+        text += tr("; çubuk %1").arg(readout());
+    return text + u'.';
+}
+
+// The bars with the keyboard: the arrows go from value to value, Page Up
+// and Page Down by 16, Home and End to 0 and 255; Enter or Space chooses
+// the bar, as a click does.
+void HistogramPlot::keyPressEvent(QKeyEvent *event)
+{
+    if (!counts_) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const int from = hovered_.value_or(int(std::lround(mean_)));
+    int to = from;
+    switch (event->key()) {
+    case Qt::Key_Left: case Qt::Key_Down: to = from - 1; break;
+    case Qt::Key_Right: case Qt::Key_Up: to = from + 1; break;
+    case Qt::Key_PageDown: to = from - 16; break;
+    case Qt::Key_PageUp: to = from + 16; break;
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = 255; break;
+    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+        emit valueClicked(from);
+        return;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    hovered_ = std::clamp(to, 0, 255);
+    update();
+    QAccessibleValueChangeEvent changed(this, *hovered_);
+    QAccessible::updateAccessibility(&changed);
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 void HistogramPlot::leaveEvent(QEvent *)
@@ -351,6 +402,8 @@ HistogramPanel::HistogramPanel(QWidget *parent) : QWidget(parent)
                                 .arg(tips[c]);
         original[c]->setToolTip(tip);
         processed[c]->setToolTip(tip);
+        original[c]->setAccessibleName(tr("Orijinal, %1").arg(tips[c]));
+        processed[c]->setAccessibleName(tr("İşlenmiş, %1").arg(tips[c]));
         grid->addWidget(original[c], c + 1, 1);
         grid->addWidget(processed[c], c + 1, 2);
         grid->setRowStretch(c + 1, 1);

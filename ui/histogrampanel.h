@@ -47,6 +47,9 @@ public:
     // What the plot reads out for the value under the mouse: "200: 1.234 piksel".
     std::optional<int> hoveredValue() const { return hovered_; }
     QString readout() const;
+    // What a screen reader says of the plot: the pixels, the mean, the
+    // values cut at 0 and 255 and the bar the keyboard stands on.
+    QString summary() const;
     // The value chosen by a click, drawn outlined, or none.
     std::optional<int> chosenValue() const { return chosen_; }
     void setChosenValue(std::optional<int> value);
@@ -72,6 +75,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QRectF plotRect() const;

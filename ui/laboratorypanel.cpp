@@ -5,6 +5,7 @@
 #include "effects/laboratoryworking.h"
 #include "effects/workingwords.h"
 #include "effects/laboratorywords.h"
+#include "ui/accessibility.h"
 #include "ui/picturebox.h"
 
 #include <QCheckBox>
@@ -48,6 +49,12 @@ QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name
                                                                                           "(kesirli sayılar noktayla: 0.5)")
                                               .arg(i / 5 + 1)
                                               .arg(i % 5 + 1));
+        boxes[std::size_t(i)]->setAccessibleName(QCoreApplication::translate("LaboratoryPanel", "%1Ağırlık %2. satır, %3. sütun")
+                                                     .arg(name.contains(QLatin1String("Second"))
+                                                              ? QCoreApplication::translate("LaboratoryPanel", "İkinci ızgara: ")
+                                                              : QString())
+                                                     .arg(i / 5 + 1)
+                                                     .arg(i % 5 + 1));
         grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
     }
     return grid;
@@ -74,6 +81,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *controls = new QWidget;
     auto *layout = new QVBoxLayout(controls);
     scroll->setWidget(controls);
@@ -82,9 +90,11 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *top = new QHBoxLayout;
     operation = new QComboBox;
     operation->setObjectName(QStringLiteral("laboratoryOperation"));
+    operation->setAccessibleName(tr("İşlem"));
     operation->addItems({tr("Izgara"), tr("Ortanca"), tr("Eşik kuralı")});
     gridSize = new QComboBox;
     gridSize->setObjectName(QStringLiteral("laboratoryGridSize"));
+    gridSize->setAccessibleName(tr("Izgaranın büyüklüğü"));
     gridSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
     operation->setToolTip(tr("İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı"));
     gridSize->setToolTip(tr("Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5"));
@@ -93,6 +103,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     // The median's size stands where the grid's does: one size selector in sight.
     medianSize = new QComboBox;
     medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
+    medianSize->setAccessibleName(tr("Ortanca süzgecin büyüklüğü"));
     medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
     medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
     top->addWidget(medianSize);
@@ -101,6 +112,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
 
     preset = new QComboBox;
     preset->setObjectName(QStringLiteral("laboratoryPreset"));
+    preset->setAccessibleName(tr("Hazır ızgara"));
     preset->setToolTip(tr("Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler"));
     presetLine = new QLabel;
     presetLine->setWordWrap(true);
@@ -128,6 +140,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     secondGridOn->setToolTip(tr("İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)"));
     secondGrid = new QComboBox;
     secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
+    secondGrid->setAccessibleName(tr("İkinci hazır ızgara"));
     secondGrid->setToolTip(tr("Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur."));
     form->addRow(secondGridOn, secondGrid);
     // The second grid's weights, typed as the first's; a preset fills them.
@@ -143,6 +156,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
+    combine->setAccessibleName(tr("Birleştir"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
     combine->setToolTip(tr("Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı"));
     form->addRow(tr("Birleştir:"), combine);
@@ -168,9 +182,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     newSeed = new QPushButton(tr("Yeni sayı"));
     newSeed->setObjectName(QStringLiteral("laboratoryNewSeed"));
     newSeed->setToolTip(tr("Yeni sayı: başka bir gürültü için yeni bir sayı"));
-    noise->addWidget(new QLabel(tr("Gürültü %")));
+    auto *noiseLabel = new QLabel(tr("Gürültü %"));
+    auto *seedLabel = new QLabel(tr("sayı"));
+    noiseLabel->setBuddy(noisePercent);
+    seedLabel->setBuddy(seed);
+    seed->setAccessibleName(tr("Gürültü sayısı"));
+    noise->addWidget(noiseLabel);
     noise->addWidget(noisePercent);
-    noise->addWidget(new QLabel(tr("sayı")));
+    noise->addWidget(seedLabel);
     noise->addWidget(seed);
     noise->addWidget(newSeed);
     layout->addLayout(noise);
@@ -201,6 +220,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("laboratoryWorking"));
     working->setReadOnly(true);
+    readableFromItsStart(working, tr("Deneyin hesabı"));
     working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
     working->setMinimumHeight(90);
     layout->addStretch();

@@ -7,6 +7,7 @@
 #include "effects/laboratorywords.h"
 #include "surface/picturesurface.h"
 #include "surface/qtpicture.h"
+#include "ui/accessibility.h"
 #include "ui/pixelpanel.h"
 #include "workspace/workspace.h"
 
@@ -26,6 +27,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -53,11 +55,10 @@ QColor shown(PackedColour colour)
     return QColor(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-// Dark text on a light colour, light text on a dark one.
+// Black or white, whichever reads better on the colour.
 QColor textOn(PackedColour colour)
 {
-    const int light = (redOf(colour) * 299 + greenOf(colour) * 587 + blueOf(colour) * 114) / 1000;
-    return light > 140 ? Qt::black : Qt::white;
+    return inkOn(shown(colour));
 }
 
 } // namespace
@@ -66,10 +67,14 @@ LensGrid::LensGrid(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("lensGrid"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Mercek ızgarası"));
 }
 
 void LensGrid::setCells(int radius, std::vector<LensCell> cells, std::optional<LensArrow> arrow)
 {
+    if (radius != radius_)
+        current_ = QPoint(radius, radius);
     radius_ = radius;
     cells_ = std::move(cells);
     arrow_ = arrow;
@@ -440,6 +445,8 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(QPen(QColor(255, 200, 0), 4));
                 painter.drawRect(box.adjusted(2, 2, -3, -3));
             }
+            if (hasFocus() && current_ == QPoint(dx + radius_, dy + radius_))
+                drawKeyboardMark(painter, box);
         }
     // Upside down and mirror: an arrow from the source; a source beyond the
     // square is drawn at its edge, in its direction, with its place.
@@ -540,6 +547,8 @@ void StrengthBar::paintEvent(QPaintEvent *)
     const int mark = bar.left() + bar.width() * threshold_ / 255;
     painter.setPen(QPen(QColor(220, 0, 0), 2));
     painter.drawLine(mark, 0, mark, height());
+    // Its number darker, to be read on the panel (4.5 : 1 at least).
+    painter.setPen(QColor(180, 0, 0));
     painter.drawText(QRect(mark + 3, 0, 40, height()), Qt::AlignVCenter, QString::number(threshold_));
 }
 
@@ -578,6 +587,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
                                  swatch("#00a050"), tr("bu geçişte yenilenmiş")));
     outer->addWidget(legendLine);
     scroll_ = new QScrollArea;
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(true);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -605,6 +615,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     valueChoice = new QComboBox;
     valueChoice->setObjectName(QStringLiteral("lensValue"));
     valueChoice->setToolTip(tr("Hücrelerde yazan değer"));
+    valueChoice->setAccessibleName(valueChoice->toolTip());
     valueChoice->addItem(tr("Kırmızı"), int(LensGrid::Value::Red));
     valueChoice->addItem(tr("Yeşil"), int(LensGrid::Value::Green));
     valueChoice->addItem(tr("Mavi"), int(LensGrid::Value::Blue));
@@ -618,6 +629,20 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    presentButton = new QToolButton;
+    presentButton->setObjectName(QStringLiteral("lensPresent"));
+    presentButton->setText(tr("Sunum"));
+    presentButton->setToolTip(tr("Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)"));
+    presentButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    presentButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(presentButton);
+    saveLensButton = new QToolButton;
+    saveLensButton->setObjectName(QStringLiteral("lensSave"));
+    saveLensButton->setText(tr("Merceği resim olarak kaydet"));
+    saveLensButton->setToolTip(saveLensButton->text());
+    saveLensButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveLensButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(saveLensButton);
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));
@@ -637,6 +662,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     passChoice = new QSpinBox;
     passChoice->setPrefix(tr("Geçiş "));
     passChoice->setObjectName(QStringLiteral("lensPass"));
+    passChoice->setAccessibleName(tr("Geçiş"));
     passChoice->setToolTip(tr("Izgara bu geçişin okuduğu değerleri gösterir; yeşil komşular bu geçişte yenilenmiştir"));
     passChoice->setRange(1, 1);
     maskRow->addWidget(passChoice);
@@ -662,6 +688,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("lensWorking"));
     working->setReadOnly(true);
+    readableFromItsStart(working, tr("Hesap"));
     // Latin text with digits needs no shaping: laid out much faster.
     QFont plainFont = working->font();
     plainFont.setStyleStrategy(QFont::PreferNoShaping);
@@ -683,6 +710,16 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
     connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
     working->viewport()->setMouseTracking(true);
+    // The caret on a step lights the cells it reads, as the mouse over it does.
+    connect(working, &QPlainTextEdit::cursorPositionChanged, this, [this] {
+        if (!working->hasFocus())
+            return;
+        std::vector<QPoint> lit;
+        for (const StepBlock &step : stepBlocks_)
+            if (step.block == working->textCursor().blockNumber())
+                lit = step.reads;
+        grid->light(lit);
+    });
 
     clearPixel();
     connect(valueChoice, &QComboBox::activated, this, [this](int index) {
@@ -938,6 +975,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     applyMask(mask);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
+    grid->setCentre(at);
     const bool capturedCentre = imported && sources.importPass != 1 && workspace.captured(at.x(), at.y());
     // Written through a cursor, in one edit: the steps are plain text, and
     // only the centre's coloured digits and the fixed notes go through HTML.

@@ -126,6 +126,11 @@ public:
 
     // Where cell (dx, dy) is drawn.
     QRect cellRect(int dx, int dy) const;
+    // The pixel the centre cell shows, and the cell the keyboard stands on as
+    // (column, row): the arrows move it, a screen reader reads it.
+    void setCentre(QPoint at) { centre_ = at; }
+    QPoint centre() const { return centre_; }
+    QPoint current() const { return current_; }
     // Its bands: the value before the run, the mask's note (empty without
     // one), and the value the box shows.
     struct Bands
@@ -142,9 +147,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override; // in accessibility.cpp
 
 private:
     int side() const { return 2 * radius_ + 1; }
+    QPoint centre_, current_{2, 2};
     // The cells fill the width they are given, the digits fill the cells.
     struct Geometry
     {
@@ -214,6 +221,9 @@ public:
     QComboBox *valueChoice;
     QToolButton *releaseButton;
     QToolButton *largePrintButton;
+    // Presentation mode (F11) and the lens saved as a picture.
+    QToolButton *presentButton;
+    QToolButton *saveLensButton;
     LensGrid *grid;
     QLabel *maskCaption;
     StrengthBar *strengthBar;
@@ -225,6 +235,10 @@ public:
     static QString legend();
     // The same in one line over the lens, in view while a pixel is shown.
     QLabel *legendLine;
+    // The pixel shown and its working, for presentation mode.
+    QPoint shownAt() const { return shownAt_; }
+    const std::optional<PixelWorking> &shownWorking() const { return shownWorking_; }
+    const std::optional<LaboratoryWorking> &shownLaboratory() const { return shownLaboratory_; }
 
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);

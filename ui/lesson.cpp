@@ -9,10 +9,12 @@
 #include "effects/slowmotion.h"
 #include "effects/stepindex.h"
 #include "effects/working.h"
+#include "ui/accessibility.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/picturebox.h"
+#include "ui/presentation.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -55,6 +57,10 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
     connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
     keysFollow();
+    // The lens full screen (F11), or as a picture.
+    presentation_ = new PresentationMode(*lensPanel_, windows_, window,
+                                         [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
+    connect(presentation_, &PresentationMode::notice, this, &Lesson::notice);
     // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
     original_.installEventFilter(this);
     processedPhoto_.installEventFilter(this);
@@ -116,6 +122,8 @@ void Lesson::pinPixel(QPoint at)
         photo->setMark(PictureBox::Mark::Pinned, at);
     emit pinned();
     refreshLens();
+    Announcer::announce(&processedPhoto_, pinSummary(at, lastRun_ ? effectCaption(lastRun_->effect) : QString(),
+                                                     lastRun_ ? lastRunsBox().Point(at.x(), at.y()) : -1));
 }
 
 void Lesson::releasePin()

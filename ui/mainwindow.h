@@ -130,6 +130,8 @@ private:
     void buildSliders();
     void buildButtons();
     void setTabOrder();
+    // The accessible names of the controls whose captions do not name them.
+    void nameControls();
     void buildPhotoView();
     void buildSidePanel();
     // "Yardım" on the status bar, and what every control does in its tooltip.

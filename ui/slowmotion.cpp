@@ -4,6 +4,7 @@
 
 #include "surface/qtpicture.h"
 #include "effects/workingwords.h"
+#include "ui/accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -231,6 +232,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 
     stepSize = new QComboBox;
     stepSize->setObjectName(QStringLiteral("lensSlowStepSize"));
+    stepSize->setAccessibleName(tr("Adım büyüklüğü"));
     stepSize->addItem(tr("1 piksel"), 1);
     stepSize->addItem(tr("10 piksel"), 10);
     stepSize->addItem(tr("100 piksel"), 100);
@@ -238,6 +240,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     stepSize->setCurrentIndex(1);
     pace = new QComboBox;
     pace->setObjectName(QStringLiteral("lensSlowPace"));
+    pace->setAccessibleName(tr("Hız"));
     pace->addItem(tr("saniyede 2 adım"), 500);
     pace->addItem(tr("saniyede 10 adım"), 100);
     pace->addItem(tr("saniyede 50 adım"), 20);
@@ -351,6 +354,10 @@ void SlowMotionBar::showState()
     if (going || player_.state() == SlowRunPlayer::State::Stopped)
         line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
+    if (player_.state() != said_ && player_.state() != SlowRunPlayer::State::Running
+        && player_.state() != SlowRunPlayer::State::Idle)
+        Announcer::announce(this, line);
+    said_ = player_.state();
     // The loop, the line the run is at lit, while a run is shown.
     const bool showCode = !listingLines_.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);

@@ -20,6 +20,7 @@
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
 
+#include <QDialog>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -312,7 +313,9 @@ private slots:
         QCOMPARE(page.medianSize->isVisible(), !gridSize);
         // A rule on the grid's result takes the rule box.
         if (operation == 0) {
-            click(page.ruleOnGrid);
+            // On its box: a check box as wide as its row takes a click on
+            // its box and words only.
+            QTest::mouseClick(page.ruleOnGrid, Qt::LeftButton, {}, QPoint(8, page.ruleOnGrid->height() / 2));
             QVERIFY(page.rule->isEnabled());
         }
     }
@@ -575,6 +578,15 @@ private slots:
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
         MessageWatcher messages; // a run's message box is answered, not left open
+        // Any other dialog a control opens (saving the lens as a picture) is
+        // cancelled as soon as it shows.
+        QTimer cancelDialogs;
+        connect(&cancelDialogs, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+                dialog && !qobject_cast<QMessageBox *>(dialog))
+                dialog->reject();
+        });
+        cancelDialogs.start(10);
         QVERIFY(program->importPicture(makePicture(40, 30, variedColour)));
         click(form1->sidePanelButton);
         form1->lesson().slowRun().setInterval(1);
