@@ -7,6 +7,7 @@
 
 #include "surface/qtpicture.h"
 #include "fixtures.h"
+#include "surface/qtpicture.h"
 #include "ui/errorwindow.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/lenspanel.h"

@@ -26,10 +26,12 @@ QString signedNumber(int v)
 }
 
 // Below the bars: the ticks and their values, then the mean and the shift.
-// The axis's and the counts' labels: 11 px, readable from a classroom's desks.
-constexpr int kLabelPixels = 11;
-constexpr int kAxisHeight = 14;
-constexpr int kMeanHeight = 14;
+// The axis's and the counts' labels: 15 px type, whose digits measure 11 px
+// on the screen, readable from a classroom's desks.
+constexpr int kLabelPixels = 15;
+constexpr int kLabelHeight = kLabelPixels + 3;
+constexpr int kAxisHeight = kLabelHeight + 2;
+constexpr int kMeanHeight = kLabelHeight;
 // The end bar of the values cut at 0 or 255, drawn wide enough to see and to click.
 constexpr double kClippedBarWidth = 5;
 
@@ -215,8 +217,8 @@ std::optional<QRectF> HistogramPlot::clippedCountRect(bool atTop) const
     // there (after a shift the mean comes near the cut end): then on the
     // mean's far side, clear of it, while the plot has room for it.
     const double barEdge = atTop ? plot.right() - kClippedBarWidth - 1 : plot.left() + kClippedBarWidth + 1;
-    const double top = plot.top() + plot.height() / 2 - 7;
-    const auto at = [&](double edge) { return QRectF(atTop ? edge - textWidth : edge, top, textWidth, 13); };
+    const double top = plot.top() + plot.height() / 2 - kLabelHeight / 2.0;
+    const auto at = [&](double edge) { return QRectF(atTop ? edge - textWidth : edge, top, textWidth, kLabelHeight); };
     QRectF label = at(barEdge);
     const double mean = plot.left() + (mean_ + 0.5) * plot.width() / 256.0, clear = 2;
     if (label.left() - clear < mean && mean < label.right() + clear) {
@@ -244,16 +246,16 @@ void HistogramPlot::paintEvent(QPaintEvent *)
     // The axis: ticks at the quarters and both ends, their values below.
     painter.setPen(QColor(90, 90, 90));
     const int ticks[] = {0, 64, 128, 192, 255};
-    const bool roomy = plot.width() >= 150;
+    const bool roomy = plot.width() >= 200;
     for (const int tick : ticks) {
         const double x = xOf(tick);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         if (!roomy && (tick == 64 || tick == 192))
             continue;
         const Qt::Alignment side = tick == 0 ? Qt::AlignLeft : tick == 255 ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 30, kAxisHeight - 1)
-                            : tick == 255 ? QRectF(plot.right() - 30, plot.bottom() + 2, 30, kAxisHeight - 1)
-                                          : QRectF(x - 15, plot.bottom() + 2, 30, kAxisHeight - 1);
+        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 40, kAxisHeight - 1)
+                            : tick == 255 ? QRectF(plot.right() - 40, plot.bottom() + 2, 40, kAxisHeight - 1)
+                                          : QRectF(x - 20, plot.bottom() + 2, 40, kAxisHeight - 1);
         painter.drawText(room, side | Qt::AlignVCenter, QString::number(tick));
     }
     if (!counts_)
@@ -297,7 +299,9 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         painter.setPen(QPen(Qt::white, 2));
         painter.drawLine(QPointF(middle - half, plot.top() + 7), QPointF(middle + half, plot.top() + 4));
         painter.drawLine(QPointF(middle - half, plot.top() + 10), QPointF(middle + half, plot.top() + 7));
-        if (tallest < 0 || (*counts_)[std::size_t(v)] > (*counts_)[std::size_t(tallest)])
+        // An end bar of values the sliders cut has its count written already.
+        const bool counted = (v == 0 && marks_.clippedAtBottom > 0) || (v == 255 && marks_.clippedAtTop > 0);
+        if (!counted && (tallest < 0 || (*counts_)[std::size_t(v)] > (*counts_)[std::size_t(tallest)]))
             tallest = v;
     }
     if (tallest >= 0) {
@@ -305,7 +309,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text) + 6;
         const double x = barRect(tallest).center().x();
         const double left = std::clamp(x < plot.center().x() ? x + 5 : x - 5 - textWidth, plot.left(), plot.right() - textWidth);
-        const QRectF label(left, plot.top() + 1, textWidth, 13);
+        const QRectF label(left, plot.top() + 1, textWidth, kLabelHeight);
         painter.fillRect(label, QColor(255, 255, 255, 220));
         painter.setPen(Qt::black);
         painter.drawText(label, Qt::AlignCenter, text);
@@ -358,7 +362,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         const QFontMetricsF metrics(painter.font());
         const double textWidth = metrics.horizontalAdvance(text) + 6;
         const bool onLeft = *hovered_ >= 128;
-        const QRectF box(onLeft ? plot.left() + 2 : plot.right() - 2 - textWidth, plot.top() + 12, textWidth, 14);
+        const QRectF box(onLeft ? plot.left() + 2 : plot.right() - 2 - textWidth, plot.top() + kLabelHeight, textWidth, kLabelHeight + 1);
         painter.fillRect(box, QColor(255, 255, 225, 235));
         painter.setPen(QColor(60, 60, 60));
         painter.drawRect(box);

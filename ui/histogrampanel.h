@@ -64,8 +64,8 @@ public:
     QRectF barRect(int value) const;
     static constexpr double kEndBarWidth = 3;
 
-    QSize sizeHint() const override { return QSize(140, 86); }
-    QSize minimumSizeHint() const override { return QSize(100, 66); }
+    QSize sizeHint() const override { return QSize(140, 100); }
+    QSize minimumSizeHint() const override { return QSize(100, 76); }
 
 signals:
     void valueClicked(int value);

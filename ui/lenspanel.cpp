@@ -23,6 +23,7 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -785,18 +786,38 @@ void LensPanel::setTextScale(double scale)
     emit textScaleChanged(scale);
 }
 
+int lensTextPixels(int screenHeight, double usualPixels, double times)
+{
+    return std::max(1, int(std::lround(std::max(usualPixels, screenHeight / 52.0) * times)));
+}
+
 void LensPanel::applyTextSizes()
 {
-    // The lines of the lens follow the text size; the working large print too.
-    QFont lines = scroll_->widget()->font();
-    lines.setPointSizeF(contentPointSize_ * textScale_);
-    scroll_->widget()->setFont(lines);
-    legendLine->setFont(lines);
-    QFont font = working->font();
-    font.setPointSizeF(workingPointSize_ * (largePrintButton->isChecked() ? 1.5 : 1.0) * textScale_);
+    // The working and the formula follow the screen (lensTextPixels): 21 px
+    // type on a board's 1080 lines, whose digits measure 14 px, 15 px on a
+    // projector's 768; the text size on top, and the working's large print.
+    const int screenHeight = screen() ? screen()->geometry().height() : 0;
+    const auto sized = [&](QFont font, double usualPoints, double times) {
+        font.setPixelSize(lensTextPixels(screenHeight, usualPoints * logicalDpiY() / 72.0, times));
+        return font;
+    };
+    // The controls keep the usual size times the text size: a narrow panel must still hold them.
+    QFont controls = scroll_->widget()->font();
+    controls.setPointSizeF(contentPointSize_ * textScale_);
+    scroll_->widget()->setFont(controls);
+    legendLine->setFont(controls);
+    maskCaption->setFont(sized(maskCaption->font(), contentPointSize_, textScale_));
+    const QFont font = sized(working->font(), workingPointSize_, (largePrintButton->isChecked() ? 1.5 : 1.0) * textScale_);
     working->setFont(font);
     working->document()->setDefaultFont(font);
     fitGrid();
+}
+
+void LensPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // On the screen it is shown on, now known.
+    applyTextSizes();
 }
 
 void LensPanel::addUnderGrid(QWidget *widget)

@@ -200,6 +200,11 @@ private:
     int strength_ = 0, threshold_ = 75;
 };
 
+// The pixel size of the lens's working and formula on a screen of
+// `screenHeight` lines: a 52nd of it, never below the usual size, times the
+// text size the user chose.
+int lensTextPixels(int screenHeight, double usualPixels, double times);
+
 // The teaching lens: the pinned pixel's neighbourhood before and after the
 // last run, its colour in base 2, and how the run reached it, step by step.
 class LensPanel : public QFrame
@@ -262,6 +267,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The channel the mask is written for: the one the cells show.

@@ -491,7 +491,7 @@ private slots:
         clickPixel(form1->Picture2, QPoint(20, 15));
         QCOMPARE(lens().textScale(), 1.0);
         const int digits = lens().grid->digitPixels();
-        const double working = lens().working->font().pointSizeF();
+        const int working = QFontInfo(lens().working->font()).pixelSize();
         const auto turn = [this](int notches) {
             QWidget *grid = lens().grid;
             const QPoint at = grid->rect().center();
@@ -522,7 +522,7 @@ private slots:
         }
         QCOMPARE(form1->shownZoom(), zoom); // the keys sized the text, not the photos
         QVERIFY2(lens().grid->digitPixels() > digits, qPrintable(QString::number(lens().grid->digitPixels())));
-        QVERIFY(lens().working->font().pointSizeF() > working);
+        QVERIFY(QFontInfo(lens().working->font()).pixelSize() > working);
         // The next start, with the same user's settings.
         form1 = nullptr;
         program.reset();
@@ -532,6 +532,34 @@ private slots:
         QCOMPARE(lens().textScale(), 1.2);
         form1 = nullptr;
         program.reset(); // before its settings' folder goes
+    }
+
+    // The working and the formula follow the screen: a 52nd of its height
+    // (capitals and digits about 0,73 of it: 15 px on a board's 1080 lines,
+    // 11 px on a projector's 768), never below the usual size, times the text size.
+    void theWorkingsSizeFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<double>("usual");
+        QTest::addColumn<double>("times");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("board") << 1080 << 12.0 << 1.0 << 21;
+        QTest::newRow("projector") << 768 << 12.0 << 1.0 << 15;
+        QTest::newRow("small laptop: the usual") << 600 << 12.0 << 1.0 << 12;
+        QTest::newRow("board, large print") << 1080 << 12.0 << 1.5 << 31;
+        QTest::newRow("projector, smaller") << 768 << 12.0 << 0.8 << 12;
+        QTest::newRow("no screen yet") << 0 << 13.0 << 1.0 << 13;
+    }
+
+    void theWorkingsSizeFollowsTheScreen()
+    {
+        QFETCH(int, screenHeight);
+        QFETCH(double, usual);
+        QFETCH(double, times);
+        QFETCH(int, pixels);
+        QCOMPARE(lensTextPixels(screenHeight, usual, times), pixels);
+        // 11 px digits want 15 px type: what a projector's screen gives.
+        QVERIFY(lensTextPixels(768, 1, 1) * 0.73 >= 10.5);
     }
 
     // Many random sequences of what a class does with the panel: its tabs,
@@ -568,7 +596,7 @@ private slots:
         LayoutPasses passes(form1->sidePanel);
         for (int step = 0; step < 400; ++step) {
             passes.resizes = 0;
-            switch (pick(9)) {
+            switch (pick(10)) {
             case 0: {
                 const QSize screen = screens[pick(int(screens.size()))];
                 windowOnAScreenOf(form1, screen - QSize(pick(60), pick(60)));
@@ -603,6 +631,21 @@ private slots:
             case 4:
                 QTest::keyClick(form1, Qt::Key_Escape);
                 done << QStringLiteral("Esc");
+                break;
+            case 6:
+                // The text size: Ctrl + wheel over the grid, or Ctrl + / − in the working.
+                if (lens().isVisible()) {
+                    if (pick(2)) {
+                        const QPoint at = lens().grid->rect().center();
+                        QWheelEvent wheel(at, lens().grid->mapToGlobal(at), QPoint(), QPoint(0, pick(2) ? 240 : -240), Qt::NoButton,
+                                          Qt::ControlModifier, Qt::NoScrollPhase, false);
+                        QApplication::sendEvent(lens().grid, &wheel);
+                    } else {
+                        lens().working->setFocus();
+                        QTest::keyClick(lens().working, pick(2) ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+                    }
+                    done << QStringLiteral("text %1").arg(lens().textScale());
+                }
                 break;
             case 5:
                 click(slowBar().enabled);
