@@ -150,8 +150,11 @@ std::optional<UsageError> workingFolderGone(const QStringList &inputs, const QSt
 QString shown(const NativePath &path)
 {
 #ifdef Q_OS_UNIX
-    // Each valid UTF-8 sequence as its character, every other byte escaped.
+    // Each valid UTF-8 sequence as its character, every other byte escaped;
+    // a name of ASCII alone (the usual one) is all characters.
     const std::string &bytes = path.native();
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     QString text;
     for (std::size_t at = 0; at < bytes.size();) {
         const auto byte = [&](std::size_t k) { return at + k < bytes.size() ? uchar(bytes[at + k]) : 0; };
@@ -190,14 +193,16 @@ std::vector<NativePath> picturesOf(const QStringList &inputs)
             pictures.push_back(path);
             continue;
         }
-        std::vector<NativePath> found;
+        // Each name as shown made once, not at every comparison of the sort.
+        std::vector<std::pair<QString, NativePath>> found;
         for (const auto &entry : std::filesystem::directory_iterator(path, error))
             if (isPictureName(entry.path().filename()) && entry.is_regular_file(error))
-                found.push_back(entry.path());
-        std::sort(found.begin(), found.end(), [](const NativePath &a, const NativePath &b) {
-            return shown(a.filename()).compare(shown(b.filename()), Qt::CaseInsensitive) < 0;
+                found.emplace_back(shown(entry.path().filename()), entry.path());
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
         });
-        pictures.insert(pictures.end(), found.begin(), found.end());
+        for (auto &[name, picture] : found)
+            pictures.push_back(std::move(picture));
     }
     return pictures;
 }
