@@ -4,6 +4,7 @@
 
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
+#include "surface/bitmapfile.h"
 #include "surface/workingfiles.h"
 
 #include <QBuffer>
@@ -753,6 +754,11 @@ QString writeCompletely(FileReplacement &replacement, const QImage &picture, con
             return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(writer.errorString());
         errno = 0;
         if (file.write(encoded) != encoded.size())
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+    } else if (const QByteArray bitmap = qstricmp(format, "bmp") == 0 ? bitmapFileOf(picture) : QByteArray(); !bitmap.isEmpty()) {
+        // A BMP made here, as Qt makes it, and written at once.
+        errno = 0;
+        if (file.write(bitmap) != bitmap.size())
             return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
     } else {
         QImageWriter writer(&file, format);
