@@ -104,13 +104,16 @@ struct Reached
     bool sure = true;
 };
 
-std::optional<Reached> reachedBy(const NativePath &path)
+// A path `listed` in its folder is the name the folder lists already.
+std::optional<Reached> reachedBy(const NativePath &path, bool listedAlready = false)
 {
 #ifdef Q_OS_UNIX
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     Reached reached{{std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)}, true};
+    if (listedAlready)
+        return reached;
     const std::optional<NativePath> listed = asListed(path);
     if (!listed)
         reached.sure = false;
@@ -118,6 +121,7 @@ std::optional<Reached> reachedBy(const NativePath &path)
         reached.identity = {std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)};
     return reached;
 #else
+    Q_UNUSED(listedAlready);
     std::error_code error;
     const NativePath canonical = std::filesystem::canonical(path, error);
     if (error)
@@ -183,7 +187,7 @@ QString shown(const NativePath &path)
 #endif
 }
 
-std::vector<NativePath> picturesOf(const QStringList &inputs)
+std::vector<NativePath> picturesOf(const QStringList &inputs, std::vector<bool> *listed)
 {
     std::vector<NativePath> pictures;
     for (const QString &input : inputs) {
@@ -191,6 +195,8 @@ std::vector<NativePath> picturesOf(const QStringList &inputs)
         std::error_code error;
         if (!std::filesystem::is_directory(path, error)) {
             pictures.push_back(path);
+            if (listed)
+                listed->push_back(false);
             continue;
         }
         // Each name as shown made once, not at every comparison of the sort.
@@ -203,14 +209,16 @@ std::vector<NativePath> picturesOf(const QStringList &inputs)
         });
         for (auto &[name, picture] : found)
             pictures.push_back(std::move(picture));
+        if (listed)
+            listed->resize(pictures.size(), true);
     }
     return pictures;
 }
 
-InputFiles::InputFiles(const std::vector<NativePath> &pictures)
+InputFiles::InputFiles(const std::vector<NativePath> &pictures, const std::vector<bool> &listed)
 {
-    for (const NativePath &picture : pictures)
-        if (const auto reached = reachedBy(picture))
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+        if (const auto reached = reachedBy(pictures[k], k < listed.size() && listed[k]))
             files_.push_back(reached->identity);
 }
 
@@ -270,7 +278,8 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
 std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
 {
     PicturePlan plan;
-    plan.pictures = picturesOf(options.inputs);
+    std::vector<bool> listed;
+    plan.pictures = picturesOf(options.inputs, &listed);
     if (plan.pictures.empty() || !options.output)
         return UsageError{QCoreApplication::translate("Batch", "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.")};
     const QString &output = *options.output;
@@ -305,7 +314,7 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
         return UsageError{QCoreApplication::translate("Batch", "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.")
                               .arg(QString::fromLatin1(plan.format))};
 
-    plan.inputFiles = InputFiles(plan.pictures);
+    plan.inputFiles = InputFiles(plan.pictures, listed);
     plan.outputs = planOutputs(plan.pictures, plan.output, plan.toFile, u'.' + QString::fromLatin1(plan.format),
                                describe(options.run.effect).drawsOnBlackWhiteWindow);
     return plan;
@@ -314,7 +323,8 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
 std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &options)
 {
     WorksheetPlan plan;
-    plan.pictures = picturesOf(options.inputs);
+    std::vector<bool> listed;
+    plan.pictures = picturesOf(options.inputs, &listed);
     if (plan.pictures.empty())
         return UsageError{QCoreApplication::translate("Batch", "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.")};
     if (isRawWord(options.sheetFolder))
@@ -322,7 +332,7 @@ std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &optio
     if (auto gone = workingFolderGone(options.inputs, options.sheetFolder))
         return *gone;
     plan.folder = options.sheetFolder;
-    plan.inputFiles = InputFiles(plan.pictures);
+    plan.inputFiles = InputFiles(plan.pictures, listed);
     plan.pages = planOutputs(plan.pictures, plan.folder, false, QStringLiteral(".html"), false);
     return plan;
 }
