@@ -4,11 +4,11 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "LaboratoryWorking".
 
-#include "effects/laboratoryworking.h"
-#include "effects/working.h"
+#include "effects/laboratorywords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -88,9 +88,25 @@ QString words(const labstep::GridDivision &s)
         clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 255'ten büyük, 255 olur"));
     else if (s.withOffset < 0)
         clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 0'dan küçük, 0 olur"));
-    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9"))
-        .arg(channelName(s.channel), numerator, divisor, QLocale().toString(s.quotient, 'f', 4), number(s.rounded))
-        .arg(s.offset)
+    // The quotient to four places at most, without trailing zeros ("110,5",
+    // not "110,5000"); exactly one half is rounded to the even neighbour,
+    // which a class expects to go up: said where it happens.
+    QString quotient = QLocale().toString(s.quotient, 'f', 4);
+    const QChar point = QLocale().decimalPoint().front();
+    if (quotient.contains(point)) {
+        while (quotient.endsWith(u'0'))
+            quotient.chop(1);
+        if (quotient.endsWith(point))
+            quotient.chop(1);
+    }
+    QString rounded = number(s.rounded);
+    if (std::abs(s.quotient - std::trunc(s.quotient)) == 0.5)
+        rounded += translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
+    // The offset with its own sign: "− 10", never "+ -10".
+    const QString offset = s.offset < 0 ? QStringLiteral("− %1").arg(-s.offset) : QStringLiteral("+ %1").arg(s.offset);
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9"))
+        .arg(channelName(s.channel), numerator, divisor, quotient, rounded)
+        .arg(offset)
         .arg(number(s.withOffset), clamp)
         .arg(s.value);
 }
@@ -147,30 +163,6 @@ QStringList wordsOf(const LaboratoryWorking &working)
     return lines;
 }
 
-LoopListing laboratoryListing(const LaboratorySettings &settings)
-{
-    LoopListing listing;
-    QString value;
-    switch (settings.operation) {
-    case LaboratoryOperation::Grid:
-        value = settings.secondGrid
-                    ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255"))
-                    : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255"));
-        break;
-    case LaboratoryOperation::Median:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası"));
-        break;
-    case LaboratoryOperation::Threshold:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah"));
-        break;
-    }
-    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"),
-                     translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:")), value,
-                     QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
-    listing.drawLine = 4;
-    return listing;
-}
-
 LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
 {
     LensMask mask;
@@ -196,7 +188,7 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
         } else if (const auto *test = std::get_if<labstep::ThresholdTest>(&n)) {
             caption << words(*test);
             if (!test->onGridResult)
-                for (const QPoint p : working.reach)
+                for (const core::Point p : working.reach)
                     mask.cells.push_back({p, MaskCell::Role::Read, QString()});
         }
     }
@@ -212,4 +204,120 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
         }
     mask.caption = caption.join(u'\n');
     return mask;
+}
+
+namespace {
+
+QString laboratoryText(const char *text)
+{
+    return QCoreApplication::translate("Laboratory", text);
+}
+
+// Why a weight as typed is none, in the words both a window and the batch renderer use.
+QString weightWords(LaboratoryRefusal::Reason reason, const QString &typed)
+{
+    using enum LaboratoryRefusal::Reason;
+    switch (reason) {
+    case WeightTooLarge:
+    case GridWeightTooLarge:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(typed);
+    case WeightTooFine:
+    case GridWeightTooFine:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.")).arg(typed);
+    default:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "\"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(typed);
+    }
+}
+
+// Why a rule cannot be read, after "Eşik kuralı "…" okunamadı:".
+QString unreadableRuleWords(const LaboratoryRefusal &refusal)
+{
+    using enum LaboratoryRefusal::Reason;
+    switch (refusal.reason) {
+    case RuleChannelExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşul R, G, B ya da GRI ile başlamalı.")).arg(refusal.count);
+    case RuleComparisonExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(refusal.count);
+    case RuleNumberExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(refusal.count);
+    case RuleSignDoubled: {
+        const QString doubled = QString::fromStdString(refusal.detail);
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 değil, tek %2: koşullar & (VE) ya da | (VEYA) ile bağlanır."))
+            .arg(doubled, doubled.left(1));
+    }
+    case RuleJoinExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu."));
+    default:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "en çok üç koşul olabilir."));
+    }
+}
+
+} // namespace
+
+QString refusalWords(const LaboratoryRefusal &refusal)
+{
+    using enum LaboratoryRefusal::Reason;
+    const QString typed = QString::fromStdString(refusal.typed);
+    switch (refusal.reason) {
+    case WeightNotANumber:
+    case WeightTooLarge:
+    case WeightTooFine:
+        return weightWords(refusal.reason, typed);
+    case GridWeightNotANumber:
+    case GridWeightTooLarge:
+    case GridWeightTooFine:
+        // A weight of a grid made otherwise than typed is written in full.
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
+            .arg(weightWords(refusal.reason, refusal.typed.empty() ? QString::number(refusal.value, 'g', 17) : typed));
+    case GridWithoutWeights:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."));
+    case GridPlaceEmpty:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
+                                                              "arasında, başta ya da sonda bir sayı eksik."))
+            .arg(refusal.count);
+    case GridWeightCount:
+        return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr,
+                                           refusal.count);
+    case DivisorNotANumber:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen \"%1\" bir sayı değil.")).arg(typed);
+    case DivisorTooLarge:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(typed);
+    case DivisorTooFine:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.")).arg(typed);
+    case DivisorNotTyped:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
+            .arg(refusal.value);
+    case DivisorZero:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."));
+    case OffsetNotWhole:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer \"%1\" bir tam sayı değil.")).arg(typed);
+    case OffsetOutOfRange:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
+            .arg(typed);
+    case GridSizesDiffer:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."));
+    case MedianSize:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Ortanca 3 × 3 ya da 5 × 5 olabilir."));
+    case ThresholdMissing:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı verilmedi."));
+    case ThresholdWithMedian:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da "
+                                                              "bir ızgaranın sonucuna uygulanır."));
+    case RuleEmpty:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı boş: örneğin R>120&G<80|B>200."));
+    case RuleValueOutOfRange:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
+            .arg(typed, laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
+                                                                         "kanallar ve gri 0 ile 255 arasındadır."))
+                            .arg(refusal.count)
+                            .arg(QString::fromStdString(refusal.detail)));
+    case RuleChannelExpected:
+    case RuleComparisonExpected:
+    case RuleNumberExpected:
+    case RuleSignDoubled:
+    case RuleJoinExpected:
+    case RuleTooManyConditions:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" okunamadı: %2")).arg(typed, unreadableRuleWords(refusal));
+    }
+    return QString();
 }

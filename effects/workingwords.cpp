@@ -8,6 +8,7 @@
 #include "effects/pointeffects.h"
 #include "effects/workingsteps.h"
 #include "effects/edgelines.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -135,15 +136,21 @@ QString words(const step::AdjustedChannel &s)
 
 QString words(const step::FlipSource &s)
 {
+    // With the number `genislik` (`yukseklik`) stands for: the last column's
+    // (row's) number, not the count of them, or a class reads it one off.
     if (s.effect == Effect::UpsideDown)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3."))
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 "
+                                                            "(yukseklik = %4, en alt satırın numarası)."))
             .arg(s.source.x())
             .arg(s.source.y())
-            .arg(s.drawn.y());
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3."))
+            .arg(s.drawn.y())
+            .arg(s.source.y() + s.drawn.y());
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 "
+                                                        "(genislik = %4, en sağ sütunun numarası)."))
         .arg(s.source.x())
         .arg(s.source.y())
-        .arg(s.drawn.x());
+        .arg(s.drawn.x())
+        .arg(s.source.x() + s.drawn.x());
 }
 
 QString words(const step::FlipLeavesEdge &s)
@@ -188,7 +195,7 @@ QString readAs(const QString &typed, double value)
 QString words(const step::RangeTest &s)
 {
     const QString range = rangeBounds(s.lower, s.upper);
-    const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
+    const QString typed = readAs(QString::fromStdString(s.lowerText), s.lower) + readAs(QString::fromStdString(s.upperText), s.upper);
     return rangeWords(s, range) + typed;
 }
 
@@ -405,6 +412,11 @@ QString words(const step::ErosionLastPass &)
 
 QString words(const step::Drawn &s)
 {
+    // Black and white by their names: "0 = 0 + 256 × 0 + 65536 × 0" says nothing to a class.
+    if (s.colour == 0)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = siyah (0, 0, 0).")).arg(packed(s.colour));
+    if (s.colour == 16777215)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = beyaz (255, 255, 255).")).arg(packed(s.colour));
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
 }
 
@@ -450,46 +462,23 @@ QString wordsOf(const WorkingStep &step)
     return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
 }
 
-// The loops are the program's, written short; the names are its own
-// (`genislik`, `kanal`, `renk`), the rest in the user's language. Each
-// effect writes its own (its table entry's listing).
-LoopListing loopListing(Effect effect)
+QStringList wordsOf(const PixelWorking &working)
 {
-    return describe(effect).listing();
-}
-
-QString listingLine(const char *text)
-{
-    return translated(text);
-}
-
-QString adjustedListingLine()
-{
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
-}
-
-LoopListing pointRuleListing(const PointRule &rule, const QStringList &body)
-{
-    LoopListing listing;
-    if (rule.refreshFirst) {
-        listing.lines << QStringLiteral("Picture2.Refresh");
-        listing.refreshLine = 0;
+    QStringList words;
+    for (const WorkingStep &step : working.steps) {
+        words << wordsOf(step);
+        for (const WorkingStep &part : step.parts)
+            words << wordsOf(part);
     }
-    listing.lines << QStringLiteral("For x = 1 To genislik") << QStringLiteral("  For y = 1 To yukseklik") << body;
-    listing.drawLine = int(listing.lines.size()) - 1;
-    return listing;
+    return words;
 }
 
-LoopListing importListing()
+QStringList listingWords(const LoopListing &listing)
 {
-    LoopListing listing;
-    listing.lines = {QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
-                     QStringLiteral("  renk(x, y) = Picture1.Point(x, y)"),
-                     QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
-                     translated(QT_TRANSLATE_NOOP("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)"))};
-    listing.captureLine = 1;
-    listing.splitLine = 3;
-    return listing;
+    QStringList lines;
+    for (const char *line : listing.lines)
+        lines << QCoreApplication::translate(listing.context, line);
+    return lines;
 }
 
 LensMask lensMask(const PixelWorking &working, int channel, int pass)
@@ -506,7 +495,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             // The mask in the grid's own order: +1 at the centre, −1/9 around.
             mask.cells.push_back({working.source, MaskCell::Role::Read, QStringLiteral("×1 = %1").arg(edge->value)});
             for (int n = 0; n < 8; ++n) {
-                const QPoint at = working.source + QPoint(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
+                const core::Point at = working.source + core::Point(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
                 mask.cells.push_back({at, MaskCell::Role::Read, QStringLiteral("×−⅑ = %1").arg(decimal(-edge->neighbours[n] / 9.0, 1))});
             }
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 − %3 / 9 = %4 → %5"))
@@ -530,7 +519,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0)
-                        mask.cells.push_back({dot->centre + QPoint(dx, dy), MaskCell::Role::Footprint, QString()});
+                        mask.cells.push_back({dot->centre + core::Point(dx, dy), MaskCell::Role::Footprint, QString()});
             mask.cells.push_back({dot->centre, MaskCell::Role::Source, translated(QT_TRANSLATE_NOOP("PixelWorking", "okunan"))});
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur."))
                                .arg(dot->centre.x())

@@ -8,6 +8,7 @@
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "effects_fixtures.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ LaboratoryGrid grid(std::vector<double> weights)
 
 ThresholdRule rule(const char *text)
 {
-    return std::get<ThresholdRule>(parseThresholdRule(QString::fromLatin1(text)));
+    return std::get<ThresholdRule>(parseThresholdRule(text));
 }
 
 struct GridCase
@@ -568,13 +569,13 @@ TEST(Laboratory, RulesAreReadInEveryWritingAndRefusedWithTheirReason)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = parseThresholdRule(QString::fromUtf8(c.text));
+        const auto parsed = parseThresholdRule(c.text);
         if (*c.readBack) {
             ASSERT_TRUE(std::holds_alternative<ThresholdRule>(parsed));
-            EXPECT_EQ(thresholdRuleText(std::get<ThresholdRule>(parsed)).toStdString(), c.readBack);
+            EXPECT_EQ(thresholdRuleText(std::get<ThresholdRule>(parsed)), c.readBack);
         } else {
             ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parsed));
-            EXPECT_FALSE(std::get<LaboratoryRefusal>(parsed).message.isEmpty());
+            EXPECT_FALSE(refusalWords(std::get<LaboratoryRefusal>(parsed)).isEmpty());
         }
     }
 }
@@ -612,10 +613,10 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = parseGrid(QString::fromUtf8(c.text));
+        const auto parsed = parseGrid(c.text);
         if (c.size == 0) {
             ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parsed));
-            EXPECT_FALSE(std::get<LaboratoryRefusal>(parsed).message.isEmpty());
+            EXPECT_FALSE(refusalWords(std::get<LaboratoryRefusal>(parsed)).isEmpty());
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<LaboratoryGrid>(parsed));
@@ -624,33 +625,33 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
         EXPECT_EQ(g.weights[0], c.first);
         EXPECT_EQ(g.weights[std::size_t(g.count() - 1)], c.last);
     }
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("0"))));
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("-0.0"))));
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("iki"))));
-    EXPECT_EQ(std::get<double>(parseDivisor(QStringLiteral("2,5"))), 2.5);
-    EXPECT_EQ(std::get<int>(parseOffset(QStringLiteral("-40"))), -40);
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("1.5"))));
-    EXPECT_EQ(parseWeight(QStringLiteral("-0,25")), -0.25);
-    EXPECT_FALSE(parseWeight(QStringLiteral("")).has_value());
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("0")));
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("-0.0")));
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("iki")));
+    EXPECT_EQ(std::get<double>(parseDivisor("2,5")), 2.5);
+    EXPECT_EQ(std::get<int>(parseOffset("-40")), -40);
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset("1.5")));
+    EXPECT_EQ(parseWeight("-0,25"), -0.25);
+    EXPECT_FALSE(parseWeight("").has_value());
     // Beyond the ranges: what is wrong said, the value as typed.
     const struct
     {
         std::variant<double, LaboratoryRefusal> divisorOrNot;
         const char *told;
     } outOfRange[] = {
-        {parseDivisor(QStringLiteral("1e400")), "Bölen 1e400 çok büyük"},
-        {parseDivisor(QStringLiteral("0.0000005")), "Bölen 0.0000005 çok ince"},
-        {readWeight(QStringLiteral("1e308")), "1e308 çok büyük: bir ağırlık en çok bir milyon olabilir."},
+        {parseDivisor("1e400"), "Bölen 1e400 çok büyük"},
+        {parseDivisor("0.0000005"), "Bölen 0.0000005 çok ince"},
+        {readWeight("1e308"), "1e308 çok büyük: bir ağırlık en çok bir milyon olabilir."},
     };
     for (const auto &c : outOfRange) {
         SCOPED_TRACE(c.told);
         ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(c.divisorOrNot));
-        EXPECT_TRUE(std::get<LaboratoryRefusal>(c.divisorOrNot).message.contains(QString::fromUtf8(c.told)))
-            << std::get<LaboratoryRefusal>(c.divisorOrNot).message.toStdString();
+        EXPECT_TRUE(refusalWords(std::get<LaboratoryRefusal>(c.divisorOrNot)).contains(QString::fromUtf8(c.told)))
+            << refusalWords(std::get<LaboratoryRefusal>(c.divisorOrNot)).toStdString();
     }
-    EXPECT_EQ(std::get<int>(parseOffset(QStringLiteral("-100000"))), -100000);
-    ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))));
-    EXPECT_TRUE(std::get<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))).message.contains(QStringLiteral("aralığın dışında")));
+    EXPECT_EQ(std::get<int>(parseOffset("-100000")), -100000);
+    ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset("100001")));
+    EXPECT_TRUE(refusalWords(std::get<LaboratoryRefusal>(parseOffset("100001"))).contains(QStringLiteral("aralığın dışında")));
 
     LaboratorySettings s;
     s.divisor = 0;
@@ -859,8 +860,53 @@ TEST(Laboratory, TheWorkingStatesEveryProductDivisionAndCondition)
         s.operation = operation;
         const LoopListing listing = laboratoryListing(s);
         ASSERT_GE(listing.drawLine, 0);
-        EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("PSet")));
+        EXPECT_TRUE(listingWords(listing)[listing.drawLine].contains(QStringLiteral("PSet")));
     }
+}
+
+// The division in words: the quotient without trailing zeros, exactly one
+// half said to go to the even neighbour (110,5 → 110 beside 55,5 → 56 in
+// one pixel), the offset with its own sign.
+TEST(Laboratory, TheDivisionSaysHowAHalfIsRoundedAndTheOffsetsSign)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ImageWorkspace workspace;
+    // (2, 2) and its right neighbour: red 111 + 110, green 55 + 56, blue 100 + 100.
+    fillWorkspace(workspace, 4, 4, [](int x, int) {
+        return x == 2 ? packColour(111, 55, 100) : x == 3 ? packColour(110, 56, 100) : packColour(0, 0, 0);
+    });
+    const LaboratoryPicture picture = LaboratoryPicture::captured(workspace);
+    struct DivisionCase
+    {
+        int offset;
+        int channel;
+        const char *says, *saysNot;
+    };
+    const DivisionCase cases[] = {
+        {0, 0, "221 / 2 = 110,5, yuvarlanınca 110 (tam yarım: çift olana yuvarlanır", "110,5000"},
+        {0, 1, "111 / 2 = 55,5, yuvarlanınca 56 (tam yarım: çift olana yuvarlanır", "55,5000"},
+        {0, 2, "200 / 2 = 100, yuvarlanınca 100; + 0 = 100", "tam yarım"},
+        {-10, 0, "yuvarlanınca 110 (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3); − 10 = 100", "+ -10"},
+        {7, 2, "yuvarlanınca 100; + 7 = 107", "− 7"},
+    };
+    for (const DivisionCase &c : cases) {
+        SCOPED_TRACE(c.says);
+        LaboratorySettings s;
+        s.grid.size = 3;
+        s.grid.weights = {0, 0, 0, 0, 1, 1, 0, 0, 0};
+        s.divisor = 2;
+        s.offset = c.offset;
+        const LaboratoryWorking working = laboratoryWorking(s, picture, {}, 2, 2);
+        ASSERT_TRUE(working.drawn);
+        QString line;
+        for (const LaboratoryStep &step : working.steps)
+            if (const auto *d = std::get_if<labstep::GridDivision>(&step.numbers); d && d->channel == c.channel)
+                line = wordsOf(step);
+        EXPECT_TRUE(line.contains(QString::fromUtf8(c.says))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromUtf8(c.saysNot))) << line.toStdString();
+    }
+    QLocale::setDefault(before);
 }
 
 TEST(Laboratory, SlowMotionKeepsEveryDrawInScanOrder)

@@ -19,6 +19,45 @@
         <source>Web adresi: seçip kopyalayabilirsiniz</source>
         <translation>Web address: you can select and copy it</translation>
     </message>
+    <message>
+        <source>Adres</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>E-posta adresleri</source>
+        <translation>E-mail addresses</translation>
+    </message>
+    <message>
+        <source>Web adresi</source>
+        <translation>Web address</translation>
+    </message>
+    <message>
+        <source>Fotoğraf</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>Adres kartı</source>
+        <translation>Address card</translation>
+    </message>
+    <message>
+        <source>E-posta</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+</context>
+<context>
+    <name>Announcer</name>
+    <message>
+        <source>%1: sağa sola kaydır</source>
+        <translation>%1: scroll across</translation>
+    </message>
+    <message>
+        <source>%1: yukarı aşağı kaydır</source>
+        <translation>%1: scroll up and down</translation>
+    </message>
 </context>
 <context>
     <name>Batch</name>
@@ -645,6 +684,10 @@ Examples:
         <source>Örnek resimler</source>
         <translation>Sample pictures</translation>
     </message>
+    <message>
+        <source>Sürücü</source>
+        <translation>Drive</translation>
+    </message>
 </context>
 <context>
     <name>Effect</name>
@@ -841,7 +884,7 @@ Examples:
     </message>
     <message>
         <source>Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)</source>
-        <translation>Go Back: imports the picked picture (captures every pixel and splits it into channels)</translation>
+        <translation>Go Back: imports the picked picture into the workspace, and returns to the main window (captures every pixel and splits it into channels)</translation>
     </message>
     <message>
         <source>Resmin alımı: sütun sütun ilerler</source>
@@ -876,6 +919,18 @@ Examples:
     <message>
         <source>“%1” %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.</source>
         <translation>“%1” is %2 × %3 pixels; it was made %4 × %5 pixels to fit the workspace.</translation>
+    </message>
+    <message>
+        <source>Klasörler</source>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Resimler</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>Resmin alımı</source>
+        <translation>Importing the picture</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1139,22 @@ Examples:
         <source>Kılavuz</source>
         <translation>Guide</translation>
     </message>
+    <message>
+        <source>Enter, Boşluk</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>dosya penceresinde seçili resmi yükler</source>
+        <translation>loads the picture selected in the file window</translation>
+    </message>
+    <message>
+        <source>Tab, oklar</source>
+        <translation>Tab, arrows</translation>
+    </message>
+    <message>
+        <source>Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve histogramlarda hücreden hücreye, çubuktan çubuğa gider</source>
+        <translation>Tab comes to the chosen effect, the arrows choose another; in the lens grid and the histograms they go from cell to cell, bar to bar</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPanel</name>
@@ -1163,6 +1234,14 @@ Examples:
         <source>İşlenmiş fotoğrafın histogramı "İŞLE"den sonra görünür.</source>
         <translation>The processed photo's histogram shows after "RUN".</translation>
     </message>
+    <message>
+        <source>Orijinal, %1</source>
+        <translation>Original, %1</translation>
+    </message>
+    <message>
+        <source>İşlenmiş, %1</source>
+        <translation>Processed, %1</translation>
+    </message>
 </context>
 <context>
     <name>HistogramPlot</name>
@@ -1173,6 +1252,22 @@ Examples:
     <message>
         <source>ort. %1</source>
         <translation>mean %1</translation>
+    </message>
+    <message>
+        <source>Histogram yok.</source>
+        <translation>No histogram.</translation>
+    </message>
+    <message>
+        <source>%1 piksel, ortalama %2</source>
+        <translation>%1 pixels, mean %2</translation>
+    </message>
+    <message>
+        <source>, 0'da kesilen %1, 255'te kesilen %2</source>
+        <translation>, %1 cut at 0, %2 cut at 255</translation>
+    </message>
+    <message>
+        <source>; çubuk %1</source>
+        <translation>; bar %1</translation>
     </message>
 </context>
 <context>
@@ -1460,10 +1555,6 @@ Examples:
         <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <source>Ortanca:</source>
-        <translation>Median:</translation>
-    </message>
-    <message>
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
@@ -1551,6 +1642,50 @@ Examples:
         <source>Gürültü 0 ile 100 arasında bir yüzde olmalı.</source>
         <translation>The noise must be a percentage from 0 to 100.</translation>
     </message>
+    <message>
+        <source>%1Ağırlık %2. satır, %3. sütun</source>
+        <translation>%1Weight row %2, column %3</translation>
+    </message>
+    <message>
+        <source>İkinci ızgara: </source>
+        <translation>Second grid: </translation>
+    </message>
+    <message>
+        <source>İşlem</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Izgaranın büyüklüğü</source>
+        <translation>Grid size</translation>
+    </message>
+    <message>
+        <source>Hazır ızgara</source>
+        <translation>Ready-made grid</translation>
+    </message>
+    <message>
+        <source>İkinci hazır ızgara</source>
+        <translation>Second ready-made grid</translation>
+    </message>
+    <message>
+        <source>Birleştir</source>
+        <translation>Combine</translation>
+    </message>
+    <message>
+        <source>Gürültü sayısı</source>
+        <translation>Noise number</translation>
+    </message>
+    <message>
+        <source>Deneyin hesabı</source>
+        <translation>The experiment's working</translation>
+    </message>
+    <message>
+        <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
+        <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
+    </message>
+    <message>
+        <source>Ortanca süzgecin büyüklüğü</source>
+        <translation>Median filter size</translation>
+    </message>
 </context>
 <context>
     <name>LaboratoryWorking</name>
@@ -1609,10 +1744,6 @@ Examples:
     <message>
         <source>; 0'dan küçük, 0 olur</source>
         <translation>; below 0, becomes 0</translation>
-    </message>
-    <message>
-        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
-        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
     </message>
     <message>
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
@@ -1678,6 +1809,73 @@ Examples:
         <source>    ızgara resmin dışına taşmıyorsa:</source>
         <translation>    if the grid stays within the picture:</translation>
     </message>
+    <message>
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; %6 = %7%8 → %9</translation>
+    </message>
+</context>
+<context>
+    <name>LensGrid</name>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>sabitlenen piksel</source>
+        <translation>the pinned pixel</translation>
+    </message>
+    <message>
+        <source>çalışma alanının dışında</source>
+        <translation>outside the workspace</translation>
+    </message>
+    <message>
+        <source>önce %1, resmin dışında</source>
+        <translation>before %1, outside the picture</translation>
+    </message>
+    <message>
+        <source>önce %1</source>
+        <translation>before %1</translation>
+    </message>
+    <message>
+        <source>sonra %1</source>
+        <translation>after %1</translation>
+    </message>
+    <message>
+        <source>sonra yok</source>
+        <translation>nothing after</translation>
+    </message>
+    <message>
+        <source>hesabın okuduğu piksel</source>
+        <translation>read by the working</translation>
+    </message>
+    <message>
+        <source>x %1</source>
+        <translation>x %1</translation>
+    </message>
+    <message>
+        <source>y %1</source>
+        <translation>y %1</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2) sabitlendi</source>
+        <translation>Pixel (%1, %2) pinned</translation>
+    </message>
+    <message>
+        <source>, %1</source>
+        <translation>, %1</translation>
+    </message>
+    <message>
+        <source>: kırmızı %1, yeşil %2, mavi %3</source>
+        <translation>: red %1, green %2, blue %3</translation>
+    </message>
+    <message>
+        <source>Mercek ızgarası</source>
+        <translation>Lens grid</translation>
+    </message>
 </context>
 <context>
     <name>LensPanel</name>
@@ -1712,10 +1910,6 @@ Examples:
     <message>
         <source>büyük yazı</source>
         <translation>large print</translation>
-    </message>
-    <message>
-        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
-        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
     </message>
     <message>
         <source>Geçiş </source>
@@ -1796,6 +1990,46 @@ Examples:
     <message>
         <source>&lt;p&gt;Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele tıklamak merceği taşır, Esc bırakır.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Click a pixel of a photo: it is pinned in the lens, and its neighbours and how the last run worked it out show here. A click on another pixel moves the lens; Esc releases it.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Geçiş</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>Hesap</source>
+        <translation>Working</translation>
+    </message>
+    <message>
+        <source>üst: çalıştırmadan önce</source>
+        <translation>top: before the run</translation>
+    </message>
+    <message>
+        <source>alt: çizilen</source>
+        <translation>bottom: drawn</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>bu geçişte yenilenmiş</source>
+        <translation>renewed in this pass</translation>
+    </message>
+    <message>
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
+        <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
+    </message>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)</source>
+        <translation>Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)</translation>
+    </message>
+    <message>
+        <source>Merceği resim olarak kaydet</source>
+        <translation>Save the lens as a picture</translation>
     </message>
 </context>
 <context>
@@ -2023,7 +2257,7 @@ t</translation>
     </message>
     <message>
         <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
-        <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
+        <translation>Undo Values resets: the sliders back to 0, the mosaic size to 2, and Positive chosen; nothing is undone step by step (Alt+U)</translation>
     </message>
     <message>
         <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
@@ -2031,7 +2265,7 @@ t</translation>
     </message>
     <message>
         <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
-        <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
+        <translation>Start Values are the defaults: Positive chosen, the mosaic size 2 and the colour range 64 … 128</translation>
     </message>
     <message>
         <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
@@ -2072,6 +2306,58 @@ t</translation>
     <message>
         <source>Sonuç neredeyse tek renk (%%1'i aynı renk): %2 en iyi “%3” örnek resminde görünür (Değiştir → Örnek resimler).</source>
         <translation>The result is nearly one colour (%1% of it one colour): %2 shows best on the sample picture “%3” (Change → Sample pictures).</translation>
+    </message>
+    <message>
+        <source>Orijinal fotoğraf</source>
+        <translation>Original photo</translation>
+    </message>
+    <message>
+        <source>İşlenmiş fotoğraf</source>
+        <translation>Processed photo</translation>
+    </message>
+    <message>
+        <source>Parlaklık (koyu – açık)</source>
+        <translation>Brightness (dark – light)</translation>
+    </message>
+    <message>
+        <source>Kırmızı filtre</source>
+        <translation>Red filter</translation>
+    </message>
+    <message>
+        <source>Yeşil filtre</source>
+        <translation>Green filter</translation>
+    </message>
+    <message>
+        <source>Mavi filtre</source>
+        <translation>Blue filter</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları yatay kaydır</source>
+        <translation>Scroll the photos across</translation>
+    </message>
+    <message>
+        <source>Fotoğrafları dikey kaydır</source>
+        <translation>Scroll the photos up and down</translation>
+    </message>
+    <message>
+        <source>Bölme çizgisi</source>
+        <translation>Split line</translation>
+    </message>
+    <message>
+        <source>Yakınlaştırma</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Piksellerde yazan değer</source>
+        <translation>Value written in the pixels</translation>
+    </message>
+    <message>
+        <source>Önce ve sonra</source>
+        <translation>Before and after</translation>
+    </message>
+    <message>
+        <source>Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, Shift ile on piksel taşır, Esc bırakır.</source>
+        <translation>Enter pins the middle pixel to the lens, the arrows move the pinned pixel by one, with Shift by ten, Escape lets it go.</translation>
     </message>
 </context>
 <context>
@@ -2342,14 +2628,6 @@ t</translation>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
-        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
-    </message>
-    <message>
-        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
-        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
-    </message>
-    <message>
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
@@ -2592,6 +2870,22 @@ t</translation>
     <message>
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+    <message>
+        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, en alt satırın numarası).</source>
+        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, the bottom row's number).</translation>
+    </message>
+    <message>
+        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 (genislik = %4, en sağ sütunun numarası).</source>
+        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %4 − %1 = %3 (genislik = %4, the right-hand column's number).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = siyah (0, 0, 0).</source>
+        <translation>Colour drawn: %1 = black (0, 0, 0).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = beyaz (255, 255, 255).</source>
+        <translation>Colour drawn: %1 = white (255, 255, 255).</translation>
     </message>
 </context>
 <context>
@@ -2900,6 +3194,71 @@ Hints used: %4</translation>
             <numerusform>The file had %n lines that were no rows (the first is line %1); they were taken out, so that they cannot break the rows after them.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>İpuçları</source>
+        <translation>Hints</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>toplam %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>%1 — piksel (%2, %3), %4</source>
+        <translation>%1 — pixel (%2, %3), %4</translation>
+    </message>
+    <message>
+        <source>Deney — piksel (%1, %2), %3</source>
+        <translation>Laboratory — pixel (%1, %2), %3</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.</source>
+        <translation>There is no working for this pixel yet: choose an effect and press "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Sunum için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>For a presentation, first click a pixel in a photo.</translation>
+    </message>
+    <message>
+        <source>Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>To save the lens, first click a pixel in a photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationView</name>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)</source>
+        <translation>→ / Space: next term   ← : back   Esc: leave   (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Hesap adım adım: → ya da Boşluk</source>
+        <translation>The working step by step: → or Space</translation>
+    </message>
 </context>
 <context>
     <name>ProcessingRun</name>
@@ -3036,6 +3395,14 @@ Hints used: %4</translation>
     <message>
         <source>Durduruldu: %1</source>
         <translation>Stopped: %1</translation>
+    </message>
+    <message>
+        <source>Adım büyüklüğü</source>
+        <translation>Step size</translation>
+    </message>
+    <message>
+        <source>Hız</source>
+        <translation>Speed</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,13 @@
 #include "ui/laboratorypanel.h"
 
 #include "effects/laboratoryworking.h"
+#include "effects/workingwords.h"
+#include "effects/laboratorywords.h"
+#include "ui/accessibility.h"
 #include "ui/picturebox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -16,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -44,6 +49,12 @@ QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name
                                                                                           "(kesirli sayılar noktayla: 0.5)")
                                               .arg(i / 5 + 1)
                                               .arg(i % 5 + 1));
+        boxes[std::size_t(i)]->setAccessibleName(QCoreApplication::translate("LaboratoryPanel", "%1Ağırlık %2. satır, %3. sütun")
+                                                     .arg(name.contains(QLatin1String("Second"))
+                                                              ? QCoreApplication::translate("LaboratoryPanel", "İkinci ızgara: ")
+                                                              : QString())
+                                                     .arg(i / 5 + 1)
+                                                     .arg(i % 5 + 1));
         grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
     }
     return grid;
@@ -70,6 +81,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *controls = new QWidget;
     auto *layout = new QVBoxLayout(controls);
     scroll->setWidget(controls);
@@ -78,19 +90,29 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *top = new QHBoxLayout;
     operation = new QComboBox;
     operation->setObjectName(QStringLiteral("laboratoryOperation"));
+    operation->setAccessibleName(tr("İşlem"));
     operation->addItems({tr("Izgara"), tr("Ortanca"), tr("Eşik kuralı")});
     gridSize = new QComboBox;
     gridSize->setObjectName(QStringLiteral("laboratoryGridSize"));
+    gridSize->setAccessibleName(tr("Izgaranın büyüklüğü"));
     gridSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
     operation->setToolTip(tr("İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı"));
     gridSize->setToolTip(tr("Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5"));
     top->addWidget(operation);
     top->addWidget(gridSize);
+    // The median's size stands where the grid's does: one size selector in sight.
+    medianSize = new QComboBox;
+    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
+    medianSize->setAccessibleName(tr("Ortanca süzgecin büyüklüğü"));
+    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
+    top->addWidget(medianSize);
     top->addStretch();
     layout->addLayout(top);
 
     preset = new QComboBox;
     preset->setObjectName(QStringLiteral("laboratoryPreset"));
+    preset->setAccessibleName(tr("Hazır ızgara"));
     preset->setToolTip(tr("Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler"));
     presetLine = new QLabel;
     presetLine->setWordWrap(true);
@@ -118,6 +140,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     secondGridOn->setToolTip(tr("İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)"));
     secondGrid = new QComboBox;
     secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
+    secondGrid->setAccessibleName(tr("İkinci hazır ızgara"));
     secondGrid->setToolTip(tr("Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur."));
     form->addRow(secondGridOn, secondGrid);
     // The second grid's weights, typed as the first's; a preset fills them.
@@ -129,17 +152,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     // Shown while the second grid is on: the page keeps its room otherwise.
     secondBoxes->setVisible(false);
     form->addRow(secondBoxes);
+    secondBoxes_ = secondBoxes;
     connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
+    combine->setAccessibleName(tr("Birleştir"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
     combine->setToolTip(tr("Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı"));
     form->addRow(tr("Birleştir:"), combine);
-    medianSize = new QComboBox;
-    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
-    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
-    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
-    form->addRow(tr("Ortanca:"), medianSize);
     rule = new QLineEdit(QStringLiteral("R>120&G<80|B>200"));
     rule->setObjectName(QStringLiteral("laboratoryRule"));
     rule->setToolTip(tr("En çok üç koşul: R, G, B ya da GRI, < ya da > bir sayı; & (VE) önce bağlar, sonra | (VEYA)."));
@@ -162,9 +182,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     newSeed = new QPushButton(tr("Yeni sayı"));
     newSeed->setObjectName(QStringLiteral("laboratoryNewSeed"));
     newSeed->setToolTip(tr("Yeni sayı: başka bir gürültü için yeni bir sayı"));
-    noise->addWidget(new QLabel(tr("Gürültü %")));
+    auto *noiseLabel = new QLabel(tr("Gürültü %"));
+    auto *seedLabel = new QLabel(tr("sayı"));
+    noiseLabel->setBuddy(noisePercent);
+    seedLabel->setBuddy(seed);
+    seed->setAccessibleName(tr("Gürültü sayısı"));
+    noise->addWidget(noiseLabel);
     noise->addWidget(noisePercent);
-    noise->addWidget(new QLabel(tr("sayı")));
+    noise->addWidget(seedLabel);
     noise->addWidget(seed);
     noise->addWidget(newSeed);
     layout->addLayout(noise);
@@ -195,6 +220,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("laboratoryWorking"));
     working->setReadOnly(true);
+    readableFromItsStart(working, tr("Deneyin hesabı"));
     working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
     working->setMinimumHeight(90);
     layout->addStretch();
@@ -207,9 +233,50 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     connect(addNoise, &QPushButton::clicked, this, &LaboratoryPanel::addNoiseClick);
     connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
     connect(newSeed, &QPushButton::clicked, this, &LaboratoryPanel::newSeedClick);
+    connect(operation, &QComboBox::currentIndexChanged, this, &LaboratoryPanel::operationChanged);
+    connect(ruleOnGrid, &QCheckBox::toggled, this, &LaboratoryPanel::operationChanged);
+    // A weight typed: the line under the preset says whether it is still that preset.
+    for (QLineEdit *box : weights)
+        connect(box, &QLineEdit::textChanged, this, &LaboratoryPanel::weightsEdited);
     gridSizeChanged();
     // A grid that finds edges, ready for the first lesson.
     presetChosen(preset->findData(int(GridPreset::SobelHorizontal)));
+    operationChanged();
+}
+
+void LaboratoryPanel::operationChanged()
+{
+    // Only what the operation reads can be changed: the median reads no
+    // weights, no divisor, no absolute value; the rule alone reads no grid.
+    const auto chosen = LaboratoryOperation(operation->currentIndex());
+    const bool grid = chosen == LaboratoryOperation::Grid;
+    gridSize->setVisible(chosen != LaboratoryOperation::Median);
+    gridSize->setEnabled(grid);
+    medianSize->setVisible(chosen == LaboratoryOperation::Median);
+    for (QWidget *control : std::initializer_list<QWidget *>{preset, presetLine, divisor, offset, absolute, secondGridOn, secondGrid,
+                                                             secondBoxes_, combine, ruleOnGrid})
+        control->setEnabled(grid);
+    for (QLineEdit *box : weights)
+        box->setEnabled(grid);
+    rule->setEnabled(chosen == LaboratoryOperation::Threshold || (grid && ruleOnGrid->isChecked()));
+}
+
+void LaboratoryPanel::weightsEdited()
+{
+    const int index = preset->currentIndex();
+    if (index < 0)
+        return;
+    const LaboratoryGrid &chosen = describe(GridPreset(preset->itemData(index).toInt())).grid;
+    for (int i = 0; i < chosen.count(); ++i) {
+        const std::optional<double> typed = parseWeight(weights[std::size_t(i / chosen.size * 5 + i % chosen.size)]->text().toStdString());
+        if (!typed || *typed != chosen.weights[std::size_t(i)]) {
+            // Its line no longer holds: the grid is the user's own now.
+            const QSignalBlocker quiet(preset);
+            preset->setCurrentIndex(-1);
+            presetLine->setText(tr("Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır."));
+            return;
+        }
+    }
 }
 
 void LaboratoryPanel::fillPresets(QComboBox *box, int size)
@@ -260,7 +327,7 @@ void LaboratoryPanel::presetChosen(int index)
     presetLine->setText(QCoreApplication::translate("Laboratory", description.line));
 }
 
-std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() const
+std::variant<LaboratoryRun, QString> LaboratoryPanel::requestedRun() const
 {
     LaboratoryRun run;
     LaboratorySettings &s = run.settings;
@@ -268,29 +335,29 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
     const int size = gridSize->currentIndex() == 1 ? 5 : 3;
     s.grid.size = size;
     for (int i = 0; i < size * size; ++i) {
-        const auto w = readWeight(weights[std::size_t(i / size * 5 + i % size)]->text());
+        const auto w = readWeight(weights[std::size_t(i / size * 5 + i % size)]->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
-            return LaboratoryRefusal{tr("Satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+            return tr("Satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(refusalWords(*no));
         s.grid.weights[std::size_t(i)] = std::get<double>(w);
     }
     if (!divisor->text().trimmed().isEmpty()) {
-        const auto d = parseDivisor(divisor->text());
+        const auto d = parseDivisor(divisor->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&d))
-            return *no;
+            return refusalWords(*no);
         s.divisor = std::get<double>(d);
     }
-    const auto o = parseOffset(offset->text().trimmed().isEmpty() ? QStringLiteral("0") : offset->text());
+    const auto o = parseOffset(offset->text().trimmed().isEmpty() ? std::string("0") : offset->text().toStdString());
     if (const auto *no = std::get_if<LaboratoryRefusal>(&o))
-        return *no;
+        return refusalWords(*no);
     s.offset = std::get<int>(o);
     s.absolute = absolute->isChecked();
     if (secondGridOn->isChecked()) {
         LaboratoryGrid second;
         second.size = size;
         for (int i = 0; i < size * size; ++i) {
-            const auto w = readWeight(secondWeights[std::size_t(i / size * 5 + i % size)]->text());
+            const auto w = readWeight(secondWeights[std::size_t(i / size * 5 + i % size)]->text().toStdString());
             if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
-                return LaboratoryRefusal{tr("İkinci ızgara, satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+                return tr("İkinci ızgara, satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(refusalWords(*no));
             second.weights[std::size_t(i)] = std::get<double>(w);
         }
         s.secondGrid = second;
@@ -299,9 +366,9 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
     s.medianSize = medianSize->currentIndex() == 1 ? 5 : 3;
     // The rule alone, or on a grid's result; the median takes none.
     if (s.operation == LaboratoryOperation::Threshold || (s.operation == LaboratoryOperation::Grid && ruleOnGrid->isChecked())) {
-        const auto parsed = parseThresholdRule(rule->text());
+        const auto parsed = parseThresholdRule(rule->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&parsed))
-            return *no;
+            return refusalWords(*no);
         s.threshold = std::get<ThresholdRule>(parsed);
     }
     if (noiseOn_) {
@@ -309,15 +376,15 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
         run.seed = noiseShownSeed_;
     }
     if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
-        return *no;
+        return refusalWords(*no);
     return run;
 }
 
 void LaboratoryPanel::applyClick()
 {
     const auto requested = requestedRun();
-    if (const auto *no = std::get_if<LaboratoryRefusal>(&requested)) {
-        message->setText(no->message);
+    if (const auto *no = std::get_if<QString>(&requested)) {
+        message->setText(*no);
         return;
     }
     message->clear();
@@ -413,8 +480,8 @@ std::optional<LensSources::Laboratory> LaboratoryPanel::lensAt(QPoint at) const
         return std::nullopt;
     LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
     const LoopListing listing = laboratoryListing(lastRun_->settings);
-    QString ruleText = listing.lines.value(listing.drawLine - 1).trimmed();
+    QString ruleText = listingWords(listing).value(listing.drawLine - 1).trimmed();
     if (lastRun_->settings.threshold)
-        ruleText += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
+        ruleText += QStringLiteral("; %1").arg(QString::fromStdString(thresholdRuleText(*lastRun_->settings.threshold)));
     return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, ruleText};
 }

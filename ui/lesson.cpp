@@ -2,16 +2,19 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lesson.h"
 
+#include "effects/effectwords.h"
 #include "effects/histogram.h"
 #include "effects/laboratoryworking.h"
 #include "effects/pointeffects.h"
 #include "effects/slowmotion.h"
 #include "effects/stepindex.h"
 #include "effects/working.h"
+#include "ui/accessibility.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/picturebox.h"
+#include "ui/presentation.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -54,6 +57,10 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
     connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
     keysFollow();
+    // The lens full screen (F11), or as a picture.
+    presentation_ = new PresentationMode(*lensPanel_, windows_, window,
+                                         [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
+    connect(presentation_, &PresentationMode::notice, this, &Lesson::notice);
     // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
     original_.installEventFilter(this);
     processedPhoto_.installEventFilter(this);
@@ -115,6 +122,8 @@ void Lesson::pinPixel(QPoint at)
         photo->setMark(PictureBox::Mark::Pinned, at);
     emit pinned();
     refreshLens();
+    Announcer::announce(&processedPhoto_, pinSummary(at, lastRun_ ? effectCaption(lastRun_->effect) : QString(),
+                                                     lastRun_ ? lastRunsBox().Point(at.x(), at.y()) : -1));
 }
 
 void Lesson::releasePin()
@@ -141,10 +150,10 @@ const RunWorking *Lesson::lastRunWorking()
     if (!lastWorking_) {
         // The black and white window's boxes are smaller than the largest
         // picture: what falls outside them is not drawn.
-        QSize box;
+        std::optional<core::Size> box;
         if (describe(lastRun_->effect).drawsOnBlackWhiteWindow) {
             const PictureSurface &drawn = lastRunsBox();
-            box = QSize(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
+            box = core::Size(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
         }
         lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace(), box);
     }
@@ -164,8 +173,18 @@ void Lesson::pictureLoaded()
     if (importingSlowly())
         slowRun_->stop();
     workspaceHoldsOriginal_ = false;
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
+}
+
+void Lesson::releasePinBeyondPicture()
+{
+    // A smaller picture has no pixel where the pin was: what the grid would
+    // show there is the last picture's, and the pin is let go instead.
+    const PictureSurface &picture = original_.surface();
+    if (pinned_ && (pinned_->x() >= int(picture.ScaleWidth()) || pinned_->y() >= int(picture.ScaleHeight())))
+        releasePin();
 }
 
 bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -191,6 +210,7 @@ void Lesson::imported()
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
 }
@@ -302,11 +322,13 @@ void Lesson::refreshLens()
     // A run that waits or was stopped halfway: the working ends at what the
     // box shows now, not at what the whole run would draw.
     const SlowRunPlayer::State state = slowRun_->state();
+    if (state == SlowRunPlayer::State::Running && !slowRun_->showsImport() && sources.importPass == 0)
+        sources.runningPass = slowRun_->pass();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
         // Once every step is made, the draws sorted by pixel answer at once;
         // while steps are still being made, the steps so far are gone through.
-        const StepsAtPixel at = slowRun_->allMade() ? slowRunIndex().at(slowRun_->taken(), *shown)
+        const StepsAtPixel at = slowRun_->allMade() ? slowRunIndex().at(slowRun_->taken(), toPoint(*shown))
                                                     : slowRun_->stepsAt(runsBoxNumber(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
@@ -373,7 +395,7 @@ void Lesson::slowRunAdvanced()
         source = drawn;
         // An import marks the same pixel on both photos.
         if (!at->isImport() && lastRun_)
-            source = pointEffectSource(lastRun_->effect, windows_.workspace(), *drawn);
+            source = toQPoint(pointEffectSource(lastRun_->effect, windows_.workspace(), toPoint(*drawn)));
     }
     original_.setMark(PictureBox::Mark::Current, source);
     processedPhoto_.setMark(PictureBox::Mark::Current, drawn);

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
+#include "effects/effectwords.h"
 
+#include "surface/qtpicture.h"
+#include "ui/accessibility.h"
 #include "workspace/workspace.h"
 
 #include <QApplication>
@@ -40,6 +43,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     outer->addWidget(scroll);
     auto *page = new QWidget;
     scroll->setWidget(page);
@@ -48,6 +52,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     auto *form = new QFormLayout;
     level_ = new QComboBox;
     level_->setObjectName(QStringLiteral("practiceLevel"));
+    level_->setAccessibleName(tr("Seviye"));
     for (int l = 0; l < kPracticeLevelCount; ++l)
         level_->addItem(practiceLevelName(PracticeLevel(l)));
     level_->setToolTip(tr("Seviye: hangi efektlerin sorulacağı, bir kanaldan derin erozyona"));
@@ -100,6 +105,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
         answers_[c]->setObjectName(QStringLiteral("practiceAnswer%1").arg(c));
         answers_[c]->setRange(0, ImageWorkspace::kLastIndex);
         answers_[c]->setToolTip(tr("Cevabınız: yazın ya da oklarla değiştirin; “Kontrol et” dener"));
+        answerLabels_[c]->setBuddy(answers_[c]);
         answerRow->addWidget(answerLabels_[c]);
         answerRow->addWidget(answers_[c]);
     }
@@ -128,6 +134,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     hints_ = new QPlainTextEdit;
     hints_->setObjectName(QStringLiteral("practiceHints"));
     hints_->setReadOnly(true);
+    readableFromItsStart(hints_, tr("İpuçları"));
     hints_->setMinimumHeight(90);
     layout->addWidget(hints_);
     score_ = new QLabel;
@@ -152,7 +159,7 @@ void PracticePanel::startClick()
         settings = mainWindowInputs_();
         // A mosaic size the run would answer with its message is the 2 it then draws with.
         if (!validMosaicSize(settings->mosaicText))
-            settings->mosaicText = QStringLiteral("2");
+            settings->mosaicText = std::string("2");
     }
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;
@@ -186,7 +193,7 @@ void PracticePanel::showQuestion()
     for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
         w->setEnabled(asking);
     hints_->setVisible(asking);
-    emit pixelAsked(asking ? std::optional(round_->question().pixel) : std::nullopt);
+    emit pixelAsked(asking ? std::optional(toQPoint(round_->question().pixel)) : std::nullopt);
     if (!asking) {
         if (!round_) {
             title_->setText(tr("Bir seviye seçip “Başla”ya basın."));
@@ -227,8 +234,15 @@ void PracticePanel::showQuestion()
         answers_[c]->setValue(0);
         if (used)
             answerLabels_[c]->setText(labels[int(c)]);
+        // Heard with the box the focus comes to: the question itself.
+        answers_[c]->setAccessibleDescription(practiceQuestionText(q));
     }
     hints_->clear();
+    // A new question takes the keyboard to its first answer box.
+    if (const QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
+        answers_[0]->setFocus(Qt::OtherFocusReason);
+        answers_[0]->selectAll();
+    }
 }
 
 void PracticePanel::checkClick()
@@ -254,6 +268,7 @@ void PracticePanel::checkClick()
                               "çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın."));
     else
         feedback_->setText(tr("Yanlış. Yeniden deneyin ya da bir ipucu alın."));
+    Announcer::announce(this, feedback_->text());
 }
 
 void PracticePanel::hintClick()
@@ -263,10 +278,12 @@ void PracticePanel::hintClick()
     const QString hint = round_->takeHint();
     if (hint.isEmpty()) {
         feedback_->setText(tr("Bütün ipuçları verildi."));
+        Announcer::announce(this, feedback_->text());
         return;
     }
     hints_->appendPlainText(tr("İpucu %1:").arg(round_->record().hintsUsed));
     hints_->appendPlainText(hint);
+    Announcer::announce(this, tr("İpucu %1:").arg(round_->record().hintsUsed) + u' ' + hint);
     hints_->appendPlainText(QString());
 }
 
@@ -282,6 +299,7 @@ void PracticePanel::nextClick()
     if (round_->finished())
         showEnd();
     showQuestion();
+    Announcer::announce(this, (feedback_->text() + u' ' + title_->text()).trimmed());
 }
 
 void PracticePanel::showEnd()

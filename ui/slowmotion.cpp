@@ -2,6 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/slowmotion.h"
 
+#include "surface/qtpicture.h"
+#include "effects/workingwords.h"
+#include "ui/accessibility.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -65,10 +69,10 @@ bool SlowRunPlayer::makeMore()
 
 StepsAtPixel SlowRunPlayer::stepsAt(int box, QPoint pixel) const
 {
-    StepsAtPixel at = stepsAtPixel(steps_, next_, box, pixel);
+    StepsAtPixel at = stepsAtPixel(steps_, next_, box, toPoint(pixel));
     // Steps not made yet are counted by their source.
     if (source_ && !source_->finished())
-        at.all = source_->drawsAt(box, pixel);
+        at.all = source_->drawsAt(box, toPoint(pixel));
     return at;
 }
 
@@ -111,6 +115,7 @@ void SlowRunPlayer::forget()
 {
     if (active())
         return;
+    const bool shown = state_ != State::Idle;
     source_.reset();
     steps_.clear();
     steps_.shrink_to_fit();
@@ -118,6 +123,8 @@ void SlowRunPlayer::forget()
     next_ = 0;
     current_.reset();
     state_ = State::Idle;
+    if (shown)
+        emit forgotten();
 }
 
 int SlowRunPlayer::pass() const
@@ -225,6 +232,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 
     stepSize = new QComboBox;
     stepSize->setObjectName(QStringLiteral("lensSlowStepSize"));
+    stepSize->setAccessibleName(tr("Adım büyüklüğü"));
     stepSize->addItem(tr("1 piksel"), 1);
     stepSize->addItem(tr("10 piksel"), 10);
     stepSize->addItem(tr("100 piksel"), 100);
@@ -232,6 +240,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     stepSize->setCurrentIndex(1);
     pace = new QComboBox;
     pace->setObjectName(QStringLiteral("lensSlowPace"));
+    pace->setAccessibleName(tr("Hız"));
     pace->addItem(tr("saniyede 2 adım"), 500);
     pace->addItem(tr("saniyede 10 adım"), 100);
     pace->addItem(tr("saniyede 50 adım"), 20);
@@ -277,6 +286,11 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     connect(enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
+    connect(&player_, &SlowRunPlayer::forgotten, this, [this] {
+        // The next run, drawn at once, has no listing to light.
+        listing_ = LoopListing();
+        showState();
+    });
     player_.setStepSize(stepSize->currentData().toInt());
     player_.setInterval(pace->currentData().toInt());
     showState();
@@ -285,6 +299,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 void SlowMotionBar::setListing(const LoopListing &listing)
 {
     listing_ = listing;
+    listingLines_ = listingWords(listing);
     showState();
 }
 
@@ -339,8 +354,12 @@ void SlowMotionBar::showState()
     if (going || player_.state() == SlowRunPlayer::State::Stopped)
         line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
+    if (player_.state() != said_ && player_.state() != SlowRunPlayer::State::Running
+        && player_.state() != SlowRunPlayer::State::Idle)
+        Announcer::announce(this, line);
+    said_ = player_.state();
     // The loop, the line the run is at lit, while a run is shown.
-    const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
+    const bool showCode = !listingLines_.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);
     if (!showCode)
         return;
@@ -350,10 +369,10 @@ void SlowMotionBar::showState()
     const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
     // A line longer than the panel is wide wraps rather than be cut.
     QString html = QStringLiteral("<pre style=\"margin:0; white-space:pre-wrap\">");
-    for (int n = 0; n < listing_.lines.size(); ++n) {
+    for (int n = 0; n < listingLines_.size(); ++n) {
         if (compact && n != lit && n != lit - 1)
             continue;
-        const QString text = listing_.lines[n].toHtmlEscaped();
+        const QString text = listingLines_[n].toHtmlEscaped();
         html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
                          : QStringLiteral("  %1").arg(text);
         html += QLatin1Char('\n');

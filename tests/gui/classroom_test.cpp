@@ -94,7 +94,7 @@ private slots:
         // processed photo stays.
         form1->Option2->setChecked(true);
         click(form1->Command1);
-        const QImage drawn = form1->Picture2->surface().Image();
+        const core::Picture drawn = form1->Picture2->surface().Image();
         click(form1->Command5);
         windows().form3().close();
         QVERIFY(form1->Picture2->surface().Image() == drawn);
@@ -129,11 +129,13 @@ private slots:
         QCOMPARE(form3.File1->item(0)->text(), QStringLiteral("a.bmp"));
 
         // Every drive's name fits its box; the whole path is its tooltip.
+        // Two drives of one name (two mounts at ".../mnt", as the FAT
+        // tests make while they run) say their folders in brackets after it.
         for (int n = 0; n < form3.Drive1->count(); ++n) {
             const QString path = form3.Drive1->itemData(n).toString();
             QCOMPARE(form3.Drive1->itemData(n, Qt::ToolTipRole).toString(), QDir::toNativeSeparators(path));
-            const QString name = form3.Drive1->itemText(n);
-            QVERIFY2(path == QDir::rootPath() || !name.contains(u'/'), qPrintable(name));
+            const QString name = form3.Drive1->itemText(n).section(QStringLiteral(" ("), 0, 0);
+            QVERIFY2(path == QDir::rootPath() || !name.contains(u'/'), qPrintable(form3.Drive1->itemText(n)));
         }
     }
 
@@ -228,7 +230,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(8).startsWith("\x89PNG"));
         const LoadedPicture saved = loadPicture(written, QSize(501, 501));
-        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == form1->Picture2->surface().Image());
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == toQImage(form1->Picture2->surface().Image()));
         // The fixed-name file is not written by it.
         QVERIFY(!QFileInfo::exists(program->path(QStringLiteral("~~deneme.bmp"))));
 
@@ -245,7 +247,7 @@ private slots:
         }
         const LoadedPicture grey = loadPicture(program->path(QStringLiteral("sonuclar/gri.bmp")), QSize(501, 501));
         QVERIFY2(grey.ok(), qPrintable(grey.error));
-        QVERIFY(grey.picture.convertToFormat(QImage::Format_RGB32) == form4.Picture2->surface().Image());
+        QVERIFY(grey.picture.convertToFormat(QImage::Format_RGB32) == toQImage(form4.Picture2->surface().Image()));
 
         // Cancelled, it writes nothing.
         {
