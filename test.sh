@@ -67,7 +67,20 @@ build() { # name, then the environment for scripts/kur.sh as NAME=value words
 # FAT test mounts a FAT image through its FUSE driver.
 extra="desktop-file-utils groff-base appstream man-db fusefat dosfstools"
 $quick || extra="$extra clang libclang-rt-14-dev"
+# The lesson's page: the core compiled with emscripten, its tests under Node
+# in the system's Chromium through puppeteer-core (tests/web).
+extra="$extra emscripten chromium nodejs"
+web_tools() {
+  if ! command -v npm > /dev/null; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm
+  fi
+  [ -d "$root/tests/web/node_modules/puppeteer-core" ] ||
+    npm ci --prefix "$root/tests/web" --no-audit --no-fund --loglevel=error
+}
 if build "normal (g++)" GORUNTU_EXTRA_PACKAGES="$extra"; then
+  web_tools || fail "web: puppeteer-core kurulamadı / could not be installed"
   # The benchmarks are not part of `all`; building them here keeps them compiling.
   if cmake --build "$root/build" -j "$(nproc)" --target benchmarks > /dev/null; then
     summary+=("benchmarks: derlendi / built")

@@ -5,6 +5,7 @@
 #include "batch/language.h"
 #include "batch/plan.h"
 #include "batch/run.h"
+#include "effects/effectwords.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
@@ -29,14 +30,19 @@ QString translated(const char *text)
     return QCoreApplication::translate("Exercises", text);
 }
 
-// The level of a question about `effect` on a mixed sheet: erosion at
-// either depth, the rest at their own level.
+// The level of a question about `effect` on a mixed sheet: drawn among
+// the levels that ask about it alone where it has more than one (erosion at
+// one pass and deep), otherwise its level at the default settings.
 PracticeLevel mixedLevel(Effect effect, PracticeRandom &random, const std::optional<RunInputs> &settings)
 {
     if (settings)
         return levelOf(effect, *settings);
-    if (effect == Effect::Erosion)
-        return random.below(2) == 0 ? PracticeLevel::ErosionOnePass : PracticeLevel::ErosionDeep;
+    std::vector<PracticeLevel> own;
+    for (int n = 0; n < kPracticeLevelCount; ++n)
+        if (const auto level = PracticeLevel(n); effectsOfLevel(level) == std::vector<Effect>{effect})
+            own.push_back(level);
+    if (own.size() > 1)
+        return own[std::size_t(random.below(int(own.size())))];
     RunInputs plain;
     return levelOf(effect, plain);
 }
@@ -153,11 +159,12 @@ QString settingsOptions(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList words;
     if (effect.uses(EffectSetting::MosaicSize))
-        words << QStringLiteral("--mosaic") << inputs.mosaicText;
+        words << QStringLiteral("--mosaic") << QString::fromStdString(inputs.mosaicText);
     if (effect.uses(EffectSetting::RangeBounds))
-        words << QStringLiteral("--lower") << inputs.lowerText << QStringLiteral("--upper") << inputs.upperText;
+        words << QStringLiteral("--lower") << QString::fromStdString(inputs.lowerText) << QStringLiteral("--upper")
+              << QString::fromStdString(inputs.upperText);
     if (effect.uses(EffectSetting::ErosionDepth))
-        words << QStringLiteral("--erosion") << inputs.erosionText;
+        words << QStringLiteral("--erosion") << QString::fromStdString(inputs.erosionText);
     if (effect.uses(EffectSetting::Sliders))
         words << QStringLiteral("--brightness") << QString::number(inputs.brightness) << QStringLiteral("--red")
               << QString::number(inputs.redFilter) << QStringLiteral("--green") << QString::number(inputs.greenFilter)

@@ -3,6 +3,7 @@
 #include "batch/laboratoryoptions.h"
 
 #include "batch/language.h"
+#include "effects/laboratorywords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -43,16 +44,16 @@ UsageError refusal(const Given &given, const QString &why)
 // told with the presets' names in the language spoken.
 std::variant<LaboratoryGrid, UsageError> gridOf(const Given &given)
 {
-    if (namesNoWeight(given.value) && !gridPresetNamed(given.value)) {
+    if (namesNoWeight(given.value.toStdString()) && !gridPresetNamed(given.value.toStdString())) {
         QStringList names;
         for (const GridPresetDescription &preset : gridPresets())
             names << QLatin1String(batchSpeaksEnglish() ? preset.englishWord : preset.word);
         return refusal(given, batchText(QT_TRANSLATE_NOOP("Batch", "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2."))
                                   .arg(given.value.trimmed(), names.join(QStringLiteral(", "))));
     }
-    const auto grid = parseGrid(given.value);
+    const auto grid = parseGrid(given.value.toStdString());
     if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
-        return refusal(given, no->message);
+        return refusal(given, refusalWords(*no));
     return std::get<LaboratoryGrid>(grid);
 }
 
@@ -150,7 +151,7 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return *no;
         s.secondGrid = std::get<LaboratoryGrid>(grid);
         if (s.secondGrid->size != s.grid.size)
-            return refusal(of("izgara2"), checkSettings(s)->message);
+            return refusal(of("izgara2"), refusalWords(*checkSettings(s)));
     }
     if (has("birlestir")) {
         if (!has("izgara2"))
@@ -164,22 +165,22 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return refusal(of("birlestir"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; kok ya da toplam olmalı.")).arg(how));
     }
     if (has("bolen")) {
-        const auto divisor = parseDivisor(of("bolen").value);
+        const auto divisor = parseDivisor(of("bolen").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&divisor))
-            return refusal(of("bolen"), no->message);
+            return refusal(of("bolen"), refusalWords(*no));
         s.divisor = std::get<double>(divisor);
     }
     if (has("ekle")) {
-        const auto offset = parseOffset(of("ekle").value);
+        const auto offset = parseOffset(of("ekle").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&offset))
-            return refusal(of("ekle"), no->message);
+            return refusal(of("ekle"), refusalWords(*no));
         s.offset = std::get<int>(offset);
     }
     s.absolute = has("mutlak");
     if (has("esik")) {
-        const auto rule = parseThresholdRule(of("esik").value);
+        const auto rule = parseThresholdRule(of("esik").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&rule))
-            return refusal(of("esik"), no->message);
+            return refusal(of("esik"), refusalWords(*no));
         s.threshold = std::get<ThresholdRule>(rule);
     }
     if (has("tohum") && !has("gurultu"))
@@ -204,43 +205,13 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     // Every value read above is one checkSettings takes; were one not, an
     // option given (the first by its Turkish name) is named.
     if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
-        return refusal(given.begin()->second, no->message);
+        return refusal(given.begin()->second, refusalWords(*no));
     taken.run = run;
     return taken;
 }
 
-const char *laboratoryHelp(bool english)
-{
-    if (english)
-        return R"(
-The laboratory, instead of an effect (on the picture as imported, the
-sliders not applied):
-      --grid W1,W2,...       your own grid: 9 (3 x 3) or 25 (5 x 5) weights,
-                             row by row, fractions with a point; or a preset:
-                             identity, mean3, mean5, gaussian3, gaussian5,
-                             sharpen, laplacian, sobel-horizontal,
-                             sobel-vertical, emboss (or by its Turkish name:
-                             birim, ortalama3, ortalama5, gauss3, gauss5,
-                             keskin, laplace, sobel-yatay, sobel-dikey,
-                             kabartma). Per channel: round(sum of weight x
-                             value / divisor) + offset, clamped to 0..255;
-                             at most 6 places, a million at most
-      --divisor D            the divisor (the sum of the weights; 1 if 0)
-      --offset O             added after the division, -100000..100000 (0)
-      --absolute             the sum's absolute value before the division
-      --grid2 W1,W2,...      a second grid, combined with the first
-      --combine root|sum     sqrt(a^2 + b^2) (root) or |a| + |b| (sum)
-      --median 3|5           the median of 3 x 3 or 5 x 5 per channel
-      --noise P --seed S     salt and pepper on P per cent of the pixels from
-                             the number S, 0..4294967295 (1), before the grid
-                             or the median
-      --threshold RULE       white where RULE holds, black elsewhere, e.g.
-                             "R>120&G<80|B>200" (AND binds first; R, G, B,
-                             GREY; numbers 0..255); after a grid, on its
-                             result; not with --median
-  goruntu-toplu cat.jpg --grid sobel-horizontal --grid2 sobel-vertical -o e.png
-)";
-    return R"(
+// The laboratory's lines of the help; their English is in the translation file.
+const char *const kLaboratoryHelp = QT_TRANSLATE_NOOP("Batch", R"(
 Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz):
       --izgara A1,A2,...     kendi ızgaranız: satır satır 9 (3 x 3) ya da 25
                              (5 x 5) ağırlık, kesirler noktayla; ya da hazır
@@ -265,5 +236,13 @@ Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz)
                              GRI; sayılar 0..255); ızgarayla, onun
                              sonucunda; --medyan ile değil
   goruntu-toplu kedi.jpg --izgara sobel-yatay --izgara2 sobel-dikey -o k.png
-)";
+)");
+
+const char *laboratoryHelp(bool english)
+{
+    static const QByteArray englishHelp = [] {
+        const QString translated = windowsEnglish("Batch", kLaboratoryHelp);
+        return (translated.isEmpty() ? QString::fromUtf8(kLaboratoryHelp) : translated).toUtf8();
+    }();
+    return english ? englishHelp.constData() : kLaboratoryHelp;
 }

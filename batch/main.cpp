@@ -23,6 +23,9 @@
 #include <new>
 #include <string>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -149,6 +152,15 @@ std::string outOfMemoryLine = "goruntu-toplu: Bellek yetmedi; daha az iş birden
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // The workers share four heaps instead of one each. A heap keeps what
+    // is freed in it for its next allocation (the run asks it to, see
+    // runFiles), and a worksheet takes 40 MB: kept by each of 15 workers,
+    // 600 MB; by four heaps, whose memory the next sheets reuse, within
+    // the run's 300 MB. Told before any thread starts, since the number of
+    // heaps is settled when the first one beyond the main heap is made.
+    mallopt(M_ARENA_MAX, 4);
+#endif
     // Ctrl+C or SIGTERM: the files being written are finished, none is
     // begun; a second one ends the program at once. Before anything else,
     // so that one that comes while the program starts stops it the same way.

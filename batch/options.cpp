@@ -4,6 +4,7 @@
 
 #include "batch/language.h"
 #include "batch/laboratoryoptions.h"
+#include "effects/effectlists.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,17 +14,16 @@
 
 namespace {
 
-const char *const kHelp = R"(Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
+// The help; %1 is the -e option's lines, %2 and %3 the number of effects
+// (dokuz, dokuzu). Its English is in the translation file.
+const char *const kHelp = QT_TRANSLATE_NOOP("Batch", R"(Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
 
 Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün okunabilen bütün
 resimleri: BMP, JPEG, GIF, PNG..., büyük-küçük harf fark etmeden). Her resim,
 pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
 çalışma alanına alınır, seçilen efektle bir kez işlenir ve yazılır.
 
-  -e, --efekt AD|1..9        efekt: Pozitif, Negatif, "Alt üst",
-                             "Ayna görüntüsü", "Buzlu cam", "Renk aralığı",
-                             "Siyah / Beyaz", "Kenar çizgileri", Erozyon
-                             (varsayılan Pozitif)
+%1
       --parlaklik N          parlaklık, -255..255 (0)
       --kirmizi N, --yesil N, --mavi N
                              kanal filtreleri, -255..255 (0)
@@ -38,11 +38,11 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
                              en çok: çekirdek sayısı; bütün çalıştırma
                              300 MB bellekte kalır)
       --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
-                             dokuz efekti (ayarları ve kuralıyla) bir HTML
+                             %2 efekti (ayarları ve kuralıyla) bir HTML
                              sayfası ve bir PNG'de
       --alistirma N          --sayfa ile: RESİM için N soruluk alıştırma
                              sayfası, cevap anahtarı (HTML) ve CSV; -e
-                             birkaç kez verilebilir, verilmezse dokuzu karışık
+                             birkaç kez verilebilir, verilmezse %3 karışık
       --tohum S              alıştırmaların tohumu: aynı S aynı sayfalar
       --ogrenci N            N öğrenciye ayrı sorulu, numaralı sayfalar
   -q, --sessiz               yalnızca hataları yaz
@@ -65,63 +65,11 @@ Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
   goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
   goruntu-toplu --sayfa sayfalar/ ornekler/
   goruntu-toplu kedi.jpg --alistirma 8 --tohum 4711 --sayfa sinif/
-)";
-
-const char *const kHelpEnglish = R"(Usage: goruntu-toplu [options] INPUT... -o OUTPUT
-
-Each INPUT is a picture file or a folder (every picture in it that can be
-read: BMP, JPEG, GIF, PNG..., in any case). Each picture is fitted to
-501 x 501 as in the windowed program, imported into the workspace through
-base-2 digit strings, processed once with the chosen effect and written. The
-processed photo equals, pixel for pixel, the same area of the windowed
-program's processed photo.
-
-  -e, --effect NAME|1..9     effect: positive, negative, upside-down,
-                             mirror-image, frosted-glass, colour-range,
-                             black-and-white, edge-lines, erosion (the Turkish
-                             names work too; default positive)
-      --brightness N         brightness, -255..255 (0)
-      --red N, --green N, --blue N
-                             channel filters, -255..255 (0)
-      --mosaic TEXT          mosaic size (2); outside 1..4: the message and 2
-      --lower TEXT           lower bound of the colour range (64)
-      --upper TEXT           upper bound of the colour range (128)
-      --erosion TEXT         erosion depth (3)
-  -o, --output PATH          a .bmp or .png file for one input; otherwise a
-                             folder (not "-")
-      --format bmp|png       file format when writing into a folder (bmp)
-  -j, --jobs N               files processed at once (default and most: the
-                             number of cores; the whole run stays within
-                             300 MB of memory)
-      --sheet FOLDER         worksheets: for each picture the original and the
-                             nine effects (with settings and rule) as HTML
-                             and one PNG
-      --exercises N          with --sheet: an exercise sheet of N questions
-                             on PICTURE, its answer key (HTML) and CSV; -e
-                             may be repeated, left out for all nine mixed
-      --seed S               the exercises' seed: the same S, the same sheets
-      --students N           N numbered sheets with other questions each
-  -q, --quiet                print errors only
-  -v, --verbose              a line per file: input, output, size, note
-      --version              print the version
-  -h, --help                 this help
-
-"black-and-white" writes five files: NAME-orijinal, -ortalama, -kirmizi,
--yesil, -mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or
-a.bmp in two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in
-input order. An input itself (even through a link) is never an output.
-An option given more than once takes the last value given.
-Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
-Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
-LC_ALL, LC_MESSAGES, LANG.
-
-Examples:
-  goruntu-toplu -e negative pictures/ -o negatives/
-  goruntu-toplu -e frosted-glass --mosaic 3 --brightness 20 cat.jpg -o cat.png
-  goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
-  goruntu-toplu --sheet sheets/ samples/
-  goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
-)";
+)");
+// The -e option's first column (%1: the numbers), and what it says (%1:
+// the effects' names, %2: the default's).
+const char *const kEffectOption = QT_TRANSLATE_NOOP("Batch", "  -e, --efekt AD|%1");
+const char *const kEffectOptionText = QT_TRANSLATE_NOOP("Batch", "efekt: %1 (varsayılan %2)");
 
 const std::vector<OptionSpelling> kOptions = {
     {"e", "efekt", "effect", "ad"},
@@ -160,7 +108,7 @@ const struct
 const struct
 {
     const char *option;
-    QString RunInputs::*text;
+    std::string RunInputs::*text;
 } kTexts[] = {
     {"mozaik", &RunInputs::mosaicText},
     {"alt-sinir", &RunInputs::lowerText},
@@ -228,10 +176,13 @@ QString typedOption(const QStringList &words, const char *turkish)
 const char *const kWithPictures = QT_TRANSLATE_NOOP("Batch", "resim yazarken (--sayfa ve --alistirma olmadan)");
 const char *const kWithAnEffect = QT_TRANSLATE_NOOP("Batch", "bir efektle (deney kaydırıcıları ve kutuları kullanmaz)");
 
+UsageError changesNothing(const QString &typed, const QString &goesWith)
+{
+    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.").arg(typed, goesWith)};
+}
 UsageError changesNothing(const QString &typed, const char *goesWith)
 {
-    return UsageError{QCoreApplication::translate("Batch", "%1 bu çalıştırmada etkisiz; yalnız %2 verilebilir.")
-                          .arg(typed, QCoreApplication::translate("Batch", goesWith))};
+    return changesNothing(typed, QCoreApplication::translate("Batch", goesWith));
 }
 
 // The options that change nothing in the run the command line asks for:
@@ -257,8 +208,9 @@ std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, 
         if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
             return changesNothing(typed, kWithPictures);
         if (name == u"efekt" && worksheets)
-            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz "
-                                                                    "efektin hepsini gösterir)"));
+            return changesNothing(typed, QCoreApplication::translate("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 "
+                                                                                   "efektin hepsini gösterir)")
+                                             .arg(QString::fromStdString(effectCount(batchSpeaksEnglish() ? CountWord::English : CountWord::Turkish))));
         if (name == u"is-sayisi" && exercises)
             return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (alıştırmalar tek "
                                                                     "resimden yapılır)"));
@@ -288,6 +240,56 @@ QString parserError(const QCommandLineParser &parser)
     if (const auto match = unexpected.match(text); match.hasMatch())
         return QCoreApplication::translate("Batch", "“%1” seçeneği değer almaz.").arg(match.captured(1));
     return text;
+}
+
+// A text of the batch program in Turkish or English, whichever language
+// the program speaks.
+QString inLanguage(const char *turkish, bool english)
+{
+    const QString translated = english ? windowsEnglish("Batch", turkish) : QString();
+    return translated.isEmpty() ? QString::fromUtf8(turkish) : translated;
+}
+
+// An option of the help: its first column, then its text from column 30 on,
+// broken before a word that would pass column 78. `words` are the text's
+// words, each effect's name one word.
+QString optionLines(const QString &head, const QStringList &words)
+{
+    constexpr int kColumn = 29, kWidth = 78;
+    QString out = head.size() < kColumn - 1 ? head.leftJustified(kColumn) : head + u'\n' + QString(kColumn, u' ');
+    qsizetype line = kColumn;
+    for (qsizetype k = 0; k < words.size(); ++k) {
+        if (k > 0 && line + 1 + words[k].size() > kWidth) {
+            out += u'\n' + QString(kColumn, u' ');
+            line = kColumn;
+        } else if (k > 0) {
+            out += u' ';
+            ++line;
+        }
+        out += words[k];
+        line += words[k].size();
+    }
+    return out;
+}
+
+// The help with the effects of the table: -e's names and numbers, how many there are.
+QString madeHelp(bool english)
+{
+    QStringList names;
+    for (const EffectDescription &effect : effectTable())
+        names << QString::fromStdString(english ? commandWord(effect) : quotedWhereBlank(effect.caption)) + u',';
+    names.last().chop(1);
+    const EffectDescription &byDefault = describe(RunInputs().effect);
+    const QString defaultName = QString::fromStdString(english ? commandWord(byDefault) : std::string(byDefault.caption));
+    const QStringList text = inLanguage(kEffectOptionText, english).split(QStringLiteral("%1"));
+    QStringList words = text.value(0).split(u' ', Qt::SkipEmptyParts);
+    words += names;
+    words += text.value(1).arg(defaultName).split(u' ', Qt::SkipEmptyParts);
+    const QString effectOption = optionLines(inLanguage(kEffectOption, english).arg(QString::fromStdString(optionNumbers())), words);
+    const CountWord count = english ? CountWord::English : CountWord::Turkish;
+    const CountWord countOf = english ? CountWord::English : CountWord::TurkishAccusative;
+    return inLanguage(kHelp, english)
+        .arg(effectOption, QString::fromStdString(effectCount(count)), QString::fromStdString(effectCount(countOf)));
 }
 
 } // namespace
@@ -334,8 +336,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     if (parser.isSet("efekt")) {
         const std::optional<Effect> effect = effectNamed(parser.value("efekt"));
         if (!effect)
-            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                  .arg(typedOption(words, "efekt"), parser.value("efekt"))};
+            return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.")
+                                  .arg(typedOption(words, "efekt"), parser.value("efekt"), QString::fromStdString(optionNumbers()))};
         run.effect = *effect;
     }
     if (parser.isSet("alistirma")) {
@@ -343,8 +345,8 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         for (const QString &name : parser.values("efekt")) {
             const std::optional<Effect> effect = effectNamed(name);
             if (!effect)
-                return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.")
-                                      .arg(typedOption(words, "efekt"), name)};
+                return UsageError{QCoreApplication::translate("Batch", "%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.")
+                                      .arg(typedOption(words, "efekt"), name, QString::fromStdString(optionNumbers()))};
             if (std::find(options.effects.begin(), options.effects.end(), *effect) == options.effects.end())
                 options.effects.push_back(*effect);
         }
@@ -393,7 +395,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     }
     for (const auto &text : kTexts)
         if (parser.isSet(text.option))
-            run.*text.text = parser.value(text.option);
+            run.*text.text = parser.value(text.option).toStdString();
 
     options.laboratory = std::get<LaboratoryWords>(laboratory).run;
     if (options.laboratory && parser.isSet("efekt"))
@@ -456,7 +458,8 @@ const std::vector<OptionSpelling> &optionSpellings()
 
 const char *helpText(bool english)
 {
-    return english ? kHelpEnglish : kHelp;
+    static const QByteArray made[2] = {madeHelp(false).toUtf8(), madeHelp(true).toUtf8()};
+    return made[english].constData();
 }
 
 QStringList wordsOf(int argc, char *argv[])

@@ -16,8 +16,8 @@ class NoWindows : public NoImportWindows, public RunWindowSteps
 {
 public:
     explicit NoWindows(QSize size) : size_(size) {}
-    void showMessage(const QString &, const QString &) override { message = true; }
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override { message = true; }
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     // The five boxes are made only for the run that draws into them.
     BlackWhiteBoxes showBlackWhiteWindow() override

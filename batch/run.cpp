@@ -47,7 +47,20 @@ void DecodingBudget::give(qint64 bytes)
 
 namespace {
 
-// The memory held while picture n is decoded, given back when it is read.
+// A sheet's pictures freed, and the memory they took given back to the
+// system (kept, it would stay with this worker's heap, unused until the
+// heap's next sheet, while the budget lets other sheets be made).
+void giveBackWhatTheSheetTook(std::vector<PictureToSave> &files)
+{
+    files.clear();
+    files.shrink_to_fit();
+#if defined(__GLIBC__)
+    ::malloc_trim(0);
+#endif
+}
+
+// The memory held while picture n is decoded (or its sheet made), given
+// back when it is read (or written).
 class DecodingHeld
 {
 public:
@@ -136,6 +149,8 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     // run, the processed ones are copied out after it).
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    // What is kept so stays with the heap it was freed in; the workers
+    // share a few heaps (see main), not one each.
 #endif
     // As many workers as can be started (a user's processes may be limited):
     // those that start share the files; with none, they are done here. Qt's
@@ -340,6 +355,10 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     }();
     if (!loaded.ok())
         return problem(loaded.error);
+    // The sheet is made within the run's memory too: as many at a time as
+    // the budget holds, while the others wait or decode.
+    DecodingHeld making(budget);
+    making.taker()(kWorksheetMakingBytes);
     // The page's and the pictures' names after the input's own, byte for byte.
     const NativePath page = plan.pages[n].files.front();
     const std::string base = page.native().substr(0, page.native().size() - 5); // without ".html"
@@ -365,6 +384,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     }
     // The page and its pictures as one set: all of them or none.
     const QString error = savePictures(files, "png", {{sheetPage(sheet, title, names).toUtf8(), page}});
+    giveBackWhatTheSheetTook(files);
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)

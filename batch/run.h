@@ -36,6 +36,12 @@ private:
 inline constexpr qint64 kRunMemoryBytes = qint64(300) << 20;
 inline constexpr qint64 kProgramBytes = qint64(24) << 20;
 inline constexpr qint64 kWorkerBytes = qint64(4) << 20;
+// What making one worksheet holds besides its picture's decoding, taken
+// from the same budget while it is made: the effects' ten pictures, the
+// contact sheet of about 2,080 x 2,760 pixels (23 MB) and their encoding,
+// measured at 39-41 MB on a 500 x 500 picture, with room for what the heaps
+// keep between sheets. A laboratory's sheet is no larger.
+inline constexpr qint64 kWorksheetMakingBytes = qint64(44) << 20;
 
 // Workers for `asked` jobs (or the cores' number): never more than the
 // cores, nor than the memory of a run holds with a picture of the largest

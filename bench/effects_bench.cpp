@@ -31,7 +31,7 @@ RunInputs inputsOf(Effect effect, const char *erosionDepth)
 {
     RunInputs inputs;
     inputs.effect = effect;
-    inputs.erosionText = QString::fromUtf8(erosionDepth);
+    inputs.erosionText = erosionDepth;
     return inputs;
 }
 

@@ -5,8 +5,10 @@
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
 #include "workspace/import.h"
+#include "surface/picturefile.h"
 
 #include <QDir>
+#include <QImage>
 #include <QTemporaryDir>
 #include <array>
 #include <benchmark/benchmark.h>
@@ -38,6 +40,29 @@ BENCHMARK(importPictureOfSide)
     ->ArgNames({"side", "afterFill"})
     ->ArgsProduct({{500, 501}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
+
+// A JPEG of side x side read into the workspace's largest picture: shrunk
+// by the reader where it halves or more, decoded whole and scaled down here
+// where it shrinks by less.
+void loadJpegOfSide(benchmark::State &state)
+{
+    const int side = int(state.range(0));
+    QImage source(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            source.setPixel(x, y, qRgb((7 * x + y) & 255, (x * y) & 255, (x ^ y) & 255));
+    QTemporaryDir dir;
+    const QString path = QDir(dir.path()).filePath(QStringLiteral("resim.jpg"));
+    if (!source.save(path, "JPEG", 90)) {
+        state.SkipWithError("the JPEG could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+        benchmark::DoNotOptimize(loaded.picture.constBits());
+    }
+}
+BENCHMARK(loadJpegOfSide)->Arg(600)->Arg(1000)->Arg(1100)->Arg(1500)->Unit(benchmark::kMillisecond);
 
 // The import's second pass alone over a captured 501 x 501 picture, through
 // the digit-string rule (0), through its tabled version (1) and straight from

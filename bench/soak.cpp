@@ -56,8 +56,8 @@ int main(int argc, char **argv)
         RunInputs inputs;
         inputs.effect = Effect(round % kEffectCount);
         inputs.brightness = round % 511 - 255;
-        inputs.mosaicText = QString::number(round % 6);
-        inputs.erosionText = QString::number(round % 4);
+        inputs.mosaicText = std::to_string(round % 6);
+        inputs.erosionText = std::to_string(round % 4);
         processingRun(inputs, workspace, picture2, runWindows);
         if (round == 1 || round % 250 == 0)
             std::printf("round %5d  %3d x %3d  resident %ld kB\n", round, width, height, residentKilobytes());

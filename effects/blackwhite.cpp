@@ -4,6 +4,7 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -153,9 +154,9 @@ std::unique_ptr<StepSource> blackWhiteSlowSteps(const SlowRun &run)
 LoopListing blackWhiteListing()
 {
     LoopListing listing;
-    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"), adjustedListingLine(),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b"))};
+    listing.lines = {"For x = 1 To genislik", "  For y = 1 To yukseklik", adjustedListingLine(),
+                     GORUNTU_TEXT("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır"),
+                     GORUNTU_TEXT("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b")};
     listing.drawLine = 4;
     return listing;
 }

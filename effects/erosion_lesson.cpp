@@ -11,8 +11,8 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "surface/conversions.h"
+#include "core/sourcetext.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -290,7 +290,7 @@ std::vector<double> countersLandingOn(double first, double last, int at)
 
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
-PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
+PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, std::string_view depthText,
                             const ErosionHistory *history, int x, int y, int limit)
 {
     const double n = leadingNumber(depthText);
@@ -487,11 +487,11 @@ std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
 LoopListing erosionListing()
 {
     LoopListing listing;
-    listing.lines = {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+    listing.lines = {GORUNTU_TEXT("PixelWorking", "For k = 1 To derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler"),
+                     GORUNTU_TEXT("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz")};
     listing.drawLine = 4;
     return listing;
 }
@@ -504,7 +504,7 @@ PracticeLevel erosionLevel(const RunInputs &inputs)
 // Depth 1 for one pass, 2 or 3 for the deep level, and small sliders.
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random)
 {
-    inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
+    inputs.erosionText = std::to_string(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
     drawSliders(inputs, random, 2);
 }
 
@@ -512,7 +512,7 @@ void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 {
     inputs.erosionText =
-        QString::number(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+        std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
 // Erosion's question is about its last pass: the grid shows the cells as

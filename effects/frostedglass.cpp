@@ -5,6 +5,7 @@
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -88,11 +89,11 @@ PixelWorking frostedGlassWorking(const WorkingAt &at)
 LoopListing frostedGlassListing()
 {
     LoopListing listing;
-    listing.lines = {QStringLiteral("Picture2.Refresh"),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
+    listing.lines = {"Picture2.Refresh",
+                     GORUNTU_TEXT("PixelWorking", "For x = ilk merkez To genislik Step mozaik"),
+                     GORUNTU_TEXT("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik"),
                      adjustedListingLine(),
-                     QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+                     "    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)"};
     listing.refreshLine = 0;
     listing.drawLine = 4;
     return listing;
@@ -101,12 +102,12 @@ LoopListing frostedGlassListing()
 // A mosaic of 1 to 4, and the sliders.
 void frostedGlassDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
 {
-    inputs.mosaicText = QString::number(random.between(1, 4));
+    inputs.mosaicText = std::to_string(random.between(1, 4));
     drawSliders(inputs, random, 4);
 }
 
 // Each new try a smaller mosaic.
 void frostedGlassSmallerSettings(RunInputs &inputs, PracticeLevel, int attempt)
 {
-    inputs.mosaicText = QString::number(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
+    inputs.mosaicText = std::to_string(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
 }

@@ -129,7 +129,5 @@ ClippedValues clippedBySliders(const ChannelHistograms &stored, const RunSetting
 
 bool drawsEveryAdjustedColour(Effect effect)
 {
-    // Upside down and mirror move the colours onto row or column 0, outside
-    // the counted extent; the others draw something else of them.
-    return effect == Effect::Positive;
+    return describe(effect).drawsAdjustedColoursInPlace;
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/laboratoryworking.h"
 
+#include "core/sourcetext.h"
+
 #include <algorithm>
 
 namespace {
@@ -106,4 +108,29 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
     working.colour = packColour(v[0], v[1], v[2]);
     working.steps.push_back({labstep::Drawn{working.colour}, {}});
     return working;
+}
+
+LoopListing laboratoryListing(const LaboratorySettings &settings)
+{
+    LoopListing listing;
+    listing.context = "LaboratoryWorking";
+    const char *value = "";
+    switch (settings.operation) {
+    case LaboratoryOperation::Grid:
+        value = settings.secondGrid
+                    ? GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255")
+                    : GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255");
+        break;
+    case LaboratoryOperation::Median:
+        value = GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası");
+        break;
+    case LaboratoryOperation::Threshold:
+        value = GORUNTU_TEXT("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah");
+        break;
+    }
+    listing.lines = {"For x = 1 To genislik", "  For y = 1 To yukseklik",
+                     GORUNTU_TEXT("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:"), value,
+                     "    Picture2.PSet (x, y), RGB(r, g, b)"};
+    listing.drawLine = 4;
+    return listing;
 }

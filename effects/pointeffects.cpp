@@ -167,20 +167,20 @@ std::unique_ptr<StepSource> mirrorSlowSteps(const SlowRun &run)
 
 LoopListing positiveListing()
 {
-    return pointRuleListing(kPositive, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")});
+    return pointRuleListing(kPositive, {adjustedListingLine(), "    Picture2.PSet (x, y), RGB(r, g, b)"});
 }
 
 LoopListing negativeListing()
 {
-    return pointRuleListing(kNegative, {QStringLiteral("    Picture2.PSet (x, y), 16777215 − renk(x, y)")});
+    return pointRuleListing(kNegative, {"    Picture2.PSet (x, y), 16777215 − renk(x, y)"});
 }
 
 LoopListing upsideDownListing()
 {
-    return pointRuleListing(kUpsideDown, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)")});
+    return pointRuleListing(kUpsideDown, {adjustedListingLine(), "    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)"});
 }
 
 LoopListing mirrorListing()
 {
-    return pointRuleListing(kMirror, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (genislik − x, y), RGB(r, g, b)")});
+    return pointRuleListing(kMirror, {adjustedListingLine(), "    Picture2.PSet (genislik − x, y), RGB(r, g, b)"});
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectwords.h"
 #include "effects/practice.h"
 
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -30,8 +32,8 @@ public:
             box = std::make_unique<PictureSurface>(width, height, PictureSurface::Settings{false, false, PictureSurface::Border::None},
                                                    back);
     }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
@@ -234,11 +236,11 @@ QString practiceSettingsText(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList parts;
     if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(inputs.mosaicText);
+        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
     if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(inputs.erosionText);
+        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     if (effect.uses(EffectSetting::Sliders))
         parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
                      .arg(inputs.brightness)

@@ -20,8 +20,8 @@ class CopiedBlackWhiteWindow : public RunWindowSteps
 public:
     explicit CopiedBlackWhiteWindow(RunWindowSteps &windows) : windows_(windows) {}
 
-    void showMessage(const QString &text, const QString &title) override { windows_.showMessage(text, title); }
-    void setMosaicText(const QString &text) override { windows_.setMosaicText(text); }
+    void showMessage(const char *text, const char *title) override { windows_.showMessage(text, title); }
+    void setMosaicText(const std::string &text) override { windows_.setMosaicText(text); }
     void refreshMainWindow() override { windows_.refreshMainWindow(); }
     BlackWhiteBoxes showBlackWhiteWindow() override
     {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/working.h"
+#include "effects/pointeffects.h"
+#include "core/sourcetext.h"
 
 #include <optional>
 #include <utility>
@@ -100,18 +102,45 @@ PixelWorking WorkingAt::blank() const
     return working;
 }
 
-QStringList wordsOf(const PixelWorking &working)
-{
-    QStringList words;
-    for (const WorkingStep &step : working.steps) {
-        words << wordsOf(step);
-        for (const WorkingStep &part : step.parts)
-            words << wordsOf(part);
-    }
-    return words;
-}
-
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y)
 {
     return RunWorking(inputs, workspace).at(x, y);
+}
+
+// The loops are the program's, written short; the names are its own
+// (`genislik`, `kanal`, `renk`), the rest in Turkish. Each effect writes its
+// own (its table entry's listing).
+LoopListing loopListing(Effect effect)
+{
+    return describe(effect).listing();
+}
+
+const char *adjustedListingLine()
+{
+    return GORUNTU_TEXT("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255");
+}
+
+LoopListing pointRuleListing(const PointRule &rule, std::initializer_list<const char *> body)
+{
+    LoopListing listing;
+    if (rule.refreshFirst) {
+        listing.lines.push_back("Picture2.Refresh");
+        listing.refreshLine = 0;
+    }
+    listing.lines.push_back("For x = 1 To genislik");
+    listing.lines.push_back("  For y = 1 To yukseklik");
+    listing.lines.insert(listing.lines.end(), body);
+    listing.drawLine = int(listing.lines.size()) - 1;
+    return listing;
+}
+
+LoopListing importListing()
+{
+    LoopListing listing;
+    listing.lines = {"For x = 1 To genislik: For y = 1 To yukseklik", "  renk(x, y) = Picture1.Point(x, y)",
+                     "For x = 1 To genislik: For y = 1 To yukseklik",
+                     GORUNTU_TEXT("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)")};
+    listing.captureLine = 1;
+    listing.splitLine = 3;
+    return listing;
 }

@@ -6,18 +6,18 @@
 #include "effects/effects.h"
 #include "effects/workingsteps.h"
 
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // How a run reached one pixel: the rule of the effect with the pixel's own
 // numbers, step by step, ending at exactly the colour the run draws there.
-// The numbers come from the functions the effects draw with; wordsOf puts
-// them into words, for the teaching lens of the main window.
+// The numbers come from the functions the effects draw with; wordsOf
+// (effects/workingwords.h) puts them into words, for the teaching lens of
+// the main window.
 struct PixelWorking
 {
     // Whether the run draws the pixel; an undrawn one keeps what its box
@@ -127,18 +127,20 @@ private:
     mutable bool prepared_ = false;
 };
 
-// Every step of a working in words, each part after the step it belongs to.
-QStringList wordsOf(const PixelWorking &working);
-
 // The working of pixel (x, y) of the box a run with `inputs` draws into,
 // for the picture in `workspace`.
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y);
 
 // An effect's loop as a few lines of pseudo-code, for slow motion to light
 // the line it is at: the line that refreshes the box, the one that draws.
+// The lines are the program's own, in UTF-8: the loops' code as the program
+// writes it, the rest in Turkish, which effects/workingwords.h puts into the
+// user's language in `context` (a line of code has no translation and
+// stays as it is).
 struct LoopListing
 {
-    QStringList lines;
+    std::vector<const char *> lines;
+    const char *context = "PixelWorking";
     int refreshLine = -1, drawLine = -1;
     // An import's: the line of its capture and of its split.
     int captureLine = -1, splitLine = -1;
@@ -148,42 +150,6 @@ LoopListing importListing();
 // The loop of a point rule (pointeffects.h): the refresh where it has one,
 // the loops over x and y from 1, then `body`, whose last line draws.
 struct PointRule;
-LoopListing pointRuleListing(const PointRule &rule, const QStringList &body);
+LoopListing pointRuleListing(const PointRule &rule, std::initializer_list<const char *> body);
 // The listing's line that adjusts the three channels by the sliders.
-QString adjustedListingLine();
-// A listing's line in the user's language (context "PixelWorking").
-QString listingLine(const char *text);
-
-// What the lens draws over its grid for a working, one channel (0 red,
-// 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the
-// cells the rule reads with a short note each (a weight and a product, a
-// value read), how each is read, and a line under the grid. Its numbers are
-// the working's; the lens draws it and works nothing out.
-struct MaskCell
-{
-    enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
-    core::Point at;
-    Role role = Role::Read;
-    QString note;
-};
-struct LensMask
-{
-    std::vector<MaskCell> cells;
-    // Under the grid: the sum, the mean, the test, in one line or two.
-    QString caption;
-    // Edge lines' strength, with its threshold: drawn as a bar.
-    std::optional<int> strength;
-    int threshold = 75;
-    // Upside down and mirror: the pixel the colour comes from.
-    std::optional<core::Point> arrowFrom;
-    // Erosion: the passes there are, and the one shown.
-    int passes = 0, pass = 0;
-    // A depth with a fraction may draw the pixel more than once in a pass:
-    // `passes` and `pass` count its draws then, not the run's passes.
-    bool countsDraws = false;
-};
-LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
-
-// The colour range's bounds as every text writes them, in the user's
-// locale: "[100; 180,5]" with a decimal comma, "[100, 180.5]" with a point.
-QString rangeBounds(double lower, double upper);
+const char *adjustedListingLine();

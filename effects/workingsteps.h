@@ -6,7 +6,7 @@
 #include "effects/effect.h"
 #include "surface/packedcolour.h"
 
-#include <QString>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -73,7 +73,7 @@ struct RangeTest
 {
     double lower, upper;
     // The bounds as typed: "180,5" is read as 180.
-    QString lowerText, upperText;
+    std::string lowerText, upperText;
     int value[3];
     bool inside[3];
     bool anyInside() const { return inside[0] || inside[1] || inside[2]; }
@@ -255,6 +255,3 @@ struct WorkingStep
     std::vector<core::Point> reads;
     std::vector<WorkingStep> parts;
 };
-
-// A step in the user's language, its parts left out.
-QString wordsOf(const WorkingStep &step);

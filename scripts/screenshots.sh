@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: the Görüntü İşleme developers
-# Takes the README's screenshots of the real windows under Xvfb and openbox.
+# Takes the guides' screenshots of the real windows under Xvfb and openbox.
 # Needs: xvfb openbox xdotool imagemagick (apt-get install them first).
 # Usage: bash scripts/screenshots.sh [output folder, default docs/]
 # EKRAN=91 takes them on display :91 rather than :97.

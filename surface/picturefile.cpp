@@ -601,6 +601,13 @@ QImage inWorkingFormat(const QImage &image)
     return converted;
 }
 
+// Whether `target` is at most half of `declared` along the axis that
+// shrinks least, as a reader that scales by eighths works it out.
+bool halvedOrMore(QSize declared, QSize target)
+{
+    return declared.width() >= 2 * target.width() && declared.height() >= 2 * target.height();
+}
+
 } // namespace
 
 LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::function<void(qint64 bytes)> &beforeDecoding)
@@ -652,9 +659,13 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     QString refusal;
     const std::optional<BitmapHeader> bitmap = format == "bmp" ? bitmapHeader(file) : std::nullopt;
     // A reader that decodes at a smaller size (JPEG) shrinks the rest of the
-    // way with Qt's smooth scaling: only where its threads can start.
-    const bool shrunkByTheReader =
-        target != declared && reader.supportsOption(QImageIOHandler::ScaledSize) && poolHasItsThreads();
+    // way with Qt's smooth scaling: only where its threads can start, and
+    // only where the picture shrinks to half or less. JPEG then decodes at
+    // 4/8 of its size or less, which is quicker than decoding it whole; at a
+    // scale between 5/8 and 7/8 the decoder has no fast path and takes
+    // longer than the whole picture decoded and scaled down here.
+    const bool shrunkByTheReader = target != declared && halvedOrMore(declared, target)
+        && reader.supportsOption(QImageIOHandler::ScaledSize) && poolHasItsThreads();
     const qint64 bytes = decodingBytes(format, declared, target, shrunkByTheReader, file, bitmap, refusal);
     if (!refusal.isEmpty())
         return refused(refusal);

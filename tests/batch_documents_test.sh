@@ -6,12 +6,14 @@
 # man page and in the completion, and every option they name, the program
 # takes. The completion completes a folder with a blank as one word, and the
 # values after -e, --effect=, --grid= and --format=. Every man page renders
-# without a warning.
-# Usage: batch_documents_test.sh GORUNTU_TOPLU SOURCE_DIR
+# without a warning. The pages and the completion are those a build writes
+# from their templates (data/*.in), for the program's effects or for a test
+# build's: as many effects as the help's numbers (-e NAME|1..9) name.
+# Usage: batch_documents_test.sh GORUNTU_TOPLU DOCUMENTS_DIR
 set -euo pipefail
 program=$1
 root=$(cd "$2" && pwd)
-completion="$root/data/goruntu-toplu.bash-completion"
+completion="$root/goruntu-toplu.bash-completion"
 fail() { echo "FAIL: $*"; exit 1; }
 command -v groff > /dev/null || fail "groff is missing (apt-get install groff-base)"
 unset LANGUAGE LC_ALL LC_MESSAGES LANG
@@ -30,7 +32,7 @@ help_letters=$( (echo "$help_tr"; echo "$help_en") | grep -E '^ +-[a-z],' | lett
 # The program's own answer to an option: unknown or not.
 takes_option() { ! GORUNTU_DIL=tr "$program" "$1" < /dev/null 2>&1 | grep -q 'Bilinmeyen seçenek'; }
 
-for document in "$root/data/man/en/goruntu-toplu.1" "$root/data/man/tr/goruntu-toplu.1" "$completion"; do
+for document in "$root/man/en/goruntu-toplu.1" "$root/man/tr/goruntu-toplu.1" "$completion"; do
   name=${document#"$root/"}
   if [ "$document" = "$completion" ]; then text=$(cat "$document"); else text=$(plain "$document"); fi
   for option in $help_options $help_letters; do
@@ -49,21 +51,34 @@ effect_words() { # help, first word, last word: the words between them
 }
 english_effects=$(effect_words "$help_en" 'effect:' '\(the Turkish')
 turkish_effects=$(effect_words "$help_tr" 'efekt:' '\(varsayılan')
-[ "$(wc -l <<< "$english_effects")" = 9 ] || fail "the English help lists these effects: $english_effects"
-[ "$(wc -l <<< "$turkish_effects")" = 9 ] || fail "the Turkish help lists these effects: $turkish_effects"
+# How many effects the program has: the last number -e takes.
+count=$(grep -oE -- '--effect NAME\|1\.\.[0-9]+' <<< "$help_en" | grep -oE '[0-9]+$')
+[ "$count" -ge 9 ] || fail "the English help's -e takes the numbers 1..$count"
+grep -qF -- "--efekt AD|1..$count " <<< "$help_tr" || fail "the Turkish help's -e does not take 1..$count"
+[ "$(wc -l <<< "$english_effects")" = "$count" ] || fail "the English help lists these effects: $english_effects"
+[ "$(wc -l <<< "$turkish_effects")" = "$count" ] || fail "the Turkish help lists these effects: $turkish_effects"
 takes_effect() { ! GORUNTU_DIL=tr "$program" -e "$1" 2>&1 | grep -q 'bilinmiyor'; }
 while IFS= read -r word; do
   takes_effect "$word" || fail "the help lists the effect $word, which the program does not take"
-  for page in "$root/data/man/en/goruntu-toplu.1" "$root/data/man/tr/goruntu-toplu.1"; do
+  for page in "$root/man/en/goruntu-toplu.1" "$root/man/tr/goruntu-toplu.1"; do
     plain "$page" | tr '\n' ' ' | grep -qF -- "$word" || fail "${page#"$root/"} does not name the effect $word"
   done
 done <<< "$english_effects"$'\n'"$turkish_effects"
+
+# The window program's pages name every effect too: by its caption in
+# Turkish, by its English name (blanks for the dashes) in English.
+while IFS= read -r word; do
+  plain "$root/man/tr/goruntu-isleme.1" | tr '\n' ' ' | grep -qF -- "$word" || fail "man/tr/goruntu-isleme.1 does not name the effect $word"
+done <<< "$turkish_effects"
+while IFS= read -r word; do
+  plain "$root/man/en/goruntu-isleme.1" | tr '\n' ' ' | grep -qF -- "${word//-/ }" || fail "man/en/goruntu-isleme.1 does not name the effect ${word//-/ }"
+done <<< "$english_effects"
 
 # The completion's words after -e and --grid are those of the help, no more.
 completion_words() { # the case label: the words of its compgen -W $'...'
   sed -n "/^ *$1)/,/;;/p" "$completion" | grep -o "compgen [^']*-W \$'[^']*'" | sed -E "s/.*\\\$'//; s/'\$//; s/\\\\n/\n/g"
 }
-expected=$(printf '%s\n' "$english_effects" "$turkish_effects" 1 2 3 4 5 6 7 8 9 | sort)
+expected=$(printf '%s\n' "$english_effects" "$turkish_effects" $(seq "$count") | sort)
 [ "$(completion_words '-e|--efekt|--effect' | sort)" = "$expected" ] ||
   fail "the completion's effects are not the help's: $(completion_words '-e|--efekt|--effect' | tr '\n' ,)"
 presets=$( (echo "$help_tr"; echo "$help_en") | tr '\n' ' ' | grep -oE '(birim|identity), [a-z0-9, -]+' | tr ',' '\n' |
@@ -71,7 +86,7 @@ presets=$( (echo "$help_tr"; echo "$help_en") | tr '\n' ' ' | grep -oE '(birim|i
 [ "$(wc -l <<< "$presets")" = 20 ] || fail "the help lists these presets: $(tr '\n' , <<< "$presets")"
 [ "$(completion_words '--izgara|--grid|--izgara2|--grid2' | sort)" = "$presets" ] ||
   fail "the completion's presets are not the help's: $(completion_words '--izgara|--grid|--izgara2|--grid2' | tr '\n' ,)"
-for page in "$root/data/man/en/goruntu-toplu.1" "$root/data/man/tr/goruntu-toplu.1"; do
+for page in "$root/man/en/goruntu-toplu.1" "$root/man/tr/goruntu-toplu.1"; do
   for preset in $presets; do
     plain "$page" | grep -qw -- "$preset" || fail "${page#"$root/"} does not name the preset $preset"
   done
@@ -109,7 +124,7 @@ check $'3\n5' --median ''
 check '--exercises' --exer
 
 # Every man page renders without a warning, through groff and through man.
-for page in "$root"/data/man/*/*.1; do
+for page in "$root"/man/*/*.1; do
   warnings=$(LC_ALL=C.UTF-8 groff -k -man -Tutf8 -ww -z "$page" 2>&1)
   [ -z "$warnings" ] || fail "${page#"$root/"}: $warnings"
   if command -v man > /dev/null; then
@@ -118,7 +133,7 @@ for page in "$root"/data/man/*/*.1; do
   fi
 done
 # The window program's pages tell its options, the lesson panel and its files.
-for page in "$root/data/man/en/goruntu-isleme.1" "$root/data/man/tr/goruntu-isleme.1"; do
+for page in "$root/man/en/goruntu-isleme.1" "$root/man/tr/goruntu-isleme.1"; do
   text=$(plain "$page")
   for word in -h --help --yardim --version --surum F4 'Ders paneli' Alıştırma Deney alistirma-sonuclari.csv \
     '~/.config/goruntu-isleme/goruntu-isleme.ini'; do

@@ -98,7 +98,7 @@ TEST_F(Batch, EveryEffectWritesWhatTheCoreDraws)
         inputs.brightness = 15;
         inputs.redFilter = -40;
         inputs.blueFilter = 7;
-        inputs.mosaicText = "3";
+        inputs.mosaicText = std::string("3");
         inputs.erosionText = "2";
         const std::vector<QImage> expected = coreDrawing(picture, inputs);
         if (option == 7) {

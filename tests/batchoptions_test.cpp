@@ -28,8 +28,8 @@ std::string describeOptions(const BatchOptions &o)
         << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format)
         << "\", sheets \"" << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders "
         << o.run.brightness << ' ' << o.run.redFilter << ' ' << o.run.greenFilter << ' ' << o.run.blueFilter
-        << ", texts " << text(o.run.mosaicText) << ' ' << text(o.run.lowerText) << ' ' << text(o.run.upperText)
-        << ' ' << text(o.run.erosionText) << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
+        << ", texts " << o.run.mosaicText << ' ' << o.run.lowerText << ' ' << o.run.upperText
+        << ' ' << o.run.erosionText << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
         << ", quiet " << o.quiet << ", verbose " << o.verbose;
     return out.str();
 }
@@ -63,14 +63,14 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"--mavi", {"--mavi", "200"}, [](BatchOptions &o) { o.run.blueFilter = 200; }},
         {"--blue", {"--blue", "+7"}, [](BatchOptions &o) { o.run.blueFilter = 7; }},
         // The four texts go to the run as typed: it reads their leading numbers.
-        {"--mozaik", {"--mozaik", "7"}, [](BatchOptions &o) { o.run.mosaicText = "7"; }},
-        {"--mosaic", {"--mosaic", "3 kare"}, [](BatchOptions &o) { o.run.mosaicText = "3 kare"; }},
-        {"--alt-sinir", {"--alt-sinir", "10"}, [](BatchOptions &o) { o.run.lowerText = "10"; }},
-        {"--lower", {"--lower", "x"}, [](BatchOptions &o) { o.run.lowerText = "x"; }},
-        {"--ust-sinir", {"--ust-sinir", "200"}, [](BatchOptions &o) { o.run.upperText = "200"; }},
-        {"--upper", {"--upper", ""}, [](BatchOptions &o) { o.run.upperText = ""; }},
-        {"--erozyon", {"--erozyon", "1"}, [](BatchOptions &o) { o.run.erosionText = "1"; }},
-        {"--erosion", {"--erosion", "12"}, [](BatchOptions &o) { o.run.erosionText = "12"; }},
+        {"--mozaik", {"--mozaik", "7"}, [](BatchOptions &o) { o.run.mosaicText = std::string("7"); }},
+        {"--mosaic", {"--mosaic", "3 kare"}, [](BatchOptions &o) { o.run.mosaicText = std::string("3 kare"); }},
+        {"--alt-sinir", {"--alt-sinir", "10"}, [](BatchOptions &o) { o.run.lowerText = std::string("10"); }},
+        {"--lower", {"--lower", "x"}, [](BatchOptions &o) { o.run.lowerText = std::string("x"); }},
+        {"--ust-sinir", {"--ust-sinir", "200"}, [](BatchOptions &o) { o.run.upperText = std::string("200"); }},
+        {"--upper", {"--upper", ""}, [](BatchOptions &o) { o.run.upperText = std::string(""); }},
+        {"--erozyon", {"--erozyon", "1"}, [](BatchOptions &o) { o.run.erosionText = std::string("1"); }},
+        {"--erosion", {"--erosion", "12"}, [](BatchOptions &o) { o.run.erosionText = std::string("12"); }},
         {"-o", {"-o", "cikti"}, [](BatchOptions &o) { o.output = "cikti"; }},
         {"--cikti", {"--cikti", "a.png"}, [](BatchOptions &o) { o.output = "a.png"; }},
         {"--output", {"--output", "b.bmp"}, [](BatchOptions &o) { o.output = "b.bmp"; }},
@@ -126,10 +126,12 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         {"-j 1025", {"--jobs", "1025"}, "--jobs: “1025” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"-j -1", {"--is-sayisi", "-1"}, "--is-sayisi: “-1” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"-j not a number", {"-j", "dört"}, "-j: “dört” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
-        {"effect 0", {"-e", "0"}, "-e: “0” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
-        {"effect 99", {"--effect", "99"}, "--effect: “99” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
-        {"an unknown effect", {"--efekt", "efekt-degil"}, "--efekt: “efekt-degil” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
-        {"an empty effect", {"--efekt", ""}, "--efekt: “” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        // The test build has ten effects: 10 is sepia's, 11 none.
+        {"effect 11", {"-e", "11"}, "-e: “11” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
+        {"effect 0", {"-e", "0"}, "-e: “0” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
+        {"effect 99", {"--effect", "99"}, "--effect: “99” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
+        {"an unknown effect", {"--efekt", "efekt-degil"}, "--efekt: “efekt-degil” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
+        {"an empty effect", {"--efekt", ""}, "--efekt: “” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
         {"brightness 256", {"--parlaklik", "256"}, "--parlaklik: “256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"brightness -256", {"--brightness", "-256"}, "--brightness: “-256” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"brightness 1.5", {"--parlaklik", "1.5"}, "--parlaklik: “1.5” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
@@ -146,7 +148,7 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         // The first complaint in the order of the checks, not of the words.
         {"the parser before help", {"--help", "--bilinmeyen"}, "Bilinmeyen seçenek: bilinmeyen; “goruntu-toplu --yardim” yardım verir."},
         {"-j before -e", {"-e", "99", "-j", "0"}, "-j: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
-        {"-e before the sliders", {"--parlaklik", "999", "-e", "99"}, "-e: “99” bilinmiyor; bir efektin adı ya da 1..9 olmalı."},
+        {"-e before the sliders", {"--parlaklik", "999", "-e", "99"}, "-e: “99” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
         {"the sliders in their order", {"--mavi", "999", "--yesil", "999", "--parlaklik", "999"},
          "--parlaklik: “999” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         // -v with -q would print nothing more: refused, not silenced.
@@ -231,18 +233,19 @@ TEST(BatchOptions, EveryEnglishLabelOfTheWindowNamesItsEffect)
     EXPECT_EQ(effectNamed("Black / White"), Effect::BlackWhite);
 }
 
-// The package's descriptions (AppStream, the Debian package, the CPack one)
+// The package's descriptions (AppStream as built, the Debian package, the CPack one)
 // name every effect by its English name, and the AppStream's Turkish
 // paragraph by its caption: read against the table, they cannot fall behind it.
 TEST(BatchOptions, ThePackagesDescriptionsNameEveryEffectAsTheTableDoes)
 {
-    const auto read = [](const char *name) {
-        QFile file(QDir(QStringLiteral(GORUNTU_SOURCE_DIR)).filePath(QString::fromLatin1(name)));
+    const auto read = [](const char *name, const char *folder = GORUNTU_SOURCE_DIR) {
+        QFile file(QDir(QString::fromUtf8(folder)).filePath(QString::fromLatin1(name)));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
         // One line, one blank between words, as a reader sees the text.
         return QString::fromUtf8(file.readAll()).simplified();
     };
-    const QString metainfo = read("data/io.github.goruntu_isleme.goruntu_isleme.metainfo.xml");
+    // The AppStream entry as the build writes it from its template.
+    const QString metainfo = read("data/io.github.goruntu_isleme.goruntu_isleme.metainfo.xml", GORUNTU_BINARY_DIR);
     const qsizetype turkish = metainfo.indexOf(QStringLiteral("<p xml:lang=\"tr\">"));
     ASSERT_GT(turkish, 0);
     const QString english = metainfo.left(turkish);

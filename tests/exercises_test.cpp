@@ -5,6 +5,7 @@
 // the settings the key gives, and the pages are valid HTML whatever the
 // picture is called.
 
+#include "batch/exercises.h"
 #include "batchprocess.h"
 #include "fixtures.h"
 #include "surface/picturefile.h"
@@ -261,3 +262,41 @@ TEST_F(ExerciseSheets, AWrongRequestIsAUsageError)
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
 }
+
+namespace {
+
+// A mixed sheet (no settings given) asks erosion at both of its levels,
+// one pass and deep, and every other effect at its own level: the levels
+// come from the practice entries, erosion's two being its alone.
+TEST(MixedExerciseSheets, EachEffectIsAskedAtTheLevelsOfItsOwn)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 44, 33, lessonPicture);
+    const struct
+    {
+        Effect effect;
+        std::set<PracticeLevel> levels;
+    } cases[] = {
+        {Effect::Erosion, {PracticeLevel::ErosionOnePass, PracticeLevel::ErosionDeep}},
+        {Effect::EdgeLines, {PracticeLevel::EdgeLines}},
+        {Effect::Negative, {PracticeLevel::PointEffect}},
+        {Effect::BlackWhite, {PracticeLevel::ColoursAndDots}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(c.effect));
+        ExerciseRequest request;
+        request.picture = QStringLiteral("ders resmi.bmp");
+        request.questions = 24;
+        request.seed = 4711;
+        request.effects = {c.effect};
+        std::set<PracticeLevel> asked;
+        for (const ExerciseSheet &sheet : exerciseSheets(workspace, request))
+            for (const PracticeQuestion &question : sheet.questions) {
+                EXPECT_EQ(question.effect(), c.effect);
+                asked.insert(question.level);
+            }
+        EXPECT_EQ(asked, c.levels);
+    }
+}
+
+} // namespace

@@ -3,6 +3,7 @@
 // A file replaced under a temporary name of the program's own, and the sweep
 // of what a killed run left.
 
+#include "platform/descriptors.h"
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
 #include "surface/picturefile.h"
@@ -15,6 +16,7 @@
 #include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -296,3 +298,43 @@ TEST(FileReplacement, ASetWhoseThirdRenameIsRefusedPutsTheOldFilesBack)
 }
 
 } // namespace
+
+// The files a process may still open under its limit: every descriptor
+// below the limit that is taken counts, one opened above it (before the
+// limit was lowered) does not. Run in a child, whose limit may be lowered.
+TEST(Descriptors, FreeCountsTheOpenOnesBelowTheLimitAlone)
+{
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        rlimit limit{};
+        if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_max < 1024)
+            ::_exit(77);
+        limit.rlim_cur = 1024;
+        const int file = ::open("/dev/null", O_RDONLY);
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0 || file < 0 || ::dup2(file, 700) != 700)
+            ::_exit(10);
+        limit.rlim_cur = 256;
+        if (::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::_exit(11);
+        // Asked of every number in turn, as the count is by definition.
+        int taken = 0;
+        for (int fd = 0; fd < 256; ++fd)
+            taken += ::fcntl(fd, F_GETFD) != -1;
+        const std::optional<int> before = descriptorsFree();
+        if (!before || *before != 256 - taken)
+            ::_exit(12);
+        for (int i = 0; i < 10; ++i)
+            if (::open("/dev/null", O_RDONLY) < 0)
+                ::_exit(13);
+        const std::optional<int> after = descriptorsFree();
+        ::_exit(after && *after == *before - 10 ? 0 : 14);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the hard limit on open files is below 1024";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 a descriptor above the limit not made, 12 the count differs, "
+                                         "14 ten more files not counted";
+}

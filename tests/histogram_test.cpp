@@ -107,7 +107,7 @@ TEST(Histograms, TheValuesTheSlidersCutAreCountedAndMakeThePositivesEndBars)
         inputs.effect = description.effect;
         inputs.brightness = 50;
         inputs.redFilter = -120;
-        inputs.erosionText = QStringLiteral("1");
+        inputs.erosionText = "1";
         const RunSettings settings = runSettings(inputs);
         const ClippedValues clipped = clippedBySliders(stored, settings);
         // Counted from the stored values one by one.

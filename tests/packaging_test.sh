@@ -14,7 +14,7 @@ version=$2
 fail() { echo "FAIL: $*"; exit 1; }
 control="$root/debian/control"
 changelog="$root/debian/changelog"
-metainfo="$root/data/io.github.goruntu_isleme.goruntu_isleme.metainfo.xml"
+metainfo="$root/data/io.github.goruntu_isleme.goruntu_isleme.metainfo.xml.in"
 for file in "$control" "$changelog" "$root/debian/copyright" "$root/debian/rules" "$root/debian/source/format" "$metainfo"; do
   [ -f "$file" ] || fail "no ${file#"$root"/}"
 done

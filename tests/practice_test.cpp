@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectwords.h"
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
@@ -170,14 +171,14 @@ TEST(Practice, EveryEffectHasALevelAndItsAnswerForm)
         for (const Effect effect : effectsOfLevel(PracticeLevel(l))) {
             asked.insert(effect);
             RunInputs inputs;
-            inputs.erosionText = QStringLiteral("1");
+            inputs.erosionText = "1";
             if (PracticeLevel(l) != PracticeLevel::OneChannel && PracticeLevel(l) != PracticeLevel::ErosionDeep) {
                 EXPECT_EQ(levelOf(effect, inputs), PracticeLevel(l)) << describe(effect).fileWord;
             }
         }
     EXPECT_EQ(asked.size(), effectTable().size());
     RunInputs deep;
-    deep.erosionText = QStringLiteral("2");
+    deep.erosionText = "2";
     EXPECT_EQ(levelOf(Effect::Erosion, deep), PracticeLevel::ErosionDeep);
 }
 
@@ -728,7 +729,7 @@ TEST(PracticeRound, TheMainWindowsEffectAndSettingsAreEveryQuestions)
     fillWithLeftovers(workspace, 30, 24);
     RunInputs inputs;
     inputs.effect = Effect::Erosion;
-    inputs.erosionText = QStringLiteral("2");
+    inputs.erosionText = "2";
     inputs.brightness = 30;
     inputs.blueFilter = -40;
     const PracticeRound round(workspace, 4711, 4, inputs);

@@ -19,8 +19,8 @@ public:
             box = std::make_unique<PictureSurface>(outer.width(), outer.height(),
                                                    PictureSurface::Settings{false, false, border}, back);
     }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     BlackWhiteBoxes showBlackWhiteWindow() override
     {

@@ -6,6 +6,7 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 
@@ -21,8 +22,8 @@ RunInputs inputsFor(Effect effect, const char *depth = "3", const char *mosaic =
     inputs.effect = effect;
     inputs.brightness = 40;
     inputs.redFilter = -70;
-    inputs.erosionText = QString::fromUtf8(depth);
-    inputs.mosaicText = QString::fromUtf8(mosaic);
+    inputs.erosionText = depth;
+    inputs.mosaicText = mosaic;
     return inputs;
 }
 

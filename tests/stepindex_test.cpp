@@ -41,8 +41,8 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
         RunInputs inputs;
         inputs.effect = c.effect;
         inputs.brightness = 40;
-        inputs.erosionText = QString::fromUtf8(c.depth);
-        inputs.mosaicText = QString::fromUtf8(c.mosaic);
+        inputs.erosionText = c.depth;
+        inputs.mosaicText = c.mosaic;
         QuietRunWindows windows;
         const RecordedRun recorded = recordProcessingRun(inputs, fixture.workspace, fixture.picture2, windows, 1u << 22);
         ASSERT_FALSE(recorded.overflowed);

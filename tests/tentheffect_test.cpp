@@ -7,6 +7,7 @@
 #include "effects/practice.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 #include "testeffects.h"
@@ -111,7 +112,7 @@ TEST(TenthEffect, ItsWorkingEndsAtTheColourDrawnAndItsLoopDrawsLast)
     EXPECT_FALSE(run.at(6, 1).drawn);
     const LoopListing listing = loopListing(kTestSepia);
     ASSERT_EQ(listing.drawLine, int(listing.lines.size()) - 1);
-    EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("o + 40")));
+    EXPECT_TRUE(listingWords(listing)[listing.drawLine].contains(QStringLiteral("o + 40")));
     EXPECT_EQ(listing.refreshLine, -1);
 }
 

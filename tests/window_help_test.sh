@@ -47,13 +47,13 @@ grep -q '^Usage: goruntu-isleme .*\[picture\]$' <<<"$english"
 # Qt's own options go to Qt: -platform takes the windows to the offscreen
 # platform (without it there would be no display to open), -style is Qt's
 # to refuse. After "--" a word is the picture's name. Each run is ended
-# after five seconds (time enough on a loaded machine to say what it says
+# after ten seconds (time enough on a loaded machine to say what it says
 # at its start), with its windows open (status 124).
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 started() { # the words; prints what the program said
   local status=0 said
-  said=$(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work" timeout 5 "$program" "$@" 2>&1) || status=$?
+  said=$(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work" timeout 10 "$program" "$@" 2>&1) || status=$?
   [ "$status" -eq 124 ] || { echo "$*: status $status, not started: $said" >&2; exit 1; }
   printf '%s\n' "$said"
 }

@@ -8,6 +8,7 @@
 #include "effects/histogram.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 
 #include <QDir>
@@ -82,10 +83,10 @@ RunInputs inputsOf(const LensCase &c)
     inputs.redFilter = c.red;
     inputs.greenFilter = c.green;
     inputs.blueFilter = c.blue;
-    inputs.mosaicText = QString::fromUtf8(c.mosaic);
-    inputs.lowerText = QString::fromUtf8(c.lower);
-    inputs.upperText = QString::fromUtf8(c.upper);
-    inputs.erosionText = QString::fromUtf8(c.erosion);
+    inputs.mosaicText = c.mosaic;
+    inputs.lowerText = c.lower;
+    inputs.upperText = c.upper;
+    inputs.erosionText = c.erosion;
     return inputs;
 }
 
@@ -265,7 +266,7 @@ TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
         ASSERT_NE(workspace.kanal(c.picture.width(), 5, kRed), 0); // the larger picture's, left over
         RunInputs inputs;
         inputs.effect = Effect::Erosion;
-        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.erosionText = c.depth;
         inputs.brightness = c.brightness;
         inputs.redFilter = c.redFilter;
         PictureSurface a = boxBefore(imported.picture2, 0x00102030, 0x00ABCDEF);
@@ -389,8 +390,8 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
         const ImportedPicture imported(makePicture(c.picture.width(), c.picture.height(), lensColour));
         RunInputs inputs;
         inputs.effect = c.effect;
-        inputs.erosionText = QString::fromUtf8(c.depth);
-        inputs.upperText = QString::fromUtf8(c.upper);
+        inputs.erosionText = c.depth;
+        inputs.upperText = c.upper;
         inputs.brightness = c.brightness;
         inputs.greenFilter = c.greenFilter;
         const PixelWorking pixel = RunWorking(inputs, imported.workspace, c.box).at(c.pixel.x(), c.pixel.y());
@@ -443,7 +444,7 @@ TEST(TeachingLens, TheErosionCaptionCountsTheRunsPasses)
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << ", " << c.done << " of " << c.all << " draws, pass " << c.pass);
         RunInputs inputs;
         inputs.effect = Effect::Erosion;
-        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.erosionText = c.depth;
         const RunWorking run(inputs, imported.workspace);
         const PixelWorking pixel = c.all > 0 ? run.at(c.pixel.x(), c.pixel.y(), RunStop{c.stopped, c.done, c.all})
                                              : run.at(c.pixel.x(), c.pixel.y());

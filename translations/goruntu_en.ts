@@ -95,10 +95,6 @@
         <translation>when writing pictures or worksheets (without --exercises)</translation>
     </message>
     <message>
-        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)</source>
-        <translation>when writing pictures or with --exercises (worksheets show all nine effects)</translation>
-    </message>
-    <message>
         <source>resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)</source>
         <translation>when writing pictures or worksheets (exercises are made from one picture)</translation>
     </message>
@@ -117,10 +113,6 @@
     <message>
         <source>%1: “%2” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı.</source>
         <translation>%1: “%2” is not valid; it must be a whole number from 1 to 1024.</translation>
-    </message>
-    <message>
-        <source>%1: “%2” bilinmiyor; bir efektin adı ya da 1..9 olmalı.</source>
-        <translation>%1: “%2” is unknown; it must be an effect's name or 1..9.</translation>
     </message>
     <message>
         <source>%1: “%2” geçersiz; %3 ile %4 arasında bir tam sayı olmalı.</source>
@@ -406,6 +398,182 @@
             <numerusform>%n sheet written, %1 not written.</numerusform>
             <numerusform>%n sheets written, %1 not written.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>
+Efekt yerine deney (içe aktarılan resim üzerinde, kaydırıcılar uygulanmaz):
+      --izgara A1,A2,...     kendi ızgaranız: satır satır 9 (3 x 3) ya da 25
+                             (5 x 5) ağırlık, kesirler noktayla; ya da hazır
+                             biri: birim, ortalama3, ortalama5, gauss3, gauss5,
+                             keskin, laplace, sobel-yatay, sobel-dikey,
+                             kabartma (İngilizce adları da geçer: identity,
+                             mean3, ...). Her kanal: yuvarla(ağırlık x değer
+                             toplamı / bölen) + ekle, 0..255 arasına; en
+                             çok 6 ondalık basamak, en çok bir milyon
+      --bolen B              bölen (ağırlıkların toplamı; 0 ise 1)
+      --ekle E               bölmeden sonra eklenen tam sayı,
+                             -100000..100000 (0)
+      --mutlak               bölmeden önce toplamın mutlak değeri
+      --izgara2 A1,A2,...    birinciyle birleştirilen ikinci ızgara
+      --birlestir kok|toplam kök(a^2 + b^2) ya da |a| + |b|
+      --medyan 3|5           her kanalda 3 x 3 ya da 5 x 5 ortanca
+      --gurultu Y --tohum S  piksellerin yüzde Y'sine S sayısından
+                             (0..4294967295; 1) tuz-biber, ızgaradan ya da
+                             ortancadan önce
+      --esik KURAL           KURAL uyan yer beyaz, gerisi siyah; örneğin
+                             "R&gt;120&amp;G&lt;80|B&gt;200" (VE önce bağlar; R, G, B,
+                             GRI; sayılar 0..255); ızgarayla, onun
+                             sonucunda; --medyan ile değil
+  goruntu-toplu kedi.jpg --izgara sobel-yatay --izgara2 sobel-dikey -o k.png
+</source>
+        <translation>
+The laboratory, instead of an effect (on the picture as imported, the
+sliders not applied):
+      --grid W1,W2,...       your own grid: 9 (3 x 3) or 25 (5 x 5) weights,
+                             row by row, fractions with a point; or a preset:
+                             identity, mean3, mean5, gaussian3, gaussian5,
+                             sharpen, laplacian, sobel-horizontal,
+                             sobel-vertical, emboss (or by its Turkish name:
+                             birim, ortalama3, ortalama5, gauss3, gauss5,
+                             keskin, laplace, sobel-yatay, sobel-dikey,
+                             kabartma). Per channel: round(sum of weight x
+                             value / divisor) + offset, clamped to 0..255;
+                             at most 6 places, a million at most
+      --divisor D            the divisor (the sum of the weights; 1 if 0)
+      --offset O             added after the division, -100000..100000 (0)
+      --absolute             the sum's absolute value before the division
+      --grid2 W1,W2,...      a second grid, combined with the first
+      --combine root|sum     sqrt(a^2 + b^2) (root) or |a| + |b| (sum)
+      --median 3|5           the median of 3 x 3 or 5 x 5 per channel
+      --noise P --seed S     salt and pepper on P per cent of the pixels from
+                             the number S, 0..4294967295 (1), before the grid
+                             or the median
+      --threshold RULE       white where RULE holds, black elsewhere, e.g.
+                             "R&gt;120&amp;G&lt;80|B&gt;200" (AND binds first; R, G, B,
+                             GREY; numbers 0..255); after a grid, on its
+                             result; not with --median
+  goruntu-toplu cat.jpg --grid sobel-horizontal --grid2 sobel-vertical -o e.png
+</translation>
+    </message>
+    <message>
+        <source>Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
+
+Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün okunabilen bütün
+resimleri: BMP, JPEG, GIF, PNG..., büyük-küçük harf fark etmeden). Her resim,
+pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
+çalışma alanına alınır, seçilen efektle bir kez işlenir ve yazılır.
+
+%1
+      --parlaklik N          parlaklık, -255..255 (0)
+      --kirmizi N, --yesil N, --mavi N
+                             kanal filtreleri, -255..255 (0)
+      --mozaik METİN         mozaik büyüklüğü (2); 1..4 dışı: ileti ve 2
+      --alt-sinir METİN      renk aralığının alt sınırı (64)
+      --ust-sinir METİN      renk aralığının üst sınırı (128)
+      --erozyon METİN        erozyon derinliği (3)
+  -o, --cikti YOL            tek girdi için .bmp ya da .png dosyası; yoksa
+                             klasör ("-" değil)
+      --bicim bmp|png        klasöre yazarken dosya biçimi (bmp)
+  -j, --is-sayisi N          aynı anda işlenen dosya sayısı (varsayılan ve
+                             en çok: çekirdek sayısı; bütün çalıştırma
+                             300 MB bellekte kalır)
+      --sayfa KLASÖR         çalışma sayfaları: her resim için özgünü ve
+                             %2 efekti (ayarları ve kuralıyla) bir HTML
+                             sayfası ve bir PNG'de
+      --alistirma N          --sayfa ile: RESİM için N soruluk alıştırma
+                             sayfası, cevap anahtarı (HTML) ve CSV; -e
+                             birkaç kez verilebilir, verilmezse %3 karışık
+      --tohum S              alıştırmaların tohumu: aynı S aynı sayfalar
+      --ogrenci N            N öğrenciye ayrı sorulu, numaralı sayfalar
+  -q, --sessiz               yalnızca hataları yaz
+  -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
+      --surum                sürümü yaz
+  -h, --yardim               bu yardım
+
+"Siyah / Beyaz" beş dosya yazar: AD-orijinal, -ortalama, -kirmizi, -yesil,
+-mavi; beşini birden ya da hiçbirini. Aynı adı taşıyan girdilerden (a.jpg ile
+a.gif, ya da iki klasörde a.bmp) ilki AD'ı alır, sonrakiler sırayla AD-2,
+AD-3 ...
+Bir girdinin kendisi (bağlantıyla ulaşılsa da) asla çıktı olmaz.
+Bir seçenek birden çok kez verilirse son verilen değer geçerlidir.
+Çıkış durumu: 0 hepsi yazıldı, 1 bir kısmı yazılamadı, 2 kullanım hatası.
+Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
+
+Örnekler:
+  goruntu-toplu -e negatif resimler/ -o negatifler/
+  goruntu-toplu -e "Buzlu cam" --mozaik 3 --parlaklik 20 kedi.jpg -o kedi.png
+  goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
+  goruntu-toplu --sayfa sayfalar/ ornekler/
+  goruntu-toplu kedi.jpg --alistirma 8 --tohum 4711 --sayfa sinif/
+</source>
+        <translation>Usage: goruntu-toplu [options] INPUT... -o OUTPUT
+
+Each INPUT is a picture file or a folder (every picture in it that can be
+read: BMP, JPEG, GIF, PNG..., in any case). Each picture is fitted to
+501 x 501 as in the windowed program, imported into the workspace through
+base-2 digit strings, processed once with the chosen effect and written. The
+processed photo equals, pixel for pixel, the same area of the windowed
+program's processed photo.
+
+%1
+      --brightness N         brightness, -255..255 (0)
+      --red N, --green N, --blue N
+                             channel filters, -255..255 (0)
+      --mosaic TEXT          mosaic size (2); outside 1..4: the message and 2
+      --lower TEXT           lower bound of the colour range (64)
+      --upper TEXT           upper bound of the colour range (128)
+      --erosion TEXT         erosion depth (3)
+  -o, --output PATH          a .bmp or .png file for one input; otherwise a
+                             folder (not "-")
+      --format bmp|png       file format when writing into a folder (bmp)
+  -j, --jobs N               files processed at once (default and most: the
+                             number of cores; the whole run stays within
+                             300 MB of memory)
+      --sheet FOLDER         worksheets: for each picture the original and the
+                             %2 effects (with settings and rule) as HTML
+                             and one PNG
+      --exercises N          with --sheet: an exercise sheet of N questions
+                             on PICTURE, its answer key (HTML) and CSV; -e
+                             may be repeated, left out for all %3 mixed
+      --seed S               the exercises' seed: the same S, the same sheets
+      --students N           N numbered sheets with other questions each
+  -q, --quiet                print errors only
+  -v, --verbose              a line per file: input, output, size, note
+      --version              print the version
+  -h, --help                 this help
+
+"black-and-white" writes five files: NAME-orijinal, -ortalama, -kirmizi,
+-yesil, -mavi, all five or none. Of inputs sharing a name (a.jpg and a.gif, or
+a.bmp in two folders) the first gets NAME, the later ones NAME-2, NAME-3 ... in
+input order. An input itself (even through a link) is never an output.
+An option given more than once takes the last value given.
+Exit status: 0 all written, 1 some could not be read or written, 2 usage error.
+Environment: GORUNTU_DIL=tr|en chooses the language; otherwise LANGUAGE,
+LC_ALL, LC_MESSAGES, LANG.
+
+Examples:
+  goruntu-toplu -e negative pictures/ -o negatives/
+  goruntu-toplu -e frosted-glass --mosaic 3 --brightness 20 cat.jpg -o cat.png
+  goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
+  goruntu-toplu --sheet sheets/ samples/
+  goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
+</translation>
+    </message>
+    <message>
+        <source>  -e, --efekt AD|%1</source>
+        <translation>  -e, --effect NAME|%1</translation>
+    </message>
+    <message>
+        <source>efekt: %1 (varsayılan %2)</source>
+        <translation>effect: %1 (the Turkish names work too; default %2)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.</source>
+        <translation>%1: “%2” is unknown; it must be an effect's name or %3.</translation>
+    </message>
+    <message>
+        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları %1 efektin hepsini gösterir)</source>
+        <translation>when writing pictures or with --exercises (worksheets show all %1 effects)</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lenspanel.h"
 
+#include "effects/effectwords.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "surface/picturesurface.h"
 #include "surface/qtpicture.h"
 #include "ui/pixelpanel.h"

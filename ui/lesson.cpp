@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lesson.h"
 
+#include "effects/effectwords.h"
 #include "effects/histogram.h"
 #include "effects/laboratoryworking.h"
 #include "effects/pointeffects.h"

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectlists.h"
 #include "ui/classic.h"
 #include "ui/commandline.h"
 #include "ui/language.h"
@@ -12,11 +13,13 @@
 
 namespace {
 
+// The helps say how many effects there are (@EFFECT_COUNT@, filled from
+// the effect table).
 const char *const kHelp = R"(Kullanım: goruntu-isleme [--yardim | --surum] [resim]
 
 Görüntü İşleme: bir BMP, JPEG ya da GIF resmin her pikselini yakalar, ikilik
-rakam dizileriyle kırmızı, yeşil ve mavi kanala ayırır ve dokuz efekti piksel
-piksel çizer. Seçeneksiz başlatıldığında pencereyi açar. Bir resimle
+rakam dizileriyle kırmızı, yeşil ve mavi kanala ayırır ve @EFFECT_COUNT_TR@ efekti
+piksel piksel çizer. Seçeneksiz başlatıldığında pencereyi açar. Bir resimle
 başlatıldığında o resim seçilmiş olarak açılır: ana pencerede özgün fotoğraf
 odur, dosya seçimi penceresi onun klasöründedir ve "Geri Dön" onu alır.
 
@@ -34,11 +37,11 @@ Birçok resim için terminalden: goruntu-toplu --yardim
 const char *const kHelpEnglish = R"(Usage: goruntu-isleme [--help | --version] [picture]
 
 Image Processing: captures every pixel of a BMP, JPEG or GIF picture, splits
-it into red, green and blue through base-2 digit strings and draws nine
-effects pixel by pixel. Started without options, it opens its window. Started
-with a picture, it opens with that picture picked: the main window's original
-photo shows it, the file selection window is on its folder and "Geri Dön"
-imports it.
+it into red, green and blue through base-2 digit strings and draws
+@EFFECT_COUNT@ effects pixel by pixel. Started without options, it opens its
+window. Started with a picture, it opens with that picture picked: the main
+window's original photo shows it, the file selection window is on its folder
+and "Geri Dön" imports it.
 
   -h, --help, --yardim       this help
       --version, --surum     print the version
@@ -51,6 +54,12 @@ LC_ALL, LC_MESSAGES, LANG.
 Example: GORUNTU_DIL=en goruntu-isleme
 For many pictures from a terminal: goruntu-toplu --help
 )";
+
+// A help with the number of effects put in.
+std::string help(bool english)
+{
+    return filledTemplate(english ? kHelpEnglish : kHelp, false).value_or(std::string());
+}
 
 // The first line of a help text.
 std::string usageLine(const char *help)
@@ -67,7 +76,7 @@ int answerOnTheTerminal(const WindowCommandLine &line)
     const bool english = usersLanguage() == Language::English;
     switch (line.request) {
     case WindowCommandLine::Request::Help:
-        std::fputs(english ? kHelpEnglish : kHelp, stdout);
+        std::fputs(help(english).c_str(), stdout);
         return 0;
     case WindowCommandLine::Request::Version:
         std::printf("goruntu-isleme %s\n", GORUNTU_VERSION);

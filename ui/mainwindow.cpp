@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/mainwindow.h"
+#include "effects/effectwords.h"
 
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
@@ -747,14 +748,14 @@ Effect MainWindow::selectedEffect() const
 RunInputs MainWindow::runInputs() const
 {
     RunInputs inputs;
-    inputs.mosaicText = Text1->text();
+    inputs.mosaicText = Text1->text().toStdString();
     inputs.brightness = HScroll1->value();
     inputs.redFilter = HScroll2->value();
     inputs.greenFilter = HScroll3->value();
     inputs.blueFilter = HScroll4->value();
-    inputs.lowerText = Text2->text();
-    inputs.upperText = Text3->text();
-    inputs.erosionText = Text4->text();
+    inputs.lowerText = Text2->text().toStdString();
+    inputs.upperText = Text3->text().toStdString();
+    inputs.erosionText = Text4->text().toStdString();
     inputs.effect = selectedEffect();
     return inputs;
 }
@@ -848,17 +849,17 @@ void MainWindow::command8Click()
     HScroll4->setValue(0);
 }
 
-void MainWindow::showMessage(const QString &text, const QString &title)
+void MainWindow::showMessage(const char *text, const char *title)
 {
     // The run's texts in the user's language.
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProcessingRun", title.toUtf8().constData()),
-                    QCoreApplication::translate("ProcessingRun", text.toUtf8().constData()), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProcessingRun", title),
+                    QCoreApplication::translate("ProcessingRun", text), QMessageBox::Ok, this);
     box.exec();
 }
 
-void MainWindow::setMosaicText(const QString &text)
+void MainWindow::setMosaicText(const std::string &text)
 {
-    Text1->setText(text);
+    Text1->setText(QString::fromStdString(text));
 }
 
 void MainWindow::refreshMainWindow()

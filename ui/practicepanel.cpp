@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
+#include "effects/effectwords.h"
 
 #include "surface/qtpicture.h"
 #include "workspace/workspace.h"
@@ -153,7 +154,7 @@ void PracticePanel::startClick()
         settings = mainWindowInputs_();
         // A mosaic size the run would answer with its message is the 2 it then draws with.
         if (!validMosaicSize(settings->mosaicText))
-            settings->mosaicText = QStringLiteral("2");
+            settings->mosaicText = std::string("2");
     }
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;

@@ -3,6 +3,7 @@
 #include "ui/slowmotion.h"
 
 #include "surface/qtpicture.h"
+#include "effects/workingwords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -287,6 +288,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 void SlowMotionBar::setListing(const LoopListing &listing)
 {
     listing_ = listing;
+    listingLines_ = listingWords(listing);
     showState();
 }
 
@@ -342,7 +344,7 @@ void SlowMotionBar::showState()
         line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
     // The loop, the line the run is at lit, while a run is shown.
-    const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
+    const bool showCode = !listingLines_.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);
     if (!showCode)
         return;
@@ -352,10 +354,10 @@ void SlowMotionBar::showState()
     const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
     // A line longer than the panel is wide wraps rather than be cut.
     QString html = QStringLiteral("<pre style=\"margin:0; white-space:pre-wrap\">");
-    for (int n = 0; n < listing_.lines.size(); ++n) {
+    for (int n = 0; n < listingLines_.size(); ++n) {
         if (compact && n != lit && n != lit - 1)
             continue;
-        const QString text = listing_.lines[n].toHtmlEscaped();
+        const QString text = listingLines_[n].toHtmlEscaped();
         html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
                          : QStringLiteral("  %1").arg(text);
         html += QLatin1Char('\n');

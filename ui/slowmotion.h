@@ -7,6 +7,7 @@
 #include "surface/drawtarget.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -123,6 +124,8 @@ public:
 private:
     SlowRunPlayer &player_;
     LoopListing listing_;
+    // Its lines in the user's language.
+    QStringList listingLines_;
     // The buttons, the step and the pace: shown while slow motion is on or a run is shown.
     QWidget *controls_, *pacingRow_;
 };

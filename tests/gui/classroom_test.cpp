@@ -129,11 +129,13 @@ private slots:
         QCOMPARE(form3.File1->item(0)->text(), QStringLiteral("a.bmp"));
 
         // Every drive's name fits its box; the whole path is its tooltip.
+        // Two drives of one name (two mounts at ".../mnt", as the FAT
+        // tests make while they run) say their folders in brackets after it.
         for (int n = 0; n < form3.Drive1->count(); ++n) {
             const QString path = form3.Drive1->itemData(n).toString();
             QCOMPARE(form3.Drive1->itemData(n, Qt::ToolTipRole).toString(), QDir::toNativeSeparators(path));
-            const QString name = form3.Drive1->itemText(n);
-            QVERIFY2(path == QDir::rootPath() || !name.contains(u'/'), qPrintable(name));
+            const QString name = form3.Drive1->itemText(n).section(QStringLiteral(" ("), 0, 0);
+            QVERIFY2(path == QDir::rootPath() || !name.contains(u'/'), qPrintable(form3.Drive1->itemText(n)));
         }
     }
 

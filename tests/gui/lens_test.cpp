@@ -8,6 +8,7 @@
 
 #include "../fixtures.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/focusmark.h"
 #include "ui/histogrampanel.h"

@@ -8,6 +8,7 @@
 #include "../fixtures.h"
 #include "../runwindows.h"
 #include "effects/effects.h"
+#include "effects/effectwords.h"
 #include "surface/picturefile.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"

@@ -5,6 +5,7 @@
 // file at the end.
 
 #include "guitest.h"
+#include "effects/effectwords.h"
 
 #include "../fixtures.h"
 #include "ui/mainwindow.h"
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(round->records().size(), std::size_t(3));
         for (const PracticeRecord &record : round->records()) {
             QCOMPARE(record.question.effect(), Effect::FrostedGlass);
-            QCOMPARE(record.question.inputs.mosaicText, QStringLiteral("3"));
+            QCOMPARE(record.question.inputs.mosaicText, std::string("3"));
         }
         QVERIFY(child<QLabel>("practiceQuestion")->text().contains(QStringLiteral("mozaik 3")));
     }

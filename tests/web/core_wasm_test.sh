@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
+# The core's checksum program (core_checksum.cpp) compiled with emscripten
+# and run under Node prints what the native build's prints, case count and
+# checksum alike. Skipped (77) where emscripten or Node is missing.
+# Usage: core_wasm_test.sh SOURCE_DIR NATIVE_CORE_CHECKSUM
+set -euo pipefail
+root=$1 native=$2
+for need in em++ node; do
+  command -v "$need" > /dev/null || { echo "$need yok / missing: skipped"; exit 77; }
+done
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# Debian's emscripten needs the system Node's packages (acorn) for its tools,
+# and its loader reads the .wasm beside the script with fetch() unless Node's
+# own fetch is turned off.
+export NODE_PATH=${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs
+em++ -std=c++20 -O2 -Wall -Wextra -Wpedantic -Wshadow -Werror -I"$root" \
+  "$root/tests/web/core_checksum.cpp" "$root/workspace/digits.cpp" -o "$work/core_checksum.js"
+node --no-experimental-fetch "$work/core_checksum.js" > "$work/wasm.txt"
+"$native" > "$work/native.txt"
+echo "native:"; cat "$work/native.txt"
+echo "WebAssembly:"; cat "$work/wasm.txt"
+grep -Eq '^cases [1-9][0-9]*$' "$work/native.txt" && grep -Eq '^checksum [0-9a-f]{16}$' "$work/native.txt" ||
+  { echo "the native program printed no checksum" >&2; exit 1; }
+cmp "$work/native.txt" "$work/wasm.txt" || { echo "WebAssembly and native builds differ" >&2; exit 1; }

@@ -1,0 +1,633 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: the Görüntü İşleme developers
+//
+// The lesson's page: a picture decoded by the browser goes through the image
+// core's import (compiled to WebAssembly, core.js), and the lens explains
+// any pixel of that capture with the desktop's own words. A classic script,
+// not a module, so that the page also runs when opened from a folder
+// (file://), where a browser loads no module and fetches no file.
+"use strict";
+
+(function () {
+  const words = self.GORUNTU_WORDS;
+  const samples = self.GORUNTU_SAMPLES;
+  const kSize = 501; // positions per axis of the workspace
+  const kLensRadius = 2; // a 5 × 5 lens
+
+  // The language: ?lang= first, then the one chosen before, then the browser's.
+  function firstLanguage() {
+    const asked = new URLSearchParams(location.search).get("lang");
+    if (asked === "tr" || asked === "en") return asked;
+    try {
+      const kept = localStorage.getItem("goruntu-language");
+      if (kept === "tr" || kept === "en") return kept;
+    } catch (e) { /* storage may be closed to a file:// page */ }
+    return (navigator.language || "tr").toLowerCase().startsWith("tr") ? "tr" : "en";
+  }
+  let language = firstLanguage();
+
+  // A text of the catalogue with %1, %2 … filled in, each place once, as Qt's arg() does.
+  function word(key, ...args) {
+    const text = words[language][key];
+    if (text === undefined) throw new Error("no word " + key);
+    return text.replace(/%(\d+)/g, (whole, n) => (n - 1 < args.length ? String(args[n - 1]) : whole));
+  }
+  // A caption without its "&" (the desktop's Alt key letter).
+  function caption(key) { return word(key).replace(/&(.)/g, "$1").trim(); }
+  function escapeHtml(text) {
+    return String(text).replace(/[&<>"]/g, (c) => ({ "&": "&amp;", "<": "&lt;", ">": "&gt;", '"': "&quot;" })[c]);
+  }
+
+  const $ = (id) => document.getElementById(id);
+  const status = $("status");
+  const original = $("original");
+  const processed = $("processed");
+
+  // The picture the original photo shows (the box), and what the core's
+  // workspace holds: the box's picture once imported, until the next import
+  // ends. A slow import that is stopped leaves the earlier picture there.
+  let box = { name: "", width: 0, height: 0, rgba: null };
+  let workspace = null; // { box, genislik, yukseklik, renk, kanal }
+  let lens = null; // the pinned pixel {x, y}, or null
+  let lastStatus = null; // [key, args] of the last message, said again in a new language
+
+  function say(key, ...args) {
+    lastStatus = [key, args];
+    status.textContent = word(key, ...args);
+  }
+
+  function applyLanguage() {
+    document.documentElement.lang = language;
+    document.title = word("title");
+    for (const element of document.querySelectorAll("[data-word]")) element.textContent = caption(element.dataset.word);
+    for (const element of document.querySelectorAll("[data-html]")) element.innerHTML = word(element.dataset.html);
+    for (const element of document.querySelectorAll("[data-label]")) element.setAttribute("aria-label", word(element.dataset.label));
+    for (const element of document.querySelectorAll("[data-title]")) element.title = word(element.dataset.title);
+    $("language").lang = language === "tr" ? "en" : "tr";
+    for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = word(label.dataset.effect);
+    if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
+    if (lens) showLens();
+  }
+
+  // The nine effects, shown with their desktop names; not yet run here.
+  function buildEffects() {
+    const list = $("effect-list");
+    for (let n = 1; n <= 9; ++n) {
+      const label = document.createElement("label");
+      const input = document.createElement("input");
+      input.type = "radio";
+      input.name = "effect";
+      input.value = String(n);
+      input.disabled = true;
+      input.checked = n === 1;
+      const name = document.createElement("span");
+      name.dataset.effect = "effect" + n;
+      label.append(input, name);
+      list.append(label);
+    }
+  }
+
+  function buildSamples() {
+    const select = $("sample");
+    for (const sample of samples) {
+      const option = document.createElement("option");
+      option.value = sample.name;
+      option.textContent = sample.name;
+      select.append(option);
+    }
+  }
+
+  function sampleBlob(sample) {
+    const bytes = Uint8Array.from(atob(sample.data), (c) => c.charCodeAt(0));
+    return new Blob([bytes], { type: sample.type });
+  }
+
+  // The size a picture larger than the workspace is given, as the desktop
+  // works it out: the side that limits is 501, the other one in proportion,
+  // rounded down in whole numbers, at least 1.
+  function fittedSize(width, height) {
+    const widthForFullHeight = Math.floor((kSize * width) / height);
+    if (widthForFullHeight <= kSize) return { width: Math.max(1, widthForFullHeight), height: kSize };
+    return { width: kSize, height: Math.max(1, Math.floor((kSize * height) / width)) };
+  }
+
+  // The picture's pixels as the browser decodes them, without colour
+  // management, so that a BMP or a GIF gives its own bytes; a picture larger
+  // than the workspace is made smaller to fit, keeping its shape, as the
+  // desktop does (the browser's scaling is its own).
+  async function decode(blob) {
+    let bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none" });
+    const declared = { width: bitmap.width, height: bitmap.height };
+    if (bitmap.width > kSize || bitmap.height > kSize) {
+      const { width, height } = fittedSize(bitmap.width, bitmap.height);
+      bitmap.close();
+      bitmap = await createImageBitmap(blob, { colorSpaceConversion: "none", premultiplyAlpha: "none",
+                                               resizeWidth: width, resizeHeight: height, resizeQuality: "high" });
+    }
+    const canvas = document.createElement("canvas");
+    canvas.width = bitmap.width;
+    canvas.height = bitmap.height;
+    const context = canvas.getContext("2d", { willReadFrequently: true });
+    context.drawImage(bitmap, 0, 0);
+    bitmap.close();
+    return { declared, image: context.getImageData(0, 0, canvas.width, canvas.height) };
+  }
+
+  // The import: the decoded pixels into the core's workspace, captured and
+  // split; what the workspace then holds, or null when the core refused it.
+  // Its cells are read where the core keeps them (the core's memory may
+  // grow and move, so each read takes the memory as it is then).
+  function importInto(core, picture) {
+    const at = core._malloc(picture.rgba.length);
+    core.HEAPU8.set(picture.rgba, at);
+    const imported = core._importPixels(at, picture.width, picture.height);
+    core._free(at);
+    if (!imported) return null;
+    return { box: picture, genislik: core._extentWidth(), yukseklik: core._extentHeight(),
+             renk: core._renkCells() / 4, kanal: core._kanalCells() / 4 };
+  }
+
+  function showPictures() {
+    original.width = processed.width = box.width;
+    original.height = processed.height = box.height;
+    drawOriginal();
+    const blank = processed.getContext("2d");
+    blank.fillStyle = "#fff";
+    blank.fillRect(0, 0, processed.width, processed.height);
+    applyZoom();
+  }
+
+  function applyZoom() {
+    const zoom = Number($("zoom").value);
+    for (const canvas of [original, processed]) {
+      canvas.style.width = canvas.width * zoom + "px";
+      canvas.style.height = canvas.height * zoom + "px";
+    }
+    $("values").hidden = zoom < kValuesZoom;
+    drawPixelValues();
+  }
+
+  // From 16× on, each pixel of the original photo in sight carries its value
+  // (a channel or the colour in hexadecimal), drawn on a layer the size of
+  // the visible part only: a whole 501 × 501 picture at 32× would be a
+  // canvas of 16,000 pixels a side.
+  const kValuesZoom = 16;
+  let drawnValues = [];
+  function drawPixelValues() {
+    const layer = $("pixel-values"), view = $("original-scroll");
+    const zoom = Number($("zoom").value);
+    drawnValues = [];
+    if (zoom < kValuesZoom || !box.rgba) {
+      layer.width = layer.height = 1;
+      layer.hidden = true;
+      return;
+    }
+    layer.hidden = false;
+    layer.width = view.clientWidth;
+    layer.height = view.clientHeight;
+    layer.style.left = view.scrollLeft + "px";
+    layer.style.top = view.scrollTop + "px";
+    const context = layer.getContext("2d");
+    const which = $("values").value;
+    // Three characters to a line, as wide as the pixel allows: a channel on
+    // one line, the colour's six hexadecimal digits on two.
+    context.font = (which === "hex" ? zoom / 2.2 : zoom / 1.9) + "px 'DejaVu Sans Mono', monospace";
+    context.textAlign = "center";
+    context.textBaseline = "middle";
+    const firstX = Math.floor(view.scrollLeft / zoom), firstY = Math.floor(view.scrollTop / zoom);
+    const lastX = Math.min(box.width - 1, Math.floor((view.scrollLeft + view.clientWidth) / zoom));
+    const lastY = Math.min(box.height - 1, Math.floor((view.scrollTop + view.clientHeight) / zoom));
+    for (let x = firstX; x <= lastX; ++x)
+      for (let y = firstY; y <= lastY; ++y) {
+        const colour = boxColour(x, y);
+        const r = colour & 255, g = (colour >> 8) & 255, b = colour >> 16;
+        const text = which === "hex" ? colour.toString(16).toUpperCase().padStart(6, "0")
+                                     : String({ red: r, green: g, blue: b }[which]);
+        context.fillStyle = 0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "#000" : "#fff";
+        const centreX = (x + 0.5) * zoom - view.scrollLeft, centreY = (y + 0.5) * zoom - view.scrollTop;
+        if (which === "hex") {
+          context.fillText(text.slice(0, 3), centreX, centreY - zoom / 4.4);
+          context.fillText(text.slice(3), centreX, centreY + zoom / 4.4);
+        } else {
+          context.fillText(text, centreX, centreY);
+        }
+        drawnValues.push([x, y, text]);
+      }
+  }
+
+  let core = null;
+  // Opens a picture: decoded, shown in the original photo, then imported at
+  // once, or step by step when slow motion is on. False when it could not
+  // be read as a picture (the one before then stays).
+  async function open(name, blob) {
+    stopSlowImport(false);
+    say("loading");
+    let decoded;
+    try {
+      decoded = await decode(blob);
+    } catch (e) {
+      say("cannotOpen");
+      return false;
+    }
+    const { declared, image } = decoded;
+    box = { name, width: image.width, height: image.height, rgba: image.data };
+    showPictures();
+    lens = null;
+    $("lens").hidden = true;
+    $("working-label").hidden = true;
+    $("working").innerHTML = "";
+    const scaled = declared.width !== image.width || declared.height !== image.height;
+    const tell = () => {
+      if (scaled) say("scaled", name, declared.width, declared.height, image.width, image.height);
+      else if (workspace.genislik < 1 || workspace.yukseklik < 1) say("importedNothing", name, image.width, image.height);
+      else say("imported", name, image.width, image.height, workspace.genislik, workspace.yukseklik);
+    };
+    if ($("slow-on").checked && image.width > 1 && image.height > 1) {
+      startSlowImport();
+      return true;
+    }
+    workspace = importInto(core, box);
+    tell();
+    return true;
+  }
+
+  // The workspace holds the box's picture, and (x, y) is a pixel its import captured.
+  function captured(x, y) {
+    return workspace !== null && workspace.box === box && x >= 1 && y >= 1 && x <= workspace.genislik && y <= workspace.yukseklik;
+  }
+  function renkAt(x, y) { return core.HEAP32[workspace.renk + x * kSize + y]; }
+  function kanalAt(x, y, c) { return core.HEAP32[workspace.kanal + (x * kSize + y) * 4 + c]; }
+  // What the box shows at (x, y): the decoded picture's colour, -1 outside it.
+  function boxColour(x, y) {
+    if (x < 0 || y < 0 || x >= box.width || y >= box.height) return -1;
+    const p = 4 * (y * box.width + x);
+    return box.rgba[p] + 256 * box.rgba[p + 1] + 65536 * box.rgba[p + 2];
+  }
+
+  function splitOf(colour) {
+    const text = core.UTF8ToString(core._colourSplitText(colour));
+    if (!text) return null;
+    const [digits, blue, green, red, r, g, b] = text.split(" ");
+    return { digits, blue, green, red, values: [Number(r), Number(g), Number(b)] };
+  }
+
+  // The desktop's description of one pixel (its pixel panel's words): where
+  // the colour comes from, its digit string, the three parts and the channels.
+  function describePixel(titleKey, x, y) {
+    const fromWorkspace = captured(x, y);
+    const colour = fromWorkspace ? renkAt(x, y) : boxColour(x, y);
+    let html = word("pixelTitle", escapeHtml(word(titleKey)), x, y,
+                    escapeHtml(fromWorkspace ? word("fromWorkspace") : word("fromBox")));
+    const split = splitOf(colour);
+    if (!split) return html + escapeHtml(word("noPixel"));
+    const hex = (colour >>> 0).toString(16).toUpperCase().padStart(8, "0");
+    html += escapeHtml(word("colourDigits", colour, hex, "\u0000")).replace("\u0000", '<code>' + split.digits + "</code>");
+    const part = (cls, key, digits) => '<span class="' + cls + '">' + escapeHtml(word(key)) + " <code>" + digits + "</code></span>";
+    html += part("blue", "partBlue", split.blue) + " " + part("green", "partGreen", split.green) + " " + part("red", "partRed", split.red);
+    const values = fromWorkspace ? [kanalAt(x, y, 1), kanalAt(x, y, 2), kanalAt(x, y, 3)] : split.values;
+    return html + escapeHtml(word("channels", ...values));
+  }
+
+  // A lens cell: the colour and its channels; hatched where nothing was
+  // captured (column 0, row 0, beyond the picture), or, in a slow import,
+  // not yet; the colour alone where it is captured but not yet split.
+  function lensCell(x, y) {
+    const cell = document.createElement("td");
+    const stage = slow ? slow.stageOf(x, y) : captured(x, y) ? "split" : "never";
+    if (stage === "never" || stage === "waiting") {
+      cell.className = "outside";
+      cell.textContent = word(stage === "never" ? "cellNotCaptured" : "notCapturedYet");
+      return cell;
+    }
+    const colour = slow ? boxColour(x, y) : renkAt(x, y);
+    const r = colour & 255, g = (colour >> 8) & 255, b = colour >> 16;
+    cell.style.background = "rgb(" + r + "," + g + "," + b + ")";
+    // Dark text on light colours, light on dark ones (by the colour's luminance).
+    cell.classList.add(0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "on-light" : "on-dark");
+    cell.innerHTML = "<b>" + colour + "</b>";
+    if (stage === "split") {
+      const [cr, cg, cb] = slow ? [r, g, b] : [kanalAt(x, y, 1), kanalAt(x, y, 2), kanalAt(x, y, 3)];
+      cell.innerHTML += "<br>" + escapeHtml(word("red")) + " " + cr + "<br>" + escapeHtml(word("green")) + " " + cg
+                        + "<br>" + escapeHtml(word("blue")) + " " + cb;
+    }
+    return cell;
+  }
+
+  function showLens() {
+    const { x, y } = lens;
+    const table = $("lens");
+    table.replaceChildren();
+    const tableCaption = document.createElement("caption");
+    tableCaption.textContent = word("lensPixel", x, y) + " — " + word("lensTable");
+    table.append(tableCaption);
+    const thead = document.createElement("thead"), tbody = document.createElement("tbody");
+    const head = document.createElement("tr");
+    head.append(document.createElement("td"));
+    for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
+      const th = document.createElement("th");
+      th.scope = "col";
+      th.textContent = word("column") + " " + (x + dx);
+      head.append(th);
+    }
+    thead.append(head);
+    for (let dy = -kLensRadius; dy <= kLensRadius; ++dy) {
+      const row = document.createElement("tr");
+      const th = document.createElement("th");
+      th.scope = "row";
+      th.textContent = word("row") + " " + (y + dy);
+      row.append(th);
+      for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
+        const cell = lensCell(x + dx, y + dy);
+        if (dx === 0 && dy === 0) cell.classList.add("centre");
+        row.append(cell);
+      }
+      tbody.append(row);
+    }
+    table.append(thead, tbody);
+    table.hidden = false;
+    $("working-label").hidden = false;
+    if (slow) {
+      // The import under way: the pass it is in, and the pixel it reached,
+      // which is not in the workspace until the import has run to its end.
+      $("working").innerHTML = "<p>" + describePixel("centre", x, y) + "</p>" + word(slow.pass === 1 ? "capturePass" : "splitPass");
+      return;
+    }
+    $("working").innerHTML = "<p>" + describePixel("originalShort", x, y) + "</p>" + (captured(x, y) ? word("splitPass") : "");
+    status.textContent = $("working").firstChild.textContent;
+    lastStatus = null;
+  }
+
+  function pin(x, y) {
+    if (!box.rgba) return;
+    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1) };
+    showLens();
+    drawOriginal();
+  }
+
+  // The original photo, with the lens's square (magenta) and, in a slow
+  // import, the pixel it has reached (orange).
+  function drawOriginal() {
+    const context = original.getContext("2d");
+    context.putImageData(new ImageData(new Uint8ClampedArray(box.rgba), box.width, box.height), 0, 0);
+    context.lineWidth = 1;
+    if (lens && !slow) {
+      context.strokeStyle = "#ff00ff";
+      context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
+    }
+    if (slow && slow.at) {
+      context.strokeStyle = "#ff8c00";
+      context.strokeRect(slow.at.x - 1.5, slow.at.y - 1.5, 4, 4);
+    }
+  }
+
+  function release() {
+    lens = null;
+    $("lens").hidden = true;
+    $("working-label").hidden = true;
+    $("working").innerHTML = "";
+    drawOriginal();
+    say("released");
+  }
+
+  // Slow motion of the import, in the program's order: pass 1 captures every
+  // pixel, x = 1 … genislik outside, y = 1 … yukseklik inside; pass 2 splits
+  // them in the same order. The workspace is written only when it has run
+  // to its end, by the core's import; stopped, it keeps the picture before.
+  let slow = null;
+  const numbers = () => new Intl.NumberFormat(language === "tr" ? "tr-TR" : "en-GB");
+
+  function startSlowImport() {
+    const genislik = box.width - 1, yukseklik = box.height - 1, perPass = genislik * yukseklik;
+    slow = {
+      total: 2 * perPass,
+      taken: 0,
+      // Pause pressed before the import began: it begins paused, as on the desktop.
+      paused: $("slow-pause").getAttribute("aria-pressed") === "true",
+      timer: null,
+      at: null,
+      pass: 1,
+      // Where step n (from 0) stands.
+      place(n) {
+        const k = n % perPass;
+        return { pass: n < perPass ? 1 : 2, x: 1 + Math.floor(k / yukseklik), y: 1 + (k % yukseklik) };
+      },
+      // How far the import has come at (x, y): never captured, not yet, captured, split.
+      stageOf(x, y) {
+        if (x < 1 || y < 1 || x > genislik || y > yukseklik) return "never";
+        const n = (x - 1) * yukseklik + (y - 1);
+        if (this.taken <= n) return "waiting";
+        return this.taken - perPass > n ? "split" : "captured";
+      },
+    };
+    slowControls();
+    schedule();
+    if (slow.paused) slowLine();
+  }
+
+  function stepsEach() {
+    const size = $("slow-size").value;
+    return size === "column" ? box.height - 1 : Number(size);
+  }
+
+  function schedule() {
+    clearTimeout(slow.timer);
+    slow.timer = slow.paused ? null : setTimeout(() => { advance(); if (slow && !slow.paused) schedule(); }, 1000 / Number($("slow-pace").value));
+  }
+
+  // One step: as many pixels as "Each step" says.
+  function advance() {
+    slow.taken = Math.min(slow.total, slow.taken + stepsEach());
+    const place = slow.place(slow.taken - 1);
+    slow.at = place;
+    slow.pass = place.pass;
+    lens = { x: place.x, y: place.y };
+    if (slow.taken === slow.total) return finishSlowImport();
+    drawOriginal();
+    showLens();
+    slowLine();
+  }
+
+  function slowProgress() {
+    return word("progress", numbers().format(slow.taken), numbers().format(slow.total));
+  }
+  function slowWhere() {
+    return slow.at ? word("wherePass", slow.pass, 2, slow.at.x, slow.at.y) : "";
+  }
+  // The slow motion's line: where it is and how far; said in the live region when it halts.
+  function slowLine() {
+    const where = slowWhere();
+    const line = !slow.paused ? where : where ? word("slowPaused", where) : word("pausedAlone");
+    $("slow-status").textContent = (line ? line + " · " : "") + slowProgress();
+    if (slow.paused) status.textContent = $("slow-status").textContent;
+  }
+
+  function finishSlowImport() {
+    const done = slowProgress();
+    clearTimeout(slow.timer);
+    slow = null;
+    workspace = importInto(core, box);
+    slowControls();
+    drawOriginal();
+    showLens();
+    $("slow-status").textContent = word("slowImported", done);
+    status.textContent = $("slow-status").textContent;
+    lastStatus = null;
+  }
+
+  // Stops a slow import; `tell` says so (a new picture stops one silently).
+  function stopSlowImport(tell) {
+    if (!slow) return;
+    clearTimeout(slow.timer);
+    const line = (slow.at ? word("slowStopped", slowWhere()) : word("stoppedAlone")) + " · " + slowProgress();
+    slow = null;
+    slowControls();
+    drawOriginal();
+    if (lens) showLens();
+    $("slow-status").textContent = tell ? line : "";
+    if (tell) say("importStopped");
+  }
+
+  function togglePause() {
+    if (!slow) {
+      const pressed = $("slow-pause").getAttribute("aria-pressed") === "true";
+      $("slow-pause").setAttribute("aria-pressed", String(!pressed));
+      return;
+    }
+    slow.paused = !slow.paused;
+    $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
+    schedule();
+    slowLine();
+  }
+  function stepOnce() {
+    if (!slow) return;
+    if (!slow.paused) togglePause();
+    advance();
+    if (slow) slowLine();
+  }
+
+  // Pause while slow motion is on or an import is under way (pressed before
+  // one, the import begins paused); step and stop while one is under way.
+  function slowControls() {
+    const going = slow !== null;
+    $("slow-pause").disabled = !going && !$("slow-on").checked;
+    $("slow-step").disabled = !going;
+    $("slow-stop").disabled = !going;
+    if (going) $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
+    else if (!$("slow-on").checked) $("slow-pause").setAttribute("aria-pressed", "false");
+  }
+
+  $("slow-pause").addEventListener("click", togglePause);
+  $("slow-step").addEventListener("click", stepOnce);
+  $("slow-stop").addEventListener("click", () => stopSlowImport(true));
+  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); });
+  $("slow-on").addEventListener("change", slowControls);
+  // Space, → and Esc work the slow import from anywhere but a list or a
+  // field, whose keys are their own (and Space on a button presses it).
+  document.addEventListener("keydown", (event) => {
+    if (!slow || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
+    if (event.key === " ") togglePause();
+    else if (event.key === "ArrowRight") stepOnce();
+    else if (event.key === "Escape") stopSlowImport(true);
+    else return;
+    event.preventDefault();
+    event.stopPropagation();
+  }, true);
+
+  // A tap or a click pins the pixel under it; the arrow keys move the lens.
+  original.addEventListener("pointerdown", (event) => {
+    const area = original.getBoundingClientRect();
+    pin(Math.floor((event.clientX - area.left) * original.width / area.width),
+        Math.floor((event.clientY - area.top) * original.height / area.height));
+  });
+  original.addEventListener("keydown", (event) => {
+    const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+    if (event.key === "Escape" && lens) {
+      release();
+    } else if (moves[event.key]) {
+      const [dx, dy] = moves[event.key];
+      const from = lens || { x: 1 - dx, y: 1 - dy };
+      pin(from.x + dx, from.y + dy);
+    } else if (event.key === "Enter" || event.key === " ") {
+      pin(lens ? lens.x : 1, lens ? lens.y : 1);
+    } else {
+      return;
+    }
+    event.preventDefault();
+  });
+
+  $("language").addEventListener("click", () => {
+    language = language === "tr" ? "en" : "tr";
+    try { localStorage.setItem("goruntu-language", language); } catch (e) { /* see firstLanguage */ }
+    applyLanguage();
+  });
+  $("zoom").addEventListener("change", applyZoom);
+  $("values").addEventListener("change", drawPixelValues);
+  $("original-scroll").addEventListener("scroll", drawPixelValues, { passive: true });
+  $("sample").addEventListener("change", () => {
+    const sample = samples.find((s) => s.name === $("sample").value);
+    open(sample.name, sampleBlob(sample));
+  });
+  $("own").addEventListener("change", () => {
+    const file = $("own").files[0];
+    if (file) open(file.name, file);
+  });
+
+  buildEffects();
+  buildSamples();
+  applyLanguage();
+  slowControls();
+
+  // Installed and offline: the manifest and a service worker that keeps the
+  // page's files, where the page is served. A page opened from a folder needs
+  // neither, and its browser refuses both.
+  if (location.protocol.startsWith("http")) {
+    const manifest = document.createElement("link");
+    manifest.rel = "manifest";
+    manifest.href = "manifest.webmanifest";
+    document.head.append(manifest);
+    if ("serviceWorker" in navigator) navigator.serviceWorker.register("sw.js").catch(() => {});
+  }
+
+  // The first sample is open as soon as the core is; `goruntu` is what the
+  // page's tests and a curious teacher's console reach.
+  const ready = GoruntuCore().then(async (loaded) => {
+    core = loaded;
+    const first = samples.find((s) => s.type !== "image/jpeg") || samples[0];
+    $("sample").value = first.name;
+    await open(first.name, sampleBlob(first));
+    self.goruntu.firstPictureAt = performance.now();
+  });
+  const openSample = (name) => {
+    $("sample").value = name;
+    const sample = samples.find((s) => s.name === name);
+    return open(sample.name, sampleBlob(sample));
+  };
+  self.goruntu = {
+    ready,
+    samples: () => samples.map((s) => ({ name: s.name, type: s.type })),
+    openSample,
+    // What the workspace holds: the picture it was imported from and its cells.
+    capture: () => (workspace === null ? { name: "", width: 0, height: 0 } : {
+      name: workspace.box.name, width: workspace.box.width, height: workspace.box.height,
+      genislik: workspace.genislik, yukseklik: workspace.yukseklik,
+      renk: Array.from(core.HEAP32.subarray(workspace.renk, workspace.renk + kSize * kSize)),
+    }),
+    shown: () => box.name,
+    slowImporting: () => slow !== null,
+    pin,
+    // The import alone of pixels already decoded (an ImageData), in
+    // milliseconds; the picture shown is imported again after it.
+    timeImport: (image) => {
+      const start = performance.now();
+      const timed = importInto(core, { name: "", width: image.width, height: image.height, rgba: image.data });
+      const time = performance.now() - start;
+      if (!timed) throw new Error("not imported");
+      if (workspace) workspace = importInto(core, workspace.box);
+      return time;
+    },
+    workingText: () => $("working").textContent,
+    // The values the zoom last wrote in the pixels: [x, y, text] each.
+    pixelValues: () => drawnValues,
+    language: () => language,
+  };
+})();
