@@ -287,7 +287,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     const QString shownName = shown(path);
     // The picture on this thread alone; its sheets written as one set.
     (void)workersWithinDescriptors(1, 3 * options.students);
-    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
         return 1;

@@ -69,6 +69,17 @@ void keepPoolThreadsTo(int most);
 LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
+// The same with the largest size in the core's geometry
+// (ImageWorkspace::kLargestPicture).
+inline LoadedPicture loadPicture(const NativePath &path, core::Size largest,
+                                 const std::function<void(qint64 bytes)> &beforeDecoding = {})
+{
+    return loadPicture(path, toQSize(largest), beforeDecoding);
+}
+inline LoadedPicture loadPicture(const QString &path, core::Size largest)
+{
+    return loadPicture(path, toQSize(largest));
+}
 
 // Whether Qt reads the file without any image plugin: a BMP or a PNG, told
 // by its first bytes. False for any other file, and for one that cannot be read.

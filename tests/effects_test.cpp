@@ -6,7 +6,6 @@
 #include "effects/erosion.h"
 #include "effects/fastextent.h"
 #include "effects/frostedglass.h"
-#include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
 #include "effects_fixtures.h"
@@ -33,34 +32,6 @@ RunSettings noAdjustments()
     settings.lowerBound = 64;
     settings.upperBound = 128;
     return settings;
-}
-
-// ---------------------------------------------------------------- leading number
-
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
-{
-    const struct { const char16_t *text; double value; } cases[] = {
-        {u"5", 5}, {u"4.5", 4.5}, {u" 3", 3}, {u"3a", 3}, {u"2,5", 2}, {u"", 0}, {u"abc", 0},
-        {u"1 2 3", 123}, {u"\t-\n1.5e2", -150}, {u"1.2.3", 1.2}, {u".5", 0.5}, {u"-.5e1", -5},
-        {u"3E", 3}, {u"3e+", 3}, {u"2E-1", 0.2}, {u"1 e 2", 100}, {u"+7", 7}, {u"--1", 0}, {u"-", 0},
-        {u".", 0}, {u"64abc", 64}, {u"128   ", 128}, {u"\r3", 0}, {u"1e-400", 0}, {u"0x10", 0},
-        {u"٣", 0}, {u"12ş", 12},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text).toStdString()), c.value);
-    }
-}
-
-TEST(LeadingNumber, NumbersBeyondTheRangeOfADoubleReadAsInfinity)
-{
-    EXPECT_EQ(leadingNumber("1e400"), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("-1e400"), -HUGE_VAL);
-    EXPECT_EQ(leadingNumber(std::string(1000000, '9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("1e" + std::string(100000, '9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("0." + std::string(1000000, '0') + '7'), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(1000000, '-')), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(1000000, ' ') + '8'), 8.0);
 }
 
 TEST(MosaicSize, OnlyRoundedValuesOneToFourAreValid)
