@@ -4,7 +4,6 @@
 
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
-#include "effects/practicewords.h"
 #include "effects/working.h"
 
 #include <algorithm>

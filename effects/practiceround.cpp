@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
-#include "effects/effectwords.h"
 #include "effects/practiceround.h"
 
 #include "workspace/workspace.h"
