@@ -4,6 +4,7 @@
 
 #include "core/geometry.h"
 #include "effects/effects.h"
+#include "workspace/pixelloop.h"
 
 #include <memory>
 
@@ -36,17 +37,13 @@ inline void drawPointRule(const PointRule &rule, const RunSettings &settings, co
 {
     if (rule.refreshFirst)
         picture2.Refresh();
-    const float lastX = workspace.genislik;
-    for (int x = 1; x <= lastX; ++x) {
-        const float lastY = workspace.yukseklik;
-        for (int y = 1; y <= lastY; ++y) {
-            const PackedColour colour = rule.colour(settings, workspace, x, y);
-            if (rule.flips())
-                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
-            else
-                picture2.PSet(x, y, colour);
-        }
-    }
+    forEachPixel(workspace, [&](int x, int y) {
+        const PackedColour colour = rule.colour(settings, workspace, x, y);
+        if (rule.flips())
+            picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
+        else
+            picture2.PSet(x, y, colour);
+    });
 }
 
 // The working of a point rule at (x, y) of the box, for an effect that draws
