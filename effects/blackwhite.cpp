@@ -4,7 +4,6 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
-#include "workspace/pixelloop.h"
 #include "core/sourcetext.h"
 
 #include <algorithm>
@@ -25,11 +24,15 @@ void draw(const DrawTarget &box, int x, int y, PackedColour colour)
 // into the five boxes in step.
 void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)
 {
-    forEachPixel(workspace, [&](int x, int y) {
-        const BlackWhitePixel pixel = blackWhitePixel(workspace.renk(x, y), adjustedChannels(settings, workspace, x, y));
-        for (std::size_t box = 0; box < boxes.size(); ++box)
-            draw(boxes[box], x, y, pixel.shown[box]);
-    });
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const BlackWhitePixel pixel = blackWhitePixel(workspace.renk(x, y), adjustedChannels(settings, workspace, x, y));
+            for (std::size_t box = 0; box < boxes.size(); ++box)
+                draw(boxes[box], x, y, pixel.shown[box]);
+        }
+    }
 }
 
 void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)

@@ -4,7 +4,6 @@
 
 #include "core/geometry.h"
 #include "effects/effects.h"
-#include "workspace/pixelloop.h"
 
 #include <memory>
 
@@ -37,13 +36,17 @@ inline void drawPointRule(const PointRule &rule, const RunSettings &settings, co
 {
     if (rule.refreshFirst)
         picture2.Refresh();
-    forEachPixel(workspace, [&](int x, int y) {
-        const PackedColour colour = rule.colour(settings, workspace, x, y);
-        if (rule.flips())
-            picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
-        else
-            picture2.PSet(x, y, colour);
-    });
+    const float lastX = workspace.genislik;
+    for (int x = 1; x <= lastX; ++x) {
+        const float lastY = workspace.yukseklik;
+        for (int y = 1; y <= lastY; ++y) {
+            const PackedColour colour = rule.colour(settings, workspace, x, y);
+            if (rule.flips())
+                picture2.PSet(rule.columnOf(workspace, x), rule.rowOf(workspace, y), colour);
+            else
+                picture2.PSet(x, y, colour);
+        }
+    }
 }
 
 // The working of a point rule at (x, y) of the box, for an effect that draws

@@ -9,7 +9,10 @@
 // columns outside and rows inside, each from 1 to its last index (an
 // extent with a fraction stops at its whole part). `visit(x, y)` is called
 // for each pixel in that order. A fast path that reaches a whole column at
-// once keeps its own loop.
+// once keeps its own loop, and so do the rules a run draws by (drawPointRule,
+// blackWhiteRule): through the lambda the compiler no longer built each point
+// rule's loop around its own colour, and the rules ran 13 to 58 % slower
+// (measured on AMD EPYC).
 template <class Visit>
 inline void forEachPixel(float lastX, float lastY, Visit &&visit)
 {
