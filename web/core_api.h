@@ -12,8 +12,9 @@ extern "C" {
 
 // Captures and splits a picture of width × height pixels, `pixels` holding
 // four bytes a pixel (red, green, blue, alpha), row after row from the
-// top-left, as a browser decodes it. 0 when the picture is larger than the
-// workspace (501 × 501) or has no pixel, the workspace then left as it was.
+// top-left, as a browser decodes it: the program's import into a fresh
+// workspace. 0 when the picture is larger than the workspace (501 × 501) or
+// has no pixel, the workspace then left as it was.
 int importPixels(const std::uint8_t *pixels, int width, int height);
 
 // The extent of the last import: genislik and yukseklik.
@@ -21,7 +22,8 @@ int extentWidth();
 int extentHeight();
 
 // The cells themselves, for reading a whole plane at once: renk(x, y) at
-// element 501 x + y, kanal(x, y, c) at 4 (501 x + y) + c.
+// element 501 x + y, kanal(x, y, c) at 4 (501 x + y) + c. They move with
+// each import.
 const std::int32_t *renkCells();
 const std::int32_t *kanalCells();
 
@@ -30,4 +32,22 @@ const std::int32_t *kanalCells();
 // green-value blue-value", or "" for what is not a pixel colour.
 const char *colourSplitText(std::int32_t colour);
 
+// The program's nine effects as JSON, from its effect table: each one's
+// option button, caption and rule (the program's own texts, which the
+// page's catalogue puts into words), file word, the settings it reads
+// (EffectSetting bits) and whether it draws on the black and white window;
+// the sliders' range and the text boxes' first contents.
+const char *effectCatalogue();
+
+// The run of option button `option` (1..9) on the last import, with the
+// main window's settings: the texts as typed (UTF-8), the sliders' values.
+// The number of pictures drawn (1, or 5 for the black and white window's
+// boxes), plus 16 when the mosaic size was refused (its message shown and 2
+// taken); -1 for no such effect or nothing imported.
+int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+              const char *upper, const char *erosion);
+
+// Picture k (0 on) of the last run, as red, green, blue, alpha bytes row
+// after row, the size of the import's picture; null for no such picture.
+const std::uint8_t *drawnPixels(int k);
 }
