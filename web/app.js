@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 //
 // The lesson's page: a picture decoded by the browser goes through the image
-// core's import (compiled to WebAssembly, core.js), and the lens explains
-// any pixel of that capture with the desktop's own words. A classic script,
+// core's import (compiled to WebAssembly, core.js), the core's nine effects
+// draw the processed photo from it, and the lens explains any pixel of that
+// capture with the desktop's own words. A classic script,
 // not a module, so that the page also runs when opened from a folder
 // (file://), where a browser loads no module and fetches no file.
 "use strict";
@@ -64,27 +65,58 @@
     for (const element of document.querySelectorAll("[data-label]")) element.setAttribute("aria-label", word(element.dataset.label));
     for (const element of document.querySelectorAll("[data-title]")) element.title = word(element.dataset.title);
     $("language").lang = language === "tr" ? "en" : "tr";
-    for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = word(label.dataset.effect);
+    for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = coreWord("Effect", label.dataset.effect);
+    showRule();
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
   }
 
-  // The nine effects, shown with their desktop names; not yet run here.
+  // A text the core names (the effect table's captions and rules), the
+  // program's own Turkish, in the page's language.
+  function coreWord(context, source) { return word(context + "|" + source); }
+
+  // The effects as the core's effect table has them (catalogue.effects):
+  // an option button each, with its caption; the settings it reads.
+  let catalogue = null;
   function buildEffects() {
     const list = $("effect-list");
-    for (let n = 1; n <= 9; ++n) {
+    list.replaceChildren();
+    for (const effect of catalogue.effects) {
       const label = document.createElement("label");
       const input = document.createElement("input");
       input.type = "radio";
       input.name = "effect";
-      input.value = String(n);
-      input.disabled = true;
-      input.checked = n === 1;
+      input.value = String(effect.option);
+      input.checked = effect.option === 1;
       const name = document.createElement("span");
-      name.dataset.effect = "effect" + n;
+      name.dataset.effect = effect.caption;
       label.append(input, name);
       list.append(label);
     }
+    const [lowest, highest] = catalogue.sliders;
+    for (const id of kSliders) {
+      $(id).min = String(lowest);
+      $(id).max = String(highest);
+    }
+    $("mosaic").value = catalogue.defaults.mosaic;
+    $("lower").value = catalogue.defaults.lower;
+    $("upper").value = catalogue.defaults.upper;
+    $("erosion").value = catalogue.defaults.erosion;
+  }
+  const kSliders = ["brightness", "red-filter", "green-filter", "blue-filter"];
+
+  function chosenEffect() {
+    if (!catalogue) return null;
+    const option = Number((document.querySelector("#effect-list input:checked") || { value: 1 }).value);
+    return catalogue.effects.find((e) => e.option === option);
+  }
+  // The chosen effect's rule under the buttons, and its settings in bold.
+  function showRule() {
+    const effect = chosenEffect();
+    if (!effect) return;
+    $("effect-rule").textContent = coreWord("Effect", effect.rule);
+    for (const setting of document.querySelectorAll("#settings [data-setting]"))
+      setting.classList.toggle("reads", (effect.settings & Number(setting.dataset.setting)) !== 0);
   }
 
   function buildSamples() {
@@ -151,15 +183,18 @@
     original.width = processed.width = box.width;
     original.height = processed.height = box.height;
     drawOriginal();
+    // The processed photo as the import leaves it: the box's background.
     const blank = processed.getContext("2d");
-    blank.fillStyle = "#fff";
+    blank.fillStyle = "#d4d0c8";
     blank.fillRect(0, 0, processed.width, processed.height);
+    drawn = [];
+    $("black-white").hidden = true;
     applyZoom();
   }
 
   function applyZoom() {
     const zoom = Number($("zoom").value);
-    for (const canvas of [original, processed]) {
+    for (const canvas of [original, processed, ...document.querySelectorAll("#black-white canvas")]) {
       canvas.style.width = canvas.width * zoom + "px";
       canvas.style.height = canvas.height * zoom + "px";
     }
@@ -248,7 +283,67 @@
     }
     workspace = importInto(core, box);
     tell();
+    runChosen(false);
     return true;
+  }
+
+  // The run of the chosen effect on what the workspace holds, with the
+  // settings as they stand: the core's processing run, drawn on the processed
+  // photo or, for the black and white window, on its five boxes. `tell` says
+  // so in the live region; a refused mosaic size is said either way, and its
+  // text set to 2, as the desktop's message does.
+  let drawn = []; // what the last run drew: [{ width, height, rgba }]
+  function runChosen(tell) {
+    const effect = chosenEffect();
+    if (!effect || workspace === null || workspace.box !== box || slow) return false;
+    const result = core.ccall("runEffect", "number",
+                              ["number", "string", "number", "number", "number", "number", "string", "string", "string"],
+                              [effect.option, $("mosaic").value, ...kSliders.map((id) => Number($(id).value)),
+                               $("lower").value, $("upper").value, $("erosion").value]);
+    if (result < 0) return false;
+    const count = result & 15;
+    drawn = [];
+    for (let k = 0; k < count; ++k) {
+      const at = core._drawnPixels(k);
+      drawn.push({ width: box.width, height: box.height, rgba: new Uint8ClampedArray(core.HEAPU8.subarray(at, at + 4 * box.width * box.height)) });
+    }
+    showDrawn(effect);
+    if (result & 16) {
+      $("mosaic").value = "2";
+      status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
+      lastStatus = null;
+    } else if (tell) {
+      say("ran", coreWord("Effect", effect.caption), coreWord("Effect", effect.rule));
+    }
+    return true;
+  }
+
+  function showDrawn(effect) {
+    const boxes = $("black-white").querySelector(".boxes");
+    if (effect.blackWhite) {
+      // The processed photo stays as it was; the five boxes show the run.
+      boxes.replaceChildren();
+      drawn.forEach((picture, k) => {
+        const figure = document.createElement("figure");
+        const caption = document.createElement("figcaption");
+        caption.id = "black-white-" + (k + 1);
+        caption.dataset.word = "blackWhite" + (k + 1);
+        caption.textContent = word("blackWhite" + (k + 1)).trim();
+        const canvas = document.createElement("canvas");
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-labelledby", caption.id);
+        canvas.getContext("2d").putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
+        figure.append(caption, canvas);
+        boxes.append(figure);
+      });
+      $("black-white").hidden = false;
+    } else {
+      $("black-white").hidden = true;
+      processed.getContext("2d").putImageData(new ImageData(drawn[0].rgba, drawn[0].width, drawn[0].height), 0, 0);
+    }
+    applyZoom();
   }
 
   // The workspace holds the box's picture, and (x, y) is a pixel its import captured.
@@ -472,6 +567,7 @@
     $("slow-status").textContent = word("slowImported", done);
     status.textContent = $("slow-status").textContent;
     lastStatus = null;
+    runChosen(false);
   }
 
   // Stops a slow import; `tell` says so (a new picture stops one silently).
@@ -561,6 +657,25 @@
     applyLanguage();
   });
   $("zoom").addEventListener("change", applyZoom);
+  $("run").addEventListener("click", () => runChosen(true));
+  $("effect-list").addEventListener("change", () => { showRule(); runChosen(true); });
+  for (const id of kSliders) {
+    $(id).addEventListener("input", () => { $(id + "-value").textContent = $(id).value; });
+    $(id).addEventListener("change", () => runChosen(true));
+  }
+  $("reset-sliders").addEventListener("click", () => {
+    for (const id of kSliders) $(id + "-value").textContent = $(id).value = "0";
+    runChosen(true);
+  });
+  for (const id of ["mosaic", "lower", "upper", "erosion"])
+    $(id).addEventListener("keydown", (event) => { if (event.key === "Enter") runChosen(true); });
+  // Alt+E, the desktop's key for its run button.
+  document.addEventListener("keydown", (event) => {
+    if (event.altKey && !event.ctrlKey && event.key.toLowerCase() === "e") {
+      event.preventDefault();
+      runChosen(true);
+    }
+  });
   $("values").addEventListener("change", drawPixelValues);
   $("original-scroll").addEventListener("scroll", drawPixelValues, { passive: true });
   $("sample").addEventListener("change", () => {
@@ -572,7 +687,6 @@
     if (file) open(file.name, file);
   });
 
-  buildEffects();
   buildSamples();
   applyLanguage();
   slowControls();
@@ -592,9 +706,13 @@
   // page's tests and a curious teacher's console reach.
   const ready = GoruntuCore().then(async (loaded) => {
     core = loaded;
+    catalogue = JSON.parse(core.UTF8ToString(core._effectCatalogue()));
+    buildEffects();
+    applyLanguage();
     const first = samples.find((s) => s.type !== "image/jpeg") || samples[0];
     $("sample").value = first.name;
     await open(first.name, sampleBlob(first));
+    // The import ran the chosen effect: the first processed picture is drawn.
     self.goruntu.firstPictureAt = performance.now();
   });
   const openSample = (name) => {
@@ -626,6 +744,40 @@
       return time;
     },
     workingText: () => $("working").textContent,
+    // The effect table as the page read it from the core.
+    catalogue: () => catalogue,
+    // Chooses option button `option`, sets the settings given ({ mosaic,
+    // brightness, red, green, blue, lower, upper, erosion }, each optional)
+    // and presses the run button; what the run drew, as packed colours
+    // (red + 256 green + 65536 blue) row by row, one array a picture.
+    run: (option, settings = {}) => {
+      document.querySelector(`#effect-list input[value="${option}"]`).click();
+      const fields = { mosaic: "mosaic", brightness: "brightness", red: "red-filter", green: "green-filter", blue: "blue-filter",
+                       lower: "lower", upper: "upper", erosion: "erosion" };
+      for (const [key, id] of Object.entries(fields)) if (key in settings) $(id).value = String(settings[key]);
+      $("run").click();
+      return self.goruntu.drawn();
+    },
+    drawn: () => drawn.map((picture) => {
+      const colours = new Array(picture.width * picture.height);
+      for (let i = 0; i < colours.length; ++i)
+        colours[i] = picture.rgba[4 * i] + 256 * picture.rgba[4 * i + 1] + 65536 * picture.rgba[4 * i + 2];
+      return colours;
+    }),
+    // The processed photo's canvas as shown, packed colours row by row.
+    processedCanvas: () => {
+      const data = processed.getContext("2d").getImageData(0, 0, processed.width, processed.height).data;
+      const colours = new Array(processed.width * processed.height);
+      for (let i = 0; i < colours.length; ++i) colours[i] = data[4 * i] + 256 * data[4 * i + 1] + 65536 * data[4 * i + 2];
+      return colours;
+    },
+    // One run alone on what the workspace holds, in milliseconds.
+    timeRun: (option) => {
+      document.querySelector(`#effect-list input[value="${option}"]`).checked = true;
+      const start = performance.now();
+      runChosen(false);
+      return performance.now() - start;
+    },
     // The values the zoom last wrote in the pixels: [x, y, text] each.
     pixelValues: () => drawnValues,
     language: () => language,

@@ -557,3 +557,103 @@ describe("served, then offline", () => {
     await page.close();
   });
 });
+
+// The batch renderer's output of every sample for one run: its options from
+// `settings` (the page's names), each picture's file or files (the black and
+// white window's five boxes) read back in the order the page draws them.
+const kDefaults = { mosaic: "2", brightness: 0, red: 0, green: 0, blue: 0, lower: "64", upper: "128", erosion: "3" };
+const kBatchFlags = { mosaic: "--mozaik", brightness: "--parlaklik", red: "--kirmizi", green: "--yesil", blue: "--mavi",
+                      lower: "--alt-sinir", upper: "--ust-sinir", erosion: "--erozyon" };
+const kBlackWhiteFiles = ["orijinal", "ortalama", "kirmizi", "yesil", "mavi"];
+function desktopRun(option, settings, names) {
+  const output = mkdtempSync(join(work, "run-"));
+  const flags = Object.entries(settings).flatMap(([key, value]) => [kBatchFlags[key], String(value)]);
+  execFileSync(toplu, ["-q", "-e", String(option), ...flags, ...names.map((n) => join(samplesDir, n)), "-o", output], {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "ignore", "inherit"],
+  });
+  const stem = (name) => name.slice(0, -extname(name).length);
+  return Object.fromEntries(names.map((name) => [name, option === 7
+    ? kBlackWhiteFiles.map((part) => readBmp(join(output, `${stem(name)}-${part}.bmp`)))
+    : [readBmp(join(output, stem(name) + ".bmp"))]]));
+}
+
+describe("the effects", () => {
+  // Every effect with the settings it starts with, then settings that each
+  // reach a different part of a rule: the sliders' caps at 0 and 255, a
+  // mosaic size refused (the run takes 2), a range with a fraction, an
+  // erosion deeper than the default, the range's bounds crossed.
+  const runs = [
+    ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((option) => ({ option, settings: {} })),
+    { option: 1, settings: { brightness: 40, red: -90, green: 255, blue: -255 } },
+    { option: 3, settings: { brightness: -30, blue: 120 } },
+    { option: 5, settings: { mosaic: "4", red: 60 } },
+    { option: 5, settings: { mosaic: "7" } },
+    { option: 6, settings: { lower: "30.5", upper: "200", green: -40 } },
+    { option: 6, settings: { lower: "150", upper: "20" } },
+    { option: 7, settings: { brightness: 25, red: -200 } },
+    { option: 8, settings: { brightness: 70 } },
+    { option: 9, settings: { erosion: "6", green: 30 } },
+  ];
+  test("every effect on every BMP and GIF sample draws what goruntu-toplu draws, byte for byte", { timeout: 180000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    const names = samples.filter((n) => extname(n) !== ".jpg");
+    assert.ok(names.length >= 4, "BMP and GIF samples: " + names);
+    const offered = await page.evaluate(() => self.goruntu.catalogue().effects.map((e) => e.option));
+    assert.deepEqual(offered, [1, 2, 3, 4, 5, 6, 7, 8, 9], "the page offers the effect table's nine");
+    const desktop = runs.map(({ option, settings }) => desktopRun(option, settings, names));
+    for (const name of names) {
+      assert.equal(await page.evaluate((n) => self.goruntu.openSample(n), name), true, name + " opens");
+      for (const [k, { option, settings }] of runs.entries()) {
+        const what = `${name}, option ${option} ${JSON.stringify(settings)}`;
+        const drawn = await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+        const expected = desktop[k][name];
+        assert.equal(drawn.length, expected.length, what + ": pictures drawn");
+        for (const [box, picture] of expected.entries()) {
+          const page_ = drawn[box];
+          assert.equal(page_.length, picture.width * picture.height, what + ": size");
+          const differing = [];
+          for (let i = 0; i < page_.length; ++i)
+            if (page_[i] !== picture.colours[i]) differing.push([i % picture.width, Math.floor(i / picture.width), page_[i], picture.colours[i]]);
+          assert.deepEqual(differing.slice(0, 4), [], `${what}, picture ${box}: ${differing.length} pixels differ`);
+        }
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("the canvas shows the run; a refused mosaic size is said and set back to 2; the rule and its settings", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=en");
+    await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+    // The first run came with the import: Positive, nothing adjusted, on the canvas.
+    const first = await page.evaluate(() => self.goruntu.processedCanvas());
+    assert.deepEqual(first, Array.from(desktopRun(1, {}, ["sekiller.bmp"])["sekiller.bmp"][0].colours), "the import's own run");
+    await page.click("#effect-list label:nth-child(5)");
+    await page.evaluate(() => { document.getElementById("mosaic").value = "9"; });
+    await page.click("#run");
+    const shown = await page.evaluate(() => ({
+      status: document.getElementById("status").textContent,
+      mosaic: document.getElementById("mosaic").value,
+      rule: document.getElementById("effect-rule").textContent,
+      bold: [...document.querySelectorAll("#settings .reads input")].map((i) => i.id),
+      canvas: self.goruntu.processedCanvas(),
+    }));
+    assert.equal(shown.status, "Attention! The mosaic size can be 1...4.", "the desktop's message box, in the live region");
+    assert.equal(shown.mosaic, "2");
+    assert.match(shown.rule, /^At every a-th pixel a 3 × 3 dot/);
+    assert.deepEqual(shown.bold, ["brightness", "red-filter", "green-filter", "blue-filter", "mosaic"]);
+    assert.deepEqual(shown.canvas, Array.from(desktopRun(5, { mosaic: "9" }, ["sekiller.bmp"])["sekiller.bmp"][0].colours));
+    // Black and white: five boxes beside the processed photo, which stays.
+    await page.click("#effect-list label:nth-child(7)");
+    const boxes = await page.evaluate(() => ({
+      hidden: document.getElementById("black-white").hidden,
+      captions: [...document.querySelectorAll("#black-white .boxes figcaption")].map((c) => c.textContent),
+      canvas: self.goruntu.processedCanvas(),
+    }));
+    assert.equal(boxes.hidden, false);
+    assert.equal(boxes.captions.length, 5);
+    assert.deepEqual(boxes.canvas, shown.canvas, "the processed photo keeps the run before");
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+});
