@@ -1,0 +1,25 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: the Görüntü İşleme developers
+# What the page's WebAssembly takes of the program, from the top of the
+# source tree: the image core's files and the effects' rules, runs and
+# workings, which build without a toolkit but are not in the core's list
+# yet; not their words, practice or the laboratory. The page's build
+# (web/CMakeLists.txt) and the test of the core in WebAssembly
+# (tests/web/CMakeLists.txt) both take them from here, .cpp files only.
+include(${CMAKE_CURRENT_LIST_DIR}/../core/sources.cmake)
+set(GORUNTU_PAGE_CORE_SOURCES ${GORUNTU_CORE_SOURCES}
+  effects/leadingnumber.cpp effects/effecttable.cpp effects/effectlists.cpp effects/run.cpp
+  effects/pointeffects.cpp effects/pointeffects_fast.cpp
+  effects/colourrange.cpp effects/colourrange_fast.cpp
+  effects/blackwhite.cpp effects/blackwhite_fast.cpp
+  effects/frostedglass.cpp
+  effects/edgelines.cpp effects/edgelines_fast.cpp
+  effects/erosion.cpp effects/erosion_fast.cpp effects/erosion_lesson.cpp
+  effects/working.cpp effects/histogram.cpp effects/slowmotion.cpp effects/stepindex.cpp
+  # The practice functions the effect table names, which the page has not.
+  web/without_practice.cpp
+)
+list(FILTER GORUNTU_PAGE_CORE_SOURCES INCLUDE REGEX "\\.cpp$")
+# Where the toolkit's string types that a few effects' headers still name
+# stand in, empty (see stand-ins/QString): after the source tree.
+set(GORUNTU_PAGE_STAND_INS ${CMAKE_CURRENT_LIST_DIR}/stand-ins)
