@@ -264,7 +264,12 @@
       say("cannotOpen");
       return false;
     }
-    const { declared, image } = decoded;
+    return present(name, decoded.declared, decoded.image);
+  }
+
+  // A decoded picture into the original photo, then imported (at once, or
+  // step by step) and processed.
+  function present(name, declared, image) {
     box = { name, width: image.width, height: image.height, rgba: image.data };
     showPictures();
     lens = null;
@@ -772,6 +777,7 @@
       return colours;
     },
     // One run alone on what the workspace holds, in milliseconds.
+    openPixels: (name, image) => present(name, { width: image.width, height: image.height }, image),
     timeRun: (option) => {
       document.querySelector(`#effect-list input[value="${option}"]`).checked = true;
       const start = performance.now();
