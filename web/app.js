@@ -256,6 +256,7 @@
   // be read as a picture (the one before then stays).
   async function open(name, blob) {
     stopSlowImport(false);
+    stopSlowRun(false);
     say("loading");
     let decoded;
     try {
@@ -301,6 +302,7 @@
   function runChosen(tell) {
     const effect = chosenEffect();
     if (!effect || workspace === null || workspace.box !== box || slow) return false;
+    stopSlowRun(false);
     const result = core.ccall("runEffect", "number",
                               ["number", "string", "number", "number", "number", "number", "string", "string", "string"],
                               [effect.option, $("mosaic").value, ...kSliders.map((id) => Number($(id).value)),
@@ -589,6 +591,7 @@
   }
 
   function togglePause() {
+    if (slowRun) return toggleRunPause();
     if (!slow) {
       const pressed = $("slow-pause").getAttribute("aria-pressed") === "true";
       $("slow-pause").setAttribute("aria-pressed", String(!pressed));
@@ -600,6 +603,10 @@
     slowLine();
   }
   function stepOnce() {
+    if (slowRun) {
+      if (!slowRun.paused) toggleRunPause();
+      return advanceRun();
+    }
     if (!slow) return;
     if (!slow.paused) togglePause();
     advance();
@@ -609,26 +616,186 @@
   // Pause while slow motion is on or an import is under way (pressed before
   // one, the import begins paused); step and stop while one is under way.
   function slowControls() {
-    const going = slow !== null;
-    $("slow-pause").disabled = !going && !$("slow-on").checked;
+    const going = slow !== null || slowRun !== null;
+    const on = $("slow-on").checked || $("slow-run-on").checked;
+    $("slow-pause").disabled = !going && !on;
     $("slow-step").disabled = !going;
     $("slow-stop").disabled = !going;
-    if (going) $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
-    else if (!$("slow-on").checked) $("slow-pause").setAttribute("aria-pressed", "false");
+    if (going) $("slow-pause").setAttribute("aria-pressed", String((slow || slowRun).paused));
+    else if (!on) $("slow-pause").setAttribute("aria-pressed", "false");
+  }
+
+  // Slow motion of a run: the core makes the effect's steps as they are
+  // shown, part by part, in the order its rule draws them; each is drawn on
+  // the canvas of its box (the processed photo, or one of the black and
+  // white window's five), which start as the import left them. Stopped, the
+  // boxes keep what was drawn up to there, as a run halted half-way would.
+  let slowRun = null;
+  function startSlowRun() {
+    const effect = chosenEffect();
+    if (!effect || workspace === null || workspace.box !== box || slow) return false;
+    stopSlowRun(false);
+    const result = core.ccall("startSlowRun", "number",
+                              ["number", "string", "number", "number", "number", "number", "string", "string", "string"],
+                              [effect.option, $("mosaic").value, ...kSliders.map((id) => Number($(id).value)),
+                               $("lower").value, $("upper").value, $("erosion").value]);
+    if (result < 0) return runChosen(true);
+    if (result & 1) {
+      $("mosaic").value = "2";
+      status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
+      lastStatus = null;
+    }
+    // The boxes as the import left them, the background alone.
+    const blank = { width: box.width, height: box.height, rgba: new Uint8ClampedArray(4 * box.width * box.height) };
+    for (let p = 0; p < blank.rgba.length; p += 4) blank.rgba.set([0xd4, 0xd0, 0xc8, 255], p);
+    drawn = effect.blackWhite ? [0, 1, 2, 3, 4].map(() => ({ ...blank, rgba: new Uint8ClampedArray(blank.rgba) })) : [blank];
+    showDrawn(effect);
+    const canvases = effect.blackWhite ? [null, ...document.querySelectorAll("#black-white canvas")] : [processed];
+    slowRun = {
+      effect, total: result >> 1, passes: core._slowRunPasses(), taken: 0, pass: 0, at: null,
+      contexts: canvases.map((c) => c && c.getContext("2d")),
+      part: null, partAt: 0, lastKind: -1, lastColumn: [],
+      paused: $("slow-pause").getAttribute("aria-pressed") === "true", timer: null,
+    };
+    slowControls();
+    scheduleRun();
+    runLine();
+    return true;
+  }
+
+  function scheduleRun() {
+    clearTimeout(slowRun.timer);
+    slowRun.timer = slowRun.paused ? null
+      : setTimeout(() => { advanceRun(); if (slowRun && !slowRun.paused) scheduleRun(); }, 1000 / Number($("slow-pace").value));
+  }
+
+  // The next step drawn; false when there is none.
+  function drawNextStep() {
+    const run = slowRun;
+    if (!run.part || run.partAt >= run.part.length) {
+      const count = core._nextSlowSteps();
+      if (count === 0) return false;
+      const at = core._slowSteps() / 4;
+      run.part = core.HEAP32.slice(at, at + 6 * count);
+      run.partAt = 0;
+    }
+    const [kind, boxNumber, width, x, y, colour] = run.part.subarray(run.partAt, run.partAt + 6);
+    run.partAt += 6;
+    if (kind !== 0) {
+      // A refresh wipes the box's drawings: its background shows again.
+      const context = run.contexts[boxNumber];
+      if (context) {
+        context.fillStyle = "#d4d0c8";
+        context.fillRect(0, 0, box.width, box.height);
+      }
+      return true;
+    }
+    // Where a pass starts: at the first draw, and where the draws come back
+    // to an earlier column of a box.
+    if (run.lastKind !== kind || x < (run.lastColumn[boxNumber] ?? -1)) {
+      run.lastColumn = [];
+      ++run.pass;
+    }
+    run.lastKind = kind;
+    run.lastColumn[boxNumber] = x;
+    const context = run.contexts[boxNumber];
+    if (context) {
+      context.fillStyle = "rgb(" + (colour & 255) + "," + ((colour >> 8) & 255) + "," + ((colour >> 16) & 255) + ")";
+      const first = (v) => v - Math.floor((width - 1) / 2);
+      context.fillRect(first(x), first(y), width, width);
+    }
+    run.taken += 1;
+    run.at = { x, y };
+    return true;
+  }
+
+  // One step of the slow motion: as many draws as "Each step" says.
+  function advanceRun() {
+    if (!slowRun) return;
+    // Refreshes come with the draws; only the draws count.
+    const target = slowRun.taken + stepsEach();
+    while (slowRun.taken < target) {
+      if (!drawNextStep()) return finishSlowRun();
+      if (slowRun.taken === slowRun.total) {
+        // The last draw: whatever follows it is drawn with it.
+        while (drawNextStep());
+        return finishSlowRun();
+      }
+    }
+    runLine();
+  }
+
+  function runWhere() {
+    return slowRun.at ? word("wherePass", slowRun.pass, slowRun.passes, slowRun.at.x, slowRun.at.y) : "";
+  }
+  function runProgress() {
+    return word("progress", numbers().format(slowRun.taken), numbers().format(slowRun.total));
+  }
+  function runLine() {
+    const where = runWhere();
+    const line = !slowRun.paused ? where : where ? word("slowPaused", where) : word("pausedAlone");
+    $("slow-status").textContent = (line ? line + " · " : "") + runProgress();
+    if (slowRun.paused) {
+      status.textContent = $("slow-status").textContent;
+      lastStatus = null;
+    }
+  }
+
+  function toggleRunPause() {
+    slowRun.paused = !slowRun.paused;
+    $("slow-pause").setAttribute("aria-pressed", String(slowRun.paused));
+    scheduleRun();
+    runLine();
+  }
+
+  // The boxes as drawn, kept as the run's pictures.
+  function keepDrawn() {
+    drawn = slowRun.contexts.filter((c) => c).map((context) => ({
+      width: box.width, height: box.height, rgba: context.getImageData(0, 0, box.width, box.height).data,
+    }));
+  }
+
+  function finishSlowRun() {
+    const effect = slowRun.effect, done = runProgress();
+    clearTimeout(slowRun.timer);
+    keepDrawn();
+    core._endSlowRun();
+    slowRun = null;
+    slowControls();
+    $("slow-status").textContent = word("slowRunDone", coreWord("Effect", effect.caption), done);
+    status.textContent = $("slow-status").textContent;
+    lastStatus = null;
+  }
+
+  // Stops a slow run; `tell` says so (a new run or picture stops one silently).
+  function stopSlowRun(tell) {
+    if (!slowRun) return;
+    clearTimeout(slowRun.timer);
+    const line = (slowRun.at ? word("slowStopped", runWhere()) : word("stoppedAlone")) + " · " + runProgress();
+    keepDrawn();
+    core._endSlowRun();
+    slowRun = null;
+    slowControls();
+    $("slow-status").textContent = tell ? line : "";
+    if (tell) {
+      status.textContent = line;
+      lastStatus = null;
+    }
   }
 
   $("slow-pause").addEventListener("click", togglePause);
   $("slow-step").addEventListener("click", stepOnce);
-  $("slow-stop").addEventListener("click", () => stopSlowImport(true));
-  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); });
+  $("slow-stop").addEventListener("click", () => (slowRun ? stopSlowRun(true) : stopSlowImport(true)));
+  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); if (slowRun) scheduleRun(); });
   $("slow-on").addEventListener("change", slowControls);
+  $("slow-run-on").addEventListener("change", slowControls);
   // Space, → and Esc work the slow import from anywhere but a list or a
   // field, whose keys are their own (and Space on a button presses it).
   document.addEventListener("keydown", (event) => {
-    if (!slow || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
+    if ((!slow && !slowRun) || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
     if (event.key === " ") togglePause();
     else if (event.key === "ArrowRight") stepOnce();
-    else if (event.key === "Escape") stopSlowImport(true);
+    else if (event.key === "Escape") (slowRun ? stopSlowRun(true) : stopSlowImport(true));
     else return;
     event.preventDefault();
     event.stopPropagation();
@@ -662,15 +829,18 @@
     applyLanguage();
   });
   $("zoom").addEventListener("change", applyZoom);
-  $("run").addEventListener("click", () => runChosen(true));
-  $("effect-list").addEventListener("change", () => { showRule(); runChosen(true); });
+  $("run").addEventListener("click", () => ($("slow-run-on").checked ? startSlowRun() : runChosen(true)));
+  // A change runs the effect at once, unless the run is to be shown in slow
+  // motion: then the run button starts it.
+  const runAtOnce = () => { if (!$("slow-run-on").checked) runChosen(true); };
+  $("effect-list").addEventListener("change", () => { showRule(); runAtOnce(); });
   for (const id of kSliders) {
     $(id).addEventListener("input", () => { $(id + "-value").textContent = $(id).value; });
-    $(id).addEventListener("change", () => runChosen(true));
+    $(id).addEventListener("change", runAtOnce);
   }
   $("reset-sliders").addEventListener("click", () => {
     for (const id of kSliders) $(id + "-value").textContent = $(id).value = "0";
-    runChosen(true);
+    runAtOnce();
   });
   for (const id of ["mosaic", "lower", "upper", "erosion"])
     $(id).addEventListener("keydown", (event) => { if (event.key === "Enter") runChosen(true); });
@@ -737,6 +907,7 @@
     }),
     shown: () => box.name,
     slowImporting: () => slow !== null,
+    slowRunning: () => slowRun !== null,
     pin,
     // The import alone of pixels already decoded (an ImageData), in
     // milliseconds; the picture shown is imported again after it.

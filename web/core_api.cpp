@@ -14,6 +14,7 @@
 
 #include "effects/effect.h"
 #include "effects/effects.h"
+#include "effects/slowmotion.h"
 #include "surface/picturesurface.h"
 #include "workspace/digits.h"
 #include "workspace/pictureimport.h"
@@ -100,6 +101,39 @@ std::vector<std::uint8_t> canvasBytes(const core::Picture &picture, int width, i
 constexpr int kSliderLowest = -255;
 constexpr int kSliderHighest = 255;
 
+// A run in slow motion: its inputs, the processed photo and the windows it
+// was made with, which its steps are drawn from while they are handed out.
+struct SlowEffect
+{
+    RunInputs inputs;
+    std::unique_ptr<PictureSurface> picture2;
+    std::unique_ptr<PageWindows> windows;
+    std::unique_ptr<StepSource> steps;
+    // The last part handed out: six numbers a step (see nextSlowSteps).
+    std::vector<std::int32_t> part;
+};
+std::unique_ptr<SlowEffect> slowEffect;
+
+// A run in slow motion keeps at most this many steps at once: erosion's
+// deepest runs on the largest picture draw more than the page would show.
+constexpr std::size_t kMostSlowSteps = 50'000'000;
+
+RunInputs runInputs(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                    const char *upper, const char *erosion)
+{
+    RunInputs inputs;
+    inputs.effect = *effectOfOption(option);
+    inputs.mosaicText = mosaic;
+    inputs.brightness = brightness;
+    inputs.redFilter = red;
+    inputs.greenFilter = green;
+    inputs.blueFilter = blue;
+    inputs.lowerText = lower;
+    inputs.upperText = upper;
+    inputs.erosionText = erosion;
+    return inputs;
+}
+
 // The lens's text of the last colour asked for, and the catalogue.
 std::string splitText;
 std::string catalogue;
@@ -136,6 +170,7 @@ EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int
     at.width = width;
     at.height = height;
     at.drawn.clear();
+    slowEffect.reset();
     NoProgress progress;
     NoImportWindows windows;
     ::importPixels(at.picture1, at.picture2, progress, *at.workspace, windows);
@@ -200,16 +235,7 @@ EMSCRIPTEN_KEEPALIVE int runEffect(int option, const char *mosaic, int brightnes
     const std::optional<Effect> effect = effectOfOption(option);
     if (!effect || at.width < 1)
         return -1;
-    RunInputs inputs;
-    inputs.effect = *effect;
-    inputs.mosaicText = mosaic;
-    inputs.brightness = brightness;
-    inputs.redFilter = red;
-    inputs.greenFilter = green;
-    inputs.blueFilter = blue;
-    inputs.lowerText = lower;
-    inputs.upperText = upper;
-    inputs.erosionText = erosion;
+    const RunInputs inputs = runInputs(option, mosaic, brightness, red, green, blue, lower, upper, erosion);
     // Each run draws on the processed photo as the import left it, blank.
     PictureSurface picture2(at.picture2);
     PageWindows windows(at.width, at.height);
@@ -228,5 +254,43 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *drawnPixels(int k)
     const Lesson &at = lesson();
     return k >= 0 && std::size_t(k) < at.drawn.size() ? at.drawn[std::size_t(k)].data() : nullptr;
 }
+
+EMSCRIPTEN_KEEPALIVE int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue,
+                                      const char *lower, const char *upper, const char *erosion)
+{
+    Lesson &at = lesson();
+    slowEffect.reset();
+    if (!effectOfOption(option) || at.width < 1)
+        return -1;
+    auto slow = std::make_unique<SlowEffect>();
+    slow->inputs = runInputs(option, mosaic, brightness, red, green, blue, lower, upper, erosion);
+    slow->picture2 = std::make_unique<PictureSurface>(at.picture2);
+    slow->windows = std::make_unique<PageWindows>(at.width, at.height);
+    slow->steps = processingRunSteps(slow->inputs, *at.workspace, *slow->picture2, *slow->windows, kMostSlowSteps);
+    if (!slow->steps)
+        return -1;
+    const bool message = slow->windows->message;
+    const std::size_t draws = slow->steps->draws();
+    slowEffect = std::move(slow);
+    return int(std::min<std::size_t>(draws, 0x7FFFFFF)) * 2 + (message ? 1 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int slowRunPasses() { return slowEffect ? slowEffect->steps->passes() : 0; }
+
+EMSCRIPTEN_KEEPALIVE int nextSlowSteps()
+{
+    if (!slowEffect)
+        return 0;
+    std::vector<std::int32_t> &part = slowEffect->part;
+    part.clear();
+    for (const RecordedStep &step : slowEffect->steps->next()) {
+        part.insert(part.end(), {std::int32_t(step.kind), step.box, step.width, step.x, step.y, std::int32_t(step.colour)});
+    }
+    return int(part.size() / 6);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t *slowSteps() { return slowEffect ? slowEffect->part.data() : nullptr; }
+
+EMSCRIPTEN_KEEPALIVE void endSlowRun() { slowEffect.reset(); }
 
 } // extern "C"

@@ -50,4 +50,21 @@ int runEffect(int option, const char *mosaic, int brightness, int red, int green
 // Picture k (0 on) of the last run, as red, green, blue, alpha bytes row
 // after row, the size of the import's picture; null for no such picture.
 const std::uint8_t *drawnPixels(int k);
+
+// Slow motion of a run: the run of `option` with those settings, made as
+// its steps are shown (the core's slow steps of the effect). Twice the
+// number of its draws, plus 1 when the mosaic size was refused; -1 for no
+// such effect, nothing imported or a run too long to show.
+int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                 const char *upper, const char *erosion);
+// Its passes, as the desktop's slow motion counts them.
+int slowRunPasses();
+// The next part of its steps, in their order: how many, 0 once all are out.
+// slowSteps() holds six numbers a step: its kind (0 draw, 1 refresh), its
+// box (0 the processed photo, 1 to 5 the black and white window's), the
+// dot's width, x, y and the colour drawn.
+int nextSlowSteps();
+const std::int32_t *slowSteps();
+// Lets the run go.
+void endSlowRun();
 }

@@ -565,10 +565,10 @@ const kDefaults = { mosaic: "2", brightness: 0, red: 0, green: 0, blue: 0, lower
 const kBatchFlags = { mosaic: "--mozaik", brightness: "--parlaklik", red: "--kirmizi", green: "--yesil", blue: "--mavi",
                       lower: "--alt-sinir", upper: "--ust-sinir", erosion: "--erozyon" };
 const kBlackWhiteFiles = ["orijinal", "ortalama", "kirmizi", "yesil", "mavi"];
-function desktopRun(option, settings, names) {
+function desktopRun(option, settings, names, folder = samplesDir) {
   const output = mkdtempSync(join(work, "run-"));
   const flags = Object.entries(settings).flatMap(([key, value]) => [kBatchFlags[key], String(value)]);
-  execFileSync(toplu, ["-q", "-e", String(option), ...flags, ...names.map((n) => join(samplesDir, n)), "-o", output], {
+  execFileSync(toplu, ["-q", "-e", String(option), ...flags, ...names.map((n) => join(folder, n)), "-o", output], {
     env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "ignore", "inherit"],
   });
   const stem = (name) => name.slice(0, -extname(name).length);
@@ -656,4 +656,64 @@ describe("the effects", () => {
     assert.deepEqual(errors, []);
     await page.close();
   });
+
+  // Slow motion of a run on a small picture of the test's own: begun paused,
+  // a few single steps, then a column at a time to its end, when the boxes
+  // hold what the batch renderer draws; or stopped half-way, when they hold
+  // part of it. Each effect here draws in a way of its own: every pixel
+  // once, 3 × 3 dots, passes in place, five boxes.
+  const slowRuns = [
+    { option: 4, settings: {}, boxes: 1 },
+    { option: 5, settings: { mosaic: "3" }, boxes: 1 },
+    { option: 9, settings: { erosion: "2", red: 40 }, boxes: 1 },
+    { option: 7, settings: {}, boxes: 5 },
+  ];
+  for (const { option, settings, boxes } of slowRuns)
+    test(`option ${option} in slow motion: paused, stepped, to its end; stopped half-way`, { timeout: 60000 }, async () => {
+      const { page, errors } = await openPage(pageUrl + "?lang=tr");
+      const name = `yavas-${option}.bmp`;
+      writeBmp(join(work, name), 14, 11);
+      const desktop = desktopRun(option, { ...kDefaults, ...settings }, [name], work)[name];
+      await (await page.$("#own")).uploadFile(join(work, name));
+      await page.waitForFunction((n) => self.goruntu.capture().name === n, {}, name);
+      const fields = { mosaic: "mosaic", red: "red-filter", erosion: "erosion" };
+      await page.click("#slow-run-on");
+      await page.click(`#effect-list input[value="${option}"]`);
+      await page.evaluate((s, f) => { for (const [key, value] of Object.entries(s)) document.getElementById(f[key]).value = value; },
+                          settings, fields);
+      await page.click("#slow-pause");
+      await page.click("#run");
+      const line = () => page.evaluate(() => document.getElementById("slow-status").textContent);
+      const begun = await line();
+      const match = /^Duraklatıldı · 0 \/ (\d+) piksel$/.exec(begun);
+      assert.ok(match, begun);
+      const total = Number(match[1]);
+      assert.ok(total > 3, `${total} draws: more than the steps taken below`);
+      for (let k = 1; k <= 3; ++k) {
+        await page.click("#slow-step");
+        assert.match(await line(), new RegExp(`^Duraklatıldı: Geçiş 1/\\d+, x = \\d+, y = \\d+ · ${k} / ${total} piksel$`));
+      }
+      assert.equal(await page.evaluate(() => self.goruntu.slowRunning()), true);
+      // Stopped after a few steps: part drawn, the rest the box's background.
+      await page.click("#slow-stop");
+      assert.match(await line(), new RegExp(`^Durduruldu: Geçiş 1/\\d+, x = \\d+, y = \\d+ · 3 / ${total} piksel$`));
+      const stopped = await page.evaluate(() => self.goruntu.drawn());
+      assert.equal(stopped.length, boxes);
+      const blank = 0xc8d0d4;
+      const changed = stopped.flat().filter((c) => c !== blank).length;
+      assert.ok(changed >= 1 && changed <= 3 * 9, `${changed} pixels drawn in 3 steps`);
+      // Again, a column at a time at the fastest pace, to its end.
+      await page.select("#slow-size", "column");
+      await page.select("#slow-pace", "50");
+      await page.click("#slow-pause");
+      await page.click("#run");
+      await page.waitForFunction(() => !self.goruntu.slowRunning(), { timeout: 30000 });
+      assert.equal(await line(), `${await page.evaluate((o) => self.goruntu.catalogue().effects[o - 1].caption, option)} adım adım işlendi: ${total} / ${total} piksel.`);
+      const ended = await page.evaluate(() => self.goruntu.drawn());
+      assert.equal(ended.length, desktop.length);
+      for (const [k, picture] of desktop.entries())
+        assert.deepEqual(ended[k], Array.from(picture.colours), `box ${k}: the batch renderer's`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
 });
