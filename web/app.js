@@ -67,6 +67,7 @@
     $("language").lang = language === "tr" ? "en" : "tr";
     for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = coreWord("Effect", label.dataset.effect);
     showRule();
+    if (core) core._setLanguage(language === "en" ? 1 : 0);
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
   }
@@ -315,6 +316,7 @@
       drawn.push({ width: box.width, height: box.height, rgba: new Uint8ClampedArray(core.HEAPU8.subarray(at, at + 4 * box.width * box.height)) });
     }
     showDrawn(effect);
+    if (lens && lens.processed) showLens();
     if (result & 16) {
       $("mosaic").value = "2";
       status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
@@ -415,6 +417,31 @@
     return cell;
   }
 
+  // A lens cell of the processed photo: the colour the last run drew there.
+  function processedCell(x, y) {
+    const cell = document.createElement("td");
+    const picture = drawn[0];
+    if (!picture || x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+      cell.className = "outside";
+      cell.textContent = word("noPixel");
+      return cell;
+    }
+    const p = 4 * (y * picture.width + x);
+    const r = picture.rgba[p], g = picture.rgba[p + 1], b = picture.rgba[p + 2];
+    cell.style.background = "rgb(" + r + "," + g + "," + b + ")";
+    cell.classList.add(0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "on-light" : "on-dark");
+    cell.innerHTML = "<b>" + (r + 256 * g + 65536 * b) + "</b><br>" + escapeHtml(word("red")) + " " + r + "<br>"
+                     + escapeHtml(word("green")) + " " + g + "<br>" + escapeHtml(word("blue")) + " " + b;
+    return cell;
+  }
+
+  // The working of the last run at (x, y) of its box, in the desktop's
+  // words (the core's own, from the translation file), a line a step.
+  function workingLinesAt(x, y) {
+    const text = core.UTF8ToString(core._workingLines(x, y));
+    return text ? text.split("\n") : [];
+  }
+
   function showLens() {
     const { x, y } = lens;
     const table = $("lens");
@@ -439,7 +466,7 @@
       th.textContent = word("row") + " " + (y + dy);
       row.append(th);
       for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
-        const cell = lensCell(x + dx, y + dy);
+        const cell = lens.processed ? processedCell(x + dx, y + dy) : lensCell(x + dx, y + dy);
         if (dx === 0 && dy === 0) cell.classList.add("centre");
         row.append(cell);
       }
@@ -448,6 +475,24 @@
     table.append(thead, tbody);
     table.hidden = false;
     $("working-label").hidden = false;
+    if (lens.processed) {
+      const lines = workingLinesAt(x, y);
+      const list = document.createElement("ol");
+      list.id = "working-steps";
+      for (const line of lines) {
+        const item = document.createElement("li");
+        item.textContent = line;
+        list.append(item);
+      }
+      const heading = document.createElement("p");
+      heading.innerHTML = "<b>" + escapeHtml(word("howWorked")) + "</b>" + escapeHtml(word("lastRun"));
+      $("working").replaceChildren(heading);
+      if (lines.length) $("working").append(list);
+      else heading.append(" " + word("noRunYet"));
+      status.textContent = lines.join(" ");
+      lastStatus = null;
+      return;
+    }
     if (slow) {
       // The import under way: the pass it is in, and the pixel it reached,
       // which is not in the workspace until the import has run to its end.
@@ -459,9 +504,9 @@
     lastStatus = null;
   }
 
-  function pin(x, y) {
+  function pin(x, y, processedPhoto = false) {
     if (!box.rgba) return;
-    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1) };
+    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1), processed: processedPhoto };
     showLens();
     drawOriginal();
   }
@@ -472,7 +517,7 @@
     const context = original.getContext("2d");
     context.putImageData(new ImageData(new Uint8ClampedArray(box.rgba), box.width, box.height), 0, 0);
     context.lineWidth = 1;
-    if (lens && !slow) {
+    if (lens && !slow && !lens.processed) {
       context.strokeStyle = "#ff00ff";
       context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
     }
@@ -807,21 +852,29 @@
     pin(Math.floor((event.clientX - area.left) * original.width / area.width),
         Math.floor((event.clientY - area.top) * original.height / area.height));
   });
-  original.addEventListener("keydown", (event) => {
-    const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-    if (event.key === "Escape" && lens) {
-      release();
-    } else if (moves[event.key]) {
-      const [dx, dy] = moves[event.key];
-      const from = lens || { x: 1 - dx, y: 1 - dy };
-      pin(from.x + dx, from.y + dy);
-    } else if (event.key === "Enter" || event.key === " ") {
-      pin(lens ? lens.x : 1, lens ? lens.y : 1);
-    } else {
-      return;
-    }
-    event.preventDefault();
+  // The processed photo's pixels go into the lens with their working.
+  processed.addEventListener("pointerdown", (event) => {
+    const area = processed.getBoundingClientRect();
+    pin(Math.floor((event.clientX - area.left) * processed.width / area.width),
+        Math.floor((event.clientY - area.top) * processed.height / area.height), true);
   });
+  for (const [canvas, onProcessed] of [[original, false], [processed, true]])
+    canvas.addEventListener("keydown", (event) => {
+      const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+      const here = lens && lens.processed === onProcessed ? lens : null;
+      if (event.key === "Escape" && lens) {
+        release();
+      } else if (moves[event.key]) {
+        const [dx, dy] = moves[event.key];
+        const from = here || { x: 1 - dx, y: 1 - dy };
+        pin(from.x + dx, from.y + dy, onProcessed);
+      } else if (event.key === "Enter" || event.key === " ") {
+        pin(here ? here.x : 1, here ? here.y : 1, onProcessed);
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
 
   $("language").addEventListener("click", () => {
     language = language === "tr" ? "en" : "tr";
@@ -882,6 +935,12 @@
   const ready = GoruntuCore().then(async (loaded) => {
     core = loaded;
     catalogue = JSON.parse(core.UTF8ToString(core._effectCatalogue()));
+    // The working's English, for the core's words.
+    for (const [key, english] of Object.entries(words.en)) {
+      const [context, turkish] = key.split("|");
+      if (turkish !== undefined && context === "PixelWorking")
+        core.ccall("setWord", null, ["string", "string", "string"], [context, turkish, english]);
+    }
     buildEffects();
     applyLanguage();
     const first = samples.find((s) => s.type !== "image/jpeg") || samples[0];
@@ -920,6 +979,9 @@
       return time;
     },
     workingText: () => $("working").textContent,
+    // The lens on the processed photo, and the working's lines it shows.
+    pinProcessed: (x, y) => pin(x, y, true),
+    workingSteps: () => [...document.querySelectorAll("#working-steps li")].map((li) => li.textContent),
     // The effect table as the page read it from the core.
     catalogue: () => catalogue,
     // Chooses option button `option`, sets the settings given ({ mosaic,

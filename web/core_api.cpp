@@ -15,11 +15,15 @@
 #include "effects/effect.h"
 #include "effects/effects.h"
 #include "effects/slowmotion.h"
+#include "effects/working.h"
+#include "effects/workingwords.h"
 #include "surface/picturesurface.h"
 #include "workspace/digits.h"
 #include "workspace/pictureimport.h"
 #include "workspace/workspace.h"
 
+#include <QCoreApplication>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -49,6 +53,8 @@ struct Lesson
     // What the last run drew: the processed photo, or the black and white
     // window's five boxes; each as red, green, blue, alpha bytes.
     std::vector<std::vector<std::uint8_t>> drawn;
+    // The last run's inputs, which the lens's working explains.
+    std::optional<RunInputs> ran;
 };
 
 Lesson &lesson()
@@ -134,8 +140,9 @@ RunInputs runInputs(int option, const char *mosaic, int brightness, int red, int
     return inputs;
 }
 
-// The lens's text of the last colour asked for, and the catalogue.
+// The lens's text of the last colour asked for, the last working, and the catalogue.
 std::string splitText;
+std::string workingText;
 std::string catalogue;
 
 void addJsonString(std::string &out, const char *text)
@@ -170,6 +177,7 @@ EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int
     at.width = width;
     at.height = height;
     at.drawn.clear();
+    at.ran.reset();
     slowEffect.reset();
     NoProgress progress;
     NoImportWindows windows;
@@ -240,6 +248,7 @@ EMSCRIPTEN_KEEPALIVE int runEffect(int option, const char *mosaic, int brightnes
     PictureSurface picture2(at.picture2);
     PageWindows windows(at.width, at.height);
     processingRun(inputs, *at.workspace, DrawTarget(picture2), windows);
+    at.ran = inputs;
     at.drawn.clear();
     if (windows.boxes[0])
         for (const auto &box : windows.boxes)
@@ -292,5 +301,27 @@ EMSCRIPTEN_KEEPALIVE int nextSlowSteps()
 EMSCRIPTEN_KEEPALIVE const std::int32_t *slowSteps() { return slowEffect ? slowEffect->part.data() : nullptr; }
 
 EMSCRIPTEN_KEEPALIVE void endSlowRun() { slowEffect.reset(); }
+
+#if defined(__EMSCRIPTEN__)
+// The page's language, for the toolkit's stand-ins (web/stand-ins); a native
+// build (the benchmark) speaks through the toolkit itself and has neither.
+EMSCRIPTEN_KEEPALIVE void setLanguage(int english) { pageLanguage().english = english != 0; }
+
+EMSCRIPTEN_KEEPALIVE void setWord(const char *context, const char *turkish, const char *english)
+{
+    pageLanguage().english_words[{context, turkish}] = english;
+}
+#endif
+
+EMSCRIPTEN_KEEPALIVE const char *workingLines(int x, int y)
+{
+    const Lesson &at = lesson();
+    workingText.clear();
+    if (!at.ran)
+        return workingText.c_str();
+    const QStringList lines = wordsOf(pixelWorking(*at.ran, *at.workspace, x, y));
+    workingText = lines.join(QString("\n")).toStdString();
+    return workingText.c_str();
+}
 
 } // extern "C"

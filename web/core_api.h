@@ -67,4 +67,13 @@ int nextSlowSteps();
 const std::int32_t *slowSteps();
 // Lets the run go.
 void endSlowRun();
+
+// The page's language for the working's words: 0 Turkish (the program's
+// own texts), 1 English, with setWord's translations (context, Turkish,
+// English) from the desktop's translation file.
+void setLanguage(int english);
+void setWord(const char *context, const char *turkish, const char *english);
+// How the last run (runEffect) reached pixel (x, y) of its box, step by
+// step, in the desktop's words, a line a step; "" before any run.
+const char *workingLines(int x, int y);
 }

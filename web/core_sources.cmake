@@ -16,10 +16,12 @@ set(GORUNTU_PAGE_CORE_SOURCES ${GORUNTU_CORE_SOURCES}
   effects/edgelines.cpp effects/edgelines_fast.cpp
   effects/erosion.cpp effects/erosion_fast.cpp effects/erosion_lesson.cpp
   effects/working.cpp effects/histogram.cpp effects/slowmotion.cpp effects/stepindex.cpp
+  # The working's words, through the stand-ins below.
+  effects/workingwords.cpp
   # The practice functions the effect table names, which the page has not.
   web/without_practice.cpp
 )
 list(FILTER GORUNTU_PAGE_CORE_SOURCES INCLUDE REGEX "\\.cpp$")
-# Where the toolkit's string types that a few effects' headers still name
-# stand in, empty (see stand-ins/QString): after the source tree.
+# Where the few string, locale and translation calls of the toolkit that the
+# working's words make stand in (see stand-ins/QString): after the tree.
 set(GORUNTU_PAGE_STAND_INS ${CMAKE_CURRENT_LIST_DIR}/stand-ins)

@@ -11,6 +11,7 @@
 //   GORUNTU_SITE     the page's folder (build-web/site)
 //   GORUNTU_TOPLU    the batch renderer
 //   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
+//   GORUNTU_WORKING_WORDS the desktop's working of a processed pixel (working_words.cpp)
 //   GORUNTU_SAMPLES  the sample pictures the program's build drew
 //   GORUNTU_CHROMIUM the browser
 import { after, before, describe, test } from "node:test";
@@ -26,6 +27,7 @@ import puppeteer from "puppeteer-core";
 const site = process.env.GORUNTU_SITE;
 const toplu = process.env.GORUNTU_TOPLU;
 const pixelWords = process.env.GORUNTU_PIXEL_WORDS;
+const workingWords = process.env.GORUNTU_WORKING_WORDS;
 const samplesDir = process.env.GORUNTU_SAMPLES;
 const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
 const pageUrl = pathToFileURL(join(site, "index.html")).href;
@@ -716,4 +718,50 @@ describe("the effects", () => {
       assert.deepEqual(errors, []);
       await page.close();
     });
+
+  // The lens on the processed photo: a pixel's working after a run, in the
+  // desktop's words, line for line. Each case reaches a different part of
+  // the words: a pixel never visited (column 0, past the picture), a flip's
+  // source, a range typed with a decimal comma and a bound with thousands,
+  // a dot and no dot, the mean's rounding, edge lines at the picture's edge,
+  // erosion with a depth that is not whole, a refused mosaic size.
+  const workings = [
+    { lang: "tr", sample: "sekiller.bmp", option: 1, x: 0, y: 5, settings: { brightness: 20 } },
+    { lang: "en", sample: "sekiller.bmp", option: 2, x: 40, y: 30, settings: {} },
+    { lang: "tr", sample: "yazi.gif", option: 3, x: 12, y: 7, settings: { blue: -40 } },
+    { lang: "en", sample: "renk-cemberi.gif", option: 4, x: 60, y: 70, settings: { red: 255 } },
+    { lang: "tr", sample: "sekiller.bmp", option: 5, x: 40, y: 30, settings: { mosaic: "3" } },
+    { lang: "en", sample: "sekiller.bmp", option: 5, x: 1, y: 1, settings: { mosaic: "9" } },
+    { lang: "tr", sample: "renk-cemberi.gif", option: 6, x: 60, y: 70, settings: { lower: "30,5", upper: "1200.25" } },
+    { lang: "en", sample: "renk-cemberi.gif", option: 6, x: 60, y: 70, settings: { lower: "30.5", upper: "1200.25", green: -100 } },
+    { lang: "tr", sample: "gecisler.bmp", option: 7, x: 33, y: 20, settings: { brightness: 7 } },
+    { lang: "en", sample: "ince-cizgiler.bmp", option: 8, x: 1, y: 1, settings: {} },
+    { lang: "tr", sample: "sekiller.bmp", option: 8, x: 30, y: 40, settings: { brightness: -60 } },
+    { lang: "tr", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2,5" } },
+    { lang: "en", sample: "yazi.gif", option: 9, x: 2, y: 2, settings: { erosion: "4" } },
+    { lang: "en", sample: "sekiller.bmp", option: 1, x: 159, y: 119, settings: {} },
+    { lang: "tr", sample: "sekiller.bmp", option: 3, x: 20, y: 0, settings: {} },
+  ];
+  test("a processed pixel in the lens: its working line for line as the desktop's lens says it", { timeout: 90000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, option, x, y, settings } of workings) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} option ${option} (${x}, ${y}) ${JSON.stringify(settings)}`;
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+      await page.evaluate((px, py) => self.goruntu.pinProcessed(px, py), x, y);
+      const said = await page.evaluate(() => self.goruntu.workingSteps());
+      const args = [lang, join(samplesDir, sample), String(option), String(x), String(y),
+                    ...Object.entries({ ...kDefaults, ...settings }).map(([k, v]) => `${k}=${v}`)];
+      const desktop = execFileSync(workingWords, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                                                         stdio: ["ignore", "pipe", "ignore"] }).replace(/\n$/, "").split("\n");
+      assert.ok(desktop.length >= 1 && desktop[0] !== "", what + ": the desktop says something");
+      assert.deepEqual(said, desktop, what);
+    }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
+  });
 });
