@@ -189,6 +189,7 @@
     blank.fillStyle = "#d4d0c8";
     blank.fillRect(0, 0, processed.width, processed.height);
     drawn = [];
+    processedPicture = null;
     $("black-white").hidden = true;
     applyZoom();
   }
@@ -300,6 +301,7 @@
   // so in the live region; a refused mosaic size is said either way, and its
   // text set to 2, as the desktop's message does.
   let drawn = []; // what the last run drew: [{ width, height, rgba }]
+  let processedPicture = null; // what the processed photo shows of it
   function runChosen(tell) {
     const effect = chosenEffect();
     if (!effect || workspace === null || workspace.box !== box || slow) return false;
@@ -350,9 +352,24 @@
       $("black-white").hidden = false;
     } else {
       $("black-white").hidden = true;
-      processed.getContext("2d").putImageData(new ImageData(drawn[0].rgba, drawn[0].width, drawn[0].height), 0, 0);
+      processedPicture = drawn[0];
+      drawProcessed();
     }
     applyZoom();
+  }
+
+  // The processed photo as the last run drew it, with the lens's square
+  // (magenta) when the lens is on it.
+  function drawProcessed() {
+    const picture = processedPicture;
+    if (!picture || slowRun || picture.width !== processed.width || picture.height !== processed.height) return;
+    const context = processed.getContext("2d");
+    context.putImageData(new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height), 0, 0);
+    if (lens && lens.processed) {
+      context.lineWidth = 1;
+      context.strokeStyle = "#ff00ff";
+      context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
+    }
   }
 
   // The workspace holds the box's picture, and (x, y) is a pixel its import captured.
@@ -420,7 +437,7 @@
   // A lens cell of the processed photo: the colour the last run drew there.
   function processedCell(x, y) {
     const cell = document.createElement("td");
-    const picture = drawn[0];
+    const picture = processedPicture;
     if (!picture || x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
       cell.className = "outside";
       cell.textContent = word("noPixel");
@@ -509,6 +526,7 @@
     lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1), processed: processedPhoto };
     showLens();
     drawOriginal();
+    drawProcessed();
   }
 
   // The original photo, with the lens's square (magenta) and, in a slow
@@ -533,6 +551,7 @@
     $("working-label").hidden = true;
     $("working").innerHTML = "";
     drawOriginal();
+    drawProcessed();
     say("released");
   }
 
@@ -798,6 +817,7 @@
     drawn = slowRun.contexts.filter((c) => c).map((context) => ({
       width: box.width, height: box.height, rgba: context.getImageData(0, 0, box.width, box.height).data,
     }));
+    if (!slowRun.effect.blackWhite) processedPicture = drawn[0];
   }
 
   function finishSlowRun() {

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Screenshots of the page in headless Chromium, a Chromebook's 1280 × 800 and
 // a tablet's 800 × 1280: a sample processed by an effect (edge lines, a
-// mosaic of frosted glass) with a pixel of it in the lens:
+// mosaic of frosted glass) with a pixel of the processed photo in the lens
+// and its working:
 //   node tests/web/screenshots.mjs build-web/site docs
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -27,11 +28,11 @@ try {
       await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
       await page.evaluate(() => self.goruntu.run(8));
       await page.select("#zoom", "2");
-      await page.evaluate(() => self.goruntu.pin(40, 30));
+      await page.evaluate(() => self.goruntu.pinProcessed(22, 49));
     } else {
       await page.evaluate(() => self.goruntu.openSample("renk-cemberi.gif"));
       await page.evaluate(() => self.goruntu.run(5, { mosaic: "4" }));
-      await page.evaluate(() => self.goruntu.pin(60, 70));
+      await page.evaluate(() => self.goruntu.pinProcessed(61, 69));
     }
     await page.screenshot({ path: join(out, `web-${width}x${height}.png`) });
     await page.close();
