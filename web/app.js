@@ -52,9 +52,11 @@
   let lens = null; // the pinned pixel {x, y}, or null
   let lastStatus = null; // [key, args] of the last message, said again in a new language
 
+  // An argument may be a function, for a text said again in the language
+  // chosen after it (an effect's caption).
   function say(key, ...args) {
     lastStatus = [key, args];
-    status.textContent = word(key, ...args);
+    status.textContent = word(key, ...args.map((a) => (typeof a === "function" ? a() : a)));
   }
 
   function applyLanguage() {
@@ -324,7 +326,7 @@
       status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
       lastStatus = null;
     } else if (tell) {
-      say("ran", coreWord("Effect", effect.caption), coreWord("Effect", effect.rule));
+      say("ran", () => coreWord("Effect", effect.caption), () => coreWord("Effect", effect.rule));
     }
     return true;
   }

@@ -22,6 +22,8 @@ set(GORUNTU_PAGE_CORE_SOURCES ${GORUNTU_CORE_SOURCES}
   web/without_practice.cpp
 )
 list(FILTER GORUNTU_PAGE_CORE_SOURCES INCLUDE REGEX "\\.cpp$")
+# An effect's file that moves into the core's list is then named twice.
+list(REMOVE_DUPLICATES GORUNTU_PAGE_CORE_SOURCES)
 # Where the few string, locale and translation calls of the toolkit that the
 # working's words make stand in (see stand-ins/QString): after the tree.
 set(GORUNTU_PAGE_STAND_INS ${CMAKE_CURRENT_LIST_DIR}/stand-ins)
