@@ -5,7 +5,7 @@
 # (web/CMakeLists.txt) both take them from here.
 set(GORUNTU_CORE_SOURCES
   core/geometry.h
-  core/picture.h
+  core/picture.h core/picture.cpp
   surface/conversions.h
   surface/packedcolour.h
   surface/picturesurface.h surface/picturesurface.cpp
@@ -18,4 +18,5 @@ set(GORUNTU_CORE_SOURCES
   workspace/vectorstate.h workspace/vectorstate.cpp
   effects/difference.h effects/difference.cpp
   effects/rounding.h effects/lanes.h effects/fastextent.h
+  effects/leadingnumber.h effects/leadingnumber.cpp
 )

@@ -116,6 +116,15 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
     Image1 = icon(this, "Image1", QStringLiteral(":/adres/eposta.png"), twipRect(195, 1905, 480, 480));
     Image2 = icon(this, "Image2", QStringLiteral(":/adres/web.png"), twipRect(195, 2655, 480, 480));
 
+    // What a screen reader says of the card's texts and pictures.
+    Text1->setAccessibleName(tr("Adres"));
+    Text2->setAccessibleName(tr("E-posta adresleri"));
+    Text3->setAccessibleName(tr("Web adresi"));
+    Picture1->setAccessibleName(tr("Fotoğraf"));
+    Image3->setAccessibleName(tr("Adres kartı"));
+    Image1->setAccessibleName(tr("E-posta"));
+    Image2->setAccessibleName(tr("Web"));
+
     QWidget::setTabOrder(Command1, Text1);
     QWidget::setTabOrder(Text1, Text2);
     QWidget::setTabOrder(Text2, Text3);

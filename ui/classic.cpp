@@ -106,7 +106,8 @@ QPalette classicPalette()
     palette.setColor(QPalette::HighlightedText, Qt::white);
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, Qt::black);
-    palette.setColor(QPalette::PlaceholderText, shadow);
+    // Darker than the shadow, to be read on a white box (5.1 : 1).
+    palette.setColor(QPalette::PlaceholderText, QColor(110, 110, 110));
     palette.setColor(QPalette::Link, QColor(0, 0, 255));
     for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
         palette.setColor(QPalette::Disabled, role, shadow);

@@ -51,6 +51,8 @@ QStringList driveNames(const QList<DriveRoot> &roots)
 
 DriveList::DriveList(QWidget *parent) : QComboBox(parent)
 {
+    // Named before its first drive: a screen reader would read that instead.
+    setAccessibleName(tr("Sürücü"));
     QStringList paths{QDir::rootPath()};
     for (const QStorageInfo &volume : QStorageInfo::mountedVolumes())
         if (volume.isValid() && !paths.contains(volume.rootPath()))
@@ -218,6 +220,15 @@ QString FileList::FileName() const
 
 void FileList::keyPressEvent(QKeyEvent *event)
 {
+    // Enter and Space load the name the keyboard stands on, as a click does:
+    // the only way to open a folder's single picture without a mouse.
+    const bool choose = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (choose && event->modifiers() == Qt::NoModifier && currentItem()) {
+        currentItem()->setSelected(true);
+        event->accept();
+        emit Click();
+        return;
+    }
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)

@@ -55,6 +55,9 @@ FileSelectionWindow::FileSelectionWindow(Windows &windows) : windows_(windows)
     File1->setToolTip(tr("Resimler (BMP, JPG, GIF): birine tıklayın, özgün fotoğrafta görünür"));
     Command1->setToolTip(tr("Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)"));
     ProgressBar1->setToolTip(tr("Resmin alımı: sütun sütun ilerler"));
+    Dir1->setAccessibleName(tr("Klasörler"));
+    File1->setAccessibleName(tr("Resimler"));
+    ProgressBar1->setAccessibleName(tr("Resmin alımı"));
 
     connect(Drive1, &DriveList::Change, this, &FileSelectionWindow::drive1Change);
     connect(Dir1, &DirectoryList::Change, this, &FileSelectionWindow::dir1Change);
@@ -124,7 +127,7 @@ void FileSelectionWindow::file1Click()
     NativePath path = File1->nativeDirectory();
     path += NativePath::preferred_separator;
     path += File1->nativeFileName().native();
-    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         QMessageBox::warning(this, tr("Resim açılamadı"),
                              tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));

@@ -55,6 +55,10 @@ QString keysTable()
         {"Ctrl++, Ctrl+−, Ctrl+0", QT_TRANSLATE_NOOP("HelpWindow", "yakınlaştırır, uzaklaştırır, 1:1 gösterir")},
         {QT_TRANSLATE_NOOP("HelpWindow", "oklar"), QT_TRANSLATE_NOOP("HelpWindow", "mercekte sabitlenen pikseli taşır")},
         {QT_TRANSLATE_NOOP("HelpWindow", "Boşluk, →"), QT_TRANSLATE_NOOP("HelpWindow", "ağır çekimi duraklatır, bir adım ilerletir")},
+        {QT_TRANSLATE_NOOP("HelpWindow", "Enter, Boşluk"), QT_TRANSLATE_NOOP("HelpWindow", "dosya penceresinde seçili resmi yükler")},
+        {QT_TRANSLATE_NOOP("HelpWindow", "Tab, oklar"),
+         QT_TRANSLATE_NOOP("HelpWindow", "Tab seçili efekte gelir, oklar başka bir efekt seçer; mercek ızgarasında ve "
+                                         "histogramlarda hücreden hücreye, çubuktan çubuğa gider")},
         {"Esc", QT_TRANSLATE_NOOP("HelpWindow", "sabitlenen pikseli bırakır; ikincil pencereleri kapatır")},
     };
     QString rows;

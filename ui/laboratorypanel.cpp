@@ -5,6 +5,7 @@
 #include "effects/laboratoryworking.h"
 #include "effects/workingwords.h"
 #include "effects/laboratorywords.h"
+#include "ui/accessibility.h"
 #include "ui/picturebox.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +49,12 @@ QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name
                                                                                           "(kesirli sayılar noktayla: 0.5)")
                                               .arg(i / 5 + 1)
                                               .arg(i % 5 + 1));
+        boxes[std::size_t(i)]->setAccessibleName(QCoreApplication::translate("LaboratoryPanel", "%1Ağırlık %2. satır, %3. sütun")
+                                                     .arg(name.contains(QLatin1String("Second"))
+                                                              ? QCoreApplication::translate("LaboratoryPanel", "İkinci ızgara: ")
+                                                              : QString())
+                                                     .arg(i / 5 + 1)
+                                                     .arg(i % 5 + 1));
         grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
     }
     return grid;
@@ -73,6 +81,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
     auto *controls = new QWidget;
     auto *layout = new QVBoxLayout(controls);
     scroll->setWidget(controls);
@@ -81,19 +90,29 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     auto *top = new QHBoxLayout;
     operation = new QComboBox;
     operation->setObjectName(QStringLiteral("laboratoryOperation"));
+    operation->setAccessibleName(tr("İşlem"));
     operation->addItems({tr("Izgara"), tr("Ortanca"), tr("Eşik kuralı")});
     gridSize = new QComboBox;
     gridSize->setObjectName(QStringLiteral("laboratoryGridSize"));
+    gridSize->setAccessibleName(tr("Izgaranın büyüklüğü"));
     gridSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
     operation->setToolTip(tr("İşlem: bir ızgara (ağırlıklı toplam), ortanca süzgeç ya da bir eşik kuralı"));
     gridSize->setToolTip(tr("Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5"));
     top->addWidget(operation);
     top->addWidget(gridSize);
+    // The median's size stands where the grid's does: one size selector in sight.
+    medianSize = new QComboBox;
+    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
+    medianSize->setAccessibleName(tr("Ortanca süzgecin büyüklüğü"));
+    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
+    top->addWidget(medianSize);
     top->addStretch();
     layout->addLayout(top);
 
     preset = new QComboBox;
     preset->setObjectName(QStringLiteral("laboratoryPreset"));
+    preset->setAccessibleName(tr("Hazır ızgara"));
     preset->setToolTip(tr("Hazır ızgara: kutuları doldurur; altındaki satır ne yaptığını söyler"));
     presetLine = new QLabel;
     presetLine->setWordWrap(true);
@@ -121,6 +140,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     secondGridOn->setToolTip(tr("İkinci ızgara: iki ızgaranın sonuçları a ve b “Birleştir” ile birleştirilir (Sobel)"));
     secondGrid = new QComboBox;
     secondGrid->setObjectName(QStringLiteral("laboratorySecondGrid"));
+    secondGrid->setAccessibleName(tr("İkinci hazır ızgara"));
     secondGrid->setToolTip(tr("Hazır bir ızgarayla ikinci ızgaranın kutularını doldurur."));
     form->addRow(secondGridOn, secondGrid);
     // The second grid's weights, typed as the first's; a preset fills them.
@@ -132,17 +152,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     // Shown while the second grid is on: the page keeps its room otherwise.
     secondBoxes->setVisible(false);
     form->addRow(secondBoxes);
+    secondBoxes_ = secondBoxes;
     connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
+    combine->setAccessibleName(tr("Birleştir"));
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
     combine->setToolTip(tr("Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı"));
     form->addRow(tr("Birleştir:"), combine);
-    medianSize = new QComboBox;
-    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
-    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
-    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
-    form->addRow(tr("Ortanca:"), medianSize);
     rule = new QLineEdit(QStringLiteral("R>120&G<80|B>200"));
     rule->setObjectName(QStringLiteral("laboratoryRule"));
     rule->setToolTip(tr("En çok üç koşul: R, G, B ya da GRI, < ya da > bir sayı; & (VE) önce bağlar, sonra | (VEYA)."));
@@ -165,9 +182,14 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     newSeed = new QPushButton(tr("Yeni sayı"));
     newSeed->setObjectName(QStringLiteral("laboratoryNewSeed"));
     newSeed->setToolTip(tr("Yeni sayı: başka bir gürültü için yeni bir sayı"));
-    noise->addWidget(new QLabel(tr("Gürültü %")));
+    auto *noiseLabel = new QLabel(tr("Gürültü %"));
+    auto *seedLabel = new QLabel(tr("sayı"));
+    noiseLabel->setBuddy(noisePercent);
+    seedLabel->setBuddy(seed);
+    seed->setAccessibleName(tr("Gürültü sayısı"));
+    noise->addWidget(noiseLabel);
     noise->addWidget(noisePercent);
-    noise->addWidget(new QLabel(tr("sayı")));
+    noise->addWidget(seedLabel);
     noise->addWidget(seed);
     noise->addWidget(newSeed);
     layout->addLayout(noise);
@@ -198,6 +220,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     working = new QPlainTextEdit;
     working->setObjectName(QStringLiteral("laboratoryWorking"));
     working->setReadOnly(true);
+    readableFromItsStart(working, tr("Deneyin hesabı"));
     working->setPlaceholderText(tr("Uygulayın, sonra bir piksele tıklayın: hesabı burada adım adım görün."));
     working->setMinimumHeight(90);
     layout->addStretch();
@@ -210,9 +233,50 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     connect(addNoise, &QPushButton::clicked, this, &LaboratoryPanel::addNoiseClick);
     connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
     connect(newSeed, &QPushButton::clicked, this, &LaboratoryPanel::newSeedClick);
+    connect(operation, &QComboBox::currentIndexChanged, this, &LaboratoryPanel::operationChanged);
+    connect(ruleOnGrid, &QCheckBox::toggled, this, &LaboratoryPanel::operationChanged);
+    // A weight typed: the line under the preset says whether it is still that preset.
+    for (QLineEdit *box : weights)
+        connect(box, &QLineEdit::textChanged, this, &LaboratoryPanel::weightsEdited);
     gridSizeChanged();
     // A grid that finds edges, ready for the first lesson.
     presetChosen(preset->findData(int(GridPreset::SobelHorizontal)));
+    operationChanged();
+}
+
+void LaboratoryPanel::operationChanged()
+{
+    // Only what the operation reads can be changed: the median reads no
+    // weights, no divisor, no absolute value; the rule alone reads no grid.
+    const auto chosen = LaboratoryOperation(operation->currentIndex());
+    const bool grid = chosen == LaboratoryOperation::Grid;
+    gridSize->setVisible(chosen != LaboratoryOperation::Median);
+    gridSize->setEnabled(grid);
+    medianSize->setVisible(chosen == LaboratoryOperation::Median);
+    for (QWidget *control : std::initializer_list<QWidget *>{preset, presetLine, divisor, offset, absolute, secondGridOn, secondGrid,
+                                                             secondBoxes_, combine, ruleOnGrid})
+        control->setEnabled(grid);
+    for (QLineEdit *box : weights)
+        box->setEnabled(grid);
+    rule->setEnabled(chosen == LaboratoryOperation::Threshold || (grid && ruleOnGrid->isChecked()));
+}
+
+void LaboratoryPanel::weightsEdited()
+{
+    const int index = preset->currentIndex();
+    if (index < 0)
+        return;
+    const LaboratoryGrid &chosen = describe(GridPreset(preset->itemData(index).toInt())).grid;
+    for (int i = 0; i < chosen.count(); ++i) {
+        const std::optional<double> typed = parseWeight(weights[std::size_t(i / chosen.size * 5 + i % chosen.size)]->text().toStdString());
+        if (!typed || *typed != chosen.weights[std::size_t(i)]) {
+            // Its line no longer holds: the grid is the user's own now.
+            const QSignalBlocker quiet(preset);
+            preset->setCurrentIndex(-1);
+            presetLine->setText(tr("Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır."));
+            return;
+        }
+    }
 }
 
 void LaboratoryPanel::fillPresets(QComboBox *box, int size)

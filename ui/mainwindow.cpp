@@ -3,6 +3,7 @@
 #include "ui/mainwindow.h"
 #include "effects/effectwords.h"
 
+#include "ui/accessibility.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/classic.h"
 #include "ui/histogrampanel.h"
@@ -11,6 +12,7 @@
 #include "ui/laboratorypanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
+#include "ui/touch.h"
 #include "ui/pixelpanel.h"
 #include "ui/practicepanel.h"
 #include "ui/samplehint.h"
@@ -116,6 +118,8 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
 
     scroll_ = new QScrollArea(this);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // Tab goes through the controls it holds, never stops on the area itself.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     canvas_ = new QWidget;
     canvas_->setObjectName(QStringLiteral("canvas"));
     buildPhotos();
@@ -175,6 +179,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
         connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
+        // By touch: a tap pins, a drag moves the pin, a pinch zooms.
+        auto *touch = new PhotoTouch(*photo);
+        connect(touch, &PhotoTouch::pinAsked, lesson_, &Lesson::pinPixel);
+        connect(touch, &PhotoTouch::zoomAsked, this, [this](int step) { step > 0 ? zoomIn() : zoomOut(); });
     }
     layOutAroundPhotos();
 
@@ -187,6 +195,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     Picture2->setFocusPolicy(Qt::StrongFocus);
     new FocusMark(canvas_, {HScroll1, HScroll2, HScroll3, HScroll4, Picture1, Picture2});
     setTabOrder();
+    nameControls();
     Command1->setFocus();
 
     // Restored, the client area is 9180 x 6570 twips at 1215, 1005; the window opens maximized.
@@ -255,6 +264,35 @@ void MainWindow::buildEffects()
     Text2->setToolTip(tr("Renk aralığı: alt sınır"));
     Text3->setToolTip(tr("Renk aralığı: üst sınır"));
     Text4->setToolTip(tr("Erozyon derinliği"));
+    chooseWithArrows(options_);
+}
+
+void MainWindow::nameControls()
+{
+    // What a screen reader says for the controls whose captions say too
+    // little or stand apart from them; their captions stay as they are.
+    Picture1->setAccessibleName(tr("Orijinal fotoğraf"));
+    Picture2->setAccessibleName(tr("İşlenmiş fotoğraf"));
+    Label1->setBuddy(Picture1);
+    Label2->setBuddy(Picture2);
+    // The tooltip speaks of the mouse; a screen reader hears the keys.
+    for (PictureBox *photo : {Picture1, Picture2})
+        photo->setAccessibleDescription(tr("Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, "
+                                           "Shift ile on piksel taşır, Esc bırakır."));
+    Text1->setAccessibleName(tr("Mozaik büyüklüğü (1–4)"));
+    Text2->setAccessibleName(tr("Renk aralığı: alt sınır"));
+    Text3->setAccessibleName(tr("Renk aralığı: üst sınır"));
+    Text4->setAccessibleName(tr("Erozyon derinliği"));
+    HScroll1->setAccessibleName(tr("Parlaklık (koyu – açık)"));
+    HScroll2->setAccessibleName(tr("Kırmızı filtre"));
+    HScroll3->setAccessibleName(tr("Yeşil filtre"));
+    HScroll4->setAccessibleName(tr("Mavi filtre"));
+    photosHorizontal->setAccessibleName(tr("Fotoğrafları yatay kaydır"));
+    photosVertical->setAccessibleName(tr("Fotoğrafları dikey kaydır"));
+    splitSlider->setAccessibleName(tr("Bölme çizgisi"));
+    sidePanel->setAccessibleName(tr("Ders paneli"));
+    // Practice feedback, the pin and slow motion are said through it.
+    new Announcer(this);
 }
 
 void MainWindow::buildSliders()
@@ -335,6 +373,8 @@ void MainWindow::buildPhotoView()
 {
     zoomBox = new QComboBox(this);
     zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    // Named before its first choice: a screen reader would read that instead.
+    zoomBox->setAccessibleName(tr("Yakınlaştırma"));
     zoomBox->setToolTip(tr("Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)"));
     for (double zoom : kZoomSteps)
         zoomBox->addItem(zoom == kFitZoom ? tr("Sığdır") : zoom == 1 ? QStringLiteral("1:1")
@@ -345,6 +385,7 @@ void MainWindow::buildPhotoView()
 
     valueBox = new QComboBox(this);
     valueBox->setObjectName(QStringLiteral("valueBox"));
+    valueBox->setAccessibleName(tr("Piksellerde yazan değer"));
     valueBox->setToolTip(tr("16× ve üstünde piksellerin içinde yazan değer"));
     valueBox->addItem(tr("Kırmızı"), int(PictureBox::ShownValue::Red));
     valueBox->addItem(tr("Yeşil"), int(PictureBox::ShownValue::Green));
@@ -358,6 +399,7 @@ void MainWindow::buildPhotoView()
     // designed, split by a line the mouse or the slider moves, or their difference.
     compareBox = new QComboBox(this);
     compareBox->setObjectName(QStringLiteral("compareBox"));
+    compareBox->setAccessibleName(tr("Önce ve sonra"));
     compareBox->setToolTip(tr("Önce ve sonra: yan yana, işlenmiş fotoğrafta bölünmüş (çizgiyi sürükleyin) ya da farkları"));
     compareBox->addItem(tr("Yan yana"), int(PictureBox::Comparison::None));
     compareBox->addItem(tr("Bölünmüş"), int(PictureBox::Comparison::Split));
@@ -368,7 +410,9 @@ void MainWindow::buildPhotoView()
     splitSlider->setRange(0, 100);
     splitSlider->setValue(50);
     splitSlider->setFixedWidth(90);
-    splitSlider->setFocusPolicy(Qt::NoFocus);
+    // The keyboard moves the line too: the arrows by 1 %, Page Up and Down by 10 %.
+    splitSlider->setFocusPolicy(Qt::StrongFocus);
+    splitSlider->setPageStep(10);
     splitSlider->hide();
     const auto compare = [this] {
         const auto comparison = PictureBox::Comparison(compareBox->currentData().toInt());
@@ -491,16 +535,24 @@ void MainWindow::layOutAroundPhotos()
                 photoHovered(*at, photo == Picture2);
 }
 
+namespace {
+QSettings usersSettings();
+// The lens's text size the user chose, for the next starts.
+const QString kLensTextScale = QStringLiteral("ders-paneli/yazi-boyu");
+} // namespace
+
 void MainWindow::buildSidePanel()
 {
     lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
     sidePanel = new QTabWidget(canvas_);
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    new LessonTouch(*sidePanel);
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
     // Practice writes its results beside the program's other files.
     const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
     auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
+    practice_ = practice;
     sidePanel->addTab(practice, tr("Alıştırma"));
     connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
         Picture1->setMark(PictureBox::Mark::Current, at);
@@ -540,6 +592,9 @@ void MainWindow::buildSidePanel()
         }
     });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
+    LensPanel *lens = lesson_->lensPanel();
+    lens->setTextScale(usersSettings().value(kLensTextScale, 1.0).toDouble());
+    connect(lens, &LensPanel::textScaleChanged, this, [](double scale) { usersSettings().setValue(kLensTextScale, scale); });
 
     sidePanelButton = new QToolButton(this);
     sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
@@ -657,6 +712,9 @@ void MainWindow::showSidePanel(bool shown)
     layOutAroundPhotos();
     fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
     lesson_->setShown(shown);
+    // Under the controls in a narrow window: scrolled into view as it opens.
+    if (shown && !sidePanelFitsBeside(layoutSizes().viewport.width(), layoutSizes().scrollBarExtent))
+        scroll_->ensureWidgetVisible(sidePanel, 0, 0);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -684,6 +742,9 @@ void MainWindow::fitToRoom(QSize picture)
 
 void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
+    // Practice's questions are about the picture on screen: a new one ends a round, if the student agrees.
+    if (!practice_->newPictureMayEndRound(this))
+        return;
     Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
     fitToRoom(picture.size());
@@ -697,6 +758,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     // "Geri Dön" again, or the file window closed, while the import is
     // shown: it goes on.
     if (importingSlowly())
+        return {};
+    if (!practice_->newPictureMayEndRound(this))
         return {};
     // With slow motion on, the lesson shows the import and hands it back at its end.
     if (lesson_->importStarts(progress, steps))
@@ -718,6 +781,7 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
     pictureWaiting_ = false;
     lesson_->imported();
     laboratoryPanel_->pictureImported();
+    practice_->pictureImported(QFileInfo(importedName_).fileName());
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;

@@ -21,6 +21,7 @@ class QScrollArea;
 class QScrollBar;
 class QSlider;
 class PictureBox;
+class PracticePanel;
 class PixelPanel;
 class LaboratoryPanel;
 class Lesson;
@@ -130,6 +131,8 @@ private:
     void buildSliders();
     void buildButtons();
     void setTabOrder();
+    // The accessible names of the controls whose captions do not name them.
+    void nameControls();
     void buildPhotoView();
     void buildSidePanel();
     // "Yardım" on the status bar, and what every control does in its tooltip.
@@ -169,4 +172,5 @@ private:
     bool sidePanelShown_ = false;
     Lesson *lesson_;
     LaboratoryPanel *laboratoryPanel_ = nullptr;
+    PracticePanel *practice_ = nullptr;
 };

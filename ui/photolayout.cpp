@@ -13,8 +13,17 @@ int sidePanelWidth(int viewportWidth)
     return viewportWidth >= 1200 ? 360 : 300;
 }
 
+bool sidePanelFitsBeside(int viewportWidth, int scrollBarExtent)
+{
+    // Margin, design processed photo and border, its bar, gap, panel, margin.
+    return px(6600) + px(3375) + 2 * PictureSurface::kBorderWidth + scrollBarExtent + 2 + px(240)
+               + sidePanelWidth(viewportWidth) + px(120)
+           <= viewportWidth;
+}
+
 QSize photoRoom(QSize viewport, int scrollBarExtent, bool sidePanelShown)
 {
+    sidePanelShown = sidePanelShown && sidePanelFitsBeside(viewport.width(), scrollBarExtent);
     // The controls below the photos take the band from "Değiştir" to the
     // bottom of the effects frame; the room is what is left of the window.
     const int band = px(8850) - px(6120);
@@ -146,7 +155,21 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         // projector's 1920 x 1080 the working gets the room below them too.
         if (right + 1 + gap > controlsRight + gap)
             height = std::max({height, controlsBottom - top, sizes.viewport.height() - px(120) - top});
-        layout.sidePanel = QRect(right + 1 + gap, top, sidePanelWidth(sizes.viewport.width()), height);
+        // It takes the window's width up to its right margin: on a board the
+        // lens's cells and digits grow with it. The photos keep the room
+        // they have beside a panel of sidePanelWidth, its narrowest.
+        const int left = right + 1 + gap;
+        const int width = std::max(sidePanelWidth(sizes.viewport.width()), sizes.viewport.width() - px(120) - left);
+        layout.sidePanel = QRect(left, top, width, height);
+        // Too narrow a window: under the controls, as wide as the window
+        // lets it be (leaving room for the upright scroll bar it brings)
+        // and a window high.
+        if (!sidePanelFitsBeside(sizes.viewport.width(), barSize)) {
+            const int under = sizes.originalPlace.x();
+            const int across = sizes.viewport.width() - under - px(480) - barSize;
+            layout.sidePanel = QRect(under, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), across),
+                                     std::max(px(6570) - px(240), sizes.viewport.height() - px(240)));
+        }
     }
 
     // The canvas takes all that is shown, with a margin right and below.
@@ -155,7 +178,9 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         used |= horizontal.geometry;
     if (vertical.shown)
         used |= vertical.geometry;
-    int canvasWidth = used.right() + 1 + px(480);
+    // The right margin gives way first where the window is narrower than
+    // the design with it: no scrolling across for an empty strip.
+    int canvasWidth = std::max(used.right() + 1, std::min(used.right() + 1 + px(480), sizes.viewport.width() - barSize));
     int canvasHeight = used.bottom() + 1 + px(240);
     if (sizes.sidePanelShown) {
         canvasWidth = std::max(canvasWidth, layout.sidePanel.right() + 1 + px(120));

@@ -4,6 +4,7 @@
 
 #include "surface/qtpicture.h"
 #include "effects/workingwords.h"
+#include "ui/accessibility.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -114,6 +115,7 @@ void SlowRunPlayer::forget()
 {
     if (active())
         return;
+    const bool shown = state_ != State::Idle;
     source_.reset();
     steps_.clear();
     steps_.shrink_to_fit();
@@ -121,6 +123,8 @@ void SlowRunPlayer::forget()
     next_ = 0;
     current_.reset();
     state_ = State::Idle;
+    if (shown)
+        emit forgotten();
 }
 
 int SlowRunPlayer::pass() const
@@ -228,6 +232,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 
     stepSize = new QComboBox;
     stepSize->setObjectName(QStringLiteral("lensSlowStepSize"));
+    stepSize->setAccessibleName(tr("Adım büyüklüğü"));
     stepSize->addItem(tr("1 piksel"), 1);
     stepSize->addItem(tr("10 piksel"), 10);
     stepSize->addItem(tr("100 piksel"), 100);
@@ -235,6 +240,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     stepSize->setCurrentIndex(1);
     pace = new QComboBox;
     pace->setObjectName(QStringLiteral("lensSlowPace"));
+    pace->setAccessibleName(tr("Hız"));
     pace->addItem(tr("saniyede 2 adım"), 500);
     pace->addItem(tr("saniyede 10 adım"), 100);
     pace->addItem(tr("saniyede 50 adım"), 20);
@@ -280,6 +286,11 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     connect(enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
+    connect(&player_, &SlowRunPlayer::forgotten, this, [this] {
+        // The next run, drawn at once, has no listing to light.
+        listing_ = LoopListing();
+        showState();
+    });
     player_.setStepSize(stepSize->currentData().toInt());
     player_.setInterval(pace->currentData().toInt());
     showState();
@@ -343,6 +354,10 @@ void SlowMotionBar::showState()
     if (going || player_.state() == SlowRunPlayer::State::Stopped)
         line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
+    if (player_.state() != said_ && player_.state() != SlowRunPlayer::State::Running
+        && player_.state() != SlowRunPlayer::State::Idle)
+        Announcer::announce(this, line);
+    said_ = player_.state();
     // The loop, the line the run is at lit, while a run is shown.
     const bool showCode = !listingLines_.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/windows.h"
 
+#include "ui/accessibility.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/errorwindow.h"
@@ -24,6 +25,7 @@
 
 Windows::Windows() : end_([] { QCoreApplication::exit(0); })
 {
+    installAccessibleInterfaces();
 }
 
 Windows::~Windows() = default;
@@ -35,7 +37,7 @@ QString Windows::start(const NativePath &picture)
         return QString();
     std::error_code error;
     const NativePath absolute = std::filesystem::absolute(picture, error).lexically_normal();
-    LoadedPicture loaded = loadPicture(error ? picture : absolute, toQSize(ImageWorkspace::kLargestPicture));
+    LoadedPicture loaded = loadPicture(error ? picture : absolute, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         const QString text = FileSelectionWindow::tr("“%1” açılamadı.\n%2").arg(displayName(picture), loaded.error);
         // Once the start window is on the screen, and the caller has told it too.
@@ -55,6 +57,7 @@ Window &Windows::made(std::unique_ptr<Window> &window)
     if (!window) {
         window = std::make_unique<Window>(*this);
         addHelpKey(*window);
+        makeAccessible(*window);
     }
     return *window;
 }
@@ -67,8 +70,10 @@ void Windows::addHelpKey(QWidget &window)
 
 HelpWindow &Windows::help()
 {
-    if (!help_)
+    if (!help_) {
         help_ = std::make_unique<HelpWindow>();
+        makeAccessible(*help_);
+    }
     return *help_;
 }
 

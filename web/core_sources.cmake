@@ -8,11 +8,11 @@
 # (tests/web/CMakeLists.txt) both take them from here, .cpp files only.
 include(${CMAKE_CURRENT_LIST_DIR}/../core/sources.cmake)
 set(GORUNTU_PAGE_CORE_SOURCES ${GORUNTU_CORE_SOURCES}
-  effects/leadingnumber.cpp effects/effecttable.cpp effects/effectlists.cpp effects/run.cpp
+  effects/effecttable.cpp effects/effectlists.cpp effects/run.cpp
   effects/pointeffects.cpp effects/pointeffects_fast.cpp
   effects/colourrange.cpp effects/colourrange_fast.cpp
   effects/blackwhite.cpp effects/blackwhite_fast.cpp
-  effects/frostedglass.cpp
+  effects/frostedglass.cpp effects/frostedglass_fast.cpp
   effects/edgelines.cpp effects/edgelines_fast.cpp
   effects/erosion.cpp effects/erosion_fast.cpp effects/erosion_lesson.cpp
   effects/working.cpp effects/histogram.cpp effects/slowmotion.cpp effects/stepindex.cpp
