@@ -3,12 +3,32 @@
 #include "effects/leadingnumber.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
 
 namespace {
+
+// std::from_chars for a double where the library has it; the WebAssembly
+// build's library (emscripten's libc++) declares it deleted, and there
+// strtod reads the same, its locale being "C" always. `number` holds digits,
+// a point and an exponent only, as the reader below builds it.
+std::errc readDouble(const std::string &number, double &value)
+{
+#if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_to_chars)
+    errno = 0;
+    const double read = std::strtod(number.c_str(), nullptr);
+    if (errno == ERANGE)
+        return std::errc::result_out_of_range;
+    value = read;
+    return std::errc();
+#else
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec;
+#endif
+}
 
 bool isIgnored(char c)
 {
@@ -111,9 +131,7 @@ double leadingNumber(std::string_view text)
     // std::from_chars reads the same way in every locale: a Turkish one would
     // take "," for the decimal point and stop at the ".".
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (readDouble(number, value) == std::errc::result_out_of_range) {
         // Beyond the range of a 64-bit float: plus or minus infinity when
         // the number is 1 or more, otherwise a zero of its sign.
         const double beyond = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
