@@ -4,6 +4,7 @@
 # build (core/CMakeLists.txt) and the page's WebAssembly build
 # (web/CMakeLists.txt) both take them from here.
 set(GORUNTU_CORE_SOURCES
+  core/charconv.h
   core/geometry.h
   core/picture.h core/picture.cpp
   core/sourcetext.h

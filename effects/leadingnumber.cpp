@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/leadingnumber.h"
 
+#include "core/charconv.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -12,22 +14,10 @@
 
 namespace {
 
-// std::from_chars for a double where the library has it; the WebAssembly
-// build's library (emscripten's libc++) declares it deleted, and there
-// strtod reads the same, its locale being "C" always. `number` holds digits,
-// a point and an exponent only, as the reader below builds it.
+// The number as read, in the notation std::from_chars reads.
 std::errc readDouble(const std::string &number, double &value)
 {
-#if defined(_LIBCPP_VERSION) && !defined(__cpp_lib_to_chars)
-    errno = 0;
-    const double read = std::strtod(number.c_str(), nullptr);
-    if (errno == ERANGE)
-        return std::errc::result_out_of_range;
-    value = read;
-    return std::errc();
-#else
-    return std::from_chars(number.data(), number.data() + number.size(), value).ec;
-#endif
+    return core::readDouble(number, value).error;
 }
 
 bool isIgnored(char c)
