@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -532,18 +533,32 @@ namespace {
 class CaretAtStart : public QObject
 {
 public:
-    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text) { text->installEventFilter(this); }
+    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text), text_(text)
+    {
+        text->installEventFilter(this);
+        // Written anew while the focus is elsewhere: the caret goes back to
+        // the start then, so that the focus finds it there and a screen
+        // reader hears the focus first, not a caret's move before it.
+        connect(text, &QPlainTextEdit::textChanged, this, [this] {
+            if (!text_->hasFocus())
+                text_->moveCursor(QTextCursor::Start);
+        });
+    }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                static_cast<QPlainTextEdit *>(watched)->moveCursor(QTextCursor::Start);
+            // Moved by a click or a pass chosen since: to the start once the focus has been told.
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && text_->textCursor().position() != 0)
+                QTimer::singleShot(0, text_, [text = text_] { text->moveCursor(QTextCursor::Start); });
         }
         return false;
     }
+
+private:
+    QPlainTextEdit *text_;
 };
 
 } // namespace
