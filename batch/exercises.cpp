@@ -5,6 +5,7 @@
 #include "batch/language.h"
 #include "batch/plan.h"
 #include "batch/run.h"
+#include "effects/effectwords.h"
 #include "effects/leadingnumber.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
@@ -50,7 +51,7 @@ PracticeLevel mixedLevel(Effect effect, PracticeRandom &random, const std::optio
 void importInto(const QImage &picture, ImageWorkspace &workspace)
 {
     PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
-    picture1.setPicture(picture);
+    picture1.setPicture(toPicture(picture));
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
     NoImportWindows windows;
     NoProgress progress;
@@ -158,11 +159,12 @@ QString settingsOptions(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList words;
     if (effect.uses(EffectSetting::MosaicSize))
-        words << QStringLiteral("--mosaic") << inputs.mosaicText;
+        words << QStringLiteral("--mosaic") << QString::fromStdString(inputs.mosaicText);
     if (effect.uses(EffectSetting::RangeBounds))
-        words << QStringLiteral("--lower") << inputs.lowerText << QStringLiteral("--upper") << inputs.upperText;
+        words << QStringLiteral("--lower") << QString::fromStdString(inputs.lowerText) << QStringLiteral("--upper")
+              << QString::fromStdString(inputs.upperText);
     if (effect.uses(EffectSetting::ErosionDepth))
-        words << QStringLiteral("--erosion") << inputs.erosionText;
+        words << QStringLiteral("--erosion") << QString::fromStdString(inputs.erosionText);
     if (effect.uses(EffectSetting::Sliders))
         words << QStringLiteral("--brightness") << QString::number(inputs.brightness) << QStringLiteral("--red")
               << QString::number(inputs.redFilter) << QStringLiteral("--green") << QString::number(inputs.greenFilter)
@@ -236,7 +238,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     const QString shownName = shown(path);
     // The picture on this thread alone; its sheets written as one set.
     (void)workersWithinDescriptors(1, 3 * options.students);
-    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
         return 1;

@@ -3,6 +3,7 @@
 #include "batch/laboratoryoptions.h"
 
 #include "batch/language.h"
+#include "effects/laboratorywords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -43,16 +44,16 @@ UsageError refusal(const Given &given, const QString &why)
 // told with the presets' names in the language spoken.
 std::variant<LaboratoryGrid, UsageError> gridOf(const Given &given)
 {
-    if (namesNoWeight(given.value) && !gridPresetNamed(given.value)) {
+    if (namesNoWeight(given.value.toStdString()) && !gridPresetNamed(given.value.toStdString())) {
         QStringList names;
         for (const GridPresetDescription &preset : gridPresets())
             names << QLatin1String(batchSpeaksEnglish() ? preset.englishWord : preset.word);
         return refusal(given, batchText(QT_TRANSLATE_NOOP("Batch", "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2."))
                                   .arg(given.value.trimmed(), names.join(QStringLiteral(", "))));
     }
-    const auto grid = parseGrid(given.value);
+    const auto grid = parseGrid(given.value.toStdString());
     if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
-        return refusal(given, no->message);
+        return refusal(given, refusalWords(*no));
     return std::get<LaboratoryGrid>(grid);
 }
 
@@ -150,7 +151,7 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return *no;
         s.secondGrid = std::get<LaboratoryGrid>(grid);
         if (s.secondGrid->size != s.grid.size)
-            return refusal(of("izgara2"), checkSettings(s)->message);
+            return refusal(of("izgara2"), refusalWords(*checkSettings(s)));
     }
     if (has("birlestir")) {
         if (!has("izgara2"))
@@ -164,22 +165,22 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
             return refusal(of("birlestir"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; kok ya da toplam olmalı.")).arg(how));
     }
     if (has("bolen")) {
-        const auto divisor = parseDivisor(of("bolen").value);
+        const auto divisor = parseDivisor(of("bolen").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&divisor))
-            return refusal(of("bolen"), no->message);
+            return refusal(of("bolen"), refusalWords(*no));
         s.divisor = std::get<double>(divisor);
     }
     if (has("ekle")) {
-        const auto offset = parseOffset(of("ekle").value);
+        const auto offset = parseOffset(of("ekle").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&offset))
-            return refusal(of("ekle"), no->message);
+            return refusal(of("ekle"), refusalWords(*no));
         s.offset = std::get<int>(offset);
     }
     s.absolute = has("mutlak");
     if (has("esik")) {
-        const auto rule = parseThresholdRule(of("esik").value);
+        const auto rule = parseThresholdRule(of("esik").value.toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&rule))
-            return refusal(of("esik"), no->message);
+            return refusal(of("esik"), refusalWords(*no));
         s.threshold = std::get<ThresholdRule>(rule);
     }
     if (has("tohum") && !has("gurultu"))
@@ -204,7 +205,7 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
     // Every value read above is one checkSettings takes; were one not, an
     // option given (the first by its Turkish name) is named.
     if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
-        return refusal(given.begin()->second, no->message);
+        return refusal(given.begin()->second, refusalWords(*no));
     taken.run = run;
     return taken;
 }

@@ -56,7 +56,7 @@ QString settingsLine(const LaboratoryRun &run)
         break;
     }
     if (s.threshold)
-        parts << batchText(QT_TRANSLATE_NOOP("Batch", "eşik %1")).arg(thresholdRuleText(*s.threshold));
+        parts << batchText(QT_TRANSLATE_NOOP("Batch", "eşik %1")).arg(QString::fromStdString(thresholdRuleText(*s.threshold)));
     return parts.join(QStringLiteral("; "));
 }
 

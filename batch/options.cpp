@@ -108,7 +108,7 @@ const struct
 const struct
 {
     const char *option;
-    QString RunInputs::*text;
+    std::string RunInputs::*text;
 } kTexts[] = {
     {"mozaik", &RunInputs::mosaicText},
     {"alt-sinir", &RunInputs::lowerText},
@@ -395,7 +395,7 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     }
     for (const auto &text : kTexts)
         if (parser.isSet(text.option))
-            run.*text.text = parser.value(text.option);
+            run.*text.text = parser.value(text.option).toStdString();
 
     options.laboratory = std::get<LaboratoryWords>(laboratory).run;
     if (options.laboratory && parser.isSet("efekt"))

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "batch/render.h"
 
+#include "surface/qtpicture.h"
 #include "workspace/import.h"
 
 #include <algorithm>
@@ -15,8 +16,8 @@ class NoWindows : public NoImportWindows, public RunWindowSteps
 {
 public:
     explicit NoWindows(QSize size) : size_(size) {}
-    void showMessage(const QString &, const QString &) override { message = true; }
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override { message = true; }
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     // The five boxes are made only for the run that draws into them.
     BlackWhiteBoxes showBlackWhiteWindow() override
@@ -73,7 +74,7 @@ Rendering renderImported(QImage picture, FreshWorkspace &fresh, const Draw &draw
     // The boxes of the main window: the original photo takes the picture's
     // size inside its border, the processed one gets its outer size.
     auto picture1 = std::make_unique<PictureSurface>(0, 0, PictureSurface::Settings{true, true, PictureSurface::Border::FixedSingle});
-    picture1->setPicture(picture);
+    picture1->setPicture(toPicture(picture));
     PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
     ImageWorkspace &workspace = fresh.next();
     const QSize size = picture.size();
@@ -94,9 +95,9 @@ Rendering renderImported(QImage picture, FreshWorkspace &fresh, const Draw &draw
     rendering.mosaicMessage = windows.message;
     if (windows.blackWhite)
         for (const auto &box : windows.boxes)
-            rendering.images.push_back(box->Image());
+            rendering.images.push_back(toQImage(box->shownImage()));
     else
-        rendering.images.push_back(picture2.shownImage().copy(0, 0, size.width(), size.height()));
+        rendering.images.push_back(qImageView(picture2.shownImage()).copy(0, 0, size.width(), size.height()));
     return rendering;
 }
 

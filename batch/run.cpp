@@ -271,7 +271,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         return outcome;
     LoadedPicture loaded = [&] {
         DecodingHeld held(budget_);
-        return loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
+        return loadPicture(plan_.pictures[n], toQSize(ImageWorkspace::kLargestPicture), held.taker());
     }();
     if (!loaded.ok()) {
         problem(loaded.error);
@@ -351,7 +351,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     };
     const LoadedPicture loaded = [&] {
         DecodingHeld held(budget);
-        return loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
+        return loadPicture(plan.pictures[n], toQSize(ImageWorkspace::kLargestPicture), held.taker());
     }();
     if (!loaded.ok())
         return problem(loaded.error);

@@ -31,12 +31,12 @@ QString settingsOf(const EffectDescription &effect, const RunInputs &inputs)
         return QCoreApplication::translate("Batch", "kaydırma çubukları etkisiz");
     QString own;
     if (effect.uses(EffectSetting::MosaicSize))
-        own = validMosaicSize(inputs.mosaicText) ? QCoreApplication::translate("Batch", "mozaik %1").arg(inputs.mosaicText)
-                                                 : QCoreApplication::translate("Batch", "mozaik 2 (“%1” 1…4 dışında)").arg(inputs.mosaicText);
+        own = validMosaicSize(inputs.mosaicText) ? QCoreApplication::translate("Batch", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText))
+                                                 : QCoreApplication::translate("Batch", "mozaik 2 (“%1” 1…4 dışında)").arg(QString::fromStdString(inputs.mosaicText));
     else if (effect.uses(EffectSetting::RangeBounds))
-        own = QCoreApplication::translate("Batch", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        own = QCoreApplication::translate("Batch", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     else if (effect.uses(EffectSetting::ErosionDepth))
-        own = QCoreApplication::translate("Batch", "derinlik %1").arg(inputs.erosionText);
+        own = QCoreApplication::translate("Batch", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     return own.isEmpty() ? sliders(inputs) : own + QStringLiteral("; ") + sliders(inputs);
 }
 

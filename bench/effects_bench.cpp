@@ -31,7 +31,7 @@ RunInputs inputsOf(Effect effect, const char *erosionDepth)
 {
     RunInputs inputs;
     inputs.effect = effect;
-    inputs.erosionText = QString::fromUtf8(erosionDepth);
+    inputs.erosionText = erosionDepth;
     return inputs;
 }
 
@@ -291,7 +291,7 @@ void stepIndexOf(benchmark::State &state, const char *erosionDepth)
     const RecordedRun recorded = recordProcessingRun(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22);
     for (auto _ : state) {
         const StepIndex index(recorded.steps, 0);
-        benchmark::DoNotOptimize(index.at(recorded.steps.size() / 2, QPoint(250, 250)).done);
+        benchmark::DoNotOptimize(index.at(recorded.steps.size() / 2, core::Point(250, 250)).done);
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(recorded.steps.size()));
 }

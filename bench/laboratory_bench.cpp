@@ -4,6 +4,7 @@
 // and the lens's working of one pixel.
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
+#include "effects/laboratorywords.h"
 #include "fixtures.h"
 
 #include <benchmark/benchmark.h>

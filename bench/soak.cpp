@@ -50,14 +50,14 @@ int main(int argc, char **argv)
     for (int round = 1; round <= rounds; ++round) {
         const int width = 20 + (round * 37) % 482;
         const int height = 20 + (round * 53) % 482;
-        picture1.setPicture(makePicture(width, height, [round](int x, int y) { return variedColour(x + round, y); }));
+        picture1.setPicture(toPicture(makePicture(width, height, [round](int x, int y) { return variedColour(x + round, y); })));
         progress.calls.clear();
         importPicture(picture1, picture2, progress, workspace, windows, rgbler);
         RunInputs inputs;
         inputs.effect = Effect(round % kEffectCount);
         inputs.brightness = round % 511 - 255;
-        inputs.mosaicText = QString::number(round % 6);
-        inputs.erosionText = QString::number(round % 4);
+        inputs.mosaicText = std::to_string(round % 6);
+        inputs.erosionText = std::to_string(round % 4);
         processingRun(inputs, workspace, picture2, runWindows);
         if (round == 1 || round % 250 == 0)
             std::printf("round %5d  %3d x %3d  resident %ld kB\n", round, width, height, residentKilobytes());

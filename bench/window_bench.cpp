@@ -45,7 +45,7 @@ struct MainWindowWithPicture
         windows.start();
         windows.form2().command1Click();
         form1 = &windows.form1();
-        form1->Picture1->surface().setPicture(makePicture(500, 500, variedColour));
+        form1->Picture1->surface().setPicture(toPicture(makePicture(500, 500, variedColour)));
         windows.form3().command1Click();
         QApplication::processEvents();
     }

@@ -4,6 +4,7 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -79,7 +80,7 @@ public:
     std::size_t draws() const override { return draws_; }
     // The columns only go on: one pass.
     int passes() const override { return draws_ > 0 ? 1 : 0; }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box < 1 || box > 5 || !boxes_[box - 1])
             return 0;
@@ -132,7 +133,7 @@ PixelWorking blackWhiteWorking(const WorkingAt &at)
         say(working, notVisited(workspace, x, y));
         return working;
     }
-    working.source = QPoint(x, y);
+    working.source = core::Point(x, y);
     working.reach = {working.source};
     const AdjustedChannels c = adjustedWorking(settings, workspace, x, y, working);
     const BlackWhitePixel pixel = blackWhitePixel(workspace.renk(x, y), c);
@@ -153,9 +154,9 @@ std::unique_ptr<StepSource> blackWhiteSlowSteps(const SlowRun &run)
 LoopListing blackWhiteListing()
 {
     LoopListing listing;
-    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"), adjustedListingLine(),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b"))};
+    listing.lines = {"For x = 1 To genislik", "  For y = 1 To yukseklik", adjustedListingLine(),
+                     GORUNTU_TEXT("PixelWorking", "    o = (r + g + b) / 3, yuvarlanır"),
+                     GORUNTU_TEXT("PixelWorking", "    beş kutuya PSet: renk, gri o, gri r, gri g, gri b")};
     listing.drawLine = 4;
     return listing;
 }

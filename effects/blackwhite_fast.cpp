@@ -19,9 +19,9 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
     constexpr int kStep = ImageWorkspace::kPlanes;
     for (int x = 1; x <= lastX; ++x) {
         // Each box's column, the last row of it the run reaches; none where the box ends before x.
-        QRgb *columns[5];
+        core::Pixel *columns[5];
         int lastRows[5];
-        qsizetype strides[5];
+        std::ptrdiff_t strides[5];
         for (int b = 0; b < 5; ++b) {
             PictureSurface &box = *boxes[b].columns();
             lastRows[b] = std::min(lastY, int(box.ScaleHeight()) - 1);
@@ -38,7 +38,7 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
             const BlackWhitePixel pixel = blackWhitePixel(renk[y], adjusted);
             for (int k = 0; k < 5; ++k)
                 if (columns[k] && y <= lastRows[k])
-                    columns[k][y * strides[k]] = toQRgb(pixel.shown[k]);
+                    columns[k][y * strides[k]] = toPixel(pixel.shown[k]);
         }
     }
     return true;

@@ -6,6 +6,7 @@
 #include "effects/practice.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -55,15 +56,14 @@ std::unique_ptr<StepSource> colourRangeSlowSteps(const SlowRun &run)
 
 LoopListing colourRangeListing()
 {
-    return pointRuleListing(kColourRange, {adjustedListingLine(), listingLine(QT_TRANSLATE_NOOP(
-                                                                      "PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz"))});
+    return pointRuleListing(kColourRange, {adjustedListingLine(), GORUNTU_TEXT("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz")});
 }
 
 // Bounds 40 to 100 apart in steps of ten, and the sliders.
 void colourRangeDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
 {
     const int lower = random.between(0, 15) * 10;
-    inputs.lowerText = QString::number(lower);
-    inputs.upperText = QString::number(std::min(255, lower + random.between(4, 10) * 10));
+    inputs.lowerText = std::to_string(lower);
+    inputs.upperText = std::to_string(std::min(255, lower + random.between(4, 10) * 10));
     drawSliders(inputs, random, 4);
 }

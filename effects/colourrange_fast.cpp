@@ -13,24 +13,24 @@
 namespace {
 
 // Set in a part when the adjusted channel lies within the bounds; below
-// QImage's alpha, above its colour.
-constexpr QRgb kInside = 0x01000000u;
+// a pixel's alpha, above its colour.
+constexpr core::Pixel kInside = 0x01000000u;
 
 // For every stored channel value 0..255: its adjusted value in its place in
-// a QImage pixel, and kInside when that adjusted value lies in the range.
+// a picture pixel, and kInside when that adjusted value lies in the range.
 struct RangeParts
 {
-    QRgb red[256], green[256], blue[256];
+    core::Pixel red[256], green[256], blue[256];
 };
 RangeParts rangeParts(const RunSettings &settings)
 {
     RangeParts parts;
-    QRgb *planes[] = {parts.red, parts.green, parts.blue};
+    core::Pixel *planes[] = {parts.red, parts.green, parts.blue};
     const int places[] = {16, 8, 0};
     for (int c = 0; c < 3; ++c)
         for (int v = 0; v < 256; ++v) {
             const int adjusted = adjustedChannel(settings, kRed + c, v);
-            planes[c][v] = QRgb(adjusted) << places[c] | (inColourRange(settings, adjusted) ? kInside : 0);
+            planes[c][v] = core::Pixel(adjusted) << places[c] | (inColourRange(settings, adjusted) ? kInside : 0);
         }
     return parts;
 }
@@ -49,21 +49,21 @@ bool colourRangeFast(const RunSettings &settings, const ImageWorkspace &workspac
     // that leaves in the vector registers must not slow the loop below.
     clearVectorState();
     const RangeParts parts = rangeParts(settings);
-    const QRgb white = toQRgb(kWhite);
+    const core::Pixel white = toPixel(kWhite);
     PictureSurface &box = *picture2.columns();
-    const qsizetype stride = box.pixelStride();
+    const std::ptrdiff_t stride = box.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        QRgb *column = box.columnForDrawing(x, extent->lastY);
+        core::Pixel *column = box.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y) {
             const std::int32_t *cell = planes + kStep * y;
             const std::int32_t r = cell[kRed], g = cell[kGreen], b = cell[kBlue];
             // The import stores values 0..255; any other is judged as the rule judges it.
             if ((unsigned(r) | unsigned(g) | unsigned(b)) > 255u) {
-                column[y * stride] = toQRgb(colourRangePixel(settings, adjustedChannels(settings, workspace, x, y)).colour());
+                column[y * stride] = toPixel(colourRangePixel(settings, adjustedChannels(settings, workspace, x, y)).colour());
                 continue;
             }
-            const QRgb pixel = parts.red[r] | parts.green[g] | parts.blue[b];
+            const core::Pixel pixel = parts.red[r] | parts.green[g] | parts.blue[b];
             column[y * stride] = pixel & kInside ? 0xFF000000u | (pixel & 0x00FFFFFFu) : white;
         }
     }

@@ -5,21 +5,19 @@
 #include <algorithm>
 #include <cstdlib>
 
-QImage differencePicture(const QImage &original, const QImage &processed, QSize size)
+core::Picture differencePicture(const core::Picture &original, const core::Picture &processed, core::Size size)
 {
-    QImage difference(size, QImage::Format_RGB32);
-    difference.fill(Qt::black);
+    core::Picture difference(size.width(), size.height(), core::Picture::Format::Opaque, core::opaquePixel(0, 0, 0));
     const int width = std::min({size.width(), original.width(), processed.width()});
     const int height = std::min({size.height(), original.height(), processed.height()});
-    const QImage a = original.convertToFormat(QImage::Format_RGB32);
-    const QImage b = processed.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < height; ++y) {
-        const QRgb *from = reinterpret_cast<const QRgb *>(a.constScanLine(y));
-        const QRgb *to = reinterpret_cast<const QRgb *>(b.constScanLine(y));
-        QRgb *out = reinterpret_cast<QRgb *>(difference.scanLine(y));
+        const core::Pixel *from = original.row(y);
+        const core::Pixel *to = processed.row(y);
+        core::Pixel *out = difference.row(y);
         for (int x = 0; x < width; ++x)
-            out[x] = qRgb(std::abs(qRed(to[x]) - qRed(from[x])), std::abs(qGreen(to[x]) - qGreen(from[x])),
-                          std::abs(qBlue(to[x]) - qBlue(from[x])));
+            out[x] = core::opaquePixel(std::abs(core::redOfPixel(to[x]) - core::redOfPixel(from[x])),
+                                       std::abs(core::greenOfPixel(to[x]) - core::greenOfPixel(from[x])),
+                                       std::abs(core::blueOfPixel(to[x]) - core::blueOfPixel(from[x])));
     }
     return difference;
 }

@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-#include <QImage>
+#include "core/geometry.h"
+#include "core/picture.h"
 
 // How far the processed photo is from the original, pixel by pixel: each
 // channel |processed − original|, black where they agree. `size` is the
 // processed photo's; where the original has no pixel the difference is
-// black too, as there is nothing to compare.
-QImage differencePicture(const QImage &original, const QImage &processed, QSize size);
+// black too, as there is nothing to compare. Both are read as the opaque
+// pictures the boxes show; the difference is opaque.
+core::Picture differencePicture(const core::Picture &original, const core::Picture &processed, core::Size size);

@@ -8,6 +8,7 @@
 
 #include "effects/rounding.h"
 #include "surface/conversions.h"
+#include "core/sourcetext.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void edgeLinesNumbers(PixelWorking &working, const WorkingAt &at)
     const ImageWorkspace &workspace = at.workspace;
     const int x = at.x, y = at.y;
     for (const auto &[dx, dy] : kEdgeNeighbours)
-        working.reach.push_back(QPoint(x + dx, y + dy));
+        working.reach.push_back(core::Point(x + dx, y + dy));
     const EdgeLinesWorking edge = edgeLinesWorking(workspace, x, y);
     for (int c = 0; c < 3 && working.withWords; ++c) {
         step::EdgeChannel channel{c, {}, edge.sum[c], edge.value[c], edge.exact[c], edge.response[c]};
@@ -108,7 +109,7 @@ std::unique_ptr<StepSource> edgeLinesSlowSteps(const SlowRun &run)
 
 LoopListing edgeLinesListing()
 {
-    return pointRuleListing(kEdgeLines, {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9")),
-                                         listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3")),
-                                         listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri"))});
+    return pointRuleListing(kEdgeLines, {GORUNTU_TEXT("PixelWorking", "    her kanal: d = kanal(x, y) − 8 komşunun toplamı / 9"),
+                                         GORUNTU_TEXT("PixelWorking", "    güç = (d kırmızı + d yeşil + d mavi) / 3"),
+                                         GORUNTU_TEXT("PixelWorking", "    PSet (x, y): güç ≥ 75 ise siyah, değilse açık gri")});
 }

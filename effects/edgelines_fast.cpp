@@ -39,9 +39,9 @@ int response(Lanes place, int c)
 void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY,
                 PictureSurface &picture2)
 {
-    QRgb *drawn = picture2.columnForDrawing(x, lastY);
-    const qsizetype stride = picture2.pixelStride();
-    const QRgb black = toQRgb(packColour(0, 0, 0)), grey = toQRgb(packColour(250, 250, 250));
+    core::Pixel *drawn = picture2.columnForDrawing(x, lastY);
+    const std::ptrdiff_t stride = picture2.pixelStride();
+    const core::Pixel black = toPixel(packColour(0, 0, 0)), grey = toPixel(packColour(250, 250, 250));
     constexpr int kStep = ImageWorkspace::kPlanes;
     // The 3 x 3 sum less the centre, as the sum of the left and right cells
     // of three rows plus the middle cells above and below; each row's left

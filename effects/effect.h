@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -90,8 +89,8 @@ struct EffectPractice
     // Fills the question's grid itself (erosion's from its passes); null
     // for the stored values around the pixel. False when it cannot.
     bool (*fillGrid)(PracticeQuestion &question, const ImageWorkspace &workspace);
-    // A line the rule's hint adds, the program's own text (translated in
-    // context "Practice"); null for none.
+    // A line the rule's hint adds, the program's own text (context
+    // "Practice"); null for none.
     const char *ruleNote;
 };
 
@@ -102,8 +101,8 @@ struct EffectDescription
     // Its option button, Option1..Option9; a test build's effects have
     // buttons of their own after them.
     int option;
-    // The option button's caption, the program's own text (translated in
-    // context "Effect").
+    // The option button's caption, the program's own text (context
+    // "Effect"; effects/effectwords.h puts it into the user's language).
     const char *caption;
     // The word that stands for it in a file name: "manzara-negatif.bmp".
     const char *fileWord;
@@ -112,7 +111,8 @@ struct EffectDescription
     const char *englishName;
     // More English words the batch program takes for it; "" for none.
     const char *otherEnglishWords[2];
-    // What it does to a pixel, in one line (translated in context "Effect").
+    // What it does to a pixel, in one line, the program's own text (context
+    // "Effect").
     const char *rule;
     // The settings it reads, EffectSetting values or-ed together.
     std::uint8_t settings;
@@ -153,7 +153,3 @@ void registerEffect(const EffectDescription &description);
 
 // The effect of option button n; nothing for any other n.
 std::optional<Effect> effectOfOption(int n);
-
-// The caption and the rule in the user's language.
-QString effectCaption(Effect effect);
-QString effectRule(Effect effect);

@@ -7,25 +7,28 @@
 #include "surface/picturesurface.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
-#include <QString>
+#include "core/sourcetext.h"
+
 #include <array>
 #include <optional>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
-// What the processing run reads from the main window when it starts.
+// What the processing run reads from the main window when it starts. The
+// text boxes' contents are kept as typed, in UTF-8.
 struct RunInputs
 {
-    QString mosaicText = QStringLiteral("2");   // Text1
-    int brightness = 0;                         // HScroll1, -255..255
-    int redFilter = 0;                          // HScroll2
-    int greenFilter = 0;                        // HScroll3
-    int blueFilter = 0;                         // HScroll4
-    QString lowerText = QStringLiteral("64");   // Text2
-    QString upperText = QStringLiteral("128");  // Text3
-    QString erosionText = QStringLiteral("3");  // Text4, read by the erosion step alone
-    Effect effect = Effect::Positive;           // Option1..Option9
+    std::string mosaicText = "2";       // Text1
+    int brightness = 0;                 // HScroll1, -255..255
+    int redFilter = 0;                  // HScroll2
+    int greenFilter = 0;                // HScroll3
+    int blueFilter = 0;                 // HScroll4
+    std::string lowerText = "64";       // Text2
+    std::string upperText = "128";      // Text3
+    std::string erosionText = "3";      // Text4, read by the erosion step alone
+    Effect effect = Effect::Positive;   // Option1..Option9
 };
 
 // The settings of one run, each one value for the whole run.
@@ -56,8 +59,11 @@ class RunWindowSteps
 public:
     virtual ~RunWindowSteps() = default;
     // A modal box with one OK button and no icon; returns once it is closed.
-    virtual void showMessage(const QString &text, const QString &title) = 0;
-    virtual void setMosaicText(const QString &text) = 0;
+    // The text and the title are the program's own (context "ProcessingRun"),
+    // which the window puts into the user's language.
+    virtual void showMessage(const char *text, const char *title) = 0;
+    // Text1's new contents, in UTF-8.
+    virtual void setMosaicText(const std::string &text) = 0;
     virtual void refreshMainWindow() = 0;
     // Shows the black and white window (creating it the first time), not modally.
     virtual BlackWhiteBoxes showBlackWhiteWindow() = 0;
@@ -65,10 +71,8 @@ public:
 
 // The mosaic message in the program's own words; a window shows it in the
 // user's language (context "ProcessingRun").
-inline constexpr char kMosaicMessageText[] = QT_TRANSLATE_NOOP("ProcessingRun", "Mozaik büyüklüğü 1...4 arasında olabilir.");
-inline constexpr char kMosaicTitleText[] = QT_TRANSLATE_NOOP("ProcessingRun", "Dikkat!");
-inline const QString kMosaicMessage = QString::fromUtf8(kMosaicMessageText);
-inline const QString kMosaicTitle = QString::fromUtf8(kMosaicTitleText);
+inline constexpr char kMosaicMessage[] = GORUNTU_TEXT("ProcessingRun", "Mozaik büyüklüğü 1...4 arasında olabilir.");
+inline constexpr char kMosaicTitle[] = GORUNTU_TEXT("ProcessingRun", "Dikkat!");
 
 // Three grids of 501 x 501 cells, one each for red, green and blue, all 0
 // when made. Each erosion run makes them and lets them go.
@@ -128,7 +132,7 @@ RunSettings runSettings(const RunInputs &inputs);
 RunSettings checkedRunSettings(const RunInputs &inputs, RunWindowSteps &windows);
 
 // The mosaic size of a text when it lies in 1..4, otherwise nothing.
-std::optional<std::int16_t> validMosaicSize(const QString &text);
+std::optional<std::int16_t> validMosaicSize(std::string_view text);
 
 // Brightness plus the channel's filter: what the sliders add to channel c.
 inline int channelShift(const RunSettings &settings, int c)
@@ -210,4 +214,4 @@ void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspac
 void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
 void edgeLinesStep(const ImageWorkspace &workspace, DrawTarget picture2);
 void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 const QString &erosionText, DrawTarget picture2);
+                 std::string_view erosionText, DrawTarget picture2);

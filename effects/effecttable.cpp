@@ -11,9 +11,11 @@
 #include "effects/pointeffects.h"
 #include "effects/practice.h"
 
-#include <QCoreApplication>
-#include <QtGlobal>
+#include "core/sourcetext.h"
+
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 
 namespace {
@@ -79,11 +81,11 @@ using enum PracticeLevel;
 constexpr EffectDescription kOwnEffects[kEffectCount] = {
     {.effect = Effect::Positive,
      .option = 1,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Pozitif"),
+     .caption = GORUNTU_TEXT("Effect", "Pozitif"),
      .fileWord = "pozitif",
      .englishName = "Positive",
      .otherEnglishWords = {"", ""},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0."),
+     .rule = GORUNTU_TEXT("Effect", "Her kanal + parlaklık + kanalın filtresi; 255'ten büyüğü 255, 0'dan küçüğü 0."),
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      // Upside down and mirror move the colours onto row or column 0, outside
@@ -101,11 +103,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::Negative,
      .option = 2,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Negatif"),
+     .caption = GORUNTU_TEXT("Effect", "Negatif"),
      .fileWord = "negatif",
      .englishName = "Negative",
      .otherEnglishWords = {"", ""},
-     .rule = QT_TRANSLATE_NOOP("Effect", "16.777.215 − renk: her kanal 255'ten çıkarılır."),
+     .rule = GORUNTU_TEXT("Effect", "16.777.215 − renk: her kanal 255'ten çıkarılır."),
      .settings = usesNothing,
      .drawsOnBlackWhiteWindow = false,
      .step = negative,
@@ -120,11 +122,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::UpsideDown,
      .option = 3,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Alt üst"),
+     .caption = GORUNTU_TEXT("Effect", "Alt üst"),
      .fileWord = "alt-ust",
      .englishName = "Upside down",
      .otherEnglishWords = {"flip", ""},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir."),
+     .rule = GORUNTU_TEXT("Effect", "Ayarlanmış renkler; y satırı, yükseklik − y satırına çizilir."),
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      .step = upsideDown,
@@ -139,11 +141,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::Mirror,
      .option = 4,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Ayna görüntüsü"),
+     .caption = GORUNTU_TEXT("Effect", "Ayna görüntüsü"),
      .fileWord = "ayna-goruntusu",
      .englishName = "Mirror image",
      .otherEnglishWords = {"mirror", "flop"},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir."),
+     .rule = GORUNTU_TEXT("Effect", "Ayarlanmış renkler; x sütunu, genişlik − x sütununa çizilir."),
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = false,
      .step = mirror,
@@ -158,12 +160,12 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::FrostedGlass,
      .option = 5,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Buzlu cam"),
+     .caption = GORUNTU_TEXT("Effect", "Buzlu cam"),
      .fileWord = "buzlu-cam",
      .englishName = "Frosted glass",
      // The window's English caption, which its button's width holds.
      .otherEnglishWords = {"mosaic", ""},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik)."),
+     .rule = GORUNTU_TEXT("Effect", "Her a'ncı pikselde, merkezinin ayarlanmış rengiyle 3 × 3'lük bir nokta (a: mozaik)."),
      .settings = uses(Sliders, MosaicSize),
      .drawsOnBlackWhiteWindow = false,
      .step = frostedGlass,
@@ -180,11 +182,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::ColourRange,
      .option = 6,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Renk aralığı"),
+     .caption = GORUNTU_TEXT("Effect", "Renk aralığı"),
      .fileWord = "renk-araligi",
      .englishName = "Colour range",
      .otherEnglishWords = {"color-range", "range"},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz."),
+     .rule = GORUNTU_TEXT("Effect", "Bir kanalı alt ile üst sınır arasındaysa ayarlanmış renk, değilse beyaz."),
      .settings = uses(Sliders, RangeBounds),
      .drawsOnBlackWhiteWindow = false,
      .step = colourRange,
@@ -199,11 +201,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::BlackWhite,
      .option = 7,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Siyah / Beyaz"),
+     .caption = GORUNTU_TEXT("Effect", "Siyah / Beyaz"),
      .fileWord = "siyah-beyaz",
      .englishName = "Black and white",
      .otherEnglishWords = {"black-white", "grey"},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri."),
+     .rule = GORUNTU_TEXT("Effect", "Ayarlanmış üç kanalın ortalaması, en yakın tam sayıya yuvarlanmış gri."),
      .settings = uses(Sliders),
      .drawsOnBlackWhiteWindow = true,
      .step = blackWhite,
@@ -218,11 +220,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::EdgeLines,
      .option = 8,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Kenar çizgileri"),
+     .caption = GORUNTU_TEXT("Effect", "Kenar çizgileri"),
      .fileWord = "kenar-cizgileri",
      .englishName = "Edge lines",
      .otherEnglishWords = {"edges", "edge"},
-     .rule = QT_TRANSLATE_NOOP("Effect", "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da "
+     .rule = GORUNTU_TEXT("Effect", "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da "
                                          "üstüyse siyah, değilse gri 250."),
      .settings = usesNothing,
      .drawsOnBlackWhiteWindow = false,
@@ -238,11 +240,11 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
                   .gridRadius = 1, .marksReads = true, .asksAboutBlack = true, .fillGrid = nullptr, .ruleNote = nullptr}},
     {.effect = Effect::Erosion,
      .option = 9,
-     .caption = QT_TRANSLATE_NOOP("Effect", "Erozyon"),
+     .caption = GORUNTU_TEXT("Effect", "Erozyon"),
      .fileWord = "erozyon",
      .englishName = "Erosion",
      .otherEnglishWords = {"", ""},
-     .rule = QT_TRANSLATE_NOOP("Effect", "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde)."),
+     .rule = GORUNTU_TEXT("Effect", "k = 1 … derinlik: her iç piksel, k uzaklıktaki dört komşusunun ortalaması + ayarlar (yerinde)."),
      .settings = uses(Sliders, ErosionDepth),
      .drawsOnBlackWhiteWindow = false,
      .step = erosion,
@@ -297,8 +299,11 @@ std::span<const EffectDescription> effectTable()
 const EffectDescription &describe(Effect effect)
 {
     const Table &t = table();
-    if (std::size_t(effect) >= t.size)
-        qFatal("describe: no effect %d in a table of %d", int(effect), int(t.size));
+    if (std::size_t(effect) >= t.size) {
+        // Asked for an effect it does not hold: a fault of the program.
+        std::fprintf(stderr, "describe: no effect %d in a table of %d\n", int(effect), int(t.size));
+        std::abort();
+    }
     return t.rows[std::size_t(effect)];
 }
 
@@ -306,9 +311,11 @@ void registerEffect(const EffectDescription &description)
 {
     Table &t = table();
     if (t.size == t.rows.size() || description.effect != Effect(t.size) || description.option != int(t.size) + 1
-        || !description.step || !description.byRule || !description.working || !description.listing || !description.practice.level)
-        qFatal("registerEffect: effect %d at option %d does not follow the %d there are", int(description.effect),
-               description.option, int(t.size));
+        || !description.step || !description.byRule || !description.working || !description.listing || !description.practice.level) {
+        std::fprintf(stderr, "registerEffect: effect %d at option %d does not follow the %d there are\n",
+                     int(description.effect), description.option, int(t.size));
+        std::abort();
+    }
     t.rows[t.size++] = description;
 }
 
@@ -318,13 +325,4 @@ std::optional<Effect> effectOfOption(int n)
         if (description.option == n)
             return description.effect;
     return std::nullopt;
-}
-QString effectCaption(Effect effect)
-{
-    return QCoreApplication::translate("Effect", describe(effect).caption);
-}
-
-QString effectRule(Effect effect)
-{
-    return QCoreApplication::translate("Effect", describe(effect).rule);
 }

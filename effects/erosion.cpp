@@ -97,7 +97,7 @@ void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, E
 // every inner pixel to the adjusted mean of its neighbours at distance k. The
 // sliders are added again in every pass.
 void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 const QString &erosionText, DrawTarget picture2)
+                 std::string_view erosionText, DrawTarget picture2)
 {
     const double n = leadingNumber(erosionText);
     // Below depth 1 (or without a number) there is no pass, and once the

@@ -4,7 +4,7 @@
 
 #include "effects/effects.h"
 
-#include <QCoreApplication>
+#include "core/sourcetext.h"
 #include <functional>
 #include <memory>
 
@@ -89,4 +89,4 @@ void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &workspace);
 // The line a question's rule hint adds: the pass works in place.
 inline constexpr char kErosionRuleNote[] =
-    QT_TRANSLATE_NOOP("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");
+    GORUNTU_TEXT("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

@@ -75,12 +75,12 @@ void erodeGroup(ErosionGrids &grids, int firstX, int k, int firstY, int lastY, L
 // that pass drew: each position is written once a pass, by its own pixel.
 void drawInnerRegion(ErosionGrids &grids, int firstX, int lastX, int firstY, int lastY, PictureSurface &picture2)
 {
-    const qsizetype stride = picture2.pixelStride();
+    const std::ptrdiff_t stride = picture2.pixelStride();
     for (int x = firstX; x <= lastX; ++x) {
         const Cells *cells = grids.column(x);
-        QRgb *drawn = picture2.columnForDrawing(x, lastY);
+        core::Pixel *drawn = picture2.columnForDrawing(x, lastY);
         for (int y = firstY; y <= lastY; ++y)
-            drawn[y * stride] = toQRgb(packColour(cells[y][0], cells[y][1], cells[y][2]));
+            drawn[y * stride] = toPixel(packColour(cells[y][0], cells[y][1], cells[y][2]));
     }
 }
 

@@ -11,8 +11,8 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "surface/conversions.h"
+#include "core/sourcetext.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -290,7 +290,7 @@ std::vector<double> countersLandingOn(double first, double last, int at)
 
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
-PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, const QString &depthText,
+PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, std::string_view depthText,
                             const ErosionHistory *history, int x, int y, int limit)
 {
     const double n = leadingNumber(depthText);
@@ -331,17 +331,17 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         // Within the bounds a depth that is not whole may still leave the
         // pixel out: no counter lands on it once rounded.
         const bool within = x >= firstX - 0.5 && x <= lastX + 0.5 && y >= firstY - 0.5 && y <= lastY + 0.5;
-        say(working, step::ErosionOutside{QPoint(x, y), within});
+        say(working, step::ErosionOutside{core::Point(x, y), within});
         return working;
     }
     if (limit >= 0 && std::size_t(limit) < seen.size())
         seen.resize(std::size_t(limit));
 
-    working.source = QPoint(x, y);
+    working.source = core::Point(x, y);
     working.reach = {working.source};
     const int deepest = int(std::floor(n));
     for (int k = 1; k <= deepest; ++k)
-        for (const QPoint around : {QPoint(k, 0), QPoint(-k, 0), QPoint(0, k), QPoint(0, -k)})
+        for (const core::Point around : {core::Point(k, 0), core::Point(-k, 0), core::Point(0, k), core::Point(0, -k)})
             working.reach.push_back(working.source + around);
     say(working, step::ErosionInPlace{});
     // The counters that land on the pixel, in the order the loops draw: x
@@ -351,7 +351,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
     for (std::size_t i = 0; i < seen.size() && working.withWords; ++i) {
         const Seen &seenPass = seen[i];
         const int k = int(seenPass.k);
-        const QPoint at(x, y);
+        const core::Point at(x, y);
         const int draw = int(i) % drawsInPass;
         step::ErosionPass numbers{k, at, x - k >= firstX, y - k >= firstY};
         if (!acrossAt.empty() && !downAt.empty()) {
@@ -360,7 +360,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         }
         numbers.draw = draw + 1;
         numbers.drawsInPass = drawsInPass;
-        WorkingStep pass{numbers, {at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}, {}};
+        WorkingStep pass{numbers, {at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k), at - core::Point(0, k)}, {}};
         for (int c = 0; c < 3; ++c) {
             const ErodedPixel &pixel = seenPass.pixel;
             step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
@@ -443,7 +443,7 @@ public:
             return 0;
         return columns_.front() < columns_.back() ? passCount_ : 1;
     }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box != 0)
             return 0;
@@ -487,11 +487,11 @@ std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
 LoopListing erosionListing()
 {
     LoopListing listing;
-    listing.lines = {listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For k = 1 To derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz"))};
+    listing.lines = {GORUNTU_TEXT("PixelWorking", "For k = 1 To derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "  For x = derinlik + 1 To genislik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "    For y = derinlik + 1 To yukseklik − derinlik"),
+                     GORUNTU_TEXT("PixelWorking", "      her kanal: (sağ + sol + alt + üst, k uzakta) × 0,25 + sürgüler"),
+                     GORUNTU_TEXT("PixelWorking", "      PSet (x, y) ve ızgarada yerine yaz")};
     listing.drawLine = 4;
     return listing;
 }
@@ -504,7 +504,7 @@ PracticeLevel erosionLevel(const RunInputs &inputs)
 // Depth 1 for one pass, 2 or 3 for the deep level, and small sliders.
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random)
 {
-    inputs.erosionText = QString::number(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
+    inputs.erosionText = std::to_string(level == PracticeLevel::ErosionDeep ? random.between(2, 3) : 1);
     drawSliders(inputs, random, 2);
 }
 
@@ -512,7 +512,7 @@ void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 {
     inputs.erosionText =
-        QString::number(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+        std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
 // Erosion's question is about its last pass: the grid shows the cells as
@@ -542,14 +542,14 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
                 keep(after);
         }))
         return false;
-    const auto at = [&](const Cells &cells, QPoint p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
-    const auto inner = [&](QPoint p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
+    const auto at = [&](const Cells &cells, core::Point p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
+    const auto inner = [&](core::Point p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
 
     question.pass = n;
     question.radius = n;
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     // Right, left, below, above: the rule's order.
-    const QPoint around[4] = {p + QPoint(n, 0), p - QPoint(n, 0), p + QPoint(0, n), p - QPoint(0, n)};
+    const core::Point around[4] = {p + core::Point(n, 0), p - core::Point(n, 0), p + core::Point(0, n), p - core::Point(0, n)};
     int old[3][4];
     PracticeCell own;
     own.at = p;

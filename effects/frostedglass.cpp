@@ -5,6 +5,7 @@
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
 #include "effects/working.h"
+#include "core/sourcetext.h"
 
 #include <algorithm>
 
@@ -46,13 +47,13 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
 // the dots over a pixel the last has the largest centre column and, within
 // it, the largest centre row; the dots over it are those of the centre
 // columns over its column crossed with those of the centre rows over its row.
-std::optional<QPoint> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
+std::optional<core::Point> lastDotOver(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
     const std::optional<int> column = lastCentreOver(frostedGlassColumns(settings, workspace), x);
     const std::optional<int> row = lastCentreOver(frostedGlassRows(settings, workspace), y);
     if (!column || !row)
         return std::nullopt;
-    return QPoint(*column, *row);
+    return core::Point(*column, *row);
 }
 
 // "Buzlu cam": which dot, if any, covered the pixel last.
@@ -64,21 +65,21 @@ PixelWorking frostedGlassWorking(const WorkingAt &at)
     const RunSettings &settings = at.settings;
     const ImageWorkspace &workspace = at.workspace;
     const int x = at.x, y = at.y;
-    const std::optional<QPoint> drawnLast = at.stop ? std::optional<QPoint>(at.stop->lastDraw) : std::nullopt;
+    const std::optional<core::Point> drawnLast = at.stop ? std::optional<core::Point>(at.stop->lastDraw) : std::nullopt;
     const DotLine columns = frostedGlassColumns(settings, workspace), rows = frostedGlassRows(settings, workspace);
     say(working, step::DotCentres{settings.mosaicSize, columns.first, columns.last, rows.last, kFrostedGlassDotWidth});
-    const std::optional<QPoint> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
+    const std::optional<core::Point> dot = drawnLast ? drawnLast : lastDotOver(settings, workspace, x, y);
     if (!dot) {
         say(working, step::NoDot{});
         return working;
     }
-    const QPoint centre = *dot;
+    const core::Point centre = *dot;
     working.source = centre;
     working.reach = {centre};
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
-                working.reach.push_back(centre + QPoint(dx, dy));
+                working.reach.push_back(centre + core::Point(dx, dy));
     say(working, step::LastDot{centre}, {centre});
     const AdjustedChannels c = adjustedWorking(settings, workspace, centre.x(), centre.y(), working);
     drawnAs(working, c.packed());
@@ -88,11 +89,11 @@ PixelWorking frostedGlassWorking(const WorkingAt &at)
 LoopListing frostedGlassListing()
 {
     LoopListing listing;
-    listing.lines = {QStringLiteral("Picture2.Refresh"),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "For x = ilk merkez To genislik Step mozaik")),
-                     listingLine(QT_TRANSLATE_NOOP("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik")),
+    listing.lines = {"Picture2.Refresh",
+                     GORUNTU_TEXT("PixelWorking", "For x = ilk merkez To genislik Step mozaik"),
+                     GORUNTU_TEXT("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik"),
                      adjustedListingLine(),
-                     QStringLiteral("    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)")};
+                     "    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)"};
     listing.refreshLine = 0;
     listing.drawLine = 4;
     return listing;
@@ -101,12 +102,12 @@ LoopListing frostedGlassListing()
 // A mosaic of 1 to 4, and the sliders.
 void frostedGlassDrawnSettings(RunInputs &inputs, PracticeLevel, PracticeRandom &random)
 {
-    inputs.mosaicText = QString::number(random.between(1, 4));
+    inputs.mosaicText = std::to_string(random.between(1, 4));
     drawSliders(inputs, random, 4);
 }
 
 // Each new try a smaller mosaic.
 void frostedGlassSmallerSettings(RunInputs &inputs, PracticeLevel, int attempt)
 {
-    inputs.mosaicText = QString::number(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
+    inputs.mosaicText = std::to_string(std::max(1, int(leadingNumber(inputs.mosaicText)) - attempt));
 }

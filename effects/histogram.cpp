@@ -51,14 +51,14 @@ ChannelHistograms surfaceHistograms(const PictureSurface &surface, int lastX, in
     lastY = std::min(lastY, int(surface.ScaleHeight()) - 1);
     if (lastX < 1 || lastY < 1)
         return histograms;
-    const QImage &shown = surface.shownImage();
+    const core::Picture &shown = surface.shownImage();
     for (int y = 1; y <= lastY; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(shown.constScanLine(y));
+        const core::Pixel *line = shown.row(y);
         for (int x = 1; x <= lastX; ++x) {
-            const QRgb pixel = line[x];
-            ++histograms.counts[0][qRed(pixel)];
-            ++histograms.counts[1][qGreen(pixel)];
-            ++histograms.counts[2][qBlue(pixel)];
+            const core::Pixel pixel = line[x];
+            ++histograms.counts[0][core::redOfPixel(pixel)];
+            ++histograms.counts[1][core::greenOfPixel(pixel)];
+            ++histograms.counts[2][core::blueOfPixel(pixel)];
         }
     }
     histograms.pixels = lastX * lastY;

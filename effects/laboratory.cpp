@@ -2,21 +2,21 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/laboratory.h"
 
+#include "core/sourcetext.h"
 #include "effects/rounding.h"
 #include "surface/conversions.h"
 
-#include <QDateTime>
-#include <QRegularExpression>
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <system_error>
 
 namespace {
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("Laboratory", text);
-}
 
 LaboratoryGrid gridOf(std::initializer_list<double> weights)
 {
@@ -34,13 +34,204 @@ LaboratoryGrid filledGrid(int size, double weight)
     return grid;
 }
 
-// A number as the batch renderer and the boxes read it, in any locale.
-std::optional<double> numberOf(QString text)
+
+// ---------------------------------------------------------------- text as typed
+// The boxes' texts come in UTF-8 and are read as their Unicode text is: the
+// blanks around a text are those of Unicode, those between a grid's weights
+// ASCII's; a rule is read in capitals, as Unicode writes them.
+
+// A character of the text, and the bytes it takes. A byte that begins none
+// (never so in a box's text) is a character of its own, U+FFFD.
+struct Character
 {
-    text = text.trimmed();
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    char32_t code;
+    std::size_t size;
+};
+
+Character characterAt(std::string_view text, std::size_t at)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return {lead, 1};
+    const std::size_t size = (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+    if (size == 0 || at + size > text.size())
+        return {0xFFFD, 1};
+    char32_t code = lead & (0x7F >> size);
+    for (std::size_t k = 1; k < size; ++k) {
+        if ((byte(at + k) & 0xC0) != 0x80)
+            return {0xFFFD, 1};
+        code = (code << 6) | (byte(at + k) & 0x3F);
+    }
+    return {code, size};
+}
+
+void appendUtf8(std::string &text, char32_t c)
+{
+    if (c < 0x80) {
+        text += char(c);
+    } else if (c < 0x800) {
+        text += char(0xC0 | (c >> 6));
+        text += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += char(0xE0 | (c >> 12));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    } else {
+        text += char(0xF0 | (c >> 18));
+        text += char(0x80 | ((c >> 12) & 0x3F));
+        text += char(0x80 | ((c >> 6) & 0x3F));
+        text += char(0x80 | (c & 0x3F));
+    }
+}
+
+// Unicode's blanks: the ASCII ones, the next line, and the separators
+// (spaces, the line and the paragraph separator).
+bool isBlank(char32_t c)
+{
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
+           || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// ASCII's blanks, which part a grid's weights.
+bool isAsciiBlank(char c)
+{
+    return c == ' ' || (c >= 0x09 && c <= 0x0D);
+}
+
+// The text without the blanks before and after it.
+std::string_view trimmed(std::string_view text)
+{
+    std::size_t first = text.size(), end = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        const Character c = characterAt(text, at);
+        if (!isBlank(c.code)) {
+            first = std::min(first, at);
+            end = at + c.size;
+        }
+        at += c.size;
+    }
+    return first < end ? text.substr(first, end - first) : std::string_view();
+}
+
+// A decimal digit of any script of the Basic Multilingual Plane: each
+// script's ten follow each other from these.
+bool isDecimalDigit(char32_t c)
+{
+    static constexpr char32_t zeros[] = {0x30,   0x660,  0x6F0,  0x7C0,  0x966,  0x9E6,  0xA66,  0xAE6,  0xB66,  0xBE6,
+                                         0xC66,  0xCE6,  0xD66,  0xDE6,  0xE50,  0xED0,  0xF20,  0x1040, 0x1090, 0x17E0,
+                                         0x1810, 0x1946, 0x19D0, 0x1A80, 0x1A90, 0x1B50, 0x1BB0, 0x1C40, 0x1C50, 0xA620,
+                                         0xA8D0, 0xA900, 0xA9D0, 0xA9F0, 0xAA50, 0xABF0, 0xFF10};
+    return std::any_of(std::begin(zeros), std::end(zeros), [c](char32_t zero) { return c >= zero && c < zero + 10; });
+}
+
+// The text in capitals, character by character, as far as a rule's words
+// can tell: a to z, and the letters whose capitals hold Latin ones (ı is I,
+// ß is SS, the ligature ﬁ is FI). The others are kept as they are: their
+// capitals match no word of a rule, nor a blank, nor a digit.
+std::u32string capitals(std::string_view text)
+{
+    static constexpr struct
+    {
+        char32_t letter;
+        char32_t capitals[4];
+    } kSpecial[] = {
+        {0xDF, {'S', 'S'}},       {0x131, {'I'}},          {0x149, {0x2BC, 'N'}},   {0x17F, {'S'}},
+        {0x1F0, {'J', 0x30C}},    {0x1E96, {'H', 0x331}},  {0x1E97, {'T', 0x308}},  {0x1E98, {'W', 0x30A}},
+        {0x1E99, {'Y', 0x30A}},   {0x1E9A, {'A', 0x2BE}},  {0xFB00, {'F', 'F'}},    {0xFB01, {'F', 'I'}},
+        {0xFB02, {'F', 'L'}},     {0xFB03, {'F', 'F', 'I'}}, {0xFB04, {'F', 'F', 'L'}}, {0xFB05, {'S', 'T'}},
+        {0xFB06, {'S', 'T'}},
+    };
+    std::u32string out;
+    for (std::size_t at = 0; at < text.size();) {
+        const Character c = characterAt(text, at);
+        at += c.size;
+        if (c.code >= 'a' && c.code <= 'z') {
+            out += char32_t(c.code - 'a' + 'A');
+            continue;
+        }
+        const auto *special = std::find_if(std::begin(kSpecial), std::end(kSpecial), [&](const auto &s) { return s.letter == c.code; });
+        if (special == std::end(kSpecial)) {
+            out += c.code;
+            continue;
+        }
+        for (const char32_t capital : special->capitals)
+            if (capital)
+                out += capital;
+    }
+    return out;
+}
+
+// Whether the text is `word` (ASCII) in any case: a to z either way, and
+// the long s and the Kelvin sign for s and k.
+bool sameWordInAnyCase(std::string_view text, std::string_view word)
+{
+    const auto folded = [](char32_t c) -> char32_t {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A' + 'a';
+        return c == 0x17F ? U's' : c == 0x212A ? U'k' : c;
+    };
+    std::size_t at = 0, k = 0;
+    for (; at < text.size() && k < word.size(); ++k) {
+        const Character c = characterAt(text, at);
+        at += c.size;
+        if (folded(c.code) != folded(char32_t(static_cast<unsigned char>(word[k]))))
+            return false;
+    }
+    return at == text.size() && k == word.size();
+}
+
+// The text's words parted by any run of the characters `apart` says.
+template<typename Apart>
+std::vector<std::string_view> wordsOf(std::string_view text, Apart apart)
+{
+    std::vector<std::string_view> words;
+    std::size_t begin = 0;
+    for (std::size_t at = 0; at <= text.size(); ++at)
+        if (at == text.size() || apart(text[at])) {
+            if (at > begin)
+                words.push_back(text.substr(begin, at - begin));
+            begin = at + 1;
+        }
+    return words;
+}
+
+// A number as the batch renderer and the boxes read it, in any locale: a
+// sign, digits with a point among, before or after them, an exponent.
+std::optional<double> numberOf(std::string_view typed)
+{
+    const std::string_view text = trimmed(typed);
+    std::size_t at = 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+            ++at;
+        return at - from;
+    };
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        ++at;
+    const std::size_t whole = digits();
+    std::size_t fraction = 0;
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        fraction = digits();
+    }
+    if (whole + fraction == 0)
+        return std::nullopt;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (digits() == 0)
+            return std::nullopt;
+    }
+    if (at != text.size())
+        return std::nullopt;
+    // std::from_chars takes no plus sign; it reads the same in every locale.
+    const std::string_view number = text.front() == '+' ? text.substr(1) : text;
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -55,25 +246,25 @@ struct Decimal
     std::int64_t millionths = 0;
 };
 
-Decimal decimalOf(const QString &typed)
+Decimal decimalOf(std::string_view typed)
 {
-    const QString text = typed.trimmed();
-    qsizetype at = 0;
+    const std::string_view text = trimmed(typed);
+    std::size_t at = 0;
     bool negative = false;
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-        negative = text[at++] == u'-';
-    QString digits; // the significant digits, the point left out
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        negative = text[at++] == '-';
+    std::string digits; // the significant digits, the point left out
     long long exponent = 0; // of the last digit
     bool anyDigit = false;
     for (bool afterPoint = false; at < text.size(); ++at) {
-        const QChar c = text[at];
-        if (c >= u'0' && c <= u'9') {
+        const char c = text[at];
+        if (c >= '0' && c <= '9') {
             anyDigit = true;
-            if (!digits.isEmpty() || c != u'0')
+            if (!digits.empty() || c != '0')
                 digits += c;
             if (afterPoint)
                 --exponent;
-        } else if (c == u'.' && !afterPoint) {
+        } else if (c == '.' && !afterPoint) {
             afterPoint = true;
         } else {
             break;
@@ -81,16 +272,16 @@ Decimal decimalOf(const QString &typed)
     }
     if (!anyDigit)
         return {};
-    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         bool minus = false;
-        if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
-            minus = text[at++] == u'-';
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            minus = text[at++] == '-';
         long long written = 0;
         bool anyExponentDigit = false;
-        for (; at < text.size() && text[at] >= u'0' && text[at] <= u'9'; ++at) {
+        for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
             anyExponentDigit = true;
-            written = std::min(written * 10 + (text[at].unicode() - u'0'), 1000000LL);
+            written = std::min(written * 10 + (text[at] - '0'), 1000000LL);
         }
         if (!anyExponentDigit)
             return {};
@@ -99,18 +290,19 @@ Decimal decimalOf(const QString &typed)
     if (at != text.size())
         return {};
     // Zeros at the end are no places: 0.500 is 0.5.
-    while (digits.endsWith(u'0')) {
-        digits.chop(1);
+    while (!digits.empty() && digits.back() == '0') {
+        digits.pop_back();
         ++exponent;
     }
-    if (digits.isEmpty())
+    if (digits.empty())
         return {Decimal::Fault::None, 0};
     // Digits before the point: more than seven is more than a million.
-    if (digits.size() + exponent > 7)
+    if (std::int64_t(digits.size()) + exponent > 7)
         return {Decimal::Fault::TooLarge, 0};
     if (exponent < -kWeightPlaces)
         return {Decimal::Fault::TooFine, 0};
-    std::int64_t millionths = digits.toLongLong();
+    std::int64_t millionths = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), millionths);
     for (long long e = 0; e < exponent + kWeightPlaces; ++e)
         millionths *= 10;
     if (millionths > kMillionths * kMillionths)
@@ -118,26 +310,28 @@ Decimal decimalOf(const QString &typed)
     return {Decimal::Fault::None, negative ? -millionths : millionths};
 }
 
-// Why a weight as typed is none, in the words both a window and the batch renderer use.
-QString weightFault(Decimal::Fault fault, const QString &typed)
+using Reason = LaboratoryRefusal::Reason;
+
+// Why a weight as typed is none: in a box of its own, or in a grid's list.
+LaboratoryRefusal weightFault(Decimal::Fault fault, std::string_view typed, bool inGrid)
 {
-    switch (fault) {
-    case Decimal::Fault::None:
-        break;
-    case Decimal::Fault::NotANumber:
-        return translated(QT_TRANSLATE_NOOP("Laboratory", "\"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(typed);
-    case Decimal::Fault::TooLarge:
-        return translated(QT_TRANSLATE_NOOP("Laboratory", "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(typed);
-    case Decimal::Fault::TooFine:
-        return translated(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.")).arg(typed);
-    }
-    return QString();
+    const Reason reason = fault == Decimal::Fault::TooLarge ? (inGrid ? Reason::GridWeightTooLarge : Reason::WeightTooLarge)
+                          : fault == Decimal::Fault::TooFine ? (inGrid ? Reason::GridWeightTooFine : Reason::WeightTooFine)
+                                                              : (inGrid ? Reason::GridWeightNotANumber : Reason::WeightNotANumber);
+    return LaboratoryRefusal{reason, std::string(typed), {}, 0, 0};
 }
 
-// A grid of neither 9 nor 25 weights, and how many it had.
-QString weightCountRefused(int count)
+LaboratoryRefusal refused(Reason reason, std::string_view typed = {}, int count = 0)
 {
-    return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr, count);
+    return LaboratoryRefusal{reason, std::string(typed), {}, count, 0};
+}
+
+// The text with every comma a point: a box takes either before a fraction.
+std::string withPoints(std::string_view text)
+{
+    std::string written(text);
+    std::replace(written.begin(), written.end(), ',', '.');
+    return written;
 }
 
 int clampedToChannel(double value)
@@ -215,17 +409,15 @@ int LaboratorySettings::radius() const
     return 0;
 }
 
-std::variant<double, LaboratoryRefusal> readWeight(const QString &text)
+std::variant<double, LaboratoryRefusal> readWeight(std::string_view text)
 {
-    QString written = text.trimmed();
-    written.replace(QLatin1Char(','), QLatin1Char('.'));
-    const Decimal weight = decimalOf(written);
+    const Decimal weight = decimalOf(withPoints(trimmed(text)));
     if (weight.fault != Decimal::Fault::None)
-        return LaboratoryRefusal{weightFault(weight.fault, text.trimmed())};
+        return weightFault(weight.fault, trimmed(text), false);
     return fromMillionths(weight.millionths);
 }
 
-std::optional<double> parseWeight(const QString &text)
+std::optional<double> parseWeight(std::string_view text)
 {
     const auto weight = readWeight(text);
     if (const double *w = std::get_if<double>(&weight))
@@ -233,204 +425,196 @@ std::optional<double> parseWeight(const QString &text)
     return std::nullopt;
 }
 
-std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text)
+std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(std::string_view text)
 {
-    const QString trimmed = text.trimmed();
-    if (const std::optional<GridPreset> preset = gridPresetNamed(trimmed))
+    const std::string_view whole = trimmed(text);
+    if (const std::optional<GridPreset> preset = gridPresetNamed(whole))
         return describe(*preset).grid;
-    if (trimmed.isEmpty())
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."))};
+    if (whole.empty())
+        return refused(Reason::GridWithoutWeights);
     // Each place between two separators holds one weight or more, parted by
     // blanks; an empty place is a weight left out, which would shift the rest.
-    static const QRegularExpression separator(QStringLiteral("[,;/]"));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
     std::vector<double> weights;
-    for (const QString &place : trimmed.split(separator)) {
-        const QStringList words = place.split(blanks, Qt::SkipEmptyParts);
-        if (words.isEmpty())
-            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
-                                                                                "arasında, başta ya da sonda bir sayı eksik."))
-                                         .arg(weights.size() + 1)};
-        for (const QString &word : words) {
+    for (std::size_t begin = 0;;) {
+        const std::size_t end = std::min(whole.find_first_of(",;/", begin), whole.size());
+        const std::vector<std::string_view> words = wordsOf(whole.substr(begin, end - begin), isAsciiBlank);
+        if (words.empty())
+            return refused(Reason::GridPlaceEmpty, {}, int(weights.size()) + 1);
+        for (const std::string_view word : words) {
             const Decimal weight = decimalOf(word);
             if (weight.fault != Decimal::Fault::None)
-                return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1")).arg(weightFault(weight.fault, word))};
+                return weightFault(weight.fault, word, true);
             weights.push_back(fromMillionths(weight.millionths));
         }
+        if (end == whole.size())
+            break;
+        begin = end + 1;
     }
     if (weights.size() != 9 && weights.size() != 25)
-        return LaboratoryRefusal{weightCountRefused(int(weights.size()))};
+        return refused(Reason::GridWeightCount, {}, int(weights.size()));
     LaboratoryGrid grid;
     grid.size = weights.size() == 25 ? 5 : 3;
     std::copy(weights.begin(), weights.end(), grid.weights.begin());
     return grid;
 }
 
-std::variant<double, LaboratoryRefusal> parseDivisor(const QString &text)
+std::variant<double, LaboratoryRefusal> parseDivisor(std::string_view text)
 {
-    QString written = text.trimmed();
-    written.replace(QLatin1Char(','), QLatin1Char('.'));
-    const Decimal divisor = decimalOf(written);
+    const Decimal divisor = decimalOf(withPoints(trimmed(text)));
     switch (divisor.fault) {
     case Decimal::Fault::None:
         break;
     case Decimal::Fault::NotANumber:
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen \"%1\" bir sayı değil.")).arg(text.trimmed())};
+        return refused(Reason::DivisorNotANumber, trimmed(text));
     case Decimal::Fault::TooLarge:
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(text.trimmed())};
+        return refused(Reason::DivisorTooLarge, trimmed(text));
     case Decimal::Fault::TooFine:
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
-                                     .arg(text.trimmed())};
+        return refused(Reason::DivisorTooFine, trimmed(text));
     }
     if (divisor.millionths == 0)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
+        return refused(Reason::DivisorZero);
     return fromMillionths(divisor.millionths);
 }
 
-std::variant<int, LaboratoryRefusal> parseOffset(const QString &text)
+std::variant<int, LaboratoryRefusal> parseOffset(std::string_view text)
 {
-    QString written = text.trimmed();
-    written.replace(QLatin1Char(','), QLatin1Char('.'));
-    const Decimal offset = decimalOf(written);
+    const Decimal offset = decimalOf(withPoints(trimmed(text)));
     const bool whole = offset.fault != Decimal::Fault::NotANumber && offset.fault != Decimal::Fault::TooFine
                        && (offset.fault == Decimal::Fault::TooLarge || offset.millionths % kMillionths == 0);
     if (!whole)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer \"%1\" bir tam sayı değil.")).arg(text.trimmed())};
+        return refused(Reason::OffsetNotWhole, trimmed(text));
     if (offset.fault == Decimal::Fault::TooLarge || std::llabs(offset.millionths / kMillionths) > kLargestOffset)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
-                                     .arg(text.trimmed())};
+        return refused(Reason::OffsetOutOfRange, trimmed(text));
     return int(offset.millionths / kMillionths);
 }
 
 std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &settings)
 {
     if (settings.divisor && millionthsOf(*settings.divisor) == 0)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
+        return refused(Reason::DivisorZero);
     // What a window or the batch renderer reads is always a typed decimal;
     // a grid made otherwise is told as the readers tell it.
     if (settings.divisor && !isTypedDecimal(*settings.divisor))
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
-                                     .arg(*settings.divisor)};
+        return LaboratoryRefusal{Reason::DivisorNotTyped, {}, {}, 0, *settings.divisor};
     for (const LaboratoryGrid *grid : {&settings.grid, settings.secondGrid ? &*settings.secondGrid : nullptr})
         for (int i = 0; grid && i < grid->count(); ++i)
             if (const double w = grid->weights[std::size_t(i)]; !isTypedDecimal(w))
-                return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
-                                             .arg(weightFault(std::fabs(w) > kLargestWeight ? Decimal::Fault::TooLarge : Decimal::Fault::TooFine,
-                                                              QString::number(w, 'g', 17)))};
+                return LaboratoryRefusal{std::fabs(w) > kLargestWeight ? Reason::GridWeightTooLarge : Reason::GridWeightTooFine, {}, {}, 0, w};
     if (settings.grid.size != 3 && settings.grid.size != 5)
-        return LaboratoryRefusal{weightCountRefused(settings.grid.count())};
+        return refused(Reason::GridWeightCount, {}, settings.grid.count());
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."))};
+        return refused(Reason::GridSizesDiffer);
     if (settings.medianSize != 3 && settings.medianSize != 5)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Ortanca 3 × 3 ya da 5 × 5 olabilir."))};
+        return refused(Reason::MedianSize);
     if (settings.operation == LaboratoryOperation::Threshold && !settings.threshold)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı verilmedi."))};
+        return refused(Reason::ThresholdMissing);
     if (settings.operation == LaboratoryOperation::Median && settings.threshold)
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da "
-                                                                            "bir ızgaranın sonucuna uygulanır."))};
+        return refused(Reason::ThresholdWithMedian);
     return std::nullopt;
 }
 
-std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString &text)
+std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(std::string_view text)
 {
-    const QString rule = text.toUpper();
+    const std::u32string rule = capitals(text);
     ThresholdRule parsed;
-    qsizetype at = 0;
+    std::size_t at = 0;
     const auto skipBlanks = [&] {
-        while (at < rule.size() && rule.at(at).isSpace())
+        while (at < rule.size() && isBlank(rule[at]))
             ++at;
     };
-    const auto takeWord = [&](const QString &word) {
-        if (rule.mid(at, word.size()) != word)
+    const auto takeWord = [&](std::u32string_view word) {
+        if (std::u32string_view(rule).substr(at, word.size()) != word)
             return false;
         at += word.size();
         return true;
     };
-    const QString shown = text.trimmed();
-    const auto refused = [&](const QString &why) {
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" okunamadı: %2")).arg(shown, why)};
-    };
-    if (shown.isEmpty())
-        return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı boş: örneğin R>120&G<80|B>200."))};
+    const std::string_view shown = trimmed(text);
+    const auto refusedAt = [&](Reason reason) { return refused(reason, shown, int(parsed.conditions.size()) + 1); };
+    if (shown.empty())
+        return refused(Reason::RuleEmpty);
     for (;;) {
         skipBlanks();
         ThresholdCondition condition;
         // The longer words first: GRI before G.
-        if (takeWord(QStringLiteral("GREY")) || takeWord(QStringLiteral("GRAY")) || takeWord(QStringLiteral("GRİ"))
-            || takeWord(QStringLiteral("GRI")))
+        if (takeWord(U"GREY") || takeWord(U"GRAY") || takeWord(U"GR\u0130") || takeWord(U"GRI"))
             condition.channel = ThresholdCondition::Channel::Grey;
-        else if (takeWord(QStringLiteral("R")))
+        else if (takeWord(U"R"))
             condition.channel = ThresholdCondition::Channel::Red;
-        else if (takeWord(QStringLiteral("G")))
+        else if (takeWord(U"G"))
             condition.channel = ThresholdCondition::Channel::Green;
-        else if (takeWord(QStringLiteral("B")))
+        else if (takeWord(U"B"))
             condition.channel = ThresholdCondition::Channel::Blue;
         else
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşul R, G, B ya da GRI ile başlamalı.")).arg(parsed.conditions.size() + 1));
+            return refusedAt(Reason::RuleChannelExpected);
         skipBlanks();
-        if (takeWord(QStringLiteral(">")))
+        if (takeWord(U">"))
             condition.greater = true;
-        else if (takeWord(QStringLiteral("<")))
+        else if (takeWord(U"<"))
             condition.greater = false;
         else
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(parsed.conditions.size() + 1));
+            return refusedAt(Reason::RuleComparisonExpected);
         skipBlanks();
         // The number with its sign, point and exponent ("1e2"): no join
-        // begins with E.
-        const qsizetype start = at;
+        // begins with E. A digit of another script is taken, and no number.
+        std::string written;
         while (at < rule.size()
-               && (rule.at(at).isDigit() || rule.at(at) == u'.' || rule.at(at) == u'-' || rule.at(at) == u'+' || rule.at(at) == u'E'))
-            ++at;
-        const QString written = rule.mid(start, at - start);
+               && (isDecimalDigit(rule[at]) || rule[at] == U'.' || rule[at] == U'-' || rule[at] == U'+' || rule[at] == U'E'))
+            appendUtf8(written, rule[at++]);
         const std::optional<double> value = numberOf(written);
         if (!value)
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(parsed.conditions.size() + 1));
+            return refusedAt(Reason::RuleNumberExpected);
         // A channel and the grey are 0..255: a bound beyond them holds
         // everywhere or nowhere, a mistake rather than a rule.
-        if (*value < 0 || *value > 255)
-            return LaboratoryRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
-                                         .arg(shown, translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
-                                                                                                "kanallar ve gri 0 ile 255 arasındadır."))
-                                                         .arg(parsed.conditions.size() + 1)
-                                                         .arg(written))};
+        if (*value < 0 || *value > 255) {
+            LaboratoryRefusal beyond = refusedAt(Reason::RuleValueOutOfRange);
+            beyond.detail = written;
+            return beyond;
+        }
         condition.value = *value;
         parsed.conditions.push_back(condition);
         skipBlanks();
         if (at >= rule.size())
             break;
         // A doubled sign is one typed twice, or a condition left out between.
-        for (const QString &doubled : {QStringLiteral("&&"), QStringLiteral("||")})
-            if (rule.mid(at, 2) == doubled)
-                return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1 değil, tek %2: koşullar & (VE) ya da | (VEYA) ile bağlanır."))
-                                   .arg(doubled, doubled.left(1)));
+        for (const std::u32string_view doubled : {U"&&", U"||"})
+            if (std::u32string_view(rule).substr(at, 2) == doubled) {
+                LaboratoryRefusal twice = refusedAt(Reason::RuleSignDoubled);
+                twice.detail = doubled == U"&&" ? "&&" : "||";
+                return twice;
+            }
         // VEYA before VE, which begins it.
         bool andJoin;
-        if (takeWord(QStringLiteral("&")) || takeWord(QStringLiteral("AND")))
+        if (takeWord(U"&") || takeWord(U"AND"))
             andJoin = true;
-        else if (takeWord(QStringLiteral("|")) || takeWord(QStringLiteral("VEYA")) || takeWord(QStringLiteral("OR")))
+        else if (takeWord(U"|") || takeWord(U"VEYA") || takeWord(U"OR"))
             andJoin = false;
-        else if (takeWord(QStringLiteral("VE")))
+        else if (takeWord(U"VE"))
             andJoin = true;
         else
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu.")));
+            return refusedAt(Reason::RuleJoinExpected);
         if (parsed.conditions.size() == kMostThresholdConditions)
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "en çok üç koşul olabilir.")));
+            return refusedAt(Reason::RuleTooManyConditions);
         parsed.joinedByAnd.push_back(andJoin);
     }
     return parsed;
 }
 
-QString thresholdRuleText(const ThresholdRule &rule)
+std::string thresholdRuleText(const ThresholdRule &rule)
 {
-    QString text;
+    std::string text;
     for (std::size_t i = 0; i < rule.conditions.size(); ++i) {
         if (i > 0)
-            text += rule.joinedByAnd[i - 1] ? QStringLiteral(" & ") : QStringLiteral(" | ");
+            text += rule.joinedByAnd[i - 1] ? " & " : " | ";
         const ThresholdCondition &condition = rule.conditions[i];
         static const char *const names[] = {"R", "G", "B", "GRI"};
-        text += QLatin1String(names[int(condition.channel)]);
-        text += condition.greater ? QLatin1Char('>') : QLatin1Char('<');
-        text += QString::number(condition.value);
+        text += names[int(condition.channel)];
+        text += condition.greater ? '>' : '<';
+        // Six significant digits, as "%g" writes them in the C locale; a
+        // zero without its sign.
+        char number[32];
+        const double value = condition.value == 0 ? 0.0 : condition.value;
+        const auto written = std::to_chars(number, number + sizeof number, value, std::chars_format::general, 6);
+        text.append(number, written.ptr);
     }
     return text;
 }
@@ -438,56 +622,56 @@ QString thresholdRuleText(const ThresholdRule &rule)
 const std::vector<GridPresetDescription> &gridPresets()
 {
     static const std::vector<GridPresetDescription> presets = {
-        {GridPreset::Identity, QT_TRANSLATE_NOOP("Laboratory", "Birim"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ortadaki 1, gerisi 0: resim olduğu gibi kalır."), "birim", "identity",
+        {GridPreset::Identity, GORUNTU_TEXT("Laboratory", "Birim"),
+         GORUNTU_TEXT("Laboratory", "Ortadaki 1, gerisi 0: resim olduğu gibi kalır."), "birim", "identity",
          gridOf({0, 0, 0, 0, 1, 0, 0, 0, 0})},
-        {GridPreset::Mean3, QT_TRANSLATE_NOOP("Laboratory", "Ortalama 3 × 3"),
-         QT_TRANSLATE_NOOP("Laboratory", "Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır."), "ortalama3", "mean3",
+        {GridPreset::Mean3, GORUNTU_TEXT("Laboratory", "Ortalama 3 × 3"),
+         GORUNTU_TEXT("Laboratory", "Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır."), "ortalama3", "mean3",
          filledGrid(3, 1)},
-        {GridPreset::Mean5, QT_TRANSLATE_NOOP("Laboratory", "Ortalama 5 × 5"),
-         QT_TRANSLATE_NOOP("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5", "mean5",
+        {GridPreset::Mean5, GORUNTU_TEXT("Laboratory", "Ortalama 5 × 5"),
+         GORUNTU_TEXT("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5", "mean5",
          filledGrid(5, 1)},
-        {GridPreset::Gaussian3, QT_TRANSLATE_NOOP("Laboratory", "Gauss 3 × 3"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır."), "gauss3", "gaussian3",
+        {GridPreset::Gaussian3, GORUNTU_TEXT("Laboratory", "Gauss 3 × 3"),
+         GORUNTU_TEXT("Laboratory", "Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır."), "gauss3", "gaussian3",
          gridOf({1, 2, 1, 2, 4, 2, 1, 2, 1})},
-        {GridPreset::Gaussian5, QT_TRANSLATE_NOOP("Laboratory", "Gauss 5 × 5"),
-         QT_TRANSLATE_NOOP("Laboratory", "Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından."), "gauss5", "gaussian5",
+        {GridPreset::Gaussian5, GORUNTU_TEXT("Laboratory", "Gauss 5 × 5"),
+         GORUNTU_TEXT("Laboratory", "Gauss yumuşatması, daha geniş: ağırlıklar 1 4 6 4 1 satırlarından."), "gauss5", "gaussian5",
          gridOf({1, 4, 6, 4, 1, 4, 16, 24, 16, 4, 6, 24, 36, 24, 6, 4, 16, 24, 16, 4, 1, 4, 6, 4, 1})},
-        {GridPreset::Sharpen, QT_TRANSLATE_NOOP("Laboratory", "Keskinleştir"),
-         QT_TRANSLATE_NOOP("Laboratory", "Piksel komşularından ayrılır: ayrıntılar belirginleşir."), "keskin", "sharpen",
+        {GridPreset::Sharpen, GORUNTU_TEXT("Laboratory", "Keskinleştir"),
+         GORUNTU_TEXT("Laboratory", "Piksel komşularından ayrılır: ayrıntılar belirginleşir."), "keskin", "sharpen",
          gridOf({0, -1, 0, -1, 5, -1, 0, -1, 0})},
-        {GridPreset::Laplacian, QT_TRANSLATE_NOOP("Laboratory", "Laplace kenarları"),
-         QT_TRANSLATE_NOOP("Laboratory", "Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak."), "laplace", "laplacian",
+        {GridPreset::Laplacian, GORUNTU_TEXT("Laboratory", "Laplace kenarları"),
+         GORUNTU_TEXT("Laboratory", "Ağırlıkların toplamı 0: düz yerler siyah, kenarlar parlak."), "laplace", "laplacian",
          gridOf({0, -1, 0, -1, 4, -1, 0, -1, 0})},
-        {GridPreset::SobelHorizontal, QT_TRANSLATE_NOOP("Laboratory", "Sobel yatay"),
-         QT_TRANSLATE_NOOP("Laboratory", "Soldan sağa değişimi ölçer: dikey kenarları bulur."), "sobel-yatay", "sobel-horizontal",
+        {GridPreset::SobelHorizontal, GORUNTU_TEXT("Laboratory", "Sobel yatay"),
+         GORUNTU_TEXT("Laboratory", "Soldan sağa değişimi ölçer: dikey kenarları bulur."), "sobel-yatay", "sobel-horizontal",
          gridOf({-1, 0, 1, -2, 0, 2, -1, 0, 1})},
-        {GridPreset::SobelVertical, QT_TRANSLATE_NOOP("Laboratory", "Sobel dikey"),
-         QT_TRANSLATE_NOOP("Laboratory", "Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur."), "sobel-dikey", "sobel-vertical",
+        {GridPreset::SobelVertical, GORUNTU_TEXT("Laboratory", "Sobel dikey"),
+         GORUNTU_TEXT("Laboratory", "Yukarıdan aşağıya değişimi ölçer: yatay kenarları bulur."), "sobel-dikey", "sobel-vertical",
          gridOf({-1, -2, -1, 0, 0, 0, 1, 2, 1})},
-        {GridPreset::Emboss, QT_TRANSLATE_NOOP("Laboratory", "Kabartma"),
-         QT_TRANSLATE_NOOP("Laboratory", "Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür."), "kabartma", "emboss",
+        {GridPreset::Emboss, GORUNTU_TEXT("Laboratory", "Kabartma"),
+         GORUNTU_TEXT("Laboratory", "Işık sol üstten vuruyormuş gibi: resim kabartılmış görünür."), "kabartma", "emboss",
          gridOf({-2, -1, 0, -1, 1, 1, 0, 1, 2})},
     };
     return presets;
 }
 
-std::optional<GridPreset> gridPresetNamed(const QString &text)
+
+std::optional<GridPreset> gridPresetNamed(std::string_view text)
 {
-    const QString name = text.trimmed();
+    const std::string_view name = trimmed(text);
     for (const GridPresetDescription &preset : gridPresets())
-        if (name.compare(QLatin1String(preset.word), Qt::CaseInsensitive) == 0
-            || name.compare(QLatin1String(preset.englishWord), Qt::CaseInsensitive) == 0)
+        if (sameWordInAnyCase(name, preset.word) || sameWordInAnyCase(name, preset.englishWord))
             return preset.preset;
     return std::nullopt;
 }
 
-bool namesNoWeight(const QString &text)
+bool namesNoWeight(std::string_view text)
 {
-    static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
-    const QStringList words = text.trimmed().split(between, Qt::SkipEmptyParts);
-    return !words.isEmpty()
-           && std::none_of(words.begin(), words.end(), [](const QString &word) { return decimalOf(word).fault != Decimal::Fault::NotANumber; });
+    const auto between = [](char c) { return isAsciiBlank(c) || c == ',' || c == ';' || c == '/'; };
+    const std::vector<std::string_view> words = wordsOf(trimmed(text), between);
+    return !words.empty()
+           && std::none_of(words.begin(), words.end(), [](std::string_view word) { return decimalOf(word).fault != Decimal::Fault::NotANumber; });
 }
 
 const GridPresetDescription &describe(GridPreset preset)
@@ -753,7 +937,8 @@ LaboratoryPicture withNoise(const LaboratoryPicture &picture, double percent, st
 std::uint64_t freshNoiseSeed()
 {
     // Short enough to read out to a class and type again.
-    return std::uint64_t(QDateTime::currentMSecsSinceEpoch() % 100000) + 1;
+    const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch());
+    return std::uint64_t(now.count() % 100000) + 1;
 }
 
 LaboratoryPicture laboratoryInput(const LaboratoryRun &run, const ImageWorkspace &workspace)

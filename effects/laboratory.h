@@ -6,11 +6,11 @@
 #include "surface/packedcolour.h"
 #include "workspace/workspace.h"
 
-#include <QCoreApplication>
-#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -150,33 +150,76 @@ struct PreparedLaboratory
     std::int64_t divisor; // settings.divisorInMillionths()
 };
 
-// A setting that cannot be used, with its reason in the program's words
-// (context "Laboratory"), for a window or the batch renderer to tell.
+// A setting that cannot be used: why, and what was typed, for a window or
+// the batch renderer to tell in the program's words (effects/laboratorywords.h).
 struct LaboratoryRefusal
 {
-    QString message;
+    enum class Reason : std::uint8_t {
+        // A weight as typed (`typed`): not a number, beyond a million,
+        // more than six places.
+        WeightNotANumber,
+        WeightTooLarge,
+        WeightTooFine,
+        // The same of a weight in a grid's list; from checkSettings, of a
+        // weight that is no typed one (`value`, `typed` empty).
+        GridWeightNotANumber,
+        GridWeightTooLarge,
+        GridWeightTooFine,
+        GridWithoutWeights,
+        GridPlaceEmpty,  // `count`: the place
+        GridWeightCount, // `count`: how many weights there were
+        DivisorNotANumber,
+        DivisorTooLarge,
+        DivisorTooFine,
+        DivisorZero,
+        DivisorNotTyped, // checkSettings: `value`
+        OffsetNotWhole,
+        OffsetOutOfRange,
+        GridSizesDiffer,
+        MedianSize,
+        ThresholdMissing,
+        ThresholdWithMedian,
+        RuleEmpty,
+        // A rule (`typed`, blanks around it left out) that cannot be read
+        // at its condition `count`.
+        RuleChannelExpected,
+        RuleComparisonExpected,
+        RuleNumberExpected,
+        RuleSignDoubled, // `detail`: "&&" or "||"
+        RuleJoinExpected,
+        RuleTooManyConditions,
+        RuleValueOutOfRange, // `detail`: the value as read
+    };
+    Reason reason;
+    // The text as typed, in UTF-8, blanks around it left out.
+    std::string typed;
+    std::string detail;
+    int count = 0;
+    double value = 0;
 };
 
 // The weights of a list such as "1,2,1, 2,4,2, 1,2,1": a comma, a
 // semicolon or a slash after each but the last, blanks around them or
 // alone between two; a point before a fraction. 9 or 25 of them, a grid of
 // 3 x 3 or 5 x 5; an empty place (",,", a comma first or last) is refused.
-std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(const QString &text);
+// Every text here is UTF-8, read as the boxes' Unicode text is: blanks
+// around it are those of Unicode, blanks between weights those of ASCII.
+std::variant<LaboratoryGrid, LaboratoryRefusal> parseGrid(std::string_view text);
 // One weight as typed in a box (a point or a comma before a fraction), or
 // why it is none: the reason a window and the batch renderer both tell.
-std::variant<double, LaboratoryRefusal> readWeight(const QString &text);
-std::optional<double> parseWeight(const QString &text);
+std::variant<double, LaboratoryRefusal> readWeight(std::string_view text);
+std::optional<double> parseWeight(std::string_view text);
 // A threshold rule such as "R>120&G<80|B>200": R, G, B or GRI (GREY, GRAY)
 // in any case, "<" or ">", a number from 0 to 255; "&" (VE, AND) and "|"
 // (VEYA, OR) between conditions; blanks anywhere.
-std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(const QString &text);
+std::variant<ThresholdRule, LaboratoryRefusal> parseThresholdRule(std::string_view text);
 // The rule written back as parseThresholdRule reads it.
-QString thresholdRuleText(const ThresholdRule &rule);
+std::string thresholdRuleText(const ThresholdRule &rule);
 // A divisor as typed: a decimal as a weight is, other than 0.
-std::variant<double, LaboratoryRefusal> parseDivisor(const QString &text);
+std::variant<double, LaboratoryRefusal> parseDivisor(std::string_view text);
 // An offset as typed: a whole number, -kLargestOffset..kLargestOffset.
 inline constexpr int kLargestOffset = 100000;
-std::variant<int, LaboratoryRefusal> parseOffset(const QString &text);
+std::variant<int, LaboratoryRefusal> parseOffset(std::string_view text);
 // Whether the settings can be drawn: weights and a divisor as typed ones
 // are, a divisor other than 0, grids of one size, a threshold rule with a
 // grid or alone (never with the median).
@@ -198,7 +241,7 @@ enum class GridPreset : std::uint8_t {
 struct GridPresetDescription
 {
     GridPreset preset;
-    const char *name; // translated in context "Laboratory"
+    const char *name; // the program's own text, context "Laboratory"
     const char *line; // what it does, in context "Laboratory"
     const char *word; // its name in a file or on a command line
     const char *englishWord; // its English name on a command line
@@ -207,10 +250,10 @@ struct GridPresetDescription
 const std::vector<GridPresetDescription> &gridPresets();
 const GridPresetDescription &describe(GridPreset preset);
 // The preset a word names, by its Turkish or its English word, in any case.
-std::optional<GridPreset> gridPresetNamed(const QString &text);
+std::optional<GridPreset> gridPresetNamed(std::string_view text);
 // Whether a grid as typed holds words only and not one number: a preset's
 // name misspelt rather than a list of weights.
-bool namesNoWeight(const QString &text);
+bool namesNoWeight(std::string_view text);
 
 // Whether the rule holds for the three channel values.
 bool thresholdHolds(const ThresholdRule &rule, int r, int g, int b);

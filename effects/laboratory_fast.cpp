@@ -375,15 +375,15 @@ void gridFast(const LaboratorySettings &settings, const LaboratoryPicture &pictu
             channelValues(settings, units, sums.data(), second.data(), numerators.data(), rows, values[c].data());
         }
         // The column's pixels written straight into it when it lies in the box.
-        QRgb *column = box.columnForDrawing(x, lastY);
-        const qsizetype stride = box.pixelStride();
+        core::Pixel *column = box.columnForDrawing(x, lastY);
+        const std::ptrdiff_t stride = box.pixelStride();
         for (int i = 0; i < rows; ++i) {
             const int red = int(values[0][std::size_t(i)]), green = int(values[1][std::size_t(i)]), blue = int(values[2][std::size_t(i)]);
             PackedColour colour = packColour(red, green, blue);
             if (settings.threshold)
                 colour = thresholdHolds(*settings.threshold, red, green, blue) ? packColour(255, 255, 255) : packColour(0, 0, 0);
             if (column)
-                column[(first + i) * stride] = toQRgb(colour);
+                column[(first + i) * stride] = toPixel(colour);
             else
                 box.PSet(x, first + i, colour);
         }

@@ -4,8 +4,7 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "LaboratoryWorking".
 
-#include "effects/laboratoryworking.h"
-#include "effects/working.h"
+#include "effects/laboratorywords.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -147,30 +146,6 @@ QStringList wordsOf(const LaboratoryWorking &working)
     return lines;
 }
 
-LoopListing laboratoryListing(const LaboratorySettings &settings)
-{
-    LoopListing listing;
-    QString value;
-    switch (settings.operation) {
-    case LaboratoryOperation::Grid:
-        value = settings.secondGrid
-                    ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255"))
-                    : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255"));
-        break;
-    case LaboratoryOperation::Median:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası"));
-        break;
-    case LaboratoryOperation::Threshold:
-        value = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah"));
-        break;
-    }
-    listing.lines = {QStringLiteral("For x = 1 To genislik"), QStringLiteral("  For y = 1 To yukseklik"),
-                     translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:")), value,
-                     QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")};
-    listing.drawLine = 4;
-    return listing;
-}
-
 LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
 {
     LensMask mask;
@@ -196,7 +171,7 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
         } else if (const auto *test = std::get_if<labstep::ThresholdTest>(&n)) {
             caption << words(*test);
             if (!test->onGridResult)
-                for (const QPoint p : working.reach)
+                for (const core::Point p : working.reach)
                     mask.cells.push_back({p, MaskCell::Role::Read, QString()});
         }
     }
@@ -212,4 +187,120 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
         }
     mask.caption = caption.join(u'\n');
     return mask;
+}
+
+namespace {
+
+QString laboratoryText(const char *text)
+{
+    return QCoreApplication::translate("Laboratory", text);
+}
+
+// Why a weight as typed is none, in the words both a window and the batch renderer use.
+QString weightWords(LaboratoryRefusal::Reason reason, const QString &typed)
+{
+    using enum LaboratoryRefusal::Reason;
+    switch (reason) {
+    case WeightTooLarge:
+    case GridWeightTooLarge:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(typed);
+    case WeightTooFine:
+    case GridWeightTooFine:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.")).arg(typed);
+    default:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "\"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(typed);
+    }
+}
+
+// Why a rule cannot be read, after "Eşik kuralı "…" okunamadı:".
+QString unreadableRuleWords(const LaboratoryRefusal &refusal)
+{
+    using enum LaboratoryRefusal::Reason;
+    switch (refusal.reason) {
+    case RuleChannelExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşul R, G, B ya da GRI ile başlamalı.")).arg(refusal.count);
+    case RuleComparisonExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(refusal.count);
+    case RuleNumberExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(refusal.count);
+    case RuleSignDoubled: {
+        const QString doubled = QString::fromStdString(refusal.detail);
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 değil, tek %2: koşullar & (VE) ya da | (VEYA) ile bağlanır."))
+            .arg(doubled, doubled.left(1));
+    }
+    case RuleJoinExpected:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "koşulların arasında & (VE) ya da | (VEYA) bekleniyordu."));
+    default:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "en çok üç koşul olabilir."));
+    }
+}
+
+} // namespace
+
+QString refusalWords(const LaboratoryRefusal &refusal)
+{
+    using enum LaboratoryRefusal::Reason;
+    const QString typed = QString::fromStdString(refusal.typed);
+    switch (refusal.reason) {
+    case WeightNotANumber:
+    case WeightTooLarge:
+    case WeightTooFine:
+        return weightWords(refusal.reason, typed);
+    case GridWeightNotANumber:
+    case GridWeightTooLarge:
+    case GridWeightTooFine:
+        // A weight of a grid made otherwise than typed is written in full.
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
+            .arg(weightWords(refusal.reason, refusal.typed.empty() ? QString::number(refusal.value, 'g', 17) : typed));
+    case GridWithoutWeights:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."));
+    case GridPlaceEmpty:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
+                                                              "arasında, başta ya da sonda bir sayı eksik."))
+            .arg(refusal.count);
+    case GridWeightCount:
+        return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr,
+                                           refusal.count);
+    case DivisorNotANumber:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen \"%1\" bir sayı değil.")).arg(typed);
+    case DivisorTooLarge:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(typed);
+    case DivisorTooFine:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.")).arg(typed);
+    case DivisorNotTyped:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
+            .arg(refusal.value);
+    case DivisorZero:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."));
+    case OffsetNotWhole:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer \"%1\" bir tam sayı değil.")).arg(typed);
+    case OffsetOutOfRange:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
+            .arg(typed);
+    case GridSizesDiffer:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."));
+    case MedianSize:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Ortanca 3 × 3 ya da 5 × 5 olabilir."));
+    case ThresholdMissing:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı verilmedi."));
+    case ThresholdWithMedian:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da "
+                                                              "bir ızgaranın sonucuna uygulanır."));
+    case RuleEmpty:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı boş: örneğin R>120&G<80|B>200."));
+    case RuleValueOutOfRange:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
+            .arg(typed, laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
+                                                                         "kanallar ve gri 0 ile 255 arasındadır."))
+                            .arg(refusal.count)
+                            .arg(QString::fromStdString(refusal.detail)));
+    case RuleChannelExpected:
+    case RuleComparisonExpected:
+    case RuleNumberExpected:
+    case RuleSignDoubled:
+    case RuleJoinExpected:
+    case RuleTooManyConditions:
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" okunamadı: %2")).arg(typed, unreadableRuleWords(refusal));
+    }
+    return QString();
 }

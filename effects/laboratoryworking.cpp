@@ -2,13 +2,15 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/laboratoryworking.h"
 
+#include "core/sourcetext.h"
+
 #include <algorithm>
 
 namespace {
 
-std::vector<QPoint> windowOf(int x, int y, int r)
+std::vector<core::Point> windowOf(int x, int y, int r)
 {
-    std::vector<QPoint> cells;
+    std::vector<core::Point> cells;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx)
             cells.emplace_back(x + dx, y + dy);
@@ -49,7 +51,7 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
     LaboratoryWorking working;
     const int r = settings.radius();
     if (!laboratoryDraws(settings, picture, x, y)) {
-        working.steps.push_back({labstep::NotDrawn{QPoint(x, y), r, picture.width(), picture.height(), !picture.holds(x, y)}, {}});
+        working.steps.push_back({labstep::NotDrawn{core::Point(x, y), r, picture.width(), picture.height(), !picture.holds(x, y)}, {}});
         return working;
     }
     working.drawn = true;
@@ -86,7 +88,7 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
         for (int c = 0; c < 3; ++c) {
             labstep::MedianCells cells{c, settings.medianSize, {}, settings.medianSize * settings.medianSize / 2, {}};
             int i = 0;
-            for (const QPoint &cell : working.reach) {
+            for (const core::Point &cell : working.reach) {
                 cells.window[i] = cells.sorted[i] = picture.value(cell.x(), cell.y(), c);
                 ++i;
             }
@@ -106,4 +108,29 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
     working.colour = packColour(v[0], v[1], v[2]);
     working.steps.push_back({labstep::Drawn{working.colour}, {}});
     return working;
+}
+
+LoopListing laboratoryListing(const LaboratorySettings &settings)
+{
+    LoopListing listing;
+    listing.context = "LaboratoryWorking";
+    const char *value = "";
+    switch (settings.operation) {
+    case LaboratoryOperation::Grid:
+        value = settings.secondGrid
+                    ? GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = yuvarla(birleşik(Σ a × kanal, Σ b × kanal) / bölen) + ekle, 0…255")
+                    : GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = yuvarla(Σ ağırlık × kanal / bölen) + ekle, 0…255");
+        break;
+    case LaboratoryOperation::Median:
+        value = GORUNTU_TEXT("LaboratoryWorking", "    r, g, b = her kanalda komşuların ortancası");
+        break;
+    case LaboratoryOperation::Threshold:
+        value = GORUNTU_TEXT("LaboratoryWorking", "    kural uyarsa beyaz, uymazsa siyah");
+        break;
+    }
+    listing.lines = {"For x = 1 To genislik", "  For y = 1 To yukseklik",
+                     GORUNTU_TEXT("LaboratoryWorking", "    ızgara resmin dışına taşmıyorsa:"), value,
+                     "    Picture2.PSet (x, y), RGB(r, g, b)"};
+    listing.drawLine = 4;
+    return listing;
 }

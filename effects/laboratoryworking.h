@@ -2,19 +2,17 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/laboratory.h"
 #include "effects/working.h"
 
-#include <QPoint>
-#include <QString>
-#include <QStringList>
 #include <variant>
 #include <vector>
 
 // How the laboratory reached one pixel, as data: the steps with their
 // numbers, from the functions the laboratory draws with, ending at the
 // colour drawn. What a step says in words is written in one place,
-// laboratorywords.cpp.
+// laboratorywords.cpp (effects/laboratorywords.h).
 namespace labstep {
 
 // The pixel is not drawn: outside the picture, or its grid (of `radius`
@@ -22,7 +20,7 @@ namespace labstep {
 // it showed.
 struct NotDrawn
 {
-    QPoint pixel;
+    core::Point pixel;
     int radius;
     int width, height;
     bool outsidePicture;
@@ -109,7 +107,7 @@ using Numbers = std::variant<NotDrawn, NoisyInput, GridCells, GridCombined, Grid
 struct LaboratoryStep
 {
     labstep::Numbers numbers;
-    std::vector<QPoint> reads;
+    std::vector<core::Point> reads;
 };
 
 struct LaboratoryWorking
@@ -117,7 +115,7 @@ struct LaboratoryWorking
     bool drawn = false;
     PackedColour colour = 0;
     // Every picture cell the colour is worked out from.
-    std::vector<QPoint> reach;
+    std::vector<core::Point> reach;
     std::vector<LaboratoryStep> steps;
 };
 
@@ -134,16 +132,5 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
                                     const LaboratoryInput &input, int x, int y);
 
 // The laboratory's loop as a few lines of pseudo-code, for slow motion to
-// light the line that draws.
-struct LoopListing;
+// light the line that draws; its lines in context "LaboratoryWorking".
 LoopListing laboratoryListing(const LaboratorySettings &settings);
-
-// The lens over a laboratory pixel, for channel `channel` (0..2): each cell
-// a grid reads with its weight and product, the cells of a median holding
-// the middle value, the threshold's pixel; under it the channel's division,
-// rounding, offset and clamp, the sorted values or the rule's truth.
-LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel);
-
-// A step, and a whole working, in the user's language (context "LaboratoryWorking").
-QString wordsOf(const LaboratoryStep &step);
-QStringList wordsOf(const LaboratoryWorking &working);

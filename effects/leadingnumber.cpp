@@ -10,45 +10,47 @@
 
 namespace {
 
-bool isIgnored(QChar c)
+bool isIgnored(char c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n';
+    return c == ' ' || c == '\t' || c == '\n';
 }
 
-bool isDigit(QChar c)
+bool isDigit(char c)
 {
-    return c >= u'0' && c <= u'9';
+    return c >= '0' && c <= '9';
 }
 
 // Walks the text, stepping over ignored characters before every look.
 class Reader
 {
 public:
-    explicit Reader(QStringView text) : text_(text) {}
+    explicit Reader(std::string_view text) : text_(text) {}
 
-    QChar peek()
+    // The next character, or '\0' at the end (a '\0' in the text reads as
+    // the end does: neither is part of a number).
+    char peek()
     {
         while (pos_ < text_.size() && isIgnored(text_[pos_]))
             ++pos_;
-        return pos_ < text_.size() ? text_[pos_] : QChar();
+        return pos_ < text_.size() ? text_[pos_] : '\0';
     }
     void next() { ++pos_; }
 
 private:
-    QStringView text_;
-    qsizetype pos_ = 0;
+    std::string_view text_;
+    std::size_t pos_ = 0;
 };
 
 } // namespace
 
-double leadingNumber(QStringView text)
+double leadingNumber(std::string_view text)
 {
     Reader reader(text);
     std::string number; // the number as read, in the notation std::from_chars reads
     bool negative = false;
 
-    if (reader.peek() == u'+' || reader.peek() == u'-') {
-        negative = reader.peek() == u'-';
+    if (reader.peek() == '+' || reader.peek() == '-') {
+        negative = reader.peek() == '-';
         if (negative)
             number += '-';
         reader.next();
@@ -60,17 +62,17 @@ double leadingNumber(QStringView text)
     bool significant = false;
     bool anyDigit = false;
     bool point = false;
-    for (QChar c = reader.peek();; c = reader.peek()) {
+    for (char c = reader.peek();; c = reader.peek()) {
         if (isDigit(c)) {
-            number += char(c.unicode());
+            number += c;
             anyDigit = true;
-            if (c != u'0')
+            if (c != '0')
                 significant = true;
             if (!point && significant)
                 ++magnitude;
             else if (point && !significant)
                 --magnitude;
-        } else if (c == u'.' && !point) {
+        } else if (c == '.' && !point) {
             number += '.';
             point = true;
         } else {
@@ -81,21 +83,21 @@ double leadingNumber(QStringView text)
     if (!anyDigit)
         return 0.0;
 
-    if (reader.peek() == u'E' || reader.peek() == u'e') {
+    if (reader.peek() == 'E' || reader.peek() == 'e') {
         reader.next();
         std::string exponent = "e";
         long long power = 0;
         bool negativePower = false;
-        if (reader.peek() == u'+' || reader.peek() == u'-') {
-            negativePower = reader.peek() == u'-';
+        if (reader.peek() == '+' || reader.peek() == '-') {
+            negativePower = reader.peek() == '-';
             if (negativePower)
                 exponent += '-';
             reader.next();
         }
         bool anyExponentDigit = false;
-        for (QChar c = reader.peek(); isDigit(c); c = reader.peek()) {
-            exponent += char(c.unicode());
-            power = std::min<long long>(power * 10 + (c.unicode() - u'0'), 1'000'000'000'000LL);
+        for (char c = reader.peek(); isDigit(c); c = reader.peek()) {
+            exponent += c;
+            power = std::min<long long>(power * 10 + (c - '0'), 1'000'000'000'000LL);
             anyExponentDigit = true;
             reader.next();
         }

@@ -13,7 +13,7 @@ PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
         say(working, notVisited(at.workspace, at.x, at.y, rule.refreshFirst));
         return working;
     }
-    working.source = QPoint(at.x, at.y);
+    working.source = core::Point(at.x, at.y);
     working.reach = {working.source};
     numbers(working, at);
     drawnAs(working, rule.colour(at.settings, at.workspace, at.x, at.y));
@@ -53,7 +53,7 @@ PixelWorking pointWorking(const PointRule &rule, Effect effect, const WorkingAt 
     const ImageWorkspace &workspace = at.workspace;
     const int x = at.x, y = at.y;
     const int lastX = int(workspace.genislik), lastY = int(workspace.yukseklik);
-    const QPoint source = pointEffectSource(effect, workspace, QPoint(x, y));
+    const core::Point source = pointEffectSource(effect, workspace, core::Point(x, y));
     if (!workspace.captured(source.x(), source.y())) {
         if (effect == Effect::UpsideDown && x >= 1 && x <= lastX && y == lastY)
             say(working, step::FlipLeavesEdge{effect, y});
@@ -64,7 +64,7 @@ PixelWorking pointWorking(const PointRule &rule, Effect effect, const WorkingAt 
         return working;
     }
     if (effect != Effect::Positive)
-        say(working, step::FlipSource{effect, source, QPoint(x, y)});
+        say(working, step::FlipSource{effect, source, core::Point(x, y)});
     working.source = source;
     working.reach = {source};
     adjustedWorking(settings, workspace, source.x(), source.y(), working);
@@ -167,20 +167,20 @@ std::unique_ptr<StepSource> mirrorSlowSteps(const SlowRun &run)
 
 LoopListing positiveListing()
 {
-    return pointRuleListing(kPositive, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (x, y), RGB(r, g, b)")});
+    return pointRuleListing(kPositive, {adjustedListingLine(), "    Picture2.PSet (x, y), RGB(r, g, b)"});
 }
 
 LoopListing negativeListing()
 {
-    return pointRuleListing(kNegative, {QStringLiteral("    Picture2.PSet (x, y), 16777215 − renk(x, y)")});
+    return pointRuleListing(kNegative, {"    Picture2.PSet (x, y), 16777215 − renk(x, y)"});
 }
 
 LoopListing upsideDownListing()
 {
-    return pointRuleListing(kUpsideDown, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)")});
+    return pointRuleListing(kUpsideDown, {adjustedListingLine(), "    Picture2.PSet (x, yukseklik − y), RGB(r, g, b)"});
 }
 
 LoopListing mirrorListing()
 {
-    return pointRuleListing(kMirror, {adjustedListingLine(), QStringLiteral("    Picture2.PSet (genislik − x, y), RGB(r, g, b)")});
+    return pointRuleListing(kMirror, {adjustedListingLine(), "    Picture2.PSet (genislik − x, y), RGB(r, g, b)"});
 }

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effects.h"
 
-#include <QPoint>
 #include <memory>
 
 // A point rule: every pixel of the workspace once, x outside and y inside
@@ -111,11 +111,11 @@ inline float mirrorColumn(const ImageWorkspace &workspace, float x)
 // for a whole extent, as every import leaves it: a turn about the middle
 // undoes itself, so the rule's own sums lead back from a drawn pixel to its
 // source. Positive and negative draw each pixel's own.
-inline QPoint pointEffectSource(Effect effect, const ImageWorkspace &workspace, QPoint drawn)
+inline core::Point pointEffectSource(Effect effect, const ImageWorkspace &workspace, core::Point drawn)
 {
     if (effect == Effect::UpsideDown)
-        return QPoint(drawn.x(), int(upsideDownRow(workspace, float(drawn.y()))));
+        return core::Point(drawn.x(), int(upsideDownRow(workspace, float(drawn.y()))));
     if (effect == Effect::Mirror)
-        return QPoint(int(mirrorColumn(workspace, float(drawn.x()))), drawn.y());
+        return core::Point(int(mirrorColumn(workspace, float(drawn.x()))), drawn.y());
     return drawn;
 }

@@ -12,10 +12,10 @@
 namespace {
 
 // The adjusted value of every stored channel value 0..255, already in its
-// place in a QImage pixel: a look-up in place of an add, a cap and a floor.
+// place in a picture pixel: a look-up in place of an add, a cap and a floor.
 struct AdjustedParts
 {
-    QRgb red[256], green[256], blue[256];
+    core::Pixel red[256], green[256], blue[256];
     int shift[ImageWorkspace::kPlanes];
 };
 AdjustedParts adjustedParts(const RunSettings &settings)
@@ -25,20 +25,20 @@ AdjustedParts adjustedParts(const RunSettings &settings)
     for (int c = kRed; c <= kBlue; ++c)
         parts.shift[c] = channelShift(settings, c);
     for (int v = 0; v < 256; ++v) {
-        parts.red[v] = QRgb(clampedChannel(v + parts.shift[kRed])) << 16;
-        parts.green[v] = QRgb(clampedChannel(v + parts.shift[kGreen])) << 8;
-        parts.blue[v] = QRgb(clampedChannel(v + parts.shift[kBlue]));
+        parts.red[v] = core::Pixel(clampedChannel(v + parts.shift[kRed])) << 16;
+        parts.green[v] = core::Pixel(clampedChannel(v + parts.shift[kGreen])) << 8;
+        parts.blue[v] = core::Pixel(clampedChannel(v + parts.shift[kBlue]));
     }
     return parts;
 }
 
-// The adjusted colour of a cell's stored planes, as a QImage pixel. The
+// The adjusted colour of a cell's stored planes, as a picture pixel. The
 // import stores values 0..255; any other is worked out as the rule does.
-QRgb adjustedPixel(const std::int32_t *planes, const AdjustedParts &parts)
+core::Pixel adjustedPixel(const std::int32_t *planes, const AdjustedParts &parts)
 {
     const std::int32_t r = planes[kRed], g = planes[kGreen], b = planes[kBlue];
     if ((unsigned(r) | unsigned(g) | unsigned(b)) > 255u)
-        return qRgb(clampedChannel(r + parts.shift[kRed]), clampedChannel(g + parts.shift[kGreen]),
+        return core::opaquePixel(clampedChannel(r + parts.shift[kRed]), clampedChannel(g + parts.shift[kGreen]),
                     clampedChannel(b + parts.shift[kBlue]));
     return 0xFF000000u | parts.red[r] | parts.green[g] | parts.blue[b];
 }
@@ -54,10 +54,10 @@ bool positiveFast(const RunSettings &settings, const ImageWorkspace &workspace, 
         return false;
     const AdjustedParts parts = adjustedParts(settings);
     PictureSurface &box = *picture2.columns();
-    const qsizetype stride = box.pixelStride();
+    const std::ptrdiff_t stride = box.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        QRgb *column = box.columnForDrawing(x, extent->lastY);
+        core::Pixel *column = box.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
             column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }
@@ -70,13 +70,13 @@ bool negativeFast(const ImageWorkspace &workspace, DrawTarget picture2)
     if (!extent)
         return false;
     PictureSurface &box = *picture2.columns();
-    const qsizetype stride = box.pixelStride();
+    const std::ptrdiff_t stride = box.pixelStride();
     for (int x = 1; x <= extent->lastX; ++x) {
         // The stored colours, renk as the import left it.
         const std::int32_t *renk = workspace.renkColumn(x);
-        QRgb *column = box.columnForDrawing(x, extent->lastY);
+        core::Pixel *column = box.columnForDrawing(x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
-            column[y * stride] = toQRgb(negativeColour(renk[y]));
+            column[y * stride] = toPixel(negativeColour(renk[y]));
     }
     return true;
 }
@@ -88,11 +88,11 @@ bool upsideDownFast(const RunSettings &settings, const ImageWorkspace &workspace
         return false;
     const AdjustedParts parts = adjustedParts(settings);
     PictureSurface &box = *picture2.columns();
-    const qsizetype stride = box.pixelStride();
+    const std::ptrdiff_t stride = box.pixelStride();
     const int lastY = extent->lastY;
     for (int x = 1; x <= extent->lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
-        QRgb *column = box.columnForDrawing(x, lastY);
+        core::Pixel *column = box.columnForDrawing(x, lastY);
         // Row y at row yukseklik - y.
         for (int y = 1; y <= lastY; ++y)
             column[(lastY - y) * stride] = adjustedPixel(planes + kStep * y, parts);
@@ -107,12 +107,12 @@ bool mirrorFast(const RunSettings &settings, const ImageWorkspace &workspace, Dr
         return false;
     const AdjustedParts parts = adjustedParts(settings);
     PictureSurface &box = *picture2.columns();
-    const qsizetype stride = box.pixelStride();
+    const std::ptrdiff_t stride = box.pixelStride();
     const int lastX = extent->lastX;
     for (int x = 1; x <= lastX; ++x) {
         const std::int32_t *planes = workspace.kanalColumn(x);
         // Column x at column genislik - x.
-        QRgb *column = box.columnForDrawing(lastX - x, extent->lastY);
+        core::Pixel *column = box.columnForDrawing(lastX - x, extent->lastY);
         for (int y = 1; y <= extent->lastY; ++y)
             column[y * stride] = adjustedPixel(planes + kStep * y, parts);
     }

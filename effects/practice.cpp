@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectwords.h"
 #include "effects/practice.h"
 
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -30,8 +32,8 @@ public:
             box = std::make_unique<PictureSurface>(width, height, PictureSurface::Settings{false, false, PictureSurface::Border::None},
                                                    back);
     }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
@@ -61,7 +63,7 @@ PictureSurface runOnto(const ImageWorkspace &workspace, const RunInputs &inputs,
 // The workspace pixel a flip draws at (x, y), as the run draws it: the same
 // run on a picture whose every pixel carries its own position in its
 // colour, the sliders at 0 so that the colours pass unchanged.
-QPoint flipSource(const ImageWorkspace &workspace, const RunInputs &inputs, QPoint pixel)
+core::Point flipSource(const ImageWorkspace &workspace, const RunInputs &inputs, core::Point pixel)
 {
     auto coded = std::make_unique<ImageWorkspace>();
     coded->genislik = workspace.genislik;
@@ -98,7 +100,7 @@ AnswerForm formOf(Effect effect, PracticeLevel level)
     return describe(effect).practice.form;
 }
 
-std::array<int, 3> storedAt(const ImageWorkspace &workspace, QPoint at)
+std::array<int, 3> storedAt(const ImageWorkspace &workspace, core::Point at)
 {
     return {workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
             workspace.kanal(at.x(), at.y(), kBlue)};
@@ -115,7 +117,7 @@ void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const
     for (int dx = -question.radius; dx <= question.radius; ++dx)
         for (int dy = -question.radius; dy <= question.radius; ++dy) {
             PracticeCell cell;
-            cell.at = question.pixel + QPoint(dx, dy);
+            cell.at = question.pixel + core::Point(dx, dy);
             cell.value = storedAt(workspace, cell.at);
             cell.own = dx == 0 && dy == 0;
             cell.read = marked && std::find(working.reach.begin(), working.reach.end(), cell.at) != working.reach.end();
@@ -234,11 +236,11 @@ QString practiceSettingsText(const RunInputs &inputs)
     const EffectDescription &effect = describe(inputs.effect);
     QStringList parts;
     if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(inputs.mosaicText);
+        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
     if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(inputs.lowerText, inputs.upperText);
+        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(inputs.erosionText);
+        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     if (effect.uses(EffectSetting::Sliders))
         parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
                      .arg(inputs.brightness)
@@ -283,7 +285,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
 
         // The pixels the run draws, never column 0 or row 0; edge lines'
         // black ones apart, so that half the questions are about an edge.
-        std::vector<QPoint> drawn, black;
+        std::vector<core::Point> drawn, black;
         for (int x = 1; x <= lastX; ++x)
             for (int y = 1; y <= lastY; ++y)
                 if (run.drew(x, y)) {
@@ -296,7 +298,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
                 return std::nullopt;
             continue;
         }
-        const std::vector<QPoint> &from = !black.empty() && random.below(2) == 0 ? black : drawn;
+        const std::vector<core::Point> &from = !black.empty() && random.below(2) == 0 ? black : drawn;
         question.pixel = from[std::size_t(random.below(int(from.size())))];
         question.form = formOf(effect, level);
         if (question.form == AnswerForm::Channel)
@@ -312,7 +314,7 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
             question.answer = {redOf(colour), redOf(colour), redOf(colour)};
             break;
         case AnswerForm::Source: {
-            const QPoint source = flipSource(workspace, question.inputs, question.pixel);
+            const core::Point source = flipSource(workspace, question.inputs, question.pixel);
             question.answer = {source.x(), source.y(), -1};
             break;
         }
@@ -359,7 +361,7 @@ QString practiceGridHtml(const PracticeQuestion &question)
 {
     const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
     QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
-    const QPoint p = question.pixel;
+    const core::Point p = question.pixel;
     const int r = question.radius;
     // Erosion reads at distance k only: its columns and rows are those of
     // the pixel and its four neighbours, the ones between left out.
@@ -378,7 +380,7 @@ QString practiceGridHtml(const PracticeQuestion &question)
         html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
         for (const int x : columns) {
             const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
-                                           [&](const PracticeCell &c) { return c.at == QPoint(x, y); });
+                                           [&](const PracticeCell &c) { return c.at == core::Point(x, y); });
             if (cell == question.grid.end()) {
                 html += QStringLiteral("<td class=\"empty\"></td>");
                 continue;

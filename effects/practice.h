@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effects.h"
 
-#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -63,7 +63,7 @@ enum class AnswerForm : std::uint8_t {
 // left and upper neighbours the values this pass has already put there.
 struct PracticeCell
 {
-    QPoint at;
+    core::Point at;
     std::array<int, 3> value{};
     bool own = false;     // the pixel asked about
     bool read = false;    // a cell the rule reads for it
@@ -74,7 +74,7 @@ struct PracticeQuestion
 {
     PracticeLevel level = PracticeLevel::PointEffect;
     RunInputs inputs;     // the effect and its settings, as "İŞLE" reads them
-    QPoint pixel;
+    core::Point pixel;
     AnswerForm form = AnswerForm::Channels;
     int channel = 0;      // AnswerForm::Channel: 0 red, 1 green, 2 blue
     // What the run draws: red, green, blue; a grey three times; a source

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectwords.h"
 #include "effects/practiceround.h"
 
 #include "surface/picturefile.h"

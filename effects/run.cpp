@@ -22,7 +22,7 @@ void ErosionGrids::Free::operator()(Cells *cells) const
     std::free(cells);
 }
 
-std::optional<std::int16_t> validMosaicSize(const QString &text)
+std::optional<std::int16_t> validMosaicSize(std::string_view text)
 {
     // A size too large for a 16-bit integer, or infinite, is as wrong as 5.
     const std::optional<std::int16_t> size = toInt16(leadingNumber(text));
@@ -48,7 +48,7 @@ RunSettings checkedRunSettings(const RunInputs &inputs, RunWindowSteps &windows)
 {
     if (!validMosaicSize(inputs.mosaicText)) {
         windows.showMessage(kMosaicMessage, kMosaicTitle);
-        windows.setMosaicText(QStringLiteral("2"));
+        windows.setMosaicText("2");
         windows.refreshMainWindow();
     }
     return runSettings(inputs);

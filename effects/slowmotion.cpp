@@ -20,8 +20,8 @@ class CopiedBlackWhiteWindow : public RunWindowSteps
 public:
     explicit CopiedBlackWhiteWindow(RunWindowSteps &windows) : windows_(windows) {}
 
-    void showMessage(const QString &text, const QString &title) override { windows_.showMessage(text, title); }
-    void setMosaicText(const QString &text) override { windows_.setMosaicText(text); }
+    void showMessage(const char *text, const char *title) override { windows_.showMessage(text, title); }
+    void setMosaicText(const std::string &text) override { windows_.setMosaicText(text); }
     void refreshMainWindow() override { windows_.refreshMainWindow(); }
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
@@ -82,7 +82,7 @@ public:
         PassStarts starts;
         return int(std::count_if(steps_.begin(), steps_.end(), [&](const RecordedStep &step) { return starts.startsPass(step); }));
     }
-    int drawsAt(int box, QPoint pixel) const override { return stepsAtPixel(steps_, 0, box, pixel).all; }
+    int drawsAt(int box, core::Point pixel) const override { return stepsAtPixel(steps_, 0, box, pixel).all; }
     std::size_t size() const override { return steps_.size(); }
 
 private:
@@ -143,7 +143,7 @@ public:
             passes += columns_[i].drawnAt < columns_[i - 1].drawnAt;
         return passes;
     }
-    int drawsAt(int box, QPoint pixel) const override
+    int drawsAt(int box, core::Point pixel) const override
     {
         if (box != 0)
             return 0;
@@ -248,7 +248,7 @@ RecordedRun recordProcessingRun(const RunInputs &inputs, const ImageWorkspace &w
     return RecordedRun{std::move(record.steps), false};
 }
 
-StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, QPoint pixel)
+StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, core::Point pixel)
 {
     StepsAtPixel at;
     for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -267,7 +267,7 @@ StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t ta
         ++at.all;
         if (i < taken) {
             ++at.done;
-            at.lastDraw = QPoint(step.x, step.y);
+            at.lastDraw = core::Point(step.x, step.y);
         }
     }
     return at;

@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effects.h"
 #include "workspace/import.h"
 
-#include <QPoint>
 #include <array>
 #include <memory>
 #include <optional>
@@ -54,7 +54,7 @@ public:
     virtual int passes() const = 0;
     // The draws of the whole that reach pixel `pixel` of box `box` (a dot
     // reaches every pixel it covers), handed out or not.
-    virtual int drawsAt(int box, QPoint pixel) const = 0;
+    virtual int drawsAt(int box, core::Point pixel) const = 0;
     // The steps of the whole, refreshes with them.
     virtual std::size_t size() const { return draws(); }
 };
@@ -129,7 +129,7 @@ private:
 struct StepsAtPixel
 {
     int done = 0, all = 0;
-    QPoint lastDraw{-1, -1};
+    core::Point lastDraw{-1, -1};
     bool refreshed = false;
 };
-StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, QPoint pixel);
+StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t taken, int box, core::Point pixel);

@@ -55,7 +55,7 @@ StepIndex::StepIndex(const std::vector<RecordedStep> &steps, int box)
     // No draw reaches the area: nothing kept, and no pixel in it.
     if (left > right || top > bottom)
         return;
-    area_ = QRect(QPoint(left, top), QPoint(right, bottom));
+    area_ = core::Rect(left, top, right - left + 1, bottom - top + 1);
     const int firstX = area_.left(), firstY = area_.top(), lastX = area_.right(), lastY = area_.bottom();
     const std::size_t height = std::size_t(area_.height());
     // Each pixel of the area a draw reaches, one draw after another.
@@ -82,10 +82,10 @@ StepIndex::StepIndex(const std::vector<RecordedStep> &steps, int box)
         eachPixelOf(steps[i], [&](std::size_t p) { draws_[next[p]++] = i; });
 }
 
-StepsAtPixel StepIndex::at(std::size_t taken, QPoint pixel) const
+StepsAtPixel StepIndex::at(std::size_t taken, core::Point pixel) const
 {
     // Past the area kept (a draw reached further than any box): the steps.
-    const QRect kept = QRect(QPoint(-kReach, -kReach), QPoint(kReach, kReach));
+    const core::Rect kept(-kReach, -kReach, 2 * kReach + 1, 2 * kReach + 1);
     if (!kept.contains(pixel))
         return stepsAtPixel(steps_, taken, box_, pixel);
     StepsAtPixel at;
@@ -99,7 +99,7 @@ StepsAtPixel StepIndex::at(std::size_t taken, QPoint pixel) const
     at.done = int(done - from);
     if (done != from) {
         const RecordedStep &last = steps_[*(done - 1)];
-        at.lastDraw = QPoint(last.x, last.y);
+        at.lastDraw = core::Point(last.x, last.y);
     }
     return at;
 }

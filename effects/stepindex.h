@@ -2,10 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/slowmotion.h"
 
-#include <QPoint>
-#include <QRect>
 #include <cstdint>
 #include <vector>
 
@@ -20,7 +19,7 @@ public:
     StepIndex(const std::vector<RecordedStep> &steps, int box);
 
     // The same as stepsAtPixel(steps, taken, box, pixel).
-    StepsAtPixel at(std::size_t taken, QPoint pixel) const;
+    StepsAtPixel at(std::size_t taken, core::Point pixel) const;
 
     int box() const { return box_; }
     // Whether it was made from these steps as they are now: the same
@@ -33,7 +32,7 @@ private:
     int box_;
     // The pixels any draw reaches, at most kReach on a side from the origin
     // (null when no draw does); those past kReach are asked of the steps.
-    QRect area_;
+    core::Rect area_;
     // draws_[first_[p] .. first_[p + 1]): the draws on pixel p of the area,
     // by the order of the steps.
     std::vector<std::uint32_t> first_, draws_;

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/working.h"
+#include "effects/pointeffects.h"
+#include "core/sourcetext.h"
 
 #include <optional>
 #include <utility>
 
 // A step of the working, kept only when the steps are asked for: a check of
 // every pixel wants the numbers alone.
-void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads)
+void say(PixelWorking &working, step::Numbers numbers, std::vector<core::Point> reads)
 {
     if (working.withWords)
         working.steps.push_back({std::move(numbers), std::move(reads), {}});
@@ -17,7 +19,7 @@ void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads
 AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
                                  PixelWorking &working)
 {
-    const QPoint pixel(x, y);
+    const core::Point pixel(x, y);
     say(working, step::StoredChannels{pixel, {workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)}},
         {pixel});
     for (int c = 0; c < 3; ++c) {
@@ -31,7 +33,7 @@ AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspa
 // refresh the box before drawing.
 step::NotVisited notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed)
 {
-    return {QPoint(x, y), workspace.genislik, workspace.yukseklik, refreshed};
+    return {core::Point(x, y), workspace.genislik, workspace.yukseklik, refreshed};
 }
 
 void drawnAs(PixelWorking &working, PackedColour colour)
@@ -41,7 +43,7 @@ void drawnAs(PixelWorking &working, PackedColour colour)
     say(working, step::Drawn{colour});
 }
 
-RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box)
+RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, std::optional<core::Size> box)
     : inputs_(inputs), workspace_(workspace), box_(box)
 {
 }
@@ -61,10 +63,10 @@ PixelWorking RunWorking::at(int x, int y, Words words) const
 {
     PixelWorking working = atInAll(x, y, words, std::nullopt);
     // A draw past the box's edge is lost: the box keeps nothing of it.
-    if (working.drawn && box_.isValid() && (x < 0 || y < 0 || x >= box_.width() || y >= box_.height())) {
+    if (working.drawn && box_ && (x < 0 || y < 0 || x >= box_->width() || y >= box_->height())) {
         working.drawn = false;
         if (working.withWords && !working.steps.empty() && std::holds_alternative<step::Drawn>(working.steps.back().numbers))
-            working.steps.back() = {step::OutsideTheBox{QPoint(x, y), box_.width(), box_.height()}, {}, {}};
+            working.steps.back() = {step::OutsideTheBox{core::Point(x, y), box_->width(), box_->height()}, {}, {}};
     }
     return working;
 }
@@ -74,7 +76,7 @@ PixelWorking RunWorking::at(int x, int y, const RunStop &stop, Words words) cons
     PixelWorking working;
     working.withWords = words == Words::Written;
     if (stop.all > 0 && stop.done == 0) {
-        say(working, step::NotReachedYet{QPoint(x, y), stop.stopped, stop.refreshed});
+        say(working, step::NotReachedYet{core::Point(x, y), stop.stopped, stop.refreshed});
     } else if (stop.done < stop.all) {
         // Drawn on, but not yet for the last time: the draws so far.
         working = atInAll(x, y, words, stop);
@@ -100,18 +102,45 @@ PixelWorking WorkingAt::blank() const
     return working;
 }
 
-QStringList wordsOf(const PixelWorking &working)
-{
-    QStringList words;
-    for (const WorkingStep &step : working.steps) {
-        words << wordsOf(step);
-        for (const WorkingStep &part : step.parts)
-            words << wordsOf(part);
-    }
-    return words;
-}
-
 PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspace, int x, int y)
 {
     return RunWorking(inputs, workspace).at(x, y);
+}
+
+// The loops are the program's, written short; the names are its own
+// (`genislik`, `kanal`, `renk`), the rest in Turkish. Each effect writes its
+// own (its table entry's listing).
+LoopListing loopListing(Effect effect)
+{
+    return describe(effect).listing();
+}
+
+const char *adjustedListingLine()
+{
+    return GORUNTU_TEXT("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255");
+}
+
+LoopListing pointRuleListing(const PointRule &rule, std::initializer_list<const char *> body)
+{
+    LoopListing listing;
+    if (rule.refreshFirst) {
+        listing.lines.push_back("Picture2.Refresh");
+        listing.refreshLine = 0;
+    }
+    listing.lines.push_back("For x = 1 To genislik");
+    listing.lines.push_back("  For y = 1 To yukseklik");
+    listing.lines.insert(listing.lines.end(), body);
+    listing.drawLine = int(listing.lines.size()) - 1;
+    return listing;
+}
+
+LoopListing importListing()
+{
+    LoopListing listing;
+    listing.lines = {"For x = 1 To genislik: For y = 1 To yukseklik", "  renk(x, y) = Picture1.Point(x, y)",
+                     "For x = 1 To genislik: For y = 1 To yukseklik",
+                     GORUNTU_TEXT("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)")};
+    listing.captureLine = 1;
+    listing.splitLine = 3;
+    return listing;
 }

@@ -2,23 +2,22 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effects.h"
 #include "effects/workingsteps.h"
 
-#include <QPoint>
-#include <QSize>
-#include <QString>
-#include <QStringList>
 #include <cstdint>
 #include <array>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // How a run reached one pixel: the rule of the effect with the pixel's own
 // numbers, step by step, ending at exactly the colour the run draws there.
-// The numbers come from the functions the effects draw with; wordsOf puts
-// them into words, for the teaching lens of the main window.
+// The numbers come from the functions the effects draw with; wordsOf
+// (effects/workingwords.h) puts them into words, for the teaching lens of
+// the main window.
 struct PixelWorking
 {
     // Whether the run draws the pixel; an undrawn one keeps what its box
@@ -31,9 +30,9 @@ struct PixelWorking
     std::array<PackedColour, 5> blackWhite{};
     // The workspace pixel whose numbers make the colour (for upside down and
     // mirror another pixel than this one; for frosted glass the dot centre).
-    QPoint source{-1, -1};
+    core::Point source{-1, -1};
     // Every workspace cell the colour is worked out from: the effect's reach.
-    std::vector<QPoint> reach;
+    std::vector<core::Point> reach;
     // The worked calculation, step by step; left empty when the working was
     // asked for without its steps.
     std::vector<WorkingStep> steps;
@@ -47,7 +46,7 @@ struct RunStop
 {
     bool stopped = false;
     int done = 0, all = 0;
-    QPoint lastDraw{-1, -1};
+    core::Point lastDraw{-1, -1};
     // The box was refreshed before the stop (colour range, frosted glass).
     bool refreshed = false;
 };
@@ -78,7 +77,7 @@ struct WorkingAt
 
 // The parts each effect's working is made of.
 // A step of the working, kept only when the steps are asked for.
-void say(PixelWorking &working, step::Numbers numbers, std::vector<QPoint> reads = {});
+void say(PixelWorking &working, step::Numbers numbers, std::vector<core::Point> reads = {});
 // The adjusted channels of workspace pixel (x, y), with a step for each.
 AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
                                  PixelWorking &working);
@@ -98,7 +97,7 @@ class RunWorking
 public:
     // `box` is the size of the box the run draws into, when it can be
     // smaller than the picture (the black and white window's boxes).
-    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, QSize box = QSize());
+    RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, std::optional<core::Size> box = std::nullopt);
     ~RunWorking();
     RunWorking(const RunWorking &) = delete;
     RunWorking &operator=(const RunWorking &) = delete;
@@ -122,14 +121,11 @@ private:
 
     RunInputs inputs_;
     const ImageWorkspace &workspace_;
-    QSize box_;
+    std::optional<core::Size> box_;
     // What the effect's preparation made, made at the first pixel asked for.
     mutable std::unique_ptr<RunKept> kept_;
     mutable bool prepared_ = false;
 };
-
-// Every step of a working in words, each part after the step it belongs to.
-QStringList wordsOf(const PixelWorking &working);
 
 // The working of pixel (x, y) of the box a run with `inputs` draws into,
 // for the picture in `workspace`.
@@ -137,9 +133,14 @@ PixelWorking pixelWorking(const RunInputs &inputs, const ImageWorkspace &workspa
 
 // An effect's loop as a few lines of pseudo-code, for slow motion to light
 // the line it is at: the line that refreshes the box, the one that draws.
+// The lines are the program's own, in UTF-8: the loops' code as the program
+// writes it, the rest in Turkish, which effects/workingwords.h puts into the
+// user's language in `context` (a line of code has no translation and
+// stays as it is).
 struct LoopListing
 {
-    QStringList lines;
+    std::vector<const char *> lines;
+    const char *context = "PixelWorking";
     int refreshLine = -1, drawLine = -1;
     // An import's: the line of its capture and of its split.
     int captureLine = -1, splitLine = -1;
@@ -149,42 +150,6 @@ LoopListing importListing();
 // The loop of a point rule (pointeffects.h): the refresh where it has one,
 // the loops over x and y from 1, then `body`, whose last line draws.
 struct PointRule;
-LoopListing pointRuleListing(const PointRule &rule, const QStringList &body);
+LoopListing pointRuleListing(const PointRule &rule, std::initializer_list<const char *> body);
 // The listing's line that adjusts the three channels by the sliders.
-QString adjustedListingLine();
-// A listing's line in the user's language (context "PixelWorking").
-QString listingLine(const char *text);
-
-// What the lens draws over its grid for a working, one channel (0 red,
-// 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the
-// cells the rule reads with a short note each (a weight and a product, a
-// value read), how each is read, and a line under the grid. Its numbers are
-// the working's; the lens draws it and works nothing out.
-struct MaskCell
-{
-    enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
-    QPoint at;
-    Role role = Role::Read;
-    QString note;
-};
-struct LensMask
-{
-    std::vector<MaskCell> cells;
-    // Under the grid: the sum, the mean, the test, in one line or two.
-    QString caption;
-    // Edge lines' strength, with its threshold: drawn as a bar.
-    std::optional<int> strength;
-    int threshold = 75;
-    // Upside down and mirror: the pixel the colour comes from.
-    std::optional<QPoint> arrowFrom;
-    // Erosion: the passes there are, and the one shown.
-    int passes = 0, pass = 0;
-    // A depth with a fraction may draw the pixel more than once in a pass:
-    // `passes` and `pass` count its draws then, not the run's passes.
-    bool countsDraws = false;
-};
-LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
-
-// The colour range's bounds as every text writes them, in the user's
-// locale: "[100; 180,5]" with a decimal comma, "[100, 180.5]" with a point.
-QString rangeBounds(double lower, double upper);
+const char *adjustedListingLine();

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "effects/effect.h"
 #include "surface/packedcolour.h"
 
-#include <QPoint>
-#include <QString>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -19,7 +19,7 @@ namespace step {
 // the picture's extent. `refreshed` for the effects that refresh the box first.
 struct NotVisited
 {
-    QPoint pixel;
+    core::Point pixel;
     float lastX, lastY;
     bool refreshed;
 };
@@ -27,7 +27,7 @@ struct NotVisited
 // The channel values the import stored for a pixel.
 struct StoredChannels
 {
-    QPoint pixel;
+    core::Point pixel;
     int value[3];
 };
 
@@ -44,7 +44,7 @@ struct AdjustedChannel
 struct FlipSource
 {
     Effect effect;
-    QPoint source, drawn;
+    core::Point source, drawn;
 };
 
 // Upside down leaves the picture's bottom row undrawn, mirror its right-hand
@@ -58,7 +58,7 @@ struct FlipLeavesEdge
 // The packed colour the import stored for a pixel.
 struct StoredColour
 {
-    QPoint pixel;
+    core::Point pixel;
     PackedColour renk;
 };
 
@@ -73,7 +73,7 @@ struct RangeTest
 {
     double lower, upper;
     // The bounds as typed: "180,5" is read as 180.
-    QString lowerText, upperText;
+    std::string lowerText, upperText;
     int value[3];
     bool inside[3];
     bool anyInside() const { return inside[0] || inside[1] || inside[2]; }
@@ -111,7 +111,7 @@ struct NoDot
 // The dot that covers the pixel last, drawn in its centre's adjusted colour.
 struct LastDot
 {
-    QPoint centre;
+    core::Point centre;
 };
 
 // Edge lines, one channel: the value less a ninth of its eight neighbours' sum.
@@ -171,7 +171,7 @@ struct ErosionRegion
 // within its bounds but where no counter, rounded, lands.
 struct ErosionOutside
 {
-    QPoint pixel;
+    core::Point pixel;
     bool withinBounds = false;
 };
 
@@ -188,7 +188,7 @@ struct ErosionInPlace
 struct ErosionPass
 {
     int k;
-    QPoint pixel;
+    core::Point pixel;
     bool leftIsNew, aboveIsNew;
     double atX = 0, atY = 0;
     int draw = 1, drawsInPass = 1;
@@ -218,7 +218,7 @@ struct Drawn
 // window's boxes are smaller than the largest picture): nothing is drawn.
 struct OutsideTheBox
 {
-    QPoint pixel;
+    core::Point pixel;
     int width, height;
 };
 
@@ -227,7 +227,7 @@ struct OutsideTheBox
 // refresh it first).
 struct NotReachedYet
 {
-    QPoint pixel;
+    core::Point pixel;
     bool stopped, refreshed;
 };
 
@@ -252,9 +252,6 @@ using Numbers = std::variant<NotVisited, StoredChannels, AdjustedChannel, FlipSo
 struct WorkingStep
 {
     step::Numbers numbers;
-    std::vector<QPoint> reads;
+    std::vector<core::Point> reads;
     std::vector<WorkingStep> parts;
 };
-
-// A step in the user's language, its parts left out.
-QString wordsOf(const WorkingStep &step);

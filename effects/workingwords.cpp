@@ -4,9 +4,7 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".
 
-#include "effects/working.h"
-#include "effects/pointeffects.h"
-#include "effects/workingsteps.h"
+#include "effects/workingwords.h"
 #include "effects/edgelines.h"
 
 #include <QCoreApplication>
@@ -188,7 +186,7 @@ QString readAs(const QString &typed, double value)
 QString words(const step::RangeTest &s)
 {
     const QString range = rangeBounds(s.lower, s.upper);
-    const QString typed = readAs(s.lowerText, s.lower) + readAs(s.upperText, s.upper);
+    const QString typed = readAs(QString::fromStdString(s.lowerText), s.lower) + readAs(QString::fromStdString(s.upperText), s.upper);
     return rangeWords(s, range) + typed;
 }
 
@@ -450,46 +448,23 @@ QString wordsOf(const WorkingStep &step)
     return std::visit([](const auto &numbers) { return words(numbers); }, step.numbers);
 }
 
-// The loops are the program's, written short; the names are its own
-// (`genislik`, `kanal`, `renk`), the rest in the user's language. Each
-// effect writes its own (its table entry's listing).
-LoopListing loopListing(Effect effect)
+QStringList wordsOf(const PixelWorking &working)
 {
-    return describe(effect).listing();
-}
-
-QString listingLine(const char *text)
-{
-    return translated(text);
-}
-
-QString adjustedListingLine()
-{
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "    r, g, b = kanal(x, y) + parlaklık + filtre, 0…255"));
-}
-
-LoopListing pointRuleListing(const PointRule &rule, const QStringList &body)
-{
-    LoopListing listing;
-    if (rule.refreshFirst) {
-        listing.lines << QStringLiteral("Picture2.Refresh");
-        listing.refreshLine = 0;
+    QStringList words;
+    for (const WorkingStep &step : working.steps) {
+        words << wordsOf(step);
+        for (const WorkingStep &part : step.parts)
+            words << wordsOf(part);
     }
-    listing.lines << QStringLiteral("For x = 1 To genislik") << QStringLiteral("  For y = 1 To yukseklik") << body;
-    listing.drawLine = int(listing.lines.size()) - 1;
-    return listing;
+    return words;
 }
 
-LoopListing importListing()
+QStringList listingWords(const LoopListing &listing)
 {
-    LoopListing listing;
-    listing.lines = {QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
-                     QStringLiteral("  renk(x, y) = Picture1.Point(x, y)"),
-                     QStringLiteral("For x = 1 To genislik: For y = 1 To yukseklik"),
-                     translated(QT_TRANSLATE_NOOP("PixelWorking", "  kanal(x, y) = ikidenon(ondaniki(renk) sekizer rakam)"))};
-    listing.captureLine = 1;
-    listing.splitLine = 3;
-    return listing;
+    QStringList lines;
+    for (const char *line : listing.lines)
+        lines << QCoreApplication::translate(listing.context, line);
+    return lines;
 }
 
 LensMask lensMask(const PixelWorking &working, int channel, int pass)
@@ -506,7 +481,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             // The mask in the grid's own order: +1 at the centre, −1/9 around.
             mask.cells.push_back({working.source, MaskCell::Role::Read, QStringLiteral("×1 = %1").arg(edge->value)});
             for (int n = 0; n < 8; ++n) {
-                const QPoint at = working.source + QPoint(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
+                const core::Point at = working.source + core::Point(kEdgeNeighbours[n][0], kEdgeNeighbours[n][1]);
                 mask.cells.push_back({at, MaskCell::Role::Read, QStringLiteral("×−⅑ = %1").arg(decimal(-edge->neighbours[n] / 9.0, 1))});
             }
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 − %3 / 9 = %4 → %5"))
@@ -530,7 +505,7 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             for (int dx = -1; dx <= 1; ++dx)
                 for (int dy = -1; dy <= 1; ++dy)
                     if (dx != 0 || dy != 0)
-                        mask.cells.push_back({dot->centre + QPoint(dx, dy), MaskCell::Role::Footprint, QString()});
+                        mask.cells.push_back({dot->centre + core::Point(dx, dy), MaskCell::Role::Footprint, QString()});
             mask.cells.push_back({dot->centre, MaskCell::Role::Source, translated(QT_TRANSLATE_NOOP("PixelWorking", "okunan"))});
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "Nokta 3 × 3 boyar (kesikli); yalnız merkezi (%1, %2) okunur."))
                                .arg(dot->centre.x())

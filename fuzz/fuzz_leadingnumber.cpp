@@ -10,10 +10,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Any bytes, not only UTF-8: the reading must answer them all.
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
     const double value = leadingNumber(text);
     if (std::isnan(value))
         std::abort();

@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-#include <QRgb>
+#include "core/picture.h"
+
 #include <cstdint>
 
 // A packed colour is 0x00BBGGRR: red in bits 0..7, green 8..15, blue 16..23.
@@ -21,12 +22,14 @@ constexpr int redOf(PackedColour colour) { return colour & 255; }
 constexpr int greenOf(PackedColour colour) { return (colour >> 8) & 255; }
 constexpr int blueOf(PackedColour colour) { return (colour >> 16) & 255; }
 
-inline QRgb toQRgb(PackedColour colour)
+// The opaque picture pixel (0xFFRRGGBB) showing a packed colour.
+constexpr core::Pixel toPixel(PackedColour colour)
 {
-    return qRgb(redOf(colour), greenOf(colour), blueOf(colour));
+    return core::opaquePixel(redOf(colour), greenOf(colour), blueOf(colour));
 }
 
-inline PackedColour fromQRgb(QRgb rgb)
+// The packed colour of a picture pixel, its alpha left out.
+constexpr PackedColour fromPixel(core::Pixel pixel)
 {
-    return packColour(qRed(rgb), qGreen(rgb), qBlue(rgb));
+    return packColour(core::redOfPixel(pixel), core::greenOfPixel(pixel), core::blueOfPixel(pixel));
 }

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "surface/qtpicture.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>

@@ -2,23 +2,18 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "surface/picturesurface.h"
 
-#include <QPainter>
 #include <algorithm>
-#include <new>
 
 namespace {
 
-// A box's pixels. Qt answers a picture it cannot find the memory for with a
-// null one; a box that goes on with its size and no pixels would draw into
-// nothing, so that is said as the allocation failure it is.
-QImage blankImage(int width, int height)
+// A box's pixels, opaque; the null picture while a side is 0. A picture
+// without the memory for its pixels throws std::bad_alloc rather than leave
+// a box with its size and no pixels to draw into.
+core::Picture blankImage(int width, int height)
 {
     if (width <= 0 || height <= 0)
-        return QImage();
-    QImage image(width, height, QImage::Format_RGB32);
-    if (image.isNull())
-        throw std::bad_alloc();
-    return image;
+        return core::Picture();
+    return core::Picture(width, height, core::Picture::Format::Opaque);
 }
 
 } // namespace
@@ -38,7 +33,7 @@ PictureSurface::PictureSurface(const PictureSurface &other)
     : settings_(other.settings_), backColour_(other.backColour_), drawWidth_(other.drawWidth_), visible_(other.visible_),
       picture_(other.picture_), image_(other.image_), width_(other.width_), height_(other.height_)
 {
-    // bits() in takePixels() gives this copy pixels of its own.
+    // The copied pictures have pixels of their own.
     takePixels();
 }
 
@@ -54,7 +49,7 @@ PictureSurface &PictureSurface::operator=(const PictureSurface &other)
 
 void PictureSurface::drawDot(int px, int py, PackedColour colour)
 {
-    const QRgb rgb = toQRgb(colour);
+    const core::Pixel rgb = toPixel(colour);
     const DotSpan across = dotSpan(px, drawWidth_), down = dotSpan(py, drawWidth_);
     const int left = std::max(across.first, 0);
     const int top = std::max(down.first, 0);
@@ -63,7 +58,7 @@ void PictureSurface::drawDot(int px, int py, PackedColour colour)
     const int right = std::min(across.last + 1, width_);
     const int bottom = std::min(down.last + 1, height_);
     for (int row = top; row < bottom; ++row) {
-        QRgb *line = pixels_ + row * stride_;
+        core::Pixel *line = pixels_ + row * stride_;
         std::fill(line + left, line + std::max(left, right), rgb);
     }
 }
@@ -104,9 +99,9 @@ void PictureSurface::setVisible(bool visible)
     notify(Change::Visibility);
 }
 
-void PictureSurface::setPicture(const QImage &picture)
+void PictureSurface::setPicture(core::Picture picture)
 {
-    picture_ = picture;
+    picture_ = std::move(picture);
     if (settings_.autoSize) {
         const int width = picture_.isNull() ? 0 : picture_.width();
         const int height = picture_.isNull() ? 0 : picture_.height();
@@ -123,43 +118,36 @@ void PictureSurface::resizeInner(int width, int height)
     height = std::max(height, 0);
     if (width == width_ && height == height_)
         return;
-    QImage resized = blankImage(width, height);
+    core::Picture resized = blankImage(width, height);
     paintBackground(resized);
-    if (!resized.isNull() && !image_.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, image_);
-    }
+    if (!resized.isNull() && !image_.isNull())
+        core::drawOver(resized, image_);
     setInnerSize(width, height, std::move(resized));
     notify(Change::Geometry);
 }
 
-void PictureSurface::setInnerSize(int width, int height, QImage image)
+void PictureSurface::setInnerSize(int width, int height, core::Picture image)
 {
     width_ = width;
     height_ = height;
-    // Moved in, so that image_ shares its pixels with nothing and taking
-    // them copies nothing.
     image_ = std::move(image);
     takePixels();
 }
 
 void PictureSurface::takePixels()
 {
-    // bits() detaches image_ should anything share it, so the pointer is
-    // image_'s own until image_ is changed through Qt again.
-    pixels_ = image_.isNull() ? nullptr : reinterpret_cast<QRgb *>(image_.bits());
-    stride_ = image_.isNull() ? 0 : image_.bytesPerLine() / qsizetype(sizeof(QRgb));
+    // The pointer is image_'s until image_ is given other pixels.
+    pixels_ = image_.isNull() ? nullptr : image_.bits();
+    stride_ = image_.isNull() ? 0 : image_.stride();
 }
 
-void PictureSurface::paintBackground(QImage &target)
+void PictureSurface::paintBackground(core::Picture &target)
 {
     if (target.isNull())
         return;
-    target.fill(toQRgb(backColour_));
-    if (!picture_.isNull()) {
-        QPainter painter(&target);
-        painter.drawImage(0, 0, picture_);
-    }
+    target.fill(toPixel(backColour_));
+    if (!picture_.isNull())
+        core::drawOver(target, picture_);
     if (&target == &image_)
         takePixels();
 }

@@ -5,7 +5,9 @@
 #include "surface/conversions.h"
 #include "surface/packedcolour.h"
 
-#include <QImage>
+#include "core/picture.h"
+
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -14,7 +16,8 @@
 // picture and on which single pixels are read and drawn. Coordinates are
 // pixels from (0, 0), the top-left inner pixel; a fractional coordinate is
 // rounded to the nearest pixel, ties to even. What the surface shows is kept
-// in one QImage of its inner size, which a widget paints and Image() returns.
+// in one opaque picture of its inner size, which a widget paints and Image()
+// returns.
 class PictureSurface
 {
 public:
@@ -52,7 +55,7 @@ public:
     {
         if (!inside(x, y))
             return kNoPixel;
-        return fromQRgb(pixels_[y * stride_ + x]);
+        return fromPixel(pixels_[y * stride_ + x]);
     }
 
     // Sets (x, y); with DrawWidth w > 1 a w x w square centred on it, clipped.
@@ -64,23 +67,23 @@ public:
         if (drawWidth_ != 1)
             drawDot(x, y, colour);
         else if (inside(x, y))
-            pixels_[y * stride_ + x] = toQRgb(colour);
+            pixels_[y * stride_ + x] = toPixel(colour);
     }
 
     // For the effects' fast paths, which test a whole column at once: the
     // pixels of column x from row 0 on, one every pixelStride() elements, when
     // rows 0..lastRow of that column lie inside and DrawWidth is 1; else null.
-    QRgb *columnForDrawing(int x, int lastRow)
+    core::Pixel *columnForDrawing(int x, int lastRow)
     {
         return drawWidth_ == 1 && inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
     }
     // The same for reading a whole column: null unless rows 0..lastRow of
     // column x lie inside.
-    const QRgb *columnForReading(int x, int lastRow) const
+    const core::Pixel *columnForReading(int x, int lastRow) const
     {
         return inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
     }
-    qsizetype pixelStride() const { return stride_; }
+    std::ptrdiff_t pixelStride() const { return stride_; }
 
     // The first and the last pixel along one axis that a dot of `width`
     // centred on `centre` covers, before it is clipped to the box.
@@ -114,15 +117,16 @@ public:
     bool Visible() const { return visible_; }
     void setVisible(bool visible);
 
-    const QImage &Picture() const { return picture_; }
+    const core::Picture &Picture() const { return picture_; }
     // Shows a picture from the top-left inner corner; with AutoSize the inner
-    // area takes the picture's size. Transparent pixels show the background.
-    void setPicture(const QImage &picture);
+    // area takes the picture's size. Transparent pixels show the background,
+    // partly transparent ones a mix of both (core::drawOver).
+    void setPicture(core::Picture picture);
 
     // A copy of what the surface shows, at its inner size.
-    QImage Image() const { return image_.copy(); }
+    core::Picture Image() const { return image_; }
     // What the surface shows, for painting it at once; keep no copy of it.
-    const QImage &shownImage() const { return image_; }
+    const core::Picture &shownImage() const { return image_; }
 
     PackedColour BackColor() const { return backColour_; }
 
@@ -150,24 +154,24 @@ private:
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);
-    void setInnerSize(int width, int height, QImage image);
+    void setInnerSize(int width, int height, core::Picture image);
     void takePixels();
     void resizeInner(int width, int height);
-    void paintBackground(QImage &target);
+    void paintBackground(core::Picture &target);
     void notify(Change change) const;
 
     Settings settings_;
     PackedColour backColour_;
     int drawWidth_ = 1;
     bool visible_ = true;
-    QImage picture_;
-    QImage image_;
+    core::Picture picture_;
+    core::Picture image_;
     // The inner size; image_ has it, or is null while either side is 0.
     int width_ = 0;
     int height_ = 0;
     // image_'s pixels, kept at hand for the per-pixel work. Renewed whenever
     // image_ may have been reallocated.
-    QRgb *pixels_ = nullptr;
-    qsizetype stride_ = 0; // pixels per line
+    core::Pixel *pixels_ = nullptr;
+    std::ptrdiff_t stride_ = 0; // pixels per line
     std::function<void(Change)> listener_;
 };

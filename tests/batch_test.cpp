@@ -53,15 +53,15 @@ std::vector<QImage> coreDrawing(const QImage &picture, const RunInputs &inputs)
     RendererImport imported(picture);
 
     // The black and white boxes as large as the picture, as the batch program makes them.
-    QuietRunWindows boxes(PictureSurface::kDefaultBackColour, picture.size(), PictureSurface::Border::None);
+    QuietRunWindows boxes(PictureSurface::kDefaultBackColour, toSize(picture.size()), PictureSurface::Border::None);
     processingRun(inputs, *imported.workspace, imported.picture2, boxes);
     if (boxes.blackWhiteShown) {
         std::vector<QImage> images;
         for (const auto &box : boxes.boxes)
-            images.push_back(box->Image());
+            images.push_back(toQImage(box->Image()));
         return images;
     }
-    return {imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()))};
+    return {toQImage(imported.picture2.Image()).copy(QRect(QPoint(0, 0), picture.size()))};
 }
 
 QImage readBack(const QString &path)
@@ -98,7 +98,7 @@ TEST_F(Batch, EveryEffectWritesWhatTheCoreDraws)
         inputs.brightness = 15;
         inputs.redFilter = -40;
         inputs.blueFilter = 7;
-        inputs.mosaicText = "3";
+        inputs.mosaicText = std::string("3");
         inputs.erosionText = "2";
         const std::vector<QImage> expected = coreDrawing(picture, inputs);
         if (option == 7) {

@@ -44,7 +44,7 @@ QImage coreLaboratory(const QImage &picture, const LaboratoryRun &run)
 {
     RendererImport imported(picture);
     laboratoryRun(run, *imported.workspace, DrawTarget(imported.picture2));
-    return imported.picture2.Image().copy(QRect(QPoint(0, 0), picture.size()));
+    return toQImage(imported.picture2.Image()).copy(QRect(QPoint(0, 0), picture.size()));
 }
 
 
@@ -79,7 +79,7 @@ TEST(BatchLaboratory, EverySpellingOfTheOptionsGivesTheSameRun)
     const BatchOptions rule = parsed({"--threshold", "R>120&G<80|B>200", "a.png", "-o", "b.png"});
     ASSERT_TRUE(rule.laboratory.has_value());
     EXPECT_EQ(rule.laboratory->settings.operation, LaboratoryOperation::Threshold);
-    EXPECT_EQ(thresholdRuleText(*rule.laboratory->settings.threshold), QStringLiteral("R>120 & G<80 | B>200"));
+    EXPECT_EQ(thresholdRuleText(*rule.laboratory->settings.threshold), "R>120 & G<80 | B>200");
     EXPECT_TRUE(parsed({"--mutlak", "--grid", "laplace", "a.png", "-o", "b.png"}).laboratory->settings.absolute);
     // Without them, no laboratory; after "--" a word is a file.
     EXPECT_FALSE(parsed({"a.png", "-o", "b.png"}).laboratory.has_value());
@@ -224,14 +224,14 @@ TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
         SCOPED_TRACE(preset.word);
         const QString english = QString::fromLatin1(preset.englishWord);
         for (const QString &name : {QString::fromLatin1(preset.word), english, english.toUpper(), QStringLiteral(" ") + english}) {
-            EXPECT_EQ(gridPresetNamed(name), std::optional<GridPreset>(preset.preset)) << name.toStdString();
+            EXPECT_EQ(gridPresetNamed(name.toStdString()), std::optional<GridPreset>(preset.preset)) << name.toStdString();
             const BatchOptions options = parsed({"a.png", "--grid", name.toUtf8().constData(), "--izgara2", name.toUtf8().constData(), "-o", "b.png"});
             ASSERT_TRUE(options.laboratory.has_value());
             EXPECT_EQ(options.laboratory->settings.grid.weights, preset.grid.weights);
             EXPECT_EQ(options.laboratory->settings.secondGrid->weights, preset.grid.weights);
         }
     }
-    EXPECT_FALSE(gridPresetNamed(QStringLiteral("sobel")).has_value());
+    EXPECT_FALSE(gridPresetNamed("sobel").has_value());
 }
 
 // A grid that is a word and not a preset is refused with the presets' names,

@@ -28,8 +28,8 @@ std::string describeOptions(const BatchOptions &o)
         << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format)
         << "\", sheets \"" << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders "
         << o.run.brightness << ' ' << o.run.redFilter << ' ' << o.run.greenFilter << ' ' << o.run.blueFilter
-        << ", texts " << text(o.run.mosaicText) << ' ' << text(o.run.lowerText) << ' ' << text(o.run.upperText)
-        << ' ' << text(o.run.erosionText) << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
+        << ", texts " << o.run.mosaicText << ' ' << o.run.lowerText << ' ' << o.run.upperText
+        << ' ' << o.run.erosionText << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
         << ", quiet " << o.quiet << ", verbose " << o.verbose;
     return out.str();
 }
@@ -63,14 +63,14 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"--mavi", {"--mavi", "200"}, [](BatchOptions &o) { o.run.blueFilter = 200; }},
         {"--blue", {"--blue", "+7"}, [](BatchOptions &o) { o.run.blueFilter = 7; }},
         // The four texts go to the run as typed: it reads their leading numbers.
-        {"--mozaik", {"--mozaik", "7"}, [](BatchOptions &o) { o.run.mosaicText = "7"; }},
-        {"--mosaic", {"--mosaic", "3 kare"}, [](BatchOptions &o) { o.run.mosaicText = "3 kare"; }},
-        {"--alt-sinir", {"--alt-sinir", "10"}, [](BatchOptions &o) { o.run.lowerText = "10"; }},
-        {"--lower", {"--lower", "x"}, [](BatchOptions &o) { o.run.lowerText = "x"; }},
-        {"--ust-sinir", {"--ust-sinir", "200"}, [](BatchOptions &o) { o.run.upperText = "200"; }},
-        {"--upper", {"--upper", ""}, [](BatchOptions &o) { o.run.upperText = ""; }},
-        {"--erozyon", {"--erozyon", "1"}, [](BatchOptions &o) { o.run.erosionText = "1"; }},
-        {"--erosion", {"--erosion", "12"}, [](BatchOptions &o) { o.run.erosionText = "12"; }},
+        {"--mozaik", {"--mozaik", "7"}, [](BatchOptions &o) { o.run.mosaicText = std::string("7"); }},
+        {"--mosaic", {"--mosaic", "3 kare"}, [](BatchOptions &o) { o.run.mosaicText = std::string("3 kare"); }},
+        {"--alt-sinir", {"--alt-sinir", "10"}, [](BatchOptions &o) { o.run.lowerText = std::string("10"); }},
+        {"--lower", {"--lower", "x"}, [](BatchOptions &o) { o.run.lowerText = std::string("x"); }},
+        {"--ust-sinir", {"--ust-sinir", "200"}, [](BatchOptions &o) { o.run.upperText = std::string("200"); }},
+        {"--upper", {"--upper", ""}, [](BatchOptions &o) { o.run.upperText = std::string(""); }},
+        {"--erozyon", {"--erozyon", "1"}, [](BatchOptions &o) { o.run.erosionText = std::string("1"); }},
+        {"--erosion", {"--erosion", "12"}, [](BatchOptions &o) { o.run.erosionText = std::string("12"); }},
         {"-o", {"-o", "cikti"}, [](BatchOptions &o) { o.output = "cikti"; }},
         {"--cikti", {"--cikti", "a.png"}, [](BatchOptions &o) { o.output = "a.png"; }},
         {"--output", {"--output", "b.bmp"}, [](BatchOptions &o) { o.output = "b.bmp"; }},

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
-#include "fixtures.h"
+#include "corefixtures.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
-#include "workspace/import.h"
+#include "workspace/pictureimport.h"
 
 #include <array>
 #include <bit>

@@ -32,13 +32,13 @@ struct ImportedPicture
 class RecordingRunWindows : public QuietRunWindows
 {
 public:
-    void showMessage(const QString &text, const QString &title) override
+    void showMessage(const char *text, const char *title) override
     {
-        calls.push_back("message " + text.toStdString() + " / " + title.toStdString());
+        calls.push_back("message " + std::string(text) + " / " + title);
         if (onMessage)
             onMessage();
     }
-    void setMosaicText(const QString &text) override { calls.push_back("Text1=" + text.toStdString()); }
+    void setMosaicText(const std::string &text) override { calls.push_back("Text1=" + text); }
     void refreshMainWindow() override { calls.push_back("refresh Form1"); }
     BlackWhiteBoxes showBlackWhiteWindow() override
     {

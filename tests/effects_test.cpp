@@ -48,19 +48,19 @@ TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text)), c.value);
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text).toStdString()), c.value);
     }
 }
 
 TEST(LeadingNumber, NumbersBeyondTheRangeOfADoubleReadAsInfinity)
 {
-    EXPECT_EQ(leadingNumber(u"1e400"), HUGE_VAL);
-    EXPECT_EQ(leadingNumber(u"-1e400"), -HUGE_VAL);
-    EXPECT_EQ(leadingNumber(QString(1000000, u'9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber(QStringLiteral("1e") + QString(100000, u'9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber(QStringLiteral("0.") + QString(1000000, u'0') + u'7'), 0.0);
-    EXPECT_EQ(leadingNumber(QString(1000000, u'-')), 0.0);
-    EXPECT_EQ(leadingNumber(QString(1000000, u' ') + u'8'), 8.0);
+    EXPECT_EQ(leadingNumber("1e400"), HUGE_VAL);
+    EXPECT_EQ(leadingNumber("-1e400"), -HUGE_VAL);
+    EXPECT_EQ(leadingNumber(std::string(1000000, '9')), HUGE_VAL);
+    EXPECT_EQ(leadingNumber("1e" + std::string(100000, '9')), HUGE_VAL);
+    EXPECT_EQ(leadingNumber("0." + std::string(1000000, '0') + '7'), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(1000000, '-')), 0.0);
+    EXPECT_EQ(leadingNumber(std::string(1000000, ' ') + '8'), 8.0);
 }
 
 TEST(MosaicSize, OnlyRoundedValuesOneToFourAreValid)
@@ -72,7 +72,7 @@ TEST(MosaicSize, OnlyRoundedValuesOneToFourAreValid)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(validMosaicSize(QString::fromUtf8(c.text)).value_or(0), c.size);
+        EXPECT_EQ(validMosaicSize(c.text).value_or(0), c.size);
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(Run, AMosaicSizeOutsideOneToFourIsAnsweredAndTheRunGoesOnWithTwo)
     bool drawnBeforeMessage = false;
     windows.onMessage = [&] { drawnBeforeMessage = picture2.Point(1, 1) != kBack; };
     RunInputs inputs;
-    inputs.mosaicText = QStringLiteral("5");
+    inputs.mosaicText = "5";
     inputs.effect = Effect::FrostedGlass; // "Buzlu cam" shows which size the run used
     run(inputs);
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"message Mozaik büyüklüğü 1...4 arasında olabilir. / Dikkat!",
@@ -111,7 +111,7 @@ TEST_F(Run, TheMessageComesForEveryEffectAndEveryBadText)
         SCOPED_TRACE(text);
         windows.calls.clear();
         RunInputs inputs;
-        inputs.mosaicText = QString::fromUtf8(text);
+        inputs.mosaicText = text;
         inputs.effect = Effect::Positive;
         run(inputs);
         ASSERT_EQ(windows.calls.size(), 3u);
@@ -119,7 +119,7 @@ TEST_F(Run, TheMessageComesForEveryEffectAndEveryBadText)
     }
     windows.calls.clear();
     RunInputs inputs;
-    inputs.mosaicText = QStringLiteral("4.5");
+    inputs.mosaicText = "4.5";
     run(inputs);
     EXPECT_TRUE(windows.calls.empty());
 }
@@ -146,7 +146,7 @@ TEST_F(Run, AOnePixelPictureDrawsNothing)
     for (const EffectDescription &effect : effectTable()) {
         RunInputs inputs;
         inputs.effect = effect.effect;
-        inputs.erosionText = QStringLiteral("0");
+        inputs.erosionText = "0";
         run(inputs);
     }
     expectSurface(picture2, [](int, int) { return kBack; });
@@ -277,7 +277,7 @@ TEST_F(PointEffects, SlidersAtTheirEndsTurnEveryPixelWhiteOrBlack)
 TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
 {
     // The lens finds a drawn pixel's source by the same sums the rules draw with.
-    for (const QSize size : {QSize(2, 2), QSize(2, 9), QSize(9, 2), QSize(40, 30), QSize(501, 501)}) {
+    for (const core::Size size : {core::Size(2, 2), core::Size(2, 9), core::Size(9, 2), core::Size(40, 30), core::Size(501, 501)}) {
         ImageWorkspace leftovers;
         fillWithLeftovers(leftovers, size.width(), size.height());
         const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget); } rules[] = {
@@ -287,7 +287,7 @@ TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
             PictureSurface picture2 = processedPhotoFor(size.width(), size.height());
             r.rule(settings, leftovers, picture2);
             expectSurface(picture2, [&](int x, int y) {
-                const QPoint source = pointEffectSource(r.effect, leftovers, QPoint(x, y));
+                const core::Point source = pointEffectSource(r.effect, leftovers, core::Point(x, y));
                 return leftovers.captured(source.x(), source.y()) ? adjustedColour(settings, leftovers, source.x(), source.y())
                                                                   : kBack;
             });
@@ -335,8 +335,8 @@ TEST(ColourRange, BoundTextsAreReadAsLeadingNumbers)
     RecordingRunWindows windows;
     RunInputs inputs;
     inputs.effect = Effect::ColourRange;
-    inputs.lowerText = QStringLiteral("64abc");
-    inputs.upperText = QStringLiteral("  128  ");
+    inputs.lowerText = "64abc";
+    inputs.upperText = "  128  ";
     processingRun(inputs, workspace, picture2, windows);
     EXPECT_EQ(picture2.Point(1, 1), packColour(64, 0, 0));
     EXPECT_EQ(picture2.Point(2, 1), kWhite);
@@ -497,14 +497,14 @@ TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
         for (const char *mosaic : {"1", "2", "3", "4", "2,5", "2.5", "3.5", "1.5", "4.49"}) {
             SCOPED_TRACE(testing::Message() << p.name << ", mosaic " << mosaic);
             RunInputs inputs;
-            inputs.mosaicText = QString::fromUtf8(mosaic);
+            inputs.mosaicText = mosaic;
             const RunSettings settings = runSettings(inputs);
             PictureSurface picture2 = processedPhotoFor(p.width, p.height);
             picture2.PSet(2, 2, 7); // wiped by the refresh before the dots
             frostedGlassStep(settings, workspace, picture2);
             int covered = 0;
             expectSurface(picture2, [&](int x, int y) {
-                const std::optional<QPoint> centre = lastDotOver(settings, workspace, x, y);
+                const std::optional<core::Point> centre = lastDotOver(settings, workspace, x, y);
                 if (!centre)
                     return kBack;
                 ++covered;
@@ -618,7 +618,7 @@ TEST(EdgeLines, TheSlidersChangeNothing)
 class Erosion : public ::testing::Test
 {
 protected:
-    PictureSurface erode(const QString &depth, int width, int height)
+    PictureSurface erode(std::string_view depth, int width, int height)
     {
         PictureSurface picture2 = processedPhotoFor(width, height);
         ErosionGrids grids;
@@ -636,7 +636,7 @@ TEST_F(Erosion, ThePassIsInPlaceAndRoundsTiesToEven)
         const int value = c.value, first = c.first, second = c.second;
         SCOPED_TRACE(value);
         fillWorkspace(workspace, 5, 4, [&](int x, int y) { return x == 1 && y == 2 ? value : 0; });
-        const PictureSurface picture2 = erode(QStringLiteral("1"), 5, 4);
+        const PictureSurface picture2 = erode("1", 5, 4);
         // Extent (4, 3), depth 1: the inner region is (2, 2) and (3, 2).
         expectSurface(picture2, [&](int x, int y) -> PackedColour {
             if (y == 2 && x == 2)
@@ -653,14 +653,14 @@ TEST_F(Erosion, DepthBelowOneOrWithoutANumberDrawsNothing)
     fillWorkspace(workspace, 10, 10, variedColour);
     for (const char *depth : {"0", "", "abc", "-2", "0.99"}) {
         SCOPED_TRACE(depth);
-        expectSurface(erode(QString::fromUtf8(depth), 10, 10), [](int, int) { return kBack; });
+        expectSurface(erode(depth, 10, 10), [](int, int) { return kBack; });
     }
 }
 
 TEST_F(Erosion, TheDepthSetsTheMarginLeftAlone)
 {
     fillWorkspace(workspace, 101, 81, variedColour);
-    const PictureSurface picture2 = erode(QStringLiteral("3"), 101, 81);
+    const PictureSurface picture2 = erode("3", 101, 81);
     for (int x = 0; x < 105; ++x)
         for (int y = 0; y < 85; ++y) {
             const bool inner = x >= 4 && x <= 97 && y >= 4 && y <= 77;
@@ -672,7 +672,7 @@ TEST_F(Erosion, AFractionalDepthRoundsGridIndicesAndTheDrawnPoint)
 {
     // Depth 1.5: one pass; columns 2.5, 3.5, 4.5, 5.5 land on 2, 4, 4, 6.
     fillWorkspace(workspace, 8, 8, [](int, int) { return packColour(40, 80, 120); });
-    const PictureSurface picture2 = erode(QStringLiteral("1.5"), 8, 8);
+    const PictureSurface picture2 = erode("1.5", 8, 8);
     for (int x = 0; x < 12; ++x)
         for (int y = 0; y < 12; ++y) {
             const bool drawn = (x == 2 || x == 4 || x == 6) && (y == 2 || y == 4 || y == 6);
@@ -687,7 +687,7 @@ TEST_F(Erosion, AnExtentPastTheGridsReadsZeroThereAndWritesNothing)
     // column 501 nothing at all but its left neighbour.
     fillWorkspace(workspace, 501, 6, [](int, int) { return packColour(100, 100, 100); });
     workspace.genislik = 502;
-    const PictureSurface picture2 = erode(QStringLiteral("1"), 503, 6);
+    const PictureSurface picture2 = erode("1", 503, 6);
     const auto grey = [](int v) { return packColour(v, v, v); };
     expectSurface(picture2, [&](int x, int y) -> PackedColour {
         if (x < 2 || x > 501 || y < 2 || y > 4)
@@ -707,18 +707,18 @@ TEST_F(Erosion, AnEmptyInnerRegionDrawsNothingHoweverDeep)
     fillWorkspace(workspace, 301, 301, variedColour);
     for (const char *depth : {"200", "1e12", "1e400"}) {
         SCOPED_TRACE(depth);
-        expectSurface(erode(QString::fromUtf8(depth), 301, 301), [](int, int) { return kBack; });
+        expectSurface(erode(depth, 301, 301), [](int, int) { return kBack; });
     }
 }
 
 TEST_F(Erosion, OneColourStaysAndFullBrightnessTurnsWhite)
 {
     fillWorkspace(workspace, 12, 12, [](int, int) { return packColour(9, 99, 199); });
-    PictureSurface picture2 = erode(QStringLiteral("2"), 12, 12);
+    PictureSurface picture2 = erode("2", 12, 12);
     EXPECT_EQ(picture2.Point(5, 5), packColour(9, 99, 199));
     fillWorkspace(workspace, 12, 12, variedColour);
     settings.brightness = 255;
-    picture2 = erode(QStringLiteral("2"), 12, 12);
+    picture2 = erode("2", 12, 12);
     expectSurface(picture2, [](int x, int y) { return x >= 3 && x <= 9 && y >= 3 && y <= 9 ? kWhite : kBack; });
 }
 
@@ -805,7 +805,7 @@ TEST(FastPaths, EveryEffectsStepDrawsWhatItsRuleDraws)
 {
     const struct
     {
-        QSize picture;
+        core::Size picture;
         int brightness, blueFilter;
         const char *depth, *mosaic;
     } cases[] = {{{23, 17}, 0, 0, "3", "2"}, {{40, 9}, -35, 120, "2", "3"}, {{12, 30}, 60, -90, "2.5", "1"}};
@@ -818,8 +818,8 @@ TEST(FastPaths, EveryEffectsStepDrawsWhatItsRuleDraws)
             inputs.effect = description.effect;
             inputs.brightness = c.brightness;
             inputs.blueFilter = c.blueFilter;
-            inputs.erosionText = QString::fromUtf8(c.depth);
-            inputs.mosaicText = QString::fromUtf8(c.mosaic);
+            inputs.erosionText = c.depth;
+            inputs.mosaicText = c.mosaic;
             const RunSettings settings = runSettings(inputs);
             PictureSurface stepped = processedPhotoFor(c.picture.width() + 4, c.picture.height() + 4), ruled = stepped;
             QuietRunWindows steppedWindows, ruledWindows;
@@ -923,7 +923,7 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
         PictureSurface narrow = plain(39, 34), low = plain(44, 29);
         for (const DrawTarget &box : {DrawTarget(dots), DrawTarget(recorded, record, 0), DrawTarget(narrow), DrawTarget(low)}) {
             const PictureSurface &surface = box.recording() ? recorded : *box.columns();
-            const QImage before = surface.Image();
+            const core::Picture before = surface.Image();
             EXPECT_FALSE(effect.fast(settings, workspace, box));
             EXPECT_TRUE(surface.Image() == before);
         }
@@ -1078,16 +1078,16 @@ TEST(FastPaths, ErosionAtADepthThatDrawsNothingLeavesTheGridsAsMade)
     for (const char *depth : {"0", "", "abc", "-2", "0.99", "14.5", "15", "1000000000"}) {
         SCOPED_TRACE(depth);
         PictureSurface picture2 = processedPhotoFor(40, 30);
-        const QImage before = picture2.Image();
+        const core::Picture before = picture2.Image();
         ErosionGrids grids;
-        erosionStep(shiftedSettings(), workspace, grids, QString::fromUtf8(depth), picture2);
+        erosionStep(shiftedSettings(), workspace, grids, depth, picture2);
         EXPECT_TRUE(picture2.Image() == before);
         EXPECT_EQ(firstDifference(grids, made), std::nullopt);
     }
     // A depth that draws fills them.
     ErosionGrids grids;
     PictureSurface picture2 = processedPhotoFor(40, 30);
-    erosionStep(shiftedSettings(), workspace, grids, QStringLiteral("14"), picture2);
+    erosionStep(shiftedSettings(), workspace, grids, "14", picture2);
     EXPECT_NE(firstDifference(grids, made), std::nullopt);
 }
 
@@ -1104,7 +1104,7 @@ TEST(FastPaths, ErosionsFastPathDeclinesABoxItCannotDrawStraight)
         ErosionGrids grids, copied;
         copyIntoGrids(workspace, grids);
         copyIntoGrids(workspace, copied);
-        const QImage before = surface.Image();
+        const core::Picture before = surface.Image();
         EXPECT_FALSE(erosionFast(shiftedSettings(), workspace, grids, 3, box));
         EXPECT_TRUE(surface.Image() == before);
         EXPECT_EQ(firstDifference(grids, copied), std::nullopt);
@@ -1125,7 +1125,7 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
         setUpCase(workspace, c);
         for (const auto &size : boxSizes) {
             SCOPED_TRACE(testing::Message() << c.name << ", boxes " << size.width << "x" << size.height);
-            const QSize outer(size.width, size.height);
+            const core::Size outer(size.width, size.height);
             QuietRunWindows fast(kBack, outer, size.border), rule(kBack, outer, size.border), step(kBack, outer, size.border);
             const BlackWhiteBoxes fastBoxes = fast.showBlackWhiteWindow(), ruleBoxes = rule.showBlackWhiteWindow();
             EXPECT_EQ(blackWhiteFast(settings, workspace, drawTargets(fastBoxes)), c.taken);

@@ -81,7 +81,7 @@ TEST(Histograms, BlackAndWhiteCountsTheWholePictureNotTheBoxsCorner)
     EXPECT_EQ(whole.pixels, 299 * 199);
 
     // A mean box large enough for the picture shows the same counts ...
-    QuietRunWindows large(PictureSurface::kDefaultBackColour, QSize(304, 204));
+    QuietRunWindows large(PictureSurface::kDefaultBackColour, core::Size(304, 204));
     processingRun(inputs, imported.workspace, imported.picture2, large);
     const ChannelHistograms drawn = surfaceHistograms(*large.boxes[1], 299, 199);
     EXPECT_EQ(drawn.pixels, whole.pixels);
@@ -107,7 +107,7 @@ TEST(Histograms, TheValuesTheSlidersCutAreCountedAndMakeThePositivesEndBars)
         inputs.effect = description.effect;
         inputs.brightness = 50;
         inputs.redFilter = -120;
-        inputs.erosionText = QStringLiteral("1");
+        inputs.erosionText = "1";
         const RunSettings settings = runSettings(inputs);
         const ClippedValues clipped = clippedBySliders(stored, settings);
         // Counted from the stored values one by one.
@@ -154,7 +154,7 @@ TEST(Difference, EachChannelIsHowFarTheProcessedPhotoIsFromTheOriginal)
     processed.setPixel(0, 0, qRgb(10, 200, 30)); // the same: black
     processed.setPixel(1, 0, qRgb(0, 255, 0));
     processed.setPixel(2, 1, qRgb(255, 0, 40));
-    const QImage difference = differencePicture(original, processed, processed.size());
+    const QImage difference = toQImage(differencePicture(toPicture(original), toPicture(processed), toSize(processed.size())));
     ASSERT_EQ(difference.size(), QSize(4, 3));
     const struct
     {
@@ -170,7 +170,7 @@ TEST(Difference, EachChannelIsHowFarTheProcessedPhotoIsFromTheOriginal)
     QImage negative = original;
     negative.invertPixels();
     negative.invertPixels();
-    const QImage none = differencePicture(original, negative, original.size());
+    const QImage none = toQImage(differencePicture(toPicture(original), toPicture(negative), toSize(original.size())));
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 3; ++x)
             EXPECT_EQ(none.pixel(x, y), qRgb(0, 0, 0));

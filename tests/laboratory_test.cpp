@@ -8,6 +8,7 @@
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "effects_fixtures.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ LaboratoryGrid grid(std::vector<double> weights)
 
 ThresholdRule rule(const char *text)
 {
-    return std::get<ThresholdRule>(parseThresholdRule(QString::fromLatin1(text)));
+    return std::get<ThresholdRule>(parseThresholdRule(text));
 }
 
 struct GridCase
@@ -568,13 +569,13 @@ TEST(Laboratory, RulesAreReadInEveryWritingAndRefusedWithTheirReason)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = parseThresholdRule(QString::fromUtf8(c.text));
+        const auto parsed = parseThresholdRule(c.text);
         if (*c.readBack) {
             ASSERT_TRUE(std::holds_alternative<ThresholdRule>(parsed));
-            EXPECT_EQ(thresholdRuleText(std::get<ThresholdRule>(parsed)).toStdString(), c.readBack);
+            EXPECT_EQ(thresholdRuleText(std::get<ThresholdRule>(parsed)), c.readBack);
         } else {
             ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parsed));
-            EXPECT_FALSE(std::get<LaboratoryRefusal>(parsed).message.isEmpty());
+            EXPECT_FALSE(refusalWords(std::get<LaboratoryRefusal>(parsed)).isEmpty());
         }
     }
 }
@@ -612,10 +613,10 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.text);
-        const auto parsed = parseGrid(QString::fromUtf8(c.text));
+        const auto parsed = parseGrid(c.text);
         if (c.size == 0) {
             ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parsed));
-            EXPECT_FALSE(std::get<LaboratoryRefusal>(parsed).message.isEmpty());
+            EXPECT_FALSE(refusalWords(std::get<LaboratoryRefusal>(parsed)).isEmpty());
             continue;
         }
         ASSERT_TRUE(std::holds_alternative<LaboratoryGrid>(parsed));
@@ -624,33 +625,33 @@ TEST(Laboratory, WeightListsAreReadOrRefused)
         EXPECT_EQ(g.weights[0], c.first);
         EXPECT_EQ(g.weights[std::size_t(g.count() - 1)], c.last);
     }
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("0"))));
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("-0.0"))));
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor(QStringLiteral("iki"))));
-    EXPECT_EQ(std::get<double>(parseDivisor(QStringLiteral("2,5"))), 2.5);
-    EXPECT_EQ(std::get<int>(parseOffset(QStringLiteral("-40"))), -40);
-    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("1.5"))));
-    EXPECT_EQ(parseWeight(QStringLiteral("-0,25")), -0.25);
-    EXPECT_FALSE(parseWeight(QStringLiteral("")).has_value());
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("0")));
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("-0.0")));
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseDivisor("iki")));
+    EXPECT_EQ(std::get<double>(parseDivisor("2,5")), 2.5);
+    EXPECT_EQ(std::get<int>(parseOffset("-40")), -40);
+    EXPECT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset("1.5")));
+    EXPECT_EQ(parseWeight("-0,25"), -0.25);
+    EXPECT_FALSE(parseWeight("").has_value());
     // Beyond the ranges: what is wrong said, the value as typed.
     const struct
     {
         std::variant<double, LaboratoryRefusal> divisorOrNot;
         const char *told;
     } outOfRange[] = {
-        {parseDivisor(QStringLiteral("1e400")), "Bölen 1e400 çok büyük"},
-        {parseDivisor(QStringLiteral("0.0000005")), "Bölen 0.0000005 çok ince"},
-        {readWeight(QStringLiteral("1e308")), "1e308 çok büyük: bir ağırlık en çok bir milyon olabilir."},
+        {parseDivisor("1e400"), "Bölen 1e400 çok büyük"},
+        {parseDivisor("0.0000005"), "Bölen 0.0000005 çok ince"},
+        {readWeight("1e308"), "1e308 çok büyük: bir ağırlık en çok bir milyon olabilir."},
     };
     for (const auto &c : outOfRange) {
         SCOPED_TRACE(c.told);
         ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(c.divisorOrNot));
-        EXPECT_TRUE(std::get<LaboratoryRefusal>(c.divisorOrNot).message.contains(QString::fromUtf8(c.told)))
-            << std::get<LaboratoryRefusal>(c.divisorOrNot).message.toStdString();
+        EXPECT_TRUE(refusalWords(std::get<LaboratoryRefusal>(c.divisorOrNot)).contains(QString::fromUtf8(c.told)))
+            << refusalWords(std::get<LaboratoryRefusal>(c.divisorOrNot)).toStdString();
     }
-    EXPECT_EQ(std::get<int>(parseOffset(QStringLiteral("-100000"))), -100000);
-    ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))));
-    EXPECT_TRUE(std::get<LaboratoryRefusal>(parseOffset(QStringLiteral("100001"))).message.contains(QStringLiteral("aralığın dışında")));
+    EXPECT_EQ(std::get<int>(parseOffset("-100000")), -100000);
+    ASSERT_TRUE(std::holds_alternative<LaboratoryRefusal>(parseOffset("100001")));
+    EXPECT_TRUE(refusalWords(std::get<LaboratoryRefusal>(parseOffset("100001"))).contains(QStringLiteral("aralığın dışında")));
 
     LaboratorySettings s;
     s.divisor = 0;
@@ -859,7 +860,7 @@ TEST(Laboratory, TheWorkingStatesEveryProductDivisionAndCondition)
         s.operation = operation;
         const LoopListing listing = laboratoryListing(s);
         ASSERT_GE(listing.drawLine, 0);
-        EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("PSet")));
+        EXPECT_TRUE(listingWords(listing)[listing.drawLine].contains(QStringLiteral("PSet")));
     }
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
+#include "effects/effectwords.h"
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
@@ -51,9 +52,9 @@ void fill(ImageWorkspace &workspace, const PracticePicture &picture)
 // What a normal run of `inputs` shows at (x, y): on the processed photo, or
 // for black and white on the mean box, each the picture's size, over a
 // background of its own.
-PackedColour normalRunAt(const ImageWorkspace &workspace, const RunInputs &inputs, QPoint at, PackedColour back)
+PackedColour normalRunAt(const ImageWorkspace &workspace, const RunInputs &inputs, core::Point at, PackedColour back)
 {
-    const QSize inner(int(workspace.genislik) + 1, int(workspace.yukseklik) + 1);
+    const core::Size inner(int(workspace.genislik) + 1, int(workspace.yukseklik) + 1);
     PictureSurface picture2(inner.width(), inner.height(), {false, false, PictureSurface::Border::None}, back);
     QuietRunWindows windows(back, inner, PictureSurface::Border::None);
     processingRun(inputs, workspace, picture2, windows);
@@ -128,7 +129,7 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
                         break;
                     case AnswerForm::Source:
                         // The source's adjusted colour is what the run drew.
-                        EXPECT_EQ(QPoint(q.answer[0], q.answer[1]), pixel.source);
+                        EXPECT_EQ(core::Point(q.answer[0], q.answer[1]), pixel.source);
                         EXPECT_EQ(q.answer[2], -1);
                         EXPECT_EQ(adjustedColour(runSettings(q.inputs), workspace, q.answer[0], q.answer[1]), onGrey);
                         break;
@@ -170,14 +171,14 @@ TEST(Practice, EveryEffectHasALevelAndItsAnswerForm)
         for (const Effect effect : effectsOfLevel(PracticeLevel(l))) {
             asked.insert(effect);
             RunInputs inputs;
-            inputs.erosionText = QStringLiteral("1");
+            inputs.erosionText = "1";
             if (PracticeLevel(l) != PracticeLevel::OneChannel && PracticeLevel(l) != PracticeLevel::ErosionDeep) {
                 EXPECT_EQ(levelOf(effect, inputs), PracticeLevel(l)) << describe(effect).fileWord;
             }
         }
     EXPECT_EQ(asked.size(), effectTable().size());
     RunInputs deep;
-    deep.erosionText = QStringLiteral("2");
+    deep.erosionText = "2";
     EXPECT_EQ(levelOf(Effect::Erosion, deep), PracticeLevel::ErosionDeep);
 }
 
@@ -728,7 +729,7 @@ TEST(PracticeRound, TheMainWindowsEffectAndSettingsAreEveryQuestions)
     fillWithLeftovers(workspace, 30, 24);
     RunInputs inputs;
     inputs.effect = Effect::Erosion;
-    inputs.erosionText = QStringLiteral("2");
+    inputs.erosionText = "2";
     inputs.brightness = 30;
     inputs.blueFilter = -40;
     const PracticeRound round(workspace, 4711, 4, inputs);

@@ -89,10 +89,10 @@ protected:
         inputs.redFilter = c.red;
         inputs.greenFilter = c.green;
         inputs.blueFilter = c.blue;
-        inputs.mosaicText = QStringLiteral("3");
-        inputs.lowerText = QStringLiteral("64.5");
-        inputs.upperText = QStringLiteral("180");
-        inputs.erosionText = QStringLiteral("3");
+        inputs.mosaicText = "3";
+        inputs.lowerText = "64.5";
+        inputs.upperText = "180";
+        inputs.erosionText = "3";
         // The processed-photo box as the import sizes it: the outer size of the
         // original photo, whose border adds two pixels each side; it has none of its own.
         picture2 = std::make_unique<PictureSurface>(c.width + 4, c.height + 4,
@@ -161,7 +161,7 @@ TEST_P(Reference, FrostedGlassAtEveryMosaicSize)
 {
     for (int a = 1; a <= 4; ++a) {
         SCOPED_TRACE(a);
-        inputs.mosaicText = QString::number(a);
+        inputs.mosaicText = QString::number(a).toStdString();
         picture2->Cls();
         runEffect(Effect::FrostedGlass);
         // Dot centres a + 1, 2a + 1, ... up to the extent less a; a pixel shows
@@ -268,7 +268,7 @@ TEST_P(Reference, ErosionAtWholeAndFractionalDepthsUpToTheEmptyRegion)
         if (depth < 0)
             continue;
         SCOPED_TRACE(depth);
-        inputs.erosionText = QString::number(depth);
+        inputs.erosionText = QString::number(depth).toStdString();
         picture2->Cls();
         runEffect(Effect::Erosion);
         expectErosion(depth);

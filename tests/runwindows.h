@@ -12,15 +12,15 @@
 class QuietRunWindows : public RunWindowSteps
 {
 public:
-    explicit QuietRunWindows(PackedColour back = PictureSurface::kDefaultBackColour, QSize outer = QSize(233, 161),
+    explicit QuietRunWindows(PackedColour back = PictureSurface::kDefaultBackColour, core::Size outer = core::Size(233, 161),
                              PictureSurface::Border border = PictureSurface::Border::FixedSingle)
     {
         for (auto &box : boxes)
             box = std::make_unique<PictureSurface>(outer.width(), outer.height(),
                                                    PictureSurface::Settings{false, false, border}, back);
     }
-    void showMessage(const QString &, const QString &) override {}
-    void setMosaicText(const QString &) override {}
+    void showMessage(const char *, const char *) override {}
+    void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
     BlackWhiteBoxes showBlackWhiteWindow() override
     {

@@ -53,8 +53,8 @@ std::unique_ptr<StepSource> sepiaSlowSteps(const SlowRun &run)
 
 LoopListing sepiaListing()
 {
-    return pointRuleListing(kSepia, {adjustedListingLine(), QStringLiteral("    o = (r + g + b) / 3, yuvarlanır"),
-                                     QStringLiteral("    Picture2.PSet (x, y), RGB(o + 40, o + 20, o − 20)")});
+    return pointRuleListing(kSepia, {adjustedListingLine(), "    o = (r + g + b) / 3, yuvarlanır",
+                                     "    Picture2.PSet (x, y), RGB(o + 40, o + 20, o − 20)"});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 
@@ -21,8 +22,8 @@ RunInputs inputsFor(Effect effect, const char *depth = "3", const char *mosaic =
     inputs.effect = effect;
     inputs.brightness = 40;
     inputs.redFilter = -70;
-    inputs.erosionText = QString::fromUtf8(depth);
-    inputs.mosaicText = QString::fromUtf8(mosaic);
+    inputs.erosionText = depth;
+    inputs.mosaicText = mosaic;
     return inputs;
 }
 
@@ -63,7 +64,7 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, shownBefore(x, y));
         QuietRunWindows run, kept, replayed;
-        const QImage beforeRun = before.Image();
+        const core::Picture beforeRun = before.Image();
 
         PictureSurface normal = before;
         processingRun(inputs, fixture.workspace, normal, run);
@@ -135,7 +136,7 @@ TEST(SlowMotion, AnImportTellsItsPixelsInTheOrderOfItsTwoPasses)
 {
     // A picture that fits the workspace (captured by whole columns) and one
     // whose box reaches past it (captured pixel by pixel).
-    for (const QSize size : {QSize(6, 4), QSize(3, 505)}) {
+    for (const core::Size size : {core::Size(6, 4), core::Size(3, 505)}) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());
         const ImportedPicture normal(makePicture(size.width(), size.height(), variedColour));
         ImageWorkspace workspace;
@@ -148,7 +149,7 @@ TEST(SlowMotion, AnImportTellsItsPixelsInTheOrderOfItsTwoPasses)
             for (int x = 1; x <= lastX; ++x)
                 for (int y = 1; y <= lastY; ++y, ++n) {
                     EXPECT_EQ(steps[n].kind, kind);
-                    EXPECT_EQ(QPoint(steps[n].x, steps[n].y), QPoint(x, y)) << n;
+                    EXPECT_EQ(core::Point(steps[n].x, steps[n].y), core::Point(x, y)) << n;
                 }
         // And it is the import itself: the same workspace as without the watch.
         for (int x = 0; x <= lastX + 1; ++x)
@@ -169,7 +170,7 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
     {
         Effect effect;
         const char *depth, *mosaic;
-        QSize picture;
+        core::Size picture;
         double stoppedAt; // the share of the steps drawn
     };
     const std::vector<StopCase> cases = withEveryEffect<StopCase>({
@@ -212,11 +213,11 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
             if (step.kind == RecordedStep::Kind::Refresh)
                 redraw(undrawn, step);
         }
-        const RunWorking working(inputs, fixture.workspace, boxNumber == 2 ? QSize(int(shown.ScaleWidth()), int(shown.ScaleHeight())) : QSize());
+        const RunWorking working(inputs, fixture.workspace, boxNumber == 2 ? std::optional(core::Size(int(shown.ScaleWidth()), int(shown.ScaleHeight()))) : std::nullopt);
         int failures = 0, drawnSeen = 0, waitingSeen = 0;
         for (int x = 0; x < shown.ScaleWidth() && failures < 5; ++x)
             for (int y = 0; y < shown.ScaleHeight() && failures < 5; ++y) {
-                const StepsAtPixel at = stepsAtPixel(recorded.steps, taken, boxNumber, QPoint(x, y));
+                const StepsAtPixel at = stepsAtPixel(recorded.steps, taken, boxNumber, core::Point(x, y));
                 const RunStop stop{true, at.done, at.all, at.lastDraw, at.refreshed};
                 const bool words = (x * 5 + y) % 37 == 0;
                 const PixelWorking pixel = working.at(x, y, stop, words ? RunWorking::Words::Written : RunWorking::Words::Left);
@@ -251,10 +252,10 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
     {
         Effect effect;
         const char *depth, *mosaic;
-        QSize picture;
+        core::Size picture;
         // The processed photo's size and draw width; an empty size is the
         // one the import gives it.
-        QSize box;
+        core::Size box;
         int drawWidth;
     };
     const std::vector<StreamCase> cases = withEveryEffect<StreamCase>({
@@ -292,7 +293,7 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
         before.setDrawWidth(c.drawWidth);
-        const QImage beforeRun = before.Image();
+        const core::Picture beforeRun = before.Image();
         RecordingRunWindows keptWindows, madeWindows, normalWindows;
 
         const RecordedRun whole = recordProcessingRun(inputs, fixture.workspace, before, keptWindows, 1u << 20);
@@ -316,13 +317,13 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         for (int box = 0; box <= 5; ++box)
             for (int x = -1; x <= c.picture.width() + 1 && mismatches < 5; ++x)
                 for (int y = -1; y <= c.picture.height() + 1 && mismatches < 5; ++y)
-                    if (source->drawsAt(box, QPoint(x, y)) != stepsAtPixel(whole.steps, 0, box, QPoint(x, y)).all) {
-                        ADD_FAILURE() << "draws at (" << x << ", " << y << ") of box " << box << ": " << source->drawsAt(box, QPoint(x, y))
-                                      << ", kept whole " << stepsAtPixel(whole.steps, 0, box, QPoint(x, y)).all;
+                    if (source->drawsAt(box, core::Point(x, y)) != stepsAtPixel(whole.steps, 0, box, core::Point(x, y)).all) {
+                        ADD_FAILURE() << "draws at (" << x << ", " << y << ") of box " << box << ": " << source->drawsAt(box, core::Point(x, y))
+                                      << ", kept whole " << stepsAtPixel(whole.steps, 0, box, core::Point(x, y)).all;
                         ++mismatches;
                     }
         if (c.effect == Effect::Erosion && draws > 0) {
-            EXPECT_GT(source->drawsAt(0, QPoint(whole.steps.back().x, whole.steps.back().y)), 0);
+            EXPECT_GT(source->drawsAt(0, core::Point(whole.steps.back().x, whole.steps.back().y)), 0);
         }
 
         // The parts one after the other are the steps kept whole.

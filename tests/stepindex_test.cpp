@@ -21,7 +21,7 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
     {
         Effect effect;
         const char *depth, *mosaic;
-        QSize picture;
+        core::Size picture;
         // Some pixel is drawn on more than once (erosion's passes,
         // overlapping dots).
         bool drawnAgain;
@@ -41,8 +41,8 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
         RunInputs inputs;
         inputs.effect = c.effect;
         inputs.brightness = 40;
-        inputs.erosionText = QString::fromUtf8(c.depth);
-        inputs.mosaicText = QString::fromUtf8(c.mosaic);
+        inputs.erosionText = c.depth;
+        inputs.mosaicText = c.mosaic;
         QuietRunWindows windows;
         const RecordedRun recorded = recordProcessingRun(inputs, fixture.workspace, fixture.picture2, windows, 1u << 22);
         ASSERT_FALSE(recorded.overflowed);
@@ -61,8 +61,8 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
                         // The wide picture at one column in five, and about the box's edge.
                         if (c.picture.width() > 100 && x % 5 != 0 && std::abs(x - 229) > 2)
                             continue;
-                        const StepsAtPixel want = stepsAtPixel(recorded.steps, taken, box, QPoint(x, y));
-                        const StepsAtPixel got = index.at(taken, QPoint(x, y));
+                        const StepsAtPixel want = stepsAtPixel(recorded.steps, taken, box, core::Point(x, y));
+                        const StepsAtPixel got = index.at(taken, core::Point(x, y));
                         reached += want.done > 0 && want.done < want.all;
                         if (std::tie(got.done, got.all, got.refreshed) != std::tie(want.done, want.all, want.refreshed)
                             || got.lastDraw != want.lastDraw) {
@@ -81,7 +81,7 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
     // Far past any box: asked of the steps themselves.
     std::vector<RecordedStep> far{{RecordedStep::Kind::Draw, 0, 3, 2000, -1500, 0}, {RecordedStep::Kind::Draw, 0, 1, 2, 2, 0}};
     const StepIndex index(far, 0);
-    for (const QPoint pixel : {QPoint(2000, -1500), QPoint(2001, -1499), QPoint(2, 2), QPoint(3, 3)}) {
+    for (const core::Point pixel : {core::Point(2000, -1500), core::Point(2001, -1499), core::Point(2, 2), core::Point(3, 3)}) {
         const StepsAtPixel want = stepsAtPixel(far, 1, 0, pixel), got = index.at(1, pixel);
         EXPECT_EQ(std::tie(got.done, got.all), std::tie(want.done, want.all)) << pixel.x() << ", " << pixel.y();
     }

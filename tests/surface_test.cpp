@@ -4,7 +4,9 @@
 #include "effects/rounding.h"
 #include "surface/drawtarget.h"
 
+#include <QPainter>
 #include <gtest/gtest.h>
+#include <iterator>
 
 namespace {
 
@@ -75,7 +77,7 @@ TEST(Surface, RefreshWipesDrawingsOnlyWithoutAutoRedrawAndClsAlways)
     for (bool autoRedraw : {false, true}) {
         SCOPED_TRACE(autoRedraw);
         PictureSurface surface = plainSurface(autoRedraw);
-        surface.setPicture(picture);
+        surface.setPicture(toPicture(picture));
         surface.PSet(1, 1, 5);
         surface.PSet(6, 6, 5);
         surface.Refresh();
@@ -93,7 +95,7 @@ TEST(Surface, AutoSizeGivesTheInnerAreaThePictureSizeInsideItsBorder)
 {
     PictureSurface original = makeOriginalPhoto();
     EXPECT_EQ(original.ScaleWidth(), 53.0f - 4);
-    original.setPicture(makePicture(300, 200, variedColour));
+    original.setPicture(toPicture(makePicture(300, 200, variedColour)));
     EXPECT_EQ(original.ScaleWidth(), 300.0f);
     EXPECT_EQ(original.ScaleHeight(), 200.0f);
     EXPECT_EQ(original.Width(), 304.0f);
@@ -102,7 +104,7 @@ TEST(Surface, AutoSizeGivesTheInnerAreaThePictureSizeInsideItsBorder)
 
     // Without AutoSize the box keeps its size and shows the top-left part.
     PictureSurface fixed = plainSurface(true);
-    fixed.setPicture(makePicture(300, 200, variedColour));
+    fixed.setPicture(toPicture(makePicture(300, 200, variedColour)));
     EXPECT_EQ(fixed.ScaleWidth(), 10.0f);
     EXPECT_EQ(fixed.Point(9, 7), variedColour(9, 7));
 }
@@ -129,9 +131,65 @@ TEST(Surface, TransparentPicturePixelsShowTheBackground)
     picture.setPixel(0, 0, qRgba(0, 0, 0, 0));
     picture.setPixel(1, 0, qRgba(255, 0, 0, 255));
     PictureSurface surface = plainSurface(true);
-    surface.setPicture(picture);
+    surface.setPicture(toPicture(picture));
     EXPECT_EQ(surface.Point(0, 0), kBack);
     EXPECT_EQ(surface.Point(1, 0), 255);
+}
+
+// Every coverage 0..255 over two backgrounds, in each format a decoded
+// picture may come in: the surface's own mixing gives the pixels Qt's
+// painter gives for the same picture drawn over the same background.
+TEST(Surface, PicturesOverTheBackgroundMixAsQtsPainterMixesThem)
+{
+    const QRgb colours[] = {qRgb(0, 0, 0), qRgb(255, 255, 255), qRgb(200, 100, 50), qRgb(1, 128, 254), qRgb(77, 3, 160)};
+    QImage straight(256, int(std::size(colours)), QImage::Format_ARGB32);
+    for (int y = 0; y < straight.height(); ++y)
+        for (int a = 0; a < 256; ++a)
+            straight.setPixel(a, y, qRgba(qRed(colours[y]), qGreen(colours[y]), qBlue(colours[y]), a));
+    QImage indexed(3, 1, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgba(0, 0, 0, 0), qRgb(10, 20, 30), qRgba(250, 5, 90, 255)});
+    for (int x = 0; x < 3; ++x)
+        indexed.setPixel(x, 0, uint(x));
+    const struct
+    {
+        const char *name;
+        QImage picture;
+    } cases[] = {
+        {"straight alpha", straight},
+        {"premultiplied alpha", straight.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+        {"opaque", straight.convertToFormat(QImage::Format_RGB32)},
+        {"palette with a transparent entry", indexed},
+    };
+    for (const PackedColour back : {PackedColour(0x00C8D0D4), PackedColour(0x00FF00FF)})
+        for (const auto &c : cases) {
+            PictureSurface surface(c.picture.width(), c.picture.height(), {true, false, PictureSurface::Border::None}, back);
+            surface.setPicture(toPicture(c.picture));
+            QImage painted(c.picture.size(), QImage::Format_RGB32);
+            painted.fill(toQRgb(back));
+            QPainter(&painted).drawImage(0, 0, c.picture);
+            for (int y = 0; y < painted.height(); ++y)
+                for (int x = 0; x < painted.width(); ++x)
+                    ASSERT_EQ(surface.Point(x, y), fromQRgb(painted.pixel(x, y)))
+                        << c.name << " at (" << x << ", " << y << ") over " << back;
+        }
+}
+
+// The surface as a QImage for the windows: its own pixels without a copy,
+// and a copy with pixels of its own that drawing on the surface leaves.
+TEST(Surface, TheWindowsSeeTheSurfacesOwnPixels)
+{
+    PictureSurface surface = plainSurface(true);
+    surface.PSet(2, 3, packColour(9, 8, 7));
+    const QImage view = qImageView(surface.shownImage());
+    const QImage copy = toQImage(surface.shownImage());
+    EXPECT_EQ(view.constBits(), reinterpret_cast<const uchar *>(surface.shownImage().bits()));
+    EXPECT_EQ(view.format(), QImage::Format_RGB32);
+    EXPECT_EQ(view.size(), QSize(10, 8));
+    EXPECT_EQ(view.pixel(2, 3), qRgb(9, 8, 7));
+    surface.PSet(2, 3, packColour(1, 2, 3));
+    EXPECT_EQ(view.pixel(2, 3), qRgb(1, 2, 3));
+    EXPECT_EQ(copy.pixel(2, 3), qRgb(9, 8, 7));
+    EXPECT_EQ(toPicture(copy).pixel(2, 3), toQRgb(packColour(9, 8, 7)));
 }
 
 TEST(Surface, AnnouncesGeometryAndRepaintsButNotSinglePixels)

@@ -7,6 +7,7 @@
 #include "effects/practice.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 #include "runwindows.h"
 #include "testeffects.h"
@@ -98,11 +99,11 @@ TEST(TenthEffect, ItsWorkingEndsAtTheColourDrawnAndItsLoopDrawsLast)
     const ImportedPicture fixture(makePicture(6, 5, darkAndBright));
     const RunInputs inputs = sepiaInputs();
     const RunWorking run(inputs, fixture.workspace);
-    for (const QPoint at : {QPoint(1, 1), QPoint(3, 2), QPoint(5, 4)}) {
+    for (const core::Point at : {core::Point(1, 1), core::Point(3, 2), core::Point(5, 4)}) {
         const PixelWorking working = run.at(at.x(), at.y());
         EXPECT_TRUE(working.drawn);
         EXPECT_EQ(working.colour, sepiaOf(fixture.workspace.renk(at.x(), at.y()), inputs));
-        EXPECT_EQ(working.reach, std::vector<QPoint>{at});
+        EXPECT_EQ(working.reach, std::vector<core::Point>{at});
         // The stored channels, each adjusted, their mean, the colour drawn.
         ASSERT_EQ(working.steps.size(), 6u);
         EXPECT_TRUE(std::holds_alternative<step::MeanOfThree>(working.steps[4].numbers));
@@ -111,7 +112,7 @@ TEST(TenthEffect, ItsWorkingEndsAtTheColourDrawnAndItsLoopDrawsLast)
     EXPECT_FALSE(run.at(6, 1).drawn);
     const LoopListing listing = loopListing(kTestSepia);
     ASSERT_EQ(listing.drawLine, int(listing.lines.size()) - 1);
-    EXPECT_TRUE(listing.lines[listing.drawLine].contains(QStringLiteral("o + 40")));
+    EXPECT_TRUE(listingWords(listing)[listing.drawLine].contains(QStringLiteral("o + 40")));
     EXPECT_EQ(listing.refreshLine, -1);
 }
 

@@ -12,7 +12,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/translations/goruntu_en.ts" "$work/goruntu_en.ts"
 # (lupdate warns of classes it meets before their headers; the texts are found all the same.)
-(cd "$root" && "$lupdate" -silent -no-obsolete -locations none ui platform surface workspace effects batch -ts "$work/goruntu_en.ts" 2>/dev/null)
+(cd "$root" && "$lupdate" -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=GORUNTU_TEXT ui platform surface workspace effects batch -ts "$work/goruntu_en.ts" 2>/dev/null)
 if grep -n 'type="unfinished"' "$work/goruntu_en.ts"; then
   echo "Texts without English: run lupdate and add them to translations/english.py (see its first lines)." >&2
   exit 1

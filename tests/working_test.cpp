@@ -8,6 +8,7 @@
 #include "effects/histogram.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "effects_fixtures.h"
 
 #include <QDir>
@@ -82,10 +83,10 @@ RunInputs inputsOf(const LensCase &c)
     inputs.redFilter = c.red;
     inputs.greenFilter = c.green;
     inputs.blueFilter = c.blue;
-    inputs.mosaicText = QString::fromUtf8(c.mosaic);
-    inputs.lowerText = QString::fromUtf8(c.lower);
-    inputs.upperText = QString::fromUtf8(c.upper);
-    inputs.erosionText = QString::fromUtf8(c.erosion);
+    inputs.mosaicText = c.mosaic;
+    inputs.lowerText = c.lower;
+    inputs.upperText = c.upper;
+    inputs.erosionText = c.erosion;
     return inputs;
 }
 
@@ -113,7 +114,7 @@ void expectWorkingsOf(const RunWorking &working, const PictureSurface &a, const 
 
 TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
 {
-    for (const QSize size : {QSize(1, 1), QSize(2, 3), QSize(17, 500), QSize(40, 31), QSize(501, 501)}) {
+    for (const core::Size size : {core::Size(1, 1), core::Size(2, 3), core::Size(17, 500), core::Size(40, 31), core::Size(501, 501)}) {
         const ImportedPicture imported(makePicture(size.width(), size.height(), lensColour));
         for (const LensCase &c : kCases) {
             // The large picture takes one case of each effect, the others all.
@@ -126,7 +127,7 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
             const RunWorking working(inputs, imported.workspace);
             if (describe(c.effect).drawsOnBlackWhiteWindow) {
                 // The black and white window's boxes, as large as the picture.
-                const QSize outer = size + QSize(4, 4);
+                const core::Size outer(size.width() + 4, size.height() + 4);
                 QuietRunWindows a(0x00102030, outer, PictureSurface::Border::None);
                 QuietRunWindows b(0x00302010, outer, PictureSurface::Border::None);
                 runOnBoxesShowing(inputs, imported.workspace, a, 0x00ABCDEF);
@@ -184,8 +185,8 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrewOverLeftovers)
     QuietRunWindows a(0x00102030), b(0x00302010); // 233 x 161 with their borders: 229 x 157 inside
     runOnBoxesShowing(inputs, large.workspace, a, 0x00ABCDEF);
     runOnBoxesShowing(inputs, large.workspace, b, 0x00FEDCBA);
-    const QSize box(int(a.boxes[1]->ScaleWidth()), int(a.boxes[1]->ScaleHeight()));
-    ASSERT_EQ(box, QSize(229, 157));
+    const core::Size box(int(a.boxes[1]->ScaleWidth()), int(a.boxes[1]->ScaleHeight()));
+    ASSERT_EQ(box, core::Size(229, 157));
     const RunWorking working(inputs, large.workspace, box);
     for (int k = 0; k < 5; ++k)
         expectWorkingsOf(working, *a.boxes[std::size_t(k)], *b.boxes[std::size_t(k)], k);
@@ -237,7 +238,7 @@ TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
 {
     struct DepthCase
     {
-        QSize earlier, picture;
+        core::Size earlier, picture;
         const char *depth;
         int brightness, redFilter;
     };
@@ -265,7 +266,7 @@ TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
         ASSERT_NE(workspace.kanal(c.picture.width(), 5, kRed), 0); // the larger picture's, left over
         RunInputs inputs;
         inputs.effect = Effect::Erosion;
-        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.erosionText = c.depth;
         inputs.brightness = c.brightness;
         inputs.redFilter = c.redFilter;
         PictureSurface a = boxBefore(imported.picture2, 0x00102030, 0x00ABCDEF);
@@ -337,7 +338,7 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     inputs.brightness = 250;
     inputs.redFilter = 20;
     const PixelWorking flipped = pixelWorking(inputs, workspace, 1, 0);
-    EXPECT_EQ(flipped.source, QPoint(1, 3));
+    EXPECT_EQ(flipped.source, core::Point(1, 3));
     EXPECT_TRUE(wordsOf(flipped).join('\n').contains("255'i aşıyor, 255 olur")) << wordsOf(flipped).join('\n').toStdString();
     // The bottom row is left undrawn: the box keeps what it showed there.
     EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir"));
@@ -361,12 +362,12 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
     struct SaysCase
     {
         Effect effect;
-        QSize picture;
-        QPoint pixel;
+        core::Size picture;
+        core::Point pixel;
         const char *depth, *upper;
         int brightness, greenFilter;
         const char *says, *saysNot;
-        QSize box;
+        std::optional<core::Size> box;
     };
     const SaysCase cases[] = {
         {Effect::EdgeLines, {6, 5}, {1, 1}, "3", "128", 0, 0, "5 komşu sütun ya da satır 0'da", "daha büyük", {}},
@@ -381,16 +382,16 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
         {Effect::ColourRange, {6, 5}, {2, 2}, "3", "128", 0, 0, "[64; 128]", "yazıldı", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 50, -20, " + 50 (parlaklık) − 20 (yeşil filtre) = ", "+ -20", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
-        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", {229, 157}},
-        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", {229, 157}},
+        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", core::Size(229, 157)},
+        {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", core::Size(229, 157)},
     };
     for (const SaysCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " at (" << c.pixel.x() << ", " << c.pixel.y() << "): " << c.says);
         const ImportedPicture imported(makePicture(c.picture.width(), c.picture.height(), lensColour));
         RunInputs inputs;
         inputs.effect = c.effect;
-        inputs.erosionText = QString::fromUtf8(c.depth);
-        inputs.upperText = QString::fromUtf8(c.upper);
+        inputs.erosionText = c.depth;
+        inputs.upperText = c.upper;
         inputs.brightness = c.brightness;
         inputs.greenFilter = c.greenFilter;
         const PixelWorking pixel = RunWorking(inputs, imported.workspace, c.box).at(c.pixel.x(), c.pixel.y());
@@ -420,7 +421,7 @@ TEST(TeachingLens, TheErosionCaptionCountsTheRunsPasses)
     struct CaptionCase
     {
         const char *depth;
-        QPoint pixel;
+        core::Point pixel;
         // Draws at the pixel done of all (0 of 0: the finished run), paused or stopped.
         int done, all;
         bool stopped;
@@ -443,7 +444,7 @@ TEST(TeachingLens, TheErosionCaptionCountsTheRunsPasses)
         SCOPED_TRACE(testing::Message() << "depth " << c.depth << ", " << c.done << " of " << c.all << " draws, pass " << c.pass);
         RunInputs inputs;
         inputs.effect = Effect::Erosion;
-        inputs.erosionText = QString::fromUtf8(c.depth);
+        inputs.erosionText = c.depth;
         const RunWorking run(inputs, imported.workspace);
         const PixelWorking pixel = c.all > 0 ? run.at(c.pixel.x(), c.pixel.y(), RunStop{c.stopped, c.done, c.all})
                                              : run.at(c.pixel.x(), c.pixel.y());
@@ -460,7 +461,7 @@ TEST(TeachingLens, AnErosionPassCarriesItsChannelsAndReadsItsFourNeighbours)
     inputs.effect = Effect::Erosion;
     inputs.erosionText = "2";
     inputs.brightness = 30;
-    const QPoint at(5, 4);
+    const core::Point at(5, 4);
     const PixelWorking pixel = pixelWorking(inputs, imported.workspace, at.x(), at.y());
     ASSERT_TRUE(pixel.drawn);
 
@@ -477,7 +478,7 @@ TEST(TeachingLens, AnErosionPassCarriesItsChannelsAndReadsItsFourNeighbours)
     for (int k = 1; k <= 2; ++k) {
         const WorkingStep &pass = *passes[std::size_t(k - 1)];
         EXPECT_EQ(std::get<step::ErosionPass>(pass.numbers).k, k);
-        EXPECT_EQ(pass.reads, (std::vector<QPoint>{at + QPoint(k, 0), at - QPoint(k, 0), at + QPoint(0, k), at - QPoint(0, k)}));
+        EXPECT_EQ(pass.reads, (std::vector<core::Point>{at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k), at - core::Point(0, k)}));
         ASSERT_EQ(pass.parts.size(), 3u);
         for (int c = 0; c < 3; ++c) {
             const auto &channel = std::get<step::ErosionChannel>(pass.parts[std::size_t(c)].numbers);

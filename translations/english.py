@@ -12,7 +12,7 @@
 # (lupdate's own writes quotes as entities), only when that changes a byte
 # of it, so that lupdate's run alone leaves no difference behind; otherwise
 # it is not touched at all:
-#   /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none ui platform surface workspace effects batch -ts translations/goruntu_en.ts
+#   /usr/lib/qt6/bin/lupdate -silent -no-obsolete -locations none -tr-function-alias QT_TRANSLATE_NOOP+=GORUNTU_TEXT ui platform surface workspace effects batch -ts translations/goruntu_en.ts
 #   python3 translations/english.py
 # It fails when an unfinished text has no English here. A counted text (a
 # source with %n, numerus="yes") has a pair here: its English for one and for

@@ -48,7 +48,7 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
     // mean-based rendering, as "Kaydet" does, under a name of the user's own.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
-        windows_.savePictureAs(this, Picture2->surface().Image(), windows_.form1().proposedSaveName(QLatin1String(describe(Effect::BlackWhite).fileWord)));
+        windows_.savePictureAs(this, toQImage(Picture2->surface().shownImage()), windows_.form1().proposedSaveName(QLatin1String(describe(Effect::BlackWhite).fileWord)));
     });
 
     setObjectName(QStringLiteral("Form4"));
@@ -107,7 +107,7 @@ void BlackWhiteWindow::command1Click()
 
 void BlackWhiteWindow::command2Click()
 {
-    windows_.savePictureFile(this, Picture2->surface().Image(), QStringLiteral("~~~siyahbeyaz.bmp"));
+    windows_.savePictureFile(this, toQImage(Picture2->surface().shownImage()), QStringLiteral("~~~siyahbeyaz.bmp"));
 }
 
 void BlackWhiteWindow::closeEvent(QCloseEvent *event)

@@ -3,6 +3,7 @@
 #include "ui/helpwindow.h"
 
 #include "effects/effect.h"
+#include "effects/effectwords.h"
 #include "ui/filelists.h"
 
 #include <QCoreApplication>

@@ -3,6 +3,7 @@
 #include "ui/histogrampanel.h"
 
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QAccessible>
 #include <QGridLayout>

@@ -3,10 +3,13 @@
 #include "ui/laboratorypanel.h"
 
 #include "effects/laboratoryworking.h"
+#include "effects/workingwords.h"
+#include "effects/laboratorywords.h"
 #include "ui/accessibility.h"
 #include "ui/picturebox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -280,7 +283,7 @@ void LaboratoryPanel::presetChosen(int index)
     presetLine->setText(QCoreApplication::translate("Laboratory", description.line));
 }
 
-std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() const
+std::variant<LaboratoryRun, QString> LaboratoryPanel::requestedRun() const
 {
     LaboratoryRun run;
     LaboratorySettings &s = run.settings;
@@ -288,29 +291,29 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
     const int size = gridSize->currentIndex() == 1 ? 5 : 3;
     s.grid.size = size;
     for (int i = 0; i < size * size; ++i) {
-        const auto w = readWeight(weights[std::size_t(i / size * 5 + i % size)]->text());
+        const auto w = readWeight(weights[std::size_t(i / size * 5 + i % size)]->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
-            return LaboratoryRefusal{tr("Satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+            return tr("Satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(refusalWords(*no));
         s.grid.weights[std::size_t(i)] = std::get<double>(w);
     }
     if (!divisor->text().trimmed().isEmpty()) {
-        const auto d = parseDivisor(divisor->text());
+        const auto d = parseDivisor(divisor->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&d))
-            return *no;
+            return refusalWords(*no);
         s.divisor = std::get<double>(d);
     }
-    const auto o = parseOffset(offset->text().trimmed().isEmpty() ? QStringLiteral("0") : offset->text());
+    const auto o = parseOffset(offset->text().trimmed().isEmpty() ? std::string("0") : offset->text().toStdString());
     if (const auto *no = std::get_if<LaboratoryRefusal>(&o))
-        return *no;
+        return refusalWords(*no);
     s.offset = std::get<int>(o);
     s.absolute = absolute->isChecked();
     if (secondGridOn->isChecked()) {
         LaboratoryGrid second;
         second.size = size;
         for (int i = 0; i < size * size; ++i) {
-            const auto w = readWeight(secondWeights[std::size_t(i / size * 5 + i % size)]->text());
+            const auto w = readWeight(secondWeights[std::size_t(i / size * 5 + i % size)]->text().toStdString());
             if (const auto *no = std::get_if<LaboratoryRefusal>(&w))
-                return LaboratoryRefusal{tr("İkinci ızgara, satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(no->message)};
+                return tr("İkinci ızgara, satır %1, sütun %2: %3").arg(i / size + 1).arg(i % size + 1).arg(refusalWords(*no));
             second.weights[std::size_t(i)] = std::get<double>(w);
         }
         s.secondGrid = second;
@@ -319,9 +322,9 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
     s.medianSize = medianSize->currentIndex() == 1 ? 5 : 3;
     // The rule alone, or on a grid's result; the median takes none.
     if (s.operation == LaboratoryOperation::Threshold || (s.operation == LaboratoryOperation::Grid && ruleOnGrid->isChecked())) {
-        const auto parsed = parseThresholdRule(rule->text());
+        const auto parsed = parseThresholdRule(rule->text().toStdString());
         if (const auto *no = std::get_if<LaboratoryRefusal>(&parsed))
-            return *no;
+            return refusalWords(*no);
         s.threshold = std::get<ThresholdRule>(parsed);
     }
     if (noiseOn_) {
@@ -329,15 +332,15 @@ std::variant<LaboratoryRun, LaboratoryRefusal> LaboratoryPanel::requestedRun() c
         run.seed = noiseShownSeed_;
     }
     if (const std::optional<LaboratoryRefusal> no = checkSettings(s))
-        return *no;
+        return refusalWords(*no);
     return run;
 }
 
 void LaboratoryPanel::applyClick()
 {
     const auto requested = requestedRun();
-    if (const auto *no = std::get_if<LaboratoryRefusal>(&requested)) {
-        message->setText(no->message);
+    if (const auto *no = std::get_if<QString>(&requested)) {
+        message->setText(*no);
         return;
     }
     message->clear();
@@ -433,8 +436,8 @@ std::optional<LensSources::Laboratory> LaboratoryPanel::lensAt(QPoint at) const
         return std::nullopt;
     LaboratoryInput input{lastRun_->noisePercent.has_value(), lastRun_->noisePercent.value_or(0), lastRun_->seed};
     const LoopListing listing = laboratoryListing(lastRun_->settings);
-    QString ruleText = listing.lines.value(listing.drawLine - 1).trimmed();
+    QString ruleText = listingWords(listing).value(listing.drawLine - 1).trimmed();
     if (lastRun_->settings.threshold)
-        ruleText += QStringLiteral("; %1").arg(thresholdRuleText(*lastRun_->settings.threshold));
+        ruleText += QStringLiteral("; %1").arg(QString::fromStdString(thresholdRuleText(*lastRun_->settings.threshold)));
     return LensSources::Laboratory{laboratoryWorking(lastRun_->settings, lastPicture_, input, at.x(), at.y()), &lastPicture_, ruleText};
 }

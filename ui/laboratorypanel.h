@@ -6,6 +6,7 @@
 #include "ui/lenspanel.h"
 
 #include <QPoint>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -33,7 +34,8 @@ public:
     LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &original, PictureBox &processed, QWidget *parent = nullptr);
 
     // What the controls ask for, or why it cannot be drawn.
-    std::variant<LaboratoryRun, LaboratoryRefusal> requestedRun() const;
+    // The run the controls ask for, or why they cannot be drawn.
+    std::variant<LaboratoryRun, QString> requestedRun() const;
     // Whether the laboratory reads the noisy picture.
     bool noisy() const { return noiseOn_; }
     // A new picture was imported: the noise is taken away, the last draw forgotten.

@@ -2,8 +2,11 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lenspanel.h"
 
+#include "effects/effectwords.h"
 #include "effects/working.h"
+#include "effects/laboratorywords.h"
 #include "surface/picturesurface.h"
+#include "surface/qtpicture.h"
 #include "ui/accessibility.h"
 #include "ui/pixelpanel.h"
 #include "workspace/workspace.h"
@@ -713,7 +716,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
                           : laboratory ? laboratoryLensMask(laboratory->working, maskChannel())
                                        : LensMask{};
     if (pixel)
-        for (const QPoint p : pixel->reach) {
+        for (const core::Point p : pixel->reach) {
             if (mask.arrowFrom && p == *mask.arrowFrom)
                 continue;
             const int distance = std::max(std::abs(p.x() - at.x()), std::abs(p.y() - at.y()));
@@ -752,15 +755,15 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
             if (const PackedColour c = sources.processed->Point(p.x(), p.y()); c != kNoPixel)
                 cell.after = c;
             if (pixel)
-                cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), p) != pixel->reach.end();
+                cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), toPoint(p)) != pixel->reach.end();
             else if (laboratory)
-                cell.inReach = std::find(laboratory->working.reach.begin(), laboratory->working.reach.end(), p)
+                cell.inReach = std::find(laboratory->working.reach.begin(), laboratory->working.reach.end(), toPoint(p))
                                != laboratory->working.reach.end();
             cells.push_back(cell);
         }
     std::optional<LensArrow> arrow;
     if (mask.arrowFrom) {
-        const QPoint from = *mask.arrowFrom;
+        const QPoint from = toQPoint(*mask.arrowFrom);
         arrow = LensArrow{from - at,
                           packColour(workspace.kanal(from.x(), from.y(), kRed), workspace.kanal(from.x(), from.y(), kGreen),
                                      workspace.kanal(from.x(), from.y(), kBlue)),
@@ -901,8 +904,8 @@ void LensPanel::writeDetails()
         for (const LaboratoryStep &step : shownLaboratory_->steps) {
             line(QStringLiteral("%1. %2").arg(++number).arg(wordsOf(step)), plain);
             std::vector<QPoint> offsets;
-            for (const QPoint p : step.reads)
-                offsets.push_back(p - at);
+            for (const core::Point p : step.reads)
+                offsets.push_back(toQPoint(p) - at);
             stepBlocks_.push_back({cursor.block().blockNumber(), std::move(offsets)});
         }
     } else if (!details_.intro.isEmpty() || !shownWorking_)
@@ -918,8 +921,8 @@ void LensPanel::writeDetails()
             for (const WorkingStep &part : step.parts)
                 cursor.insertText(QString(QChar::LineSeparator) + wordsOf(part), plain);
             std::vector<QPoint> offsets;
-            for (const QPoint p : step.reads)
-                offsets.push_back(p - at);
+            for (const core::Point p : step.reads)
+                offsets.push_back(toQPoint(p) - at);
             stepBlocks_.push_back({cursor.block().blockNumber(), std::move(offsets)});
             if (std::holds_alternative<step::ErosionPass>(step.numbers))
                 passBlocks_.push_back(cursor.block().blockNumber());
@@ -968,7 +971,7 @@ void LensPanel::applyMask(const LensMask &mask)
         cell.note.clear();
     }
     for (const MaskCell &m : mask.cells) {
-        const QPoint d = m.at - shownAt_;
+        const QPoint d = toQPoint(m.at) - shownAt_;
         if (std::abs(d.x()) > radius || std::abs(d.y()) > radius || cells.empty())
             continue;
         LensCell &cell = cells[std::size_t((d.y() + radius) * side + d.x() + radius)];

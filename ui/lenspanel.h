@@ -4,6 +4,7 @@
 
 #include "effects/laboratoryworking.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "surface/packedcolour.h"
 
 #include <QFrame>

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/lesson.h"
 
+#include "effects/effectwords.h"
 #include "effects/histogram.h"
 #include "effects/laboratoryworking.h"
 #include "effects/pointeffects.h"
@@ -144,10 +145,10 @@ const RunWorking *Lesson::lastRunWorking()
     if (!lastWorking_) {
         // The black and white window's boxes are smaller than the largest
         // picture: what falls outside them is not drawn.
-        QSize box;
+        std::optional<core::Size> box;
         if (describe(lastRun_->effect).drawsOnBlackWhiteWindow) {
             const PictureSurface &drawn = lastRunsBox();
-            box = QSize(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
+            box = core::Size(int(drawn.ScaleWidth()), int(drawn.ScaleHeight()));
         }
         lastWorking_ = std::make_unique<RunWorking>(*lastRun_, windows_.workspace(), box);
     }
@@ -309,7 +310,7 @@ void Lesson::refreshLens()
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
         // Once every step is made, the draws sorted by pixel answer at once;
         // while steps are still being made, the steps so far are gone through.
-        const StepsAtPixel at = slowRun_->allMade() ? slowRunIndex().at(slowRun_->taken(), *shown)
+        const StepsAtPixel at = slowRun_->allMade() ? slowRunIndex().at(slowRun_->taken(), toPoint(*shown))
                                                     : slowRun_->stepsAt(runsBoxNumber(), *shown);
         sources.stop = RunStop{state == SlowRunPlayer::State::Stopped, at.done, at.all, at.lastDraw, at.refreshed};
     }
@@ -376,7 +377,7 @@ void Lesson::slowRunAdvanced()
         source = drawn;
         // An import marks the same pixel on both photos.
         if (!at->isImport() && lastRun_)
-            source = pointEffectSource(lastRun_->effect, windows_.workspace(), *drawn);
+            source = toQPoint(pointEffectSource(lastRun_->effect, windows_.workspace(), toPoint(*drawn)));
     }
     original_.setMark(PictureBox::Mark::Current, source);
     processedPhoto_.setMark(PictureBox::Mark::Current, drawn);

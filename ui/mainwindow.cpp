@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/mainwindow.h"
+#include "effects/effectwords.h"
 
 #include "ui/accessibility.h"
 #include "ui/blackwhitewindow.h"
@@ -182,7 +183,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
 
     // Ctrl+S saves the processed photo under a name of the user's own.
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this,
-            [this] { windows_.savePictureAs(this, Picture2->surface().Image(), proposedSaveName()); });
+            [this] { windows_.savePictureAs(this, toQImage(Picture2->surface().shownImage()), proposedSaveName()); });
 
     // The photos take the keyboard focus in their turn, as the design's order has it.
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -725,7 +726,7 @@ void MainWindow::fitToRoom(QSize picture)
 
 void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
-    Picture1->surface().setPicture(picture);
+    Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
     fitToRoom(picture.size());
     pictureWaiting_ = true;
@@ -789,14 +790,14 @@ Effect MainWindow::selectedEffect() const
 RunInputs MainWindow::runInputs() const
 {
     RunInputs inputs;
-    inputs.mosaicText = Text1->text();
+    inputs.mosaicText = Text1->text().toStdString();
     inputs.brightness = HScroll1->value();
     inputs.redFilter = HScroll2->value();
     inputs.greenFilter = HScroll3->value();
     inputs.blueFilter = HScroll4->value();
-    inputs.lowerText = Text2->text();
-    inputs.upperText = Text3->text();
-    inputs.erosionText = Text4->text();
+    inputs.lowerText = Text2->text().toStdString();
+    inputs.upperText = Text3->text().toStdString();
+    inputs.erosionText = Text4->text().toStdString();
     inputs.effect = selectedEffect();
     return inputs;
 }
@@ -835,7 +836,7 @@ void MainWindow::suggestSampleAfter(Effect effect)
         return;
     const ImageWorkspace &workspace = windows_.workspace();
     const QRect drawn(1, 1, int(workspace.genislik), int(workspace.yukseklik));
-    const QString suggestion = sampleSuggestion(effect, majorityColourShare(Picture2->surface().shownImage(), drawn),
+    const QString suggestion = sampleSuggestion(effect, majorityColourShare(qImageView(Picture2->surface().shownImage()), drawn),
                                                 QFileInfo(importedName_).fileName());
     if (!suggestion.isEmpty())
         notice(suggestion);
@@ -879,7 +880,7 @@ void MainWindow::command6Click()
 
 void MainWindow::command7Click()
 {
-    windows_.savePictureFile(this, Picture2->surface().Image(), QStringLiteral("~~deneme.bmp"));
+    windows_.savePictureFile(this, toQImage(Picture2->surface().shownImage()), QStringLiteral("~~deneme.bmp"));
 }
 
 void MainWindow::command8Click()
@@ -890,17 +891,17 @@ void MainWindow::command8Click()
     HScroll4->setValue(0);
 }
 
-void MainWindow::showMessage(const QString &text, const QString &title)
+void MainWindow::showMessage(const char *text, const char *title)
 {
     // The run's texts in the user's language.
-    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProcessingRun", title.toUtf8().constData()),
-                    QCoreApplication::translate("ProcessingRun", text.toUtf8().constData()), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, QCoreApplication::translate("ProcessingRun", title),
+                    QCoreApplication::translate("ProcessingRun", text), QMessageBox::Ok, this);
     box.exec();
 }
 
-void MainWindow::setMosaicText(const QString &text)
+void MainWindow::setMosaicText(const std::string &text)
 {
-    Text1->setText(text);
+    Text1->setText(QString::fromStdString(text));
 }
 
 void MainWindow::refreshMainWindow()

@@ -71,8 +71,8 @@ public:
     void command8Click(); // Sıfırla
 
     // What the processing run does to windows.
-    void showMessage(const QString &text, const QString &title) override;
-    void setMosaicText(const QString &text) override;
+    void showMessage(const char *text, const char *title) override;
+    void setMosaicText(const std::string &text) override;
     void refreshMainWindow() override;
     BlackWhiteBoxes showBlackWhiteWindow() override;
 

@@ -115,14 +115,15 @@ void PictureBox::paintEvent(QPaintEvent *)
     const int border = surface_.borderWidth();
     if (border > 0)
         paintBorder(painter);
-    const QImage &shown = surface_.shownImage();
+    // The surface's own pixels, seen without a copy.
+    const QImage shown = qImageView(surface_.shownImage());
     if (shown.isNull())
         return;
     const QRect view(innerOrigin(), shownInner_);
     painter.setClipRect(view);
     const bool compared = comparison_ != Comparison::None && compared_ && !compared_->shownImage().isNull();
     if (compared && comparison_ == Comparison::Difference) {
-        const QImage &difference = differenceOf(compared_->shownImage(), shown);
+        const QImage difference = qImageView(differenceOf(compared_->shownImage(), surface_.shownImage()));
         paintPicture(painter, difference, view);
         paintGridAndValues(painter, [&](int x, int y) { return fromQRgb(difference.pixel(x, y)); });
     } else {
@@ -133,7 +134,7 @@ void PictureBox::paintEvent(QPaintEvent *)
         // Before on the left of the line, drawn over this box's own picture.
         painter.save();
         painter.setClipRect(QRect(view.left(), view.top(), splitColumn() - view.left(), view.height()), Qt::IntersectClip);
-        paintPicture(painter, compared_->shownImage(), view);
+        paintPicture(painter, qImageView(compared_->shownImage()), view);
         paintGridAndValues(painter, [&](int x, int y) { return compared_->Point(x, y); });
         painter.restore();
         paintSplitLine(painter, view);
@@ -172,13 +173,13 @@ std::optional<QRect> PictureBox::pixelsInView(QSize picture) const
     return QRect(QPoint(firstX, firstY), QPoint(lastX, lastY));
 }
 
-const QImage &PictureBox::differenceOf(const QImage &original, const QImage &processed)
+const core::Picture &PictureBox::differenceOf(const core::Picture &original, const core::Picture &processed)
 {
     if (difference_.isNull() || differenceOriginal_ != original || differenceProcessed_ != processed) {
         difference_ = differencePicture(original, processed, processed.size());
         // Copies of their own: the surfaces draw into their pictures in place.
-        differenceOriginal_ = original.copy();
-        differenceProcessed_ = processed.copy();
+        differenceOriginal_ = original;
+        differenceProcessed_ = processed;
         ++differenceComputations_;
     }
     return difference_;
@@ -187,7 +188,7 @@ const QImage &PictureBox::differenceOf(const QImage &original, const QImage &pro
 void PictureBox::setComparison(Comparison comparison, const PictureSurface *original, double split)
 {
     if (comparison != Comparison::Difference)
-        difference_ = differenceOriginal_ = differenceProcessed_ = QImage();
+        difference_ = differenceOriginal_ = differenceProcessed_ = core::Picture();
     comparison_ = comparison;
     compared_ = original;
     split_ = std::clamp(split, 0.0, 1.0);
@@ -257,7 +258,7 @@ int PictureBox::litCount() const
 {
     if (!lit_)
         return 0;
-    const QImage &shown = surface_.shownImage();
+    const QImage shown = qImageView(surface_.shownImage());
     const QRect extent = lit_->extent.intersected(shown.rect());
     int count = 0;
     for (int y = extent.top(); y <= extent.bottom(); ++y) {
@@ -270,7 +271,7 @@ int PictureBox::litCount() const
 
 QImage PictureBox::litOverlay() const
 {
-    const QImage &shown = surface_.shownImage();
+    const QImage shown = qImageView(surface_.shownImage());
     QImage overlay(shown.size(), QImage::Format_ARGB32_Premultiplied);
     const QRgb dim = qPremultiply(qRgba(20, 20, 40, 190));
     overlay.fill(dim);
@@ -338,7 +339,7 @@ void PictureBox::paintGridAndValues(QPainter &painter, const std::function<Packe
 {
     if (zoom_ < kGridZoom)
         return;
-    const std::optional<QRect> inView = pixelsInView(surface_.shownImage().size());
+    const std::optional<QRect> inView = pixelsInView(toQSize(surface_.shownImage().size()));
     if (!inView)
         return;
     const QRect pixels = *inView;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "surface/picturesurface.h"
+#include "surface/qtpicture.h"
 
 #include <QWidget>
 #include <functional>
@@ -134,7 +135,7 @@ private:
     // The difference of the two pictures, worked out again only when they
     // changed since the last time: a run draws without telling the box, so
     // what it was worked out from is kept and compared.
-    const QImage &differenceOf(const QImage &original, const QImage &processed);
+    const core::Picture &differenceOf(const core::Picture &original, const core::Picture &processed);
 
     PictureSurface surface_;
     double zoom_ = 1.0;
@@ -148,6 +149,6 @@ private:
     const PictureSurface *compared_ = nullptr;
     double split_ = 0.5;
     bool draggingSplit_ = false;
-    QImage difference_, differenceOriginal_, differenceProcessed_;
+    core::Picture difference_, differenceOriginal_, differenceProcessed_;
     int differenceComputations_ = 0;
 };

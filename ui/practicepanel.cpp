@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/practicepanel.h"
+#include "effects/effectwords.h"
 
+#include "surface/qtpicture.h"
 #include "ui/accessibility.h"
 #include "workspace/workspace.h"
 
@@ -157,7 +159,7 @@ void PracticePanel::startClick()
         settings = mainWindowInputs_();
         // A mosaic size the run would answer with its message is the 2 it then draws with.
         if (!validMosaicSize(settings->mosaicText))
-            settings->mosaicText = QStringLiteral("2");
+            settings->mosaicText = std::string("2");
     }
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;
@@ -191,7 +193,7 @@ void PracticePanel::showQuestion()
     for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
         w->setEnabled(asking);
     hints_->setVisible(asking);
-    emit pixelAsked(asking ? std::optional(round_->question().pixel) : std::nullopt);
+    emit pixelAsked(asking ? std::optional(toQPoint(round_->question().pixel)) : std::nullopt);
     if (!asking) {
         if (!round_) {
             title_->setText(tr("Bir seviye seçip “Başla”ya basın."));

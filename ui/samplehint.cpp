@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/samplehint.h"
+#include "effects/effectwords.h"
 
 #include <QCoreApplication>
 #include <QLocale>

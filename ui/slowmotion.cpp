@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "ui/slowmotion.h"
 
+#include "surface/qtpicture.h"
+#include "effects/workingwords.h"
 #include "ui/accessibility.h"
 
 #include <QCheckBox>
@@ -67,10 +69,10 @@ bool SlowRunPlayer::makeMore()
 
 StepsAtPixel SlowRunPlayer::stepsAt(int box, QPoint pixel) const
 {
-    StepsAtPixel at = stepsAtPixel(steps_, next_, box, pixel);
+    StepsAtPixel at = stepsAtPixel(steps_, next_, box, toPoint(pixel));
     // Steps not made yet are counted by their source.
     if (source_ && !source_->finished())
-        at.all = source_->drawsAt(box, pixel);
+        at.all = source_->drawsAt(box, toPoint(pixel));
     return at;
 }
 
@@ -289,6 +291,7 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
 void SlowMotionBar::setListing(const LoopListing &listing)
 {
     listing_ = listing;
+    listingLines_ = listingWords(listing);
     showState();
 }
 
@@ -348,7 +351,7 @@ void SlowMotionBar::showState()
         Announcer::announce(this, line);
     said_ = player_.state();
     // The loop, the line the run is at lit, while a run is shown.
-    const bool showCode = !listing_.lines.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
+    const bool showCode = !listingLines_.isEmpty() && player_.state() != SlowRunPlayer::State::Idle;
     code->setVisible(showCode);
     if (!showCode)
         return;
@@ -358,10 +361,10 @@ void SlowMotionBar::showState()
     const bool compact = parentWidget() && parentWidget()->height() < 560 && lit >= 0;
     // A line longer than the panel is wide wraps rather than be cut.
     QString html = QStringLiteral("<pre style=\"margin:0; white-space:pre-wrap\">");
-    for (int n = 0; n < listing_.lines.size(); ++n) {
+    for (int n = 0; n < listingLines_.size(); ++n) {
         if (compact && n != lit && n != lit - 1)
             continue;
-        const QString text = listing_.lines[n].toHtmlEscaped();
+        const QString text = listingLines_[n].toHtmlEscaped();
         html += n == lit ? QStringLiteral("<span style=\"background:#ffd54f;font-weight:bold\">▶ %1</span>").arg(text)
                          : QStringLiteral("  %1").arg(text);
         html += QLatin1Char('\n');

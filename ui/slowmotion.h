@@ -7,6 +7,7 @@
 #include "surface/drawtarget.h"
 
 #include <QObject>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -125,6 +126,8 @@ private:
     LoopListing listing_;
     // The state last said to the screen reader: a pause, a stop and the end are said once.
     SlowRunPlayer::State said_ = SlowRunPlayer::State::Idle;
+    // Its lines in the user's language.
+    QStringList listingLines_;
     // The buttons, the step and the pace: shown while slow motion is on or a run is shown.
     QWidget *controls_, *pacingRow_;
 };

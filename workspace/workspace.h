@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "core/geometry.h"
 #include "surface/packedcolour.h"
 
-#include <QSize>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -23,7 +23,7 @@ public:
     static constexpr int kSize = kLastIndex + 1;
     static constexpr int kPlanes = 4;
     // The largest picture the workspace can hold.
-    static constexpr QSize kLargestPicture{kSize, kSize};
+    static constexpr core::Size kLargestPicture{kSize, kSize};
 
     ImageWorkspace();
     ImageWorkspace(const ImageWorkspace &) = delete;

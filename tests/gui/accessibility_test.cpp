@@ -10,6 +10,8 @@
 #include "effects/practice.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
+#include "surface/qtpicture.h"
 #include "ui/accessibility.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
@@ -293,7 +295,7 @@ private slots:
                 QVERIFY2(text.contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
                          qPrintable(text));
                 for (const MaskCell &m : mask.cells)
-                    if (m.at == at && !m.note.isEmpty()) {
+                    if (toQPoint(m.at) == at && !m.note.isEmpty()) {
                         QVERIFY2(text.contains(QString(m.note).replace(u'\n', u' ')), qPrintable(text + " / " + m.note));
                         ++notes;
                     }

@@ -94,7 +94,7 @@ private slots:
         // processed photo stays.
         form1->Option2->setChecked(true);
         click(form1->Command1);
-        const QImage drawn = form1->Picture2->surface().Image();
+        const core::Picture drawn = form1->Picture2->surface().Image();
         click(form1->Command5);
         windows().form3().close();
         QVERIFY(form1->Picture2->surface().Image() == drawn);
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(8).startsWith("\x89PNG"));
         const LoadedPicture saved = loadPicture(written, QSize(501, 501));
-        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == form1->Picture2->surface().Image());
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == toQImage(form1->Picture2->surface().Image()));
         // The fixed-name file is not written by it.
         QVERIFY(!QFileInfo::exists(program->path(QStringLiteral("~~deneme.bmp"))));
 
@@ -247,7 +247,7 @@ private slots:
         }
         const LoadedPicture grey = loadPicture(program->path(QStringLiteral("sonuclar/gri.bmp")), QSize(501, 501));
         QVERIFY2(grey.ok(), qPrintable(grey.error));
-        QVERIFY(grey.picture.convertToFormat(QImage::Format_RGB32) == form4.Picture2->surface().Image());
+        QVERIFY(grey.picture.convertToFormat(QImage::Format_RGB32) == toQImage(form4.Picture2->surface().Image()));
 
         // Cancelled, it writes nothing.
         {

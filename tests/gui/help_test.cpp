@@ -11,6 +11,7 @@
 #include "fixtures.h"
 
 #include "effects/effect.h"
+#include "effects/effectwords.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/filelists.h"

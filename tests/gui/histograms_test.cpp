@@ -248,7 +248,7 @@ private slots:
         QCOMPARE(green.chosenValue(), std::optional<int>(value));
         QVERIFY(!form1->Picture2->litValue());
         // Lit where the value is, dimmed elsewhere; the picture itself unchanged.
-        const QImage before = form1->Picture1->surface().Image();
+        const core::Picture before = form1->Picture1->surface().Image();
         const QImage shown = form1->Picture1->grab().toImage();
         const QPoint inner = form1->Picture1->innerOrigin();
         for (int x = 1; x < 40; ++x)

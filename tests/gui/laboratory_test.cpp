@@ -8,6 +8,7 @@
 #include "../fixtures.h"
 #include "effects/laboratory.h"
 #include "effects/laboratoryworking.h"
+#include "effects/laboratorywords.h"
 #include "ui/laboratorypanel.h"
 #include "ui/lenspanel.h"
 #include "ui/lesson.h"
@@ -82,7 +83,7 @@ private slots:
         QVERIFY2(panel().message->text().isEmpty(), qPrintable(panel().message->text()));
         QVERIFY(panel().absolute->isChecked());
         for (int i = 0; i < 9; ++i)
-            QVERIFY2(parseWeight(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text()) == run.settings.grid.weights[std::size_t(i)],
+            QVERIFY2(parseWeight(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text().toStdString()) == run.settings.grid.weights[std::size_t(i)],
                      qPrintable(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text()));
         QCOMPARE(form1->Picture2->surface().Image(), wanted.Image());
 
@@ -127,7 +128,7 @@ private slots:
 
     void badInputIsToldAndNothingIsDrawn()
     {
-        const QImage before = form1->Picture2->surface().Image();
+        const core::Picture before = form1->Picture2->surface().Image();
         type(panel().weights[6], QStringLiteral("bes"));
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QVERIFY(panel().message->text().contains(QStringLiteral("bes")));
@@ -135,7 +136,7 @@ private slots:
         type(panel().weights[6], QStringLiteral("1e308"));
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QCOMPARE(panel().message->text(),
-                 QStringLiteral("Satır 2, sütun 2: ") + std::get<LaboratoryRefusal>(readWeight(QStringLiteral("1e308"))).message);
+                 QStringLiteral("Satır 2, sütun 2: ") + refusalWords(std::get<LaboratoryRefusal>(readWeight("1e308"))));
         QVERIFY(panel().message->text().contains(QStringLiteral("çok büyük")));
         type(panel().weights[6], QStringLiteral("1"));
         // A seed beyond the one range of seeds.
@@ -157,7 +158,7 @@ private slots:
 
     void noiseIsTheLaboratorysInputAloneAndAMedianTakesItAway()
     {
-        const QImage original = form1->Picture1->surface().Image();
+        const core::Picture original = form1->Picture1->surface().Image();
         type(panel().noisePercent, QStringLiteral("30"));
         type(panel().seed, QStringLiteral("1234"));
         QTest::mouseClick(panel().addNoise, Qt::LeftButton);
@@ -226,7 +227,7 @@ private slots:
         type(panel().rule, QStringLiteral("R>100 | G<60 & B>120"));
         LaboratoryRun run;
         run.settings.operation = LaboratoryOperation::Threshold;
-        run.settings.threshold = std::get<ThresholdRule>(parseThresholdRule(QStringLiteral("R>100|G<60&B>120")));
+        run.settings.threshold = std::get<ThresholdRule>(parseThresholdRule("R>100|G<60&B>120"));
         const PictureSurface wanted = expected(run);
         QTest::mouseClick(panel().apply, Qt::LeftButton);
         QCOMPARE(form1->Picture2->surface().Image(), wanted.Image());

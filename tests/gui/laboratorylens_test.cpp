@@ -178,7 +178,7 @@ private slots:
         const LaboratorySettings settings = std::get<LaboratoryRun>(requested).settings;
         QCOMPARE(settings.secondGrid.has_value(), !page.second.isEmpty());
         for (int i = 0; i < page.second.size(); ++i)
-            QCOMPARE(settings.secondGrid->weights[std::size_t(i)], *parseWeight(page.second[i]));
+            QCOMPARE(settings.secondGrid->weights[std::size_t(i)], *parseWeight(page.second[i].toStdString()));
         const LaboratoryPicture picture = LaboratoryPicture::captured(windows().workspace());
         // The import's captured area, within the small picture.
         QVERIFY(picture.width() >= 5 && picture.width() <= kSmallWidth && picture.height() >= 5 && picture.height() <= kSmallHeight);
@@ -322,8 +322,8 @@ private slots:
         QVERIFY(!panel().secondWeights[4]->isVisibleTo(&panel()));
         type(panel().secondWeights[6], QStringLiteral("x"));
         const auto refused = panel().requestedRun();
-        QVERIFY(std::holds_alternative<LaboratoryRefusal>(refused));
-        QVERIFY(std::get<LaboratoryRefusal>(refused).message.contains(QStringLiteral("satır 2, sütun 2")));
+        QVERIFY(std::holds_alternative<QString>(refused));
+        QVERIFY(std::get<QString>(refused).contains(QStringLiteral("satır 2, sütun 2")));
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "../fixtures.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 #include "ui/fileselectionwindow.h"
 #include "ui/focusmark.h"
 #include "ui/histogrampanel.h"
@@ -369,7 +370,7 @@ private slots:
         run(form1->Option5);
         const PixelWorking glass = form1->lesson().lastRunWorking()->at(6, 6);
         clickPixel(form1->Picture2, QPoint(6, 6));
-        const QPoint centre = glass.source - QPoint(6, 6);
+        const QPoint centre = toQPoint(glass.source) - QPoint(6, 6);
         QCOMPARE(grid.cell(centre.x(), centre.y()).role, std::optional<MaskCell::Role>(MaskCell::Role::Source));
         int footprint = 0;
         for (const LensCell &cell : grid.cells())
@@ -426,7 +427,7 @@ private slots:
         for (QRadioButton *option : {form1->Option1, form1->Option5, form1->Option9}) {
             form1->lesson().releasePin();
             run(option);
-            const QImage unpinned = form1->Picture2->surface().Image();
+            const core::Picture unpinned = form1->Picture2->surface().Image();
             clickPixel(form1->Picture2, QPoint(5, 5));
             run(option);
             QCOMPARE(form1->Picture2->surface().Image(), unpinned);

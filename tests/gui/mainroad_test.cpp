@@ -8,6 +8,7 @@
 #include "../fixtures.h"
 #include "../runwindows.h"
 #include "effects/effects.h"
+#include "effects/effectwords.h"
 #include "surface/picturefile.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
@@ -279,9 +280,9 @@ private slots:
         QTest::mouseClick(form1->Command7, Qt::LeftButton);
         const LoadedPicture saved = loadPicture(program->path(QStringLiteral("~~deneme.bmp")), QSize(501, 501));
         QVERIFY2(saved.ok(), qPrintable(saved.error));
-        const QImage shown = form1->Picture2->surface().Image();
-        QCOMPARE(saved.picture.size(), shown.size());
-        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == shown);
+        const core::Picture shown = form1->Picture2->surface().Image();
+        QCOMPARE(saved.picture.size(), toQSize(shown.size()));
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == toQImage(shown));
     }
 
     void aSaveThatCannotBeWrittenIsReported()

@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(form4.windowTitle(), QStringLiteral("Siyah / Beyaz Görüntüler"));
         for (const PictureSurface *box : form4.boxes()) {
             QCOMPARE(box->ScaleWidth(), 229.0f);
-            const QImage image = box->Image();
+            const core::Picture image = box->Image();
             for (int y = 0; y < image.height(); ++y)
                 for (int x = 0; x < image.width(); ++x)
                     QCOMPARE(fromQRgb(image.pixel(x, y)), box->BackColor());
@@ -169,7 +169,7 @@ private slots:
         click(windows().form2().Command1);
         form1 = &windows().form1();
         click(form1->Command5);
-        form1->Picture1->surface().setPicture(loadPicture(program->path(QStringLiteral("resim.bmp")), QSize(501, 501)).picture);
+        form1->Picture1->surface().setPicture(toPicture(loadPicture(program->path(QStringLiteral("resim.bmp")), QSize(501, 501)).picture));
         click(windows().form3().Command1);
         form1->Option7->setChecked(true);
         click(form1->Command1);
@@ -180,8 +180,8 @@ private slots:
         QVERIFY(watcher.seen.empty());
         const LoadedPicture saved = loadPicture(program->path(QStringLiteral("~~~siyahbeyaz.bmp")), QSize(501, 501));
         QVERIFY2(saved.ok(), qPrintable(saved.error));
-        const QImage box = form4.Picture2->surface().Image();
-        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == box);
+        const core::Picture box = form4.Picture2->surface().Image();
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == toQImage(box));
         // A grey box indeed: (10, 10) is drawn and has three equal channels.
         const QRgb grey = box.pixel(10, 10);
         QVERIFY(qRed(grey) == qGreen(grey) && qGreen(grey) == qBlue(grey));

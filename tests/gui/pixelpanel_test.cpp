@@ -141,7 +141,7 @@ private slots:
     void theMouseElsewhereLeavesThePanelEmptyAndNothingChanges()
     {
         loadPictureOfKnownPixels(true);
-        const QImage before = form1->Picture2->surface().Image();
+        const core::Picture before = form1->Picture2->surface().Image();
         QVERIFY(!shownFor(form1->Picture1, QPoint(2, 1)).isEmpty());
         QTest::mouseMove(form1->Command1);
         QTRY_VERIFY(form1->pixelPanel->text().isEmpty());

@@ -5,6 +5,7 @@
 // file at the end.
 
 #include "guitest.h"
+#include "effects/effectwords.h"
 
 #include "../fixtures.h"
 #include "ui/mainwindow.h"
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(int(round->level()), 1);
         QVERIFY(child<QLabel>("practiceTitle")->text().startsWith(QStringLiteral("Alıştırma no: %1").arg(round->number())));
         // The pixel marked on the original photo, the grid before the run, its result hidden.
-        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional(round->question().pixel));
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional(toQPoint(round->question().pixel)));
         const QString grid = child<QLabel>("practiceGrid")->text();
         QVERIFY(grid.contains(QStringLiteral("sonuç: ?")));
         QVERIFY(grid.contains(QStringLiteral("x=%1").arg(round->question().pixel.x())));
@@ -143,7 +144,7 @@ private slots:
         const PracticeRound *first = panel->round();
         QVERIFY(first);
         const std::uint32_t number = first->number();
-        std::vector<QPoint> pixels;
+        std::vector<core::Point> pixels;
         for (const PracticeRecord &record : first->records())
             pixels.push_back(record.question.pixel);
         // Another level chosen: the number's own level counts.
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(round->records().size(), std::size_t(3));
         for (const PracticeRecord &record : round->records()) {
             QCOMPARE(record.question.effect(), Effect::FrostedGlass);
-            QCOMPARE(record.question.inputs.mosaicText, QStringLiteral("3"));
+            QCOMPARE(record.question.inputs.mosaicText, std::string("3"));
         }
         QVERIFY(child<QLabel>("practiceQuestion")->text().contains(QStringLiteral("mozaik 3")));
     }

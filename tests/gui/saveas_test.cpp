@@ -124,7 +124,7 @@ private slots:
         asked = saveAs(QStringLiteral("manzara-eski"), QMessageBox::Yes);
         QCOMPARE(asked.size(), 1);
         const LoadedPicture saved = loadPicture(target, QSize(501, 501));
-        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == form1->Picture2->surface().Image());
+        QVERIFY(saved.picture.convertToFormat(QImage::Format_RGB32) == toQImage(form1->Picture2->surface().Image()));
         QVERIFY(!QFileInfo::exists(program->path(QStringLiteral("manzara-eski"))));
     }
 

@@ -18,6 +18,7 @@
 #include "ui/picturebox.h"
 #include "ui/slowmotion.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,7 +147,7 @@ private slots:
         const PictureSurface &picture2 = form1->Picture2->surface();
         RunInputs inputs;
         inputs.effect = effect;
-        inputs.erosionText = depth;
+        inputs.erosionText = depth.toStdString();
         inputs.brightness = 25;
         QuietRunWindows quiet;
         const RecordedRun whole = recordProcessingRun(inputs, workspace, picture2, quiet, 1u << 20);
@@ -203,7 +204,7 @@ private slots:
     void pauseAndSingleStepAdvanceByTheSetAmountInOrder()
     {
         slowMotionOn(1, true); // 10 pixels a step, paused from the start
-        const QImage before = form1->Picture2->surface().Image();
+        const core::Picture before = form1->Picture2->surface().Image();
         QTest::mouseClick(form1->Command1, Qt::LeftButton); // Pozitif
         QCOMPARE(form1->lesson().slowRun().state(), SlowRunPlayer::State::Paused);
         QCOMPARE(form1->Picture2->surface().Image(), before); // nothing drawn yet
@@ -424,7 +425,7 @@ private slots:
         QVERIFY(bar.code->isVisible());
         // The lit line is the loop's drawing line (on a short panel with the one before it alone).
         const LoopListing loop = loopListing(Effect::Erosion);
-        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + loop.lines[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
+        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + listingWords(loop)[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
         // The lens follows the pixel drawn last.
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
         // Its caption counts the passes as the status does: pass 2 of the run's 3.

@@ -59,7 +59,7 @@ private slots:
         QFETCH(QPoint, mouse);
         QFETCH(QPoint, pixel);
         PictureBox box(QRect(0, 0, 10, 10), {true, true, PictureSurface::Border::FixedSingle}, nullptr);
-        box.surface().setPicture(makePicture(20, 15, variedColour));
+        box.surface().setPicture(toPicture(makePicture(20, 15, variedColour)));
         const QSize zoomed(int(std::lround(20 * zoom)), int(std::lround(15 * zoom)));
         box.setView(zoom, offset, QSize(100, 80).boundedTo(zoomed));
         const std::optional<QPoint> found = box.pixelAt(QPointF(mouse) + QPointF(0.5, 0.5));
@@ -116,7 +116,7 @@ private slots:
         PictureBox box(QRect(0, 0, 10, 10), {true, true, PictureSurface::Border::None}, nullptr);
         QImage picture(3, 3, QImage::Format_RGB32);
         picture.fill(qRgb(red, 0, 0));
-        box.surface().setPicture(picture);
+        box.surface().setPicture(toPicture(picture));
         const int side = int(3 * zoom);
         box.setView(zoom, QPoint(), QSize(side, side));
         const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -183,8 +183,8 @@ private slots:
         QVERIFY(program->importPicture(makePicture(30, 20, variedColour)));
         form1->Option2->setChecked(true);
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
-        const QImage original = form1->Picture1->surface().Image();
-        const QImage processed = form1->Picture2->surface().Image();
+        const core::Picture original = form1->Picture1->surface().Image();
+        const core::Picture processed = form1->Picture2->surface().Image();
         QTest::mouseClick(form1->Command7, Qt::LeftButton);
         const QByteArray atOne = [&] {
             QFile f(program->path(QStringLiteral("~~deneme.bmp")));
@@ -373,8 +373,8 @@ private slots:
         QTest::mouseClick(form1->Command1, Qt::LeftButton);
         form1->setZoomChoice(zoom);
         const QRect designed = form1->Picture2->geometry();
-        const QImage original = form1->Picture1->surface().Image();
-        const QImage processed = form1->Picture2->surface().Image();
+        const core::Picture original = form1->Picture1->surface().Image();
+        const core::Picture processed = form1->Picture2->surface().Image();
 
         // Split: the original left of the line, the processed photo right of it.
         form1->compareBox->setCurrentIndex(form1->compareBox->findData(int(PictureBox::Comparison::Split)));
@@ -394,8 +394,8 @@ private slots:
                 const int column = int(pixel.x() * zoom + zoom / 2);
                 if (std::abs(column - line) <= 6)
                     continue;
-                const QImage &expected = column < line ? original : processed;
-                QCOMPARE(shownAt(drawn, pixel), expected.pixel(pixel));
+                const core::Picture &expected = column < line ? original : processed;
+                QCOMPARE(shownAt(drawn, pixel), expected.pixel(toPoint(pixel)));
             }
         }
         // The line dragged by the mouse moves the slider; a click beside it still pins.
@@ -416,7 +416,7 @@ private slots:
         {
             const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (const QPoint pixel : {QPoint(2, 20), QPoint(40, 25), QPoint(55, 35)}) {
-                const QRgb a = original.pixel(pixel), b = processed.pixel(pixel);
+                const QRgb a = original.pixel(toPoint(pixel)), b = processed.pixel(toPoint(pixel));
                 QCOMPARE(shownAt(drawn, pixel), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                                      std::abs(qBlue(a) - qBlue(b))));
             }

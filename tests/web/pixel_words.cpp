@@ -9,6 +9,7 @@
 
 #include "surface/packedcolour.h"
 #include "surface/picturefile.h"
+#include "surface/qtpicture.h"
 #include "ui/language.h"
 #include "ui/pixelpanel.h"
 #include "workspace/digits.h"
@@ -32,7 +33,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the English translation did not load\n");
         return 1;
     }
-    const LoadedPicture loaded = loadPicture(words[2], ImageWorkspace::kLargestPicture);
+    const LoadedPicture loaded = loadPicture(words[2], toQSize(ImageWorkspace::kLargestPicture));
     if (!loaded.ok()) {
         std::fprintf(stderr, "%s\n", qPrintable(loaded.error));
         return 1;
