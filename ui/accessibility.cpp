@@ -533,24 +533,16 @@ namespace {
 class CaretAtStart : public QObject
 {
 public:
-    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text), text_(text)
-    {
-        text->installEventFilter(this);
-        // Written anew while the focus is elsewhere: the caret goes back to
-        // the start then, so that the focus finds it there and a screen
-        // reader hears the focus first, not a caret's move before it.
-        connect(text, &QPlainTextEdit::textChanged, this, [this] {
-            if (!text_->hasFocus())
-                text_->moveCursor(QTextCursor::Start);
-        });
-    }
+    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text), text_(text) { text->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            // Moved by a click or a pass chosen since: to the start once the focus has been told.
+            // To the start once the focus has been told: a caret moved
+            // before it would reach a screen reader first, which then takes
+            // the text as focused already and says nothing of it.
             if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && text_->textCursor().position() != 0)
                 QTimer::singleShot(0, text_, [text = text_] { text->moveCursor(QTextCursor::Start); });
         }

@@ -430,7 +430,7 @@ private slots:
         // The working, read from its start.
         QPlainTextEdit *working = form1->lesson().lensPanel()->working;
         QVERIFY(tabTo(working));
-        QCOMPARE(working->textCursor().position(), 0);
+        QTRY_COMPARE(working->textCursor().position(), 0); // once the focus has been told
         QTest::keyClick(working, Qt::Key_Down);
         QVERIFY(working->textCursor().position() > 0);
         QCOMPARE(mouse.count, 0);
