@@ -7,6 +7,7 @@
 #include "batch/run.h"
 #include "effects/effectwords.h"
 #include "effects/leadingnumber.h"
+#include "effects/practicewords.h"
 #include "surface/picturefile.h"
 #include "workspace/import.h"
 
@@ -73,6 +74,12 @@ QString pageHead(const QString &title)
                           "span.box{display:inline-block;width:14mm;height:7mm;border:1px solid #000;margin:0 3mm 0 1mm;"
                           "vertical-align:middle}"
                           "pre{font-size:7.5pt;white-space:pre-wrap;margin:1mm 0}"
+                          // The key flows in two columns from the first page on: a question's
+                          // head and answer stay together, its working may go on in the next
+                          // column, so that no page is left with the heading alone.
+                          "div.key{column-count:2;column-gap:5mm}"
+                          "div.key div.question{display:block;width:auto;margin:0 0 4mm;break-inside:auto;page-break-inside:auto}"
+                          "div.keep{break-inside:avoid;page-break-inside:avoid}"
                           "@page{size:A4;margin:12mm}"
                           "@media print{body{margin:0}div.question{font-size:9pt}}</style>\n</head>\n<body>\n")
         .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
@@ -86,9 +93,19 @@ QString sheetTitle(const ExerciseSheet &sheet, const ExerciseRequest &request, c
     return title;
 }
 
+// The student's sheet carries its code, the key the code and the seed: the
+// seed would let anyone who has the program print the key.
+QString codeLine(const ExerciseSheet &sheet)
+{
+    return QCoreApplication::translate("Exercises", "Sayfa kodu %1, %2 soru").arg(sheetCode(sheet)).arg(sheet.questions.size());
+}
+
 QString seedLine(const ExerciseSheet &sheet, const ExerciseRequest &request)
 {
-    return QCoreApplication::translate("Exercises", "Tohum %1, %2 soru").arg(request.seed).arg(sheet.questions.size());
+    return QCoreApplication::translate("Exercises", "Sayfa kodu %1 (tohum %2), %3 soru")
+        .arg(sheetCode(sheet))
+        .arg(request.seed)
+        .arg(sheet.questions.size());
 }
 
 // A question as both pages show it: its number, the effect, its settings,
@@ -124,6 +141,37 @@ QString answerBoxes(const PracticeQuestion &q)
 }
 
 } // namespace
+
+QString sheetCode(const ExerciseSheet &sheet)
+{
+    // FNV-1a over the sheet's number and every question's effect, pixel and
+    // answer: the same sheet, the same code, and nothing of the seed in it.
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&](int v) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (std::uint32_t(v) >> (8 * byte)) & 0xFFu;
+            hash *= 16777619u;
+        }
+    };
+    mix(sheet.number);
+    for (const PracticeQuestion &q : sheet.questions) {
+        mix(int(q.effect()));
+        mix(q.pixel.x());
+        mix(q.pixel.y());
+        for (const int a : q.answer)
+            mix(a);
+    }
+    // Letters and digits that no handwriting mixes up: no 0 and O, no 1 and I.
+    static const char kSigns[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+    QString code;
+    for (int n = 0; n < 6; ++n) {
+        if (n == 3)
+            code += QLatin1Char('-');
+        code += QLatin1Char(kSigns[hash % 32u]);
+        hash /= 32u;
+    }
+    return code;
+}
 
 std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const ExerciseRequest &request,
                                           const std::function<bool()> &stopped)
@@ -177,7 +225,7 @@ QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &req
     const QString title = sheetTitle(sheet, request, QT_TRANSLATE_NOOP("Exercises", "%1 — alıştırma sayfası"));
     QString page = pageHead(title);
     page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2: ______________________ &nbsp; %3</p>\n")
-                .arg(escaped(title), escaped(QCoreApplication::translate("Exercises", "Ad")), escaped(seedLine(sheet, request)));
+                .arg(escaped(title), escaped(QCoreApplication::translate("Exercises", "Ad")), escaped(codeLine(sheet)));
     page += QStringLiteral("<p class=\"top\">%1</p>\n")
                 .arg(escaped(QCoreApplication::translate("Exercises", "Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) "
                                         "vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.")));
@@ -195,16 +243,17 @@ QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request
     page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2 &nbsp; <a href=\"%3\">%4</a></p>\n")
                 .arg(escaped(title), escaped(seedLine(sheet, request)), QString::fromLatin1(sheetFileName.toPercentEncoding()),
                      escaped(QCoreApplication::translate("Exercises", "Soru sayfası")));
+    page += QStringLiteral("<div class=\"key\">\n");
     for (std::size_t n = 0; n < sheet.questions.size(); ++n) {
         const PracticeQuestion &q = sheet.questions[n];
-        page += QStringLiteral("<div class=\"question\">%1<p><b>%2: %3</b></p>\n<pre>%4</pre></div>\n")
+        page += QStringLiteral("<div class=\"question\"><div class=\"keep\">%1<p><b>%2: %3</b></p></div>\n<pre>%4</pre></div>\n")
                     .arg(questionHead(q, int(n) + 1), escaped(QCoreApplication::translate("Exercises", "Cevap")),
                          escaped(q.form == AnswerForm::Source ? QStringLiteral("(%1, %2)").arg(q.answer[0]).arg(q.answer[1])
                                  : q.form == AnswerForm::Grey ? QString::number(q.answer[0])
                                                               : QStringLiteral("%1, %2, %3").arg(q.answer[0]).arg(q.answer[1]).arg(q.answer[2])),
-                         escaped(q.hints.value(2)));
+                         escaped(practiceHints(q).value(kPracticeHintCount - 1)));
     }
-    page += QStringLiteral("</body>\n</html>\n");
+    page += QStringLiteral("</div>\n</body>\n</html>\n");
     return page;
 }
 
@@ -238,7 +287,7 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     const QString shownName = shown(path);
     // The picture on this thread alone; its sheets written as one set.
     (void)workersWithinDescriptors(1, 3 * options.students);
-    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shownName, loaded.error));
         return 1;

@@ -46,6 +46,10 @@ std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const
 // reads none.
 QString settingsOptions(const RunInputs &inputs);
 
+// The code a sheet and its key carry, "K7Q-3XB": made from the sheet's
+// questions, so that a key is matched to its sheet without the seed on it.
+QString sheetCode(const ExerciseSheet &sheet);
+
 // The three files of a sheet.
 QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &request);
 // The key links to its sheet by the sheet's file name, byte for byte.

@@ -45,6 +45,9 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
                              birkaç kez verilebilir, verilmezse %3 karışık
       --tohum S              alıştırmaların tohumu: aynı S aynı sayfalar
       --ogrenci N            N öğrenciye ayrı sorulu, numaralı sayfalar
+      --sonuclar             --sayfa ile: GİRDİ olarak verilen alıştırma
+                             sonuçları dosyalarından her sınıfa (dosyanın
+                             klasörü) bir özet sayfası
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
@@ -65,6 +68,7 @@ Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
   goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
   goruntu-toplu --sayfa sayfalar/ ornekler/
   goruntu-toplu kedi.jpg --alistirma 8 --tohum 4711 --sayfa sinif/
+  goruntu-toplu --sonuclar 7-A/alistirma-sonuclari.csv --sayfa ozet/
 )");
 // The -e option's first column (%1: the numbers), and what it says (%1:
 // the effects' names, %2: the default's).
@@ -88,6 +92,7 @@ const std::vector<OptionSpelling> kOptions = {
     {"", "alistirma", "exercises", "n"},
     {"", "tohum", "seed", "s"},
     {"", "ogrenci", "students", "n"},
+    {"", "sonuclar", "results", ""},
     {"q", "sessiz", "quiet", ""},
     {"v", "ayrintili", "verbose", ""},
     {"", "surum", "version", ""},
@@ -207,6 +212,9 @@ std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, 
             return changesNothing(typed, kWithAnEffect);
         if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
             return changesNothing(typed, kWithPictures);
+        // The summary reads results files: nothing but where its pages go, and quiet.
+        if (options.request == Request::Results && name != u"sonuclar" && name != u"sayfa" && name != u"sessiz")
+            return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--sonuclar olmadan"));
         if (name == u"efekt" && worksheets)
             return changesNothing(typed, QCoreApplication::translate("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 "
                                                                                    "efektin hepsini gösterir)")
@@ -381,6 +389,12 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
         for (const char *setting : {"parlaklik", "kirmizi", "yesil", "mavi", "mozaik", "alt-sinir", "ust-sinir", "erozyon"})
             options.settingsGiven = options.settingsGiven || parser.isSet(QString::fromLatin1(setting));
         options.request = Request::Exercises;
+    }
+    if (parser.isSet("sonuclar")) {
+        if (options.request == Request::Exercises)
+            return UsageError{QCoreApplication::translate("Batch", "%1 ile %2 birlikte verilemez.")
+                                  .arg(typedName(words, "sonuclar"), typedName(words, "alistirma"))};
+        options.request = Request::Results;
     }
     for (const auto &slider : kSliders) {
         const QString name = QString::fromLatin1(slider.option);

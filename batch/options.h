@@ -15,7 +15,7 @@
 
 // What a command line asks for. Help and the version are answered before
 // any other option is looked at.
-enum class Request { Pictures, Worksheets, Exercises, Help, Version };
+enum class Request { Pictures, Worksheets, Exercises, Results, Help, Version };
 
 // The command line as read: its words checked, its files not yet looked at.
 struct BatchOptions

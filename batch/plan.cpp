@@ -104,13 +104,16 @@ struct Reached
     bool sure = true;
 };
 
-std::optional<Reached> reachedBy(const NativePath &path)
+// A path `listed` in its folder is the name the folder lists already.
+std::optional<Reached> reachedBy(const NativePath &path, bool listedAlready = false)
 {
 #ifdef Q_OS_UNIX
     struct stat status;
     if (::stat(path.c_str(), &status) != 0)
         return std::nullopt;
     Reached reached{{std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)}, true};
+    if (listedAlready)
+        return reached;
     const std::optional<NativePath> listed = asListed(path);
     if (!listed)
         reached.sure = false;
@@ -118,6 +121,7 @@ std::optional<Reached> reachedBy(const NativePath &path)
         reached.identity = {std::uintmax_t(status.st_dev), std::uintmax_t(status.st_ino)};
     return reached;
 #else
+    Q_UNUSED(listedAlready);
     std::error_code error;
     const NativePath canonical = std::filesystem::canonical(path, error);
     if (error)
@@ -150,8 +154,11 @@ std::optional<UsageError> workingFolderGone(const QStringList &inputs, const QSt
 QString shown(const NativePath &path)
 {
 #ifdef Q_OS_UNIX
-    // Each valid UTF-8 sequence as its character, every other byte escaped.
+    // Each valid UTF-8 sequence as its character, every other byte escaped;
+    // a name of ASCII alone (the usual one) is all characters.
     const std::string &bytes = path.native();
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
     QString text;
     for (std::size_t at = 0; at < bytes.size();) {
         const auto byte = [&](std::size_t k) { return at + k < bytes.size() ? uchar(bytes[at + k]) : 0; };
@@ -180,7 +187,7 @@ QString shown(const NativePath &path)
 #endif
 }
 
-std::vector<NativePath> picturesOf(const QStringList &inputs)
+std::vector<NativePath> picturesOf(const QStringList &inputs, std::vector<bool> *listed)
 {
     std::vector<NativePath> pictures;
     for (const QString &input : inputs) {
@@ -188,24 +195,30 @@ std::vector<NativePath> picturesOf(const QStringList &inputs)
         std::error_code error;
         if (!std::filesystem::is_directory(path, error)) {
             pictures.push_back(path);
+            if (listed)
+                listed->push_back(false);
             continue;
         }
-        std::vector<NativePath> found;
+        // Each name as shown made once, not at every comparison of the sort.
+        std::vector<std::pair<QString, NativePath>> found;
         for (const auto &entry : std::filesystem::directory_iterator(path, error))
             if (isPictureName(entry.path().filename()) && entry.is_regular_file(error))
-                found.push_back(entry.path());
-        std::sort(found.begin(), found.end(), [](const NativePath &a, const NativePath &b) {
-            return shown(a.filename()).compare(shown(b.filename()), Qt::CaseInsensitive) < 0;
+                found.emplace_back(shown(entry.path().filename()), entry.path());
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
+            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
         });
-        pictures.insert(pictures.end(), found.begin(), found.end());
+        for (auto &[name, picture] : found)
+            pictures.push_back(std::move(picture));
+        if (listed)
+            listed->resize(pictures.size(), true);
     }
     return pictures;
 }
 
-InputFiles::InputFiles(const std::vector<NativePath> &pictures)
+InputFiles::InputFiles(const std::vector<NativePath> &pictures, const std::vector<bool> &listed)
 {
-    for (const NativePath &picture : pictures)
-        if (const auto reached = reachedBy(picture))
+    for (std::size_t k = 0; k < pictures.size(); ++k)
+        if (const auto reached = reachedBy(pictures[k], k < listed.size() && listed[k]))
             files_.push_back(reached->identity);
 }
 
@@ -265,7 +278,8 @@ std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, 
 std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
 {
     PicturePlan plan;
-    plan.pictures = picturesOf(options.inputs);
+    std::vector<bool> listed;
+    plan.pictures = picturesOf(options.inputs, &listed);
     if (plan.pictures.empty() || !options.output)
         return UsageError{QCoreApplication::translate("Batch", "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir.")};
     const QString &output = *options.output;
@@ -300,7 +314,7 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
         return UsageError{QCoreApplication::translate("Batch", "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.")
                               .arg(QString::fromLatin1(plan.format))};
 
-    plan.inputFiles = InputFiles(plan.pictures);
+    plan.inputFiles = InputFiles(plan.pictures, listed);
     plan.outputs = planOutputs(plan.pictures, plan.output, plan.toFile, u'.' + QString::fromLatin1(plan.format),
                                describe(options.run.effect).drawsOnBlackWhiteWindow);
     return plan;
@@ -309,7 +323,8 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
 std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &options)
 {
     WorksheetPlan plan;
-    plan.pictures = picturesOf(options.inputs);
+    std::vector<bool> listed;
+    plan.pictures = picturesOf(options.inputs, &listed);
     if (plan.pictures.empty())
         return UsageError{QCoreApplication::translate("Batch", "Girdi gerekli; “goruntu-toplu --yardim” yardım verir.")};
     if (isRawWord(options.sheetFolder))
@@ -317,7 +332,7 @@ std::variant<WorksheetPlan, UsageError> planWorksheets(const BatchOptions &optio
     if (auto gone = workingFolderGone(options.inputs, options.sheetFolder))
         return *gone;
     plan.folder = options.sheetFolder;
-    plan.inputFiles = InputFiles(plan.pictures);
+    plan.inputFiles = InputFiles(plan.pictures, listed);
     plan.pages = planOutputs(plan.pictures, plan.folder, false, QStringLiteral(".html"), false);
     return plan;
 }

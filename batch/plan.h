@@ -18,8 +18,9 @@ QString shown(const NativePath &path);
 
 // The pictures named by the input words: files as given, folders by their
 // BMP, JPG and GIF files (by name, without regard to case), each by the
-// bytes of its name.
-std::vector<NativePath> picturesOf(const QStringList &inputs);
+// bytes of its name. With `listed`, for each whether it was found in its
+// folder's listing (and so has the very name its folder lists).
+std::vector<NativePath> picturesOf(const QStringList &inputs, std::vector<bool> *listed = nullptr);
 
 // The input files themselves, to tell an output that would be one of them,
 // whatever path reaches it: through a link, a second name or another
@@ -28,7 +29,9 @@ class InputFiles
 {
 public:
     InputFiles() = default;
-    explicit InputFiles(const std::vector<NativePath> &pictures);
+    // `listed`, where given: the pictures found in their folders' listings,
+    // whose names need not be looked for there again.
+    explicit InputFiles(const std::vector<NativePath> &pictures, const std::vector<bool> &listed = {});
     bool contains(const QString &path) const;
     bool contains(const NativePath &path) const;
 

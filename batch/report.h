@@ -6,6 +6,8 @@
 
 #include <QString>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,11 +15,23 @@
 // the mosaic message, a renamed output, the summary) is not with --sessiz.
 enum class Message { Failure, Note };
 
+struct FileOutcome;
+
+// What is left of a file's road once its pictures are in their temporaries:
+// their syncs and names, done by the run for many files together while the
+// workers go on (or at once). The outcome is told only after `finish`.
+struct FileCommit
+{
+    std::function<void()> start;               // the data sent on its way to the disk, not waited for
+    std::function<void(FileOutcome &)> finish; // on the disk and named, or why not, told in the outcome
+};
+
 // What one file's road told, and whether its outputs were written.
 struct FileOutcome
 {
     std::vector<std::pair<Message, QString>> lines;
     bool written = false;
+    std::shared_ptr<FileCommit> commit = nullptr; // none once the outputs are named (or failed)
 };
 
 // What a run tells, every line after the program's name: the files'

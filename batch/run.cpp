@@ -5,6 +5,7 @@
 #include "surface/picturefile.h"
 
 #include "batch/exercises.h"
+#include "batch/summary.h"
 #include "batch/laboratorysheet.h"
 #include "batch/worksheet.h"
 #include "platform/descriptors.h"
@@ -116,8 +117,113 @@ bool stopWasAsked()
     return stopAsked.load();
 }
 
+namespace {
+
+// The outcome's files synced and named here, on the calling thread.
+void commitHere(FileOutcome &outcome)
+{
+    if (const std::shared_ptr<FileCommit> commit = std::move(outcome.commit))
+        commit->finish(outcome);
+}
+
+// The sets of files the workers have written, synced and named on threads
+// of their own while the workers go on to their next pictures. A thread
+// takes every set waiting when it comes to them: their data is sent on its
+// way to the disk together, then each is finished in turn (the first sync
+// waits for the disk, the others find their data there already) and
+// delivered as soon as its names are taken.
+class Committer
+{
+public:
+    using Deliver = std::function<void(std::size_t n, FileOutcome outcome)>;
+    Committer(std::size_t threads, std::size_t mostWaiting, Deliver deliver)
+        : mostWaiting_(std::max<std::size_t>(mostWaiting, 1)), deliver_(std::move(deliver))
+    {
+        for (std::size_t t = 0; t < threads && mostWaiting > 0; ++t) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::system_error &) {
+                break; // those that started serve; with none, each set is committed by its worker
+            }
+        }
+    }
+    ~Committer() { finishAll(); }
+    Committer(const Committer &) = delete;
+    Committer &operator=(const Committer &) = delete;
+
+    bool running() const { return !threads_.empty(); }
+
+    // Outcome n with its files left to commit, taken when fewer than the
+    // most sets wait; false, the outcome untouched, when they do.
+    bool take(std::size_t n, FileOutcome &outcome)
+    {
+        const std::lock_guard<std::mutex> hold(lock_);
+        if (held_ >= mostWaiting_)
+            return false;
+        waiting_.emplace_back(n, std::move(outcome));
+        ++held_;
+        work_.notify_one();
+        return true;
+    }
+
+    // Every set handed committed and delivered, and the threads ended.
+    void finishAll()
+    {
+        {
+            const std::lock_guard<std::mutex> hold(lock_);
+            closing_ = true;
+        }
+        work_.notify_all();
+        for (std::thread &thread : threads_)
+            thread.join();
+        threads_.clear();
+    }
+
+private:
+    void serve()
+    {
+        for (;;) {
+            std::vector<std::pair<std::size_t, FileOutcome>> sets;
+            {
+                std::unique_lock<std::mutex> hold(lock_);
+                work_.wait(hold, [&] { return closing_ || !waiting_.empty(); });
+                if (waiting_.empty())
+                    return;
+                sets.assign(std::make_move_iterator(waiting_.begin()), std::make_move_iterator(waiting_.end()));
+                waiting_.clear();
+            }
+            for (auto &[n, outcome] : sets)
+                outcome.commit->start();
+            for (auto &[n, outcome] : sets) {
+                commitHere(outcome);
+                deliver_(n, std::move(outcome));
+                const std::lock_guard<std::mutex> hold(lock_);
+                --held_;
+            }
+        }
+    }
+
+    std::mutex lock_;
+    std::condition_variable work_;
+    std::vector<std::pair<std::size_t, FileOutcome>> waiting_;
+    std::size_t held_ = 0; // waiting, or taken and not yet delivered
+    const std::size_t mostWaiting_;
+    bool closing_ = false;
+    Deliver deliver_;
+    std::vector<std::thread> threads_;
+};
+
+// Threads that commit the workers' sets: the syncs wait for the disk, not
+// for a core. Two keep one batch on its way while the next one gathers;
+// where the workers write faster than they commit, each worker whose set
+// finds the most waiting commits its own, as many at once as there are
+// workers (more threads, measured, only took cores from the work).
+constexpr std::size_t kCommitThreads = 2;
+
+} // namespace
+
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
-             Summary summary)
+             Summary summary, std::size_t setsWaiting)
 {
     std::vector<std::optional<FileOutcome>> outcomes(pictures.size());
     std::mutex outcomesLock;
@@ -158,17 +264,28 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     // whatever the limit.
     if (workerCount > 1)
         (void)poolHasItsThreads();
+    const auto deliver = [&](std::size_t n, FileOutcome outcome) {
+        const std::lock_guard<std::mutex> hold(outcomesLock);
+        outcomes[n] = std::move(outcome);
+        outcomeReady.notify_one();
+    };
+    // A folder's sets are committed beside the work; a single picture's at once.
+    Committer committer(pictures.size() > 1 ? kCommitThreads : 0, setsWaiting, deliver);
+    // The outcome stored, or handed on with its files to commit.
+    const auto done = [&](std::size_t n, FileOutcome outcome) {
+        // With as many sets waiting as may, the worker commits its own.
+        if (outcome.commit && committer.running() && committer.take(n, outcome))
+            return;
+        commitHere(outcome);
+        deliver(n, std::move(outcome));
+    };
     std::vector<std::thread> workers;
     for (std::size_t w = 0; w < workerCount && workerCount > 1; ++w) {
         try {
             workers.emplace_back([&, w] {
                 // A file taken is always done: the main loop waits for it.
-                for (std::size_t n = 0; !stopAsked && (n = nextFile++) < pictures.size();) {
-                    FileOutcome outcome = work(n, workspaces[w]);
-                    const std::lock_guard<std::mutex> hold(outcomesLock);
-                    outcomes[n] = std::move(outcome);
-                    outcomeReady.notify_one();
-                }
+                for (std::size_t n = 0; !stopAsked && (n = nextFile++) < pictures.size();)
+                    done(n, work(n, workspaces[w]));
             });
         } catch (const std::system_error &) {
             break;
@@ -177,14 +294,34 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     const bool oneAtATime = workers.empty();
 
     std::size_t told = 0;
-    for (std::size_t n = 0; n < pictures.size(); ++n) {
-        report.fileStarts(n, pictures.size(), pictures[n]);
+    // The outcomes that are in, from the next to be told on, without waiting.
+    const auto tellWhatIsIn = [&] {
+        for (;;) {
+            FileOutcome outcome;
+            {
+                const std::lock_guard<std::mutex> hold(outcomesLock);
+                if (told == pictures.size() || !outcomes[told])
+                    return;
+                outcome = std::move(*outcomes[told]);
+                outcomes[told].reset();
+            }
+            report.fileTold(outcome);
+            ++told;
+        }
+    };
+    if (oneAtATime) {
+        // Each picture here, the earlier ones told as their files are named.
+        for (std::size_t n = 0; n < pictures.size() && !stopAsked; nextFile = ++n) {
+            tellWhatIsIn();
+            report.fileStarts(n, pictures.size(), pictures[n]);
+            done(n, work(n, workspaces.front()));
+        }
+    }
+    for (std::size_t n = told; n < pictures.size(); ++n) {
+        if (!oneAtATime)
+            report.fileStarts(n, pictures.size(), pictures[n]);
         FileOutcome outcome;
-        if (oneAtATime) {
-            if (stopAsked)
-                break;
-            outcome = work(n, workspaces.front());
-        } else {
+        {
             // Asked to stop, a file no worker took is not waited for.
             std::unique_lock<std::mutex> hold(outcomesLock);
             while (!outcomes[n] && !(stopAsked && n >= nextFile.load()))
@@ -199,6 +336,9 @@ int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const Fi
     }
     for (std::thread &worker : workers)
         worker.join();
+    // Every set handed is committed, even once stopping was asked: a file
+    // being written is finished.
+    committer.finishAll();
     if (stopAsked) {
         // The files the workers finished after the wait, told in order.
         for (std::size_t n = told; n < pictures.size() && outcomes[n]; ++n, ++told)
@@ -271,7 +411,7 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         return outcome;
     LoadedPicture loaded = [&] {
         DecodingHeld held(budget_);
-        return loadPicture(plan_.pictures[n], toQSize(ImageWorkspace::kLargestPicture), held.taker());
+        return loadPicture(plan_.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
     }();
     if (!loaded.ok()) {
         problem(loaded.error);
@@ -313,14 +453,21 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
         }
         files.push_back({rendering.images[k], targets[k]});
     }
-    const QString error = savePictures(files, plan_.format.constData());
-    if (!error.isEmpty()) {
-        problem(QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(shownFiles(targets, QStringLiteral("”, “")), error));
+    // The targets are the plan's, which outlives the run.
+    const auto unwritten = [&targets](const QString &error) {
+        return QCoreApplication::translate("Batch", "“%1” yazılamadı: %2").arg(shownFiles(targets, QStringLiteral("”, “")), error);
+    };
+    // The files in their temporaries now; synced and named by the run,
+    // and only then told as written.
+    const auto written = std::make_shared<WrittenPictures>();
+    if (const QString error = writePictures(files, plan_.format.constData(), *written); !error.isEmpty()) {
+        problem(unwritten(error));
         return outcome;
     }
+    std::vector<std::pair<Message, QString>> once;
     if (plan_.outputs[n].renamed)
-        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
-                                                    .arg(path, shown(targets.front().filename()))});
+        once.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+                                           .arg(path, shown(targets.front().filename()))});
     if (verbose_) {
         QString note = scaled ? QCoreApplication::translate("Batch", "küçültüldü, asıl boyut %1 × %2")
                                     .arg(loaded.originalSize.width())
@@ -328,13 +475,25 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
                               : QCoreApplication::translate("Batch", "tam boyut");
         if (rendering.mosaicMessage)
             note += QCoreApplication::translate("Batch", ", mozaik 2 ile");
-        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "%1 -> %2, %3 × %4, %5")
-                                                    .arg(path, shownFiles(targets, QStringLiteral(", ")))
-                                                    .arg(shownSize.width())
-                                                    .arg(shownSize.height())
-                                                    .arg(note)});
+        once.push_back({Message::Note, QCoreApplication::translate("Batch", "%1 -> %2, %3 × %4, %5")
+                                           .arg(path, shownFiles(targets, QStringLiteral(", ")))
+                                           .arg(shownSize.width())
+                                           .arg(shownSize.height())
+                                           .arg(note)});
     }
-    outcome.written = true;
+    outcome.commit = std::make_shared<FileCommit>(FileCommit{
+        [written] { startSyncing(*written); },
+        [written, once = std::move(once), unwritten, path](FileOutcome &told) {
+            const QString error = commitPictures(*written);
+            written->files.clear(); // their descriptors closed
+            if (!error.isEmpty()) {
+                told.lines.push_back({Message::Failure, QCoreApplication::translate("Batch", "“%1”: %2").arg(path, unwritten(error))});
+                told.written = false;
+                return;
+            }
+            told.lines.insert(told.lines.end(), once.begin(), once.end());
+            told.written = true;
+        }});
     return outcome;
 }
 
@@ -351,7 +510,7 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     };
     const LoadedPicture loaded = [&] {
         DecodingHeld held(budget);
-        return loadPicture(plan.pictures[n], toQSize(ImageWorkspace::kLargestPicture), held.taker());
+        return loadPicture(plan.pictures[n], ImageWorkspace::kLargestPicture, held.taker());
     }();
     if (!loaded.ok())
         return problem(loaded.error);
@@ -414,9 +573,11 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
     return {};
 }
 
-std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture)
+std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture, std::size_t *setsWaiting)
 {
     const std::optional<int> free = descriptorsFree();
+    if (setsWaiting)
+        *setsWaiting = kMostSetsWaiting;
     if (!free)
         return workers;
     const int need = descriptorsAPicture(filesAPicture);
@@ -429,6 +590,12 @@ std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture)
     left -= pool;
     const std::size_t fitted = std::clamp<std::size_t>(std::size_t(std::max(left / need, 1)), 1, std::max<std::size_t>(workers, 1));
     left -= int(fitted) * need;
+    // Half of the rest, at most, for the sets waiting to be committed.
+    if (setsWaiting) {
+        const int aSet = descriptorsAWaitingSet(filesAPicture);
+        *setsWaiting = std::min<std::size_t>(kMostSetsWaiting, std::size_t(std::max(left, 0) / 2 / aSet));
+        left -= int(*setsWaiting) * aSet;
+    }
     keepPoolThreadsTo(pool + std::max(left, 0));
     return fitted;
 }
@@ -436,9 +603,9 @@ std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture)
 namespace {
 
 // The workers of a run, and a note when -j asked for more than it may have.
-std::size_t workersTold(const BatchOptions &options, BatchReport &report, int filesAPicture)
+std::size_t workersTold(const BatchOptions &options, BatchReport &report, int filesAPicture, std::size_t *setsWaiting = nullptr)
 {
-    const std::size_t workers = workersWithinDescriptors(workersFor(options.jobs), filesAPicture);
+    const std::size_t workers = workersWithinDescriptors(workersFor(options.jobs), filesAPicture, setsWaiting);
     if (options.jobs && std::size_t(*options.jobs) > workers)
         report.say(QCoreApplication::translate("Batch", "-j %1: en çok %n iş birden (çekirdekler ve %2 MB bellek sınırı); %n iş çalışıyor.",
                                                nullptr, int(workers))
@@ -475,6 +642,8 @@ int carryOut(const BatchOptions &options, BatchReport &report)
 {
     if (options.request == Request::Exercises)
         return writeExercises(options, report);
+    if (options.request == Request::Results)
+        return writeResultsSummary(options, report);
     if (options.request == Request::Worksheets) {
         const auto planned = planWorksheets(options);
         if (const UsageError *error = std::get_if<UsageError>(&planned))
@@ -492,7 +661,7 @@ int carryOut(const BatchOptions &options, BatchReport &report)
             done[n] = outcome.written;
             return outcome;
         };
-        int status = runFiles(plan.pictures, jobs, work, report, Summary::Worksheets);
+        int status = runFiles(plan.pictures, jobs, work, report, Summary::Worksheets, 0);
         for (std::size_t n = 0; n < done.size(); ++n)
             written[n] = done[n] != 0;
         // Not once stopping was asked: the run ends with what it had finished.
@@ -514,8 +683,9 @@ int carryOut(const BatchOptions &options, BatchReport &report)
     std::size_t filesAPicture = 1;
     for (const PlannedOutput &output : plan.outputs)
         filesAPicture = std::max(filesAPicture, output.files.size());
-    const std::size_t jobs = workersTold(options, report, int(filesAPicture));
+    std::size_t setsWaiting = 0;
+    const std::size_t jobs = workersTold(options, report, int(filesAPicture), &setsWaiting);
     DecodingBudget budget(decodingBudgetFor(jobs));
     PictureRenderer renderer(plan, options.run, options.verbose, budget, options.laboratory);
-    return runFiles(plan.pictures, jobs, std::ref(renderer), report);
+    return runFiles(plan.pictures, jobs, std::ref(renderer), report, Summary::Pictures, setsWaiting);
 }

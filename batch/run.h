@@ -59,10 +59,19 @@ constexpr int descriptorsAPicture(int files)
 inline constexpr int kRunDescriptors = 2;
 // A worksheet's files: its page, the sheet and the ten pictures.
 inline constexpr int kWorksheetFiles = 12;
+// The sets of files written and waiting for their syncs and names, at most:
+// each file of a set holds its temporary and its folder open until then.
+inline constexpr std::size_t kMostSetsWaiting = 32;
+constexpr int descriptorsAWaitingSet(int files)
+{
+    return 3 * files; // and the old file, locked while its set takes the names
+}
 // Where open files are limited: no more of the `workers` than each have
-// the descriptors of a picture of `filesAPicture` files, one at least, and
-// Qt's pool kept to what is left.
-std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture);
+// the descriptors of a picture of `filesAPicture` files, one at least; of
+// what is left, room for sets waiting to be committed (their number put
+// in `setsWaiting`, when given; none, and each set is committed by its
+// worker), and Qt's pool kept to the rest.
+std::size_t workersWithinDescriptors(std::size_t workers, int filesAPicture, std::size_t *setsWaiting = nullptr);
 
 // Asked to stop (Ctrl+C, SIGTERM): the files being written are finished,
 // so that no temporary file is left behind, and no other is begun. Set from
@@ -79,11 +88,15 @@ using FileWork = std::function<FileOutcome(std::size_t n, FreshWorkspace &worksp
 // Every picture on a worker of its own, as many at once as `jobs`; each
 // outcome is told to `report` in input order as soon as its turn comes,
 // whatever order the pictures finish in. One at a time, the pictures are
-// processed on the calling thread. The summary (of pictures, or of
-// worksheets) is told at the end; the exit status is returned.
+// processed on the calling thread. An outcome that leaves its files to be
+// committed (FileCommit) is, with more than one picture, committed on the
+// run's own threads, with the other sets waiting then (at most
+// `setsWaiting`), while its worker goes on; and told once it is. The
+// summary (of pictures, or of worksheets) is told at the end, every file
+// committed and its folder synced; the exit status is returned.
 enum class Summary { Pictures, Worksheets };
 int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
-             Summary summary = Summary::Pictures);
+             Summary summary = Summary::Pictures, std::size_t setsWaiting = kMostSetsWaiting);
 
 // The folder a run writes into, made once, as it is first needed: a run
 // whose inputs all fail makes none. Callable from several workers at once.

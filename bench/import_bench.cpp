@@ -6,6 +6,7 @@
 #include "workspace/digits_fast.h"
 #include "workspace/import.h"
 #include "surface/picturefile.h"
+#include "surface/qtpicture.h"
 
 #include <QDir>
 #include <QImage>
@@ -58,7 +59,7 @@ void loadJpegOfSide(benchmark::State &state)
         return;
     }
     for (auto _ : state) {
-        const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
+        const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
         benchmark::DoNotOptimize(loaded.picture.constBits());
     }
 }

@@ -33,6 +33,23 @@ BENCHMARK_CAPTURE(questionOf, 8_KenarCizgileri, Effect::EdgeLines, PracticeLevel
 BENCHMARK_CAPTURE(questionOf, 9_Erozyon_1, Effect::Erosion, PracticeLevel::ErosionOnePass)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(questionOf, 9_Erozyon_2_3, Effect::Erosion, PracticeLevel::ErosionDeep)->Unit(benchmark::kMillisecond);
 
+// A deep erosion asked with the main window's settings: depth 16.
+void deepErosionQuestion(benchmark::State &state)
+{
+    ImageWorkspace workspace;
+    fillWorkspace(workspace, 500, 500, variedColour);
+    PracticeRandom random(4711);
+    RunInputs inputs;
+    inputs.effect = Effect::Erosion;
+    inputs.erosionText = "16";
+    inputs.brightness = 10;
+    for (auto _ : state) {
+        std::optional<PracticeQuestion> question = practiceQuestion(workspace, Effect::Erosion, PracticeLevel::ErosionDeep, random, inputs);
+        benchmark::DoNotOptimize(question);
+    }
+}
+BENCHMARK(deepErosionQuestion)->Name("questionOf/9_Erozyon_16")->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 BENCHMARK_MAIN();

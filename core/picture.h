@@ -29,6 +29,11 @@ constexpr Pixel opaquePixel(int red, int green, int blue)
     return 0xFF000000u | (Pixel(red & 0xFF) << 16) | (Pixel(green & 0xFF) << 8) | Pixel(blue & 0xFF);
 }
 
+// Sets `count` pixels from `pixels` on to `value`. A box is wiped this way
+// whenever it is cleared, a megabyte at a time for the largest picture; on a
+// processor with wider vector instructions it stores with them (picture.cpp).
+void fillPixels(Pixel *pixels, std::size_t count, Pixel value);
+
 class Picture
 {
 public:
@@ -72,7 +77,8 @@ public:
     Pixel *row(int y) { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
     const Pixel *row(int y) const { return pixels_.data() + std::size_t(y) * std::size_t(width_); }
 
-    void fill(Pixel p) { std::fill(pixels_.begin(), pixels_.end(), p); }
+    // Every pixel `p`.
+    void fill(Pixel p) { fillPixels(pixels_.data(), pixels_.size(), p); }
 
     // The pixels of `area` that lie inside, as a picture of `area`'s size;
     // a pixel of `area` outside this picture is 0.

@@ -92,6 +92,13 @@ struct EffectPractice
     // A line the rule's hint adds, the program's own text (context
     // "Practice"); null for none.
     const char *ruleNote;
+    // Draws the pixel, the answer, the grid and the working of a question
+    // whose settings are chosen from what the run makes once (erosion's
+    // passes), instead of from the run and the working apart; false when
+    // it leaves the question to the general way. `drew` then tells whether
+    // the run draws any pixel at all. Null for the general way.
+    bool (*drawQuestion)(PracticeQuestion &question, PixelWorking &working, const ImageWorkspace &workspace, PracticeRandom &random,
+                         bool &drawsNothing) = nullptr;
 };
 
 // One effect, as every part of the program knows it.

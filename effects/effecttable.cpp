@@ -36,6 +36,7 @@ void upsideDownByRule(const EffectRun &run) { upsideDownRule(run.settings, run.w
 void mirror(const EffectRun &run) { mirrorStep(run.settings, run.workspace, run.picture2); }
 void mirrorByRule(const EffectRun &run) { mirrorRule(run.settings, run.workspace, run.picture2); }
 void frostedGlass(const EffectRun &run) { frostedGlassStep(run.settings, run.workspace, run.picture2); }
+void frostedGlassByRule(const EffectRun &run) { frostedGlassRule(run.settings, run.workspace, run.picture2); }
 void colourRange(const EffectRun &run) { colourRangeStep(run.settings, run.workspace, run.picture2); }
 void colourRangeByRule(const EffectRun &run) { colourRangeRule(run.settings, run.workspace, run.picture2); }
 // The window's boxes, kept step by step when the processed photo is.
@@ -169,7 +170,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .settings = uses(Sliders, MosaicSize),
      .drawsOnBlackWhiteWindow = false,
      .step = frostedGlass,
-     .byRule = frostedGlass,
+     .byRule = frostedGlassByRule,
      .samplePicture = "manzara.jpg",
      .working = frostedGlassWorking,
      .prepare = nullptr,
@@ -257,7 +258,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .practice = {.levels = inLevels({ErosionOnePass, ErosionDeep}), .place = 0, .level = erosionLevel,
                   .drawSettings = erosionDrawnSettings, .smallerSettings = erosionSmallerSettings,
                   .form = AnswerForm::Channels, .gridRadius = 0, .marksReads = true, .asksAboutBlack = false,
-                  .fillGrid = erosionPracticeGrid, .ruleNote = kErosionRuleNote}},
+                  .fillGrid = erosionPracticeGrid, .ruleNote = kErosionRuleNote, .drawQuestion = erosionDrawQuestion}},
 };
 
 // The own effects are in their own order, each at its option button.

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/practice.h"
+#include "effects/working.h"
+
 #include "effects/effects.h"
 
 #include "core/sourcetext.h"
@@ -87,6 +90,28 @@ PracticeLevel erosionLevel(const RunInputs &inputs);
 void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom &random);
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt);
 bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &workspace);
+// The cells a pass's draw reads, right, left, below, above: k from the
+// pixel, or for a counter with a fraction the cells its sums round to.
+namespace step {
+struct ErosionPass;
+}
+// A question about erosion at a whole depth drawn from its passes worked
+// out once, as a round asks them: the pixel drawn from the inner region by
+// `random` as the general way would draw it from the run, the answer, the
+// grid and the working from the passes kept. `drew` false when the depth
+// is not one the passes are kept for: then the general way asks it.
+// Nothing with `drew` true when the picture leaves no inner region.
+struct ErosionPracticeDraw
+{
+    PracticeQuestion question;
+    PixelWorking working;
+};
+std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question, const ImageWorkspace &workspace, PracticeRandom &random,
+                                                       bool &drew);
+// The same for the effect table's entry.
+bool erosionDrawQuestion(PracticeQuestion &question, PixelWorking &working, const ImageWorkspace &workspace, PracticeRandom &random,
+                         bool &drawsNothing);
+std::vector<core::Point> erosionReads(const step::ErosionPass &pass);
 // The line a question's rule hint adds: the pass works in place.
 inline constexpr char kErosionRuleNote[] =
     GORUNTU_TEXT("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

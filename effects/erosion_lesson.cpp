@@ -94,8 +94,18 @@ struct ErosionHistory : RunKept
     // passes[k]: the three channels of every cell (x, y), x, y in 0..last.
     std::vector<std::vector<std::array<std::uint8_t, 3>>> passes;
     std::optional<ErosionDraws> draws;
+    // Kept for these cells alone when there are any (a practice question's
+    // pixel and its neighbours): passes[k] holds their values in this order.
+    std::vector<core::Point> only;
 
-    int value(int k, int c, int x, int y) const { return passes[std::size_t(k)][std::size_t(x) * (lastY + 1) + y][c]; }
+    int value(int k, int c, int x, int y) const
+    {
+        if (!only.empty()) {
+            const auto at = std::find(only.begin(), only.end(), core::Point(x, y));
+            return at == only.end() ? 0 : passes[std::size_t(k)][std::size_t(at - only.begin())][c];
+        }
+        return passes[std::size_t(k)][std::size_t(x) * (lastY + 1) + y][c];
+    }
 };
 
 namespace {
@@ -288,6 +298,20 @@ std::vector<double> countersLandingOn(double first, double last, int at)
     return landing;
 }
 
+} // namespace
+
+std::vector<core::Point> erosionReads(const step::ErosionPass &pass)
+{
+    // A whole counter is the pixel itself; one with a fraction reads the
+    // cells its sums round to, which need not lie k from the pixel.
+    const bool counted = pass.drawsInPass > 1 || pass.atX != std::floor(pass.atX) || pass.atY != std::floor(pass.atY);
+    const double x = counted ? pass.atX : pass.pixel.x(), y = counted ? pass.atY : pass.pixel.y(), k = pass.k;
+    return {core::Point(toIndex(x + k), toIndex(y)), core::Point(toIndex(x - k), toIndex(y)), core::Point(toIndex(x), toIndex(y + k)),
+            core::Point(toIndex(x), toIndex(y - k))};
+}
+
+namespace {
+
 // "Erozyon": every pass at the pixel, as the passes worked it out in place;
 // with `limit` only the first `limit` draws on it, where a slow run stands.
 PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, const ImageWorkspace &workspace, std::string_view depthText,
@@ -360,7 +384,7 @@ PixelWorking erosionWorking(PixelWorking working, const RunSettings &settings, c
         }
         numbers.draw = draw + 1;
         numbers.drawsInPass = drawsInPass;
-        WorkingStep pass{numbers, {at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k), at - core::Point(0, k)}, {}};
+        WorkingStep pass{numbers, erosionReads(numbers), {}};
         for (int c = 0; c < 3; ++c) {
             const ErodedPixel &pixel = seenPass.pixel;
             step::ErosionChannel channel{c, {}, pixel.sum[c], pixel.mean[c], channelShift(settings, kRed + c), pixel.value[c]};
@@ -515,6 +539,70 @@ void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
         std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
+namespace {
+
+// The grid of a question about erosion at a depth with a fraction, from
+// the pixel's working: the cells its last draw read with the values read,
+// the pixel with its value before the last pass.
+bool fractionalErosionGrid(PracticeQuestion &question, const ImageWorkspace &workspace)
+{
+    const core::Point p = question.pixel;
+    const PixelWorking working = pixelWorking(question.inputs, workspace, p.x(), p.y());
+    std::vector<const WorkingStep *> passes;
+    for (const WorkingStep &s : working.steps)
+        if (std::holds_alternative<step::ErosionPass>(s.numbers))
+            passes.push_back(&s);
+    if (passes.empty() || passes.back()->reads.size() != 4 || passes.back()->parts.size() != 3)
+        return false;
+    const WorkingStep &last = *passes.back();
+    const int k = std::get<step::ErosionPass>(last.numbers).k;
+    const auto valuesOf = [](const WorkingStep &pass) {
+        std::array<int, 3> v{};
+        for (const WorkingStep &part : pass.parts)
+            if (const auto *c = std::get_if<step::ErosionChannel>(&part.numbers))
+                v[std::size_t(c->channel)] = c->value;
+        return v;
+    };
+    PracticeCell own;
+    own.at = p;
+    own.own = true;
+    own.value = {workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen), workspace.kanal(p.x(), p.y(), kBlue)};
+    for (const WorkingStep *pass : passes)
+        if (std::get<step::ErosionPass>(pass->numbers).k < k)
+            own.value = valuesOf(*pass);
+    question.grid.push_back(own);
+    question.pass = k;
+    for (int m = 0; m < 4; ++m) {
+        const core::Point cellAt = last.reads[std::size_t(m)];
+        if (cellAt.x() < 0 || cellAt.y() < 0 || cellAt.x() > question.genislik || cellAt.y() > question.yukseklik)
+            return false;
+        std::array<int, 3> value{};
+        for (int c = 0; c < 3; ++c)
+            value[std::size_t(c)] = std::get<step::ErosionChannel>(last.parts[std::size_t(c)].numbers).around[m];
+        // A cell read twice, or the pixel itself, is one cell of the grid.
+        auto cell = std::find_if(question.grid.begin(), question.grid.end(), [&](const PracticeCell &c) { return c.at == cellAt; });
+        if (cell == question.grid.end()) {
+            question.grid.push_back({});
+            cell = question.grid.end() - 1;
+            cell->at = cellAt;
+            cell->value = value;
+        } else if (cell->value != value) {
+            cell->renewed = value;
+        }
+        cell->read = true;
+    }
+    question.radius = 0;
+    for (const PracticeCell &cell : question.grid)
+        question.radius = std::max({question.radius, std::abs(cell.at.x() - p.x()), std::abs(cell.at.y() - p.y())});
+    return true;
+}
+
+} // namespace
+
+void erosionGridFromPasses(PracticeQuestion &question, const RunSettings &settings, int n,
+                           const std::function<std::array<int, 3>(core::Point)> &before,
+                           const std::function<std::array<int, 3>(core::Point)> &after);
+
 // Erosion's question is about its last pass: the grid shows the cells as
 // that pass finds them, the left and upper neighbours with the values the
 // pass has already put there. Taken from the passes themselves, the grids
@@ -524,14 +612,32 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     const RunSettings settings = runSettings(question.inputs);
     const int n = int(leadingNumber(question.inputs.erosionText));
     const int lastX = question.genislik, lastY = question.yukseklik;
+    const core::Point q = question.pixel;
+    // A depth with a fraction: the counters that land on the pixel read
+    // other cells than those k from it, and the passes before the last run
+    // on counters too. The grid shows the cells the last draw read, each
+    // with the value it read there; the pixel with what the pass before
+    // left it (or the value imported, before the first).
+    if (leadingNumber(question.inputs.erosionText) != double(n))
+        return fractionalErosionGrid(question, workspace);
+
+    // Only the cells a question shows or a slip reads are kept from the
+    // passes: the pixel, and its neighbours one nearer, at and one farther than k.
+    std::vector<core::Point> needed{q};
+    for (const int d : {n - 1, n, n + 1})
+        if (d >= 1)
+            for (const core::Point step : {core::Point(d, 0), core::Point(-d, 0), core::Point(0, d), core::Point(0, -d)})
+                needed.push_back(q + step);
     using Cells = std::vector<std::array<int, 3>>;
-    Cells before(std::size_t(lastX + 1) * (lastY + 1)), after(before.size());
+    Cells before(needed.size()), after(needed.size());
     ErosionGrids grids;
     copyIntoGrids(workspace, grids);
     const auto keep = [&](Cells &into) {
-        for (int x = 0; x <= lastX; ++x)
-            for (int y = 0; y <= lastY; ++y)
-                into[std::size_t(x) * (lastY + 1) + y] = {grids.cell(0, x, y), grids.cell(1, x, y), grids.cell(2, x, y)};
+        for (std::size_t i = 0; i < needed.size(); ++i) {
+            const core::Point c = needed[i];
+            if (c.x() >= 0 && c.y() >= 0 && c.x() <= lastX && c.y() <= lastY)
+                into[i] = {grids.cell(0, c.x(), c.y()), grids.cell(1, c.x(), c.y()), grids.cell(2, c.x(), c.y())};
+        }
     };
     if (n == 1)
         keep(before);
@@ -542,9 +648,19 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
                 keep(after);
         }))
         return false;
-    const auto at = [&](const Cells &cells, core::Point p) { return cells[std::size_t(p.x()) * (lastY + 1) + p.y()]; };
-    const auto inner = [&](core::Point p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
+    const auto at = [&](const Cells &cells, core::Point c) {
+        return cells[std::size_t(std::find(needed.begin(), needed.end(), c) - needed.begin())];
+    };
+    erosionGridFromPasses(question, settings, n, [&](core::Point c) { return at(before, c); }, [&](core::Point c) { return at(after, c); });
+    return true;
+}
 
+void erosionGridFromPasses(PracticeQuestion &question, const RunSettings &settings, int n,
+                           const std::function<std::array<int, 3>(core::Point)> &before,
+                           const std::function<std::array<int, 3>(core::Point)> &after)
+{
+    const int lastX = question.genislik, lastY = question.yukseklik;
+    const auto inner = [&](core::Point p) { return p.x() >= n + 1 && p.x() <= lastX - n && p.y() >= n + 1 && p.y() <= lastY - n; };
     question.pass = n;
     question.radius = n;
     const core::Point p = question.pixel;
@@ -554,21 +670,114 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     PracticeCell own;
     own.at = p;
     own.own = true;
-    own.value = at(before, p);
+    own.value = before(p);
     question.grid.push_back(own);
     for (int m = 0; m < 4; ++m) {
         PracticeCell cell;
         cell.at = around[m];
         cell.read = true;
-        cell.value = at(before, around[m]);
+        cell.value = before(around[m]);
         const bool renewed = m % 2 == 1 && inner(around[m]);
         if (renewed)
-            cell.renewed = at(after, around[m]);
+            cell.renewed = after(around[m]);
         for (int c = 0; c < 3; ++c)
             old[c][m] = cell.value[std::size_t(c)];
         question.grid.push_back(cell);
     }
     const ErodedPixel fromOld = erodedFrom(settings, old);
     question.oldValuesAnswer = std::array<int, 3>{fromOld.value[0], fromOld.value[1], fromOld.value[2]};
+    question.slips.push_back({PracticeSlip::OldValues, *question.oldValuesAnswer});
+    // The neighbours read one pixel nearer or farther than k, as this pass
+    // finds them: the left and upper one renewed where they are inner.
+    for (const int d : {n - 1, n + 1}) {
+        const core::Point at4[4] = {p + core::Point(d, 0), p - core::Point(d, 0), p + core::Point(0, d), p - core::Point(0, d)};
+        if (d < 1 || at4[1].x() < 0 || at4[3].y() < 0 || at4[0].x() > lastX || at4[2].y() > lastY)
+            continue;
+        int read[3][4];
+        for (int m = 0; m < 4; ++m) {
+            const std::array<int, 3> value = m % 2 == 1 && inner(at4[m]) ? after(at4[m]) : before(at4[m]);
+            for (int c = 0; c < 3; ++c)
+                read[c][m] = value[std::size_t(c)];
+        }
+        const ErodedPixel fromThere = erodedFrom(settings, read);
+        question.slips.push_back({PracticeSlip::NeighbourDistance, {fromThere.value[0], fromThere.value[1], fromThere.value[2]}, d});
+    }
+}
+
+std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question, const ImageWorkspace &workspace, PracticeRandom &random,
+                                                       bool &drew)
+{
+    drew = false;
+    const double depth = leadingNumber(question.inputs.erosionText);
+    if (!(depth >= 1) || depth != std::floor(depth) || depth > kDeepestHistory)
+        return std::nullopt;
+    const int n = int(depth);
+    const RunSettings settings = runSettings(question.inputs);
+    const int lastX = question.genislik, lastY = question.yukseklik;
+    drew = true;
+    // The pixels the run draws are the inner region's, in the loops' order:
+    // the pixel is drawn first, then only its cells are kept from the passes.
+    const int across = lastX - 2 * n, down = lastY - 2 * n;
+    if (across < 1 || down < 1)
+        return std::nullopt; // no inner region: no pixel drawn
+    if (float(lastX) != workspace.genislik || float(lastY) != workspace.yukseklik) {
+        drew = false;
+        return std::nullopt;
+    }
+    const int pick = random.below(across * down);
+    question.pixel = core::Point(n + 1 + pick / down, n + 1 + pick % down);
+    question.form = describe(Effect::Erosion).practice.form;
+    const core::Point p = question.pixel;
+
+    auto history = std::make_unique<ErosionHistory>();
+    history->depth = n;
+    history->lastX = lastX;
+    history->lastY = lastY;
+    history->only.push_back(p);
+    for (int d = 1; d <= n + 1; ++d)
+        for (const core::Point step : {core::Point(d, 0), core::Point(-d, 0), core::Point(0, d), core::Point(0, -d)})
+            if (const core::Point c = p + step; c.x() >= 0 && c.y() >= 0 && c.x() <= lastX && c.y() <= lastY)
+                history->only.push_back(c);
+    ErosionGrids grids;
+    copyIntoGrids(workspace, grids);
+    const auto keep = [&](int) {
+        std::vector<std::array<std::uint8_t, 3>> cells(history->only.size());
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                cells[i][std::size_t(c)] = std::uint8_t(grids.cell(c, history->only[i].x(), history->only[i].y()));
+        history->passes.push_back(std::move(cells));
+    };
+    keep(0);
+    if (!erosionGridPassesFast(settings, workspace, grids, n, keep)) {
+        // Passes the fast way does not take: the general way asks the question.
+        drew = false;
+        return std::nullopt;
+    }
+    for (int c = 0; c < 3; ++c)
+        question.answer[std::size_t(c)] = history->value(n, c, p.x(), p.y());
+    const std::optional<RunStop> noStop;
+    const WorkingAt at{question.inputs, settings, workspace, p.x(), p.y(), noStop, history.get(), true};
+    PixelWorking working = erosionWorkingAt(at);
+    const auto passValue = [&](int k) {
+        return [&, k](core::Point c) {
+            if (c.x() < 0 || c.y() < 0 || c.x() > lastX || c.y() > lastY)
+                return std::array<int, 3>{};
+            return std::array<int, 3>{history->value(k, 0, c.x(), c.y()), history->value(k, 1, c.x(), c.y()), history->value(k, 2, c.x(), c.y())};
+        };
+    };
+    erosionGridFromPasses(question, settings, n, passValue(n - 1), passValue(n));
+    return ErosionPracticeDraw{std::move(question), std::move(working)};
+}
+
+bool erosionDrawQuestion(PracticeQuestion &question, PixelWorking &working, const ImageWorkspace &workspace, PracticeRandom &random,
+                         bool &drawsNothing)
+{
+    bool drew = false;
+    std::optional<ErosionPracticeDraw> made = erosionPracticeDraw(question, workspace, random, drew);
+    drawsNothing = drew && !made;
+    if (!made)
+        return false;
+    question = std::move(made->question);
+    working = std::move(made->working);
     return true;
 }

@@ -28,7 +28,7 @@ std::optional<int> lastCentreOver(const DotLine &line, int p)
 // "Buzlu cam": every a-th pixel in both directions, from a + 1 and as far as
 // a pixels before the picture's last column and row, drawn as a dot three
 // pixels wide in its adjusted colour. Nothing between the dots is drawn.
-void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+void frostedGlassRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
 {
     picture2.Refresh();
     const DotLine columns = frostedGlassColumns(settings, workspace);
@@ -41,6 +41,12 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
         }
     }
     picture2.setDrawWidth(1);
+}
+
+void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2)
+{
+    if (!frostedGlassFast(settings, workspace, picture2))
+        frostedGlassRule(settings, workspace, picture2);
 }
 
 // Dots are drawn column after column, each column's from the top down, so of

@@ -8,6 +8,17 @@
 #include <optional>
 #include <memory>
 
+// "Buzlu cam" by its rule (frostedglass.cpp): a refresh, then every dot
+// column after column, each column's from the top down, drawn three pixels
+// wide.
+void frostedGlassRule(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+
+// Its fast path (frostedglass_fast.cpp), where fastExtent lets it: after the
+// same refresh, the same dots in the same order, each written straight as
+// three rows of three pixels (every dot lies inside the extent, so none is
+// clipped). False, having drawn nothing, otherwise.
+bool frostedGlassFast(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
+
 // The centre of the dot that "Buzlu cam" drew last over pixel (x, y) of the
 // box, whose adjusted colour the pixel then shows; nothing where no dot
 // covers it and the pixel shows what the box showed after its refresh.

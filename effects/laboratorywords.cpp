@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <cmath>
 
 namespace {
 
@@ -87,9 +88,25 @@ QString words(const labstep::GridDivision &s)
         clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 255'ten büyük, 255 olur"));
     else if (s.withOffset < 0)
         clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 0'dan küçük, 0 olur"));
-    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9"))
-        .arg(channelName(s.channel), numerator, divisor, QLocale().toString(s.quotient, 'f', 4), number(s.rounded))
-        .arg(s.offset)
+    // The quotient to four places at most, without trailing zeros ("110,5",
+    // not "110,5000"); exactly one half is rounded to the even neighbour,
+    // which a class expects to go up: said where it happens.
+    QString quotient = QLocale().toString(s.quotient, 'f', 4);
+    const QChar point = QLocale().decimalPoint().front();
+    if (quotient.contains(point)) {
+        while (quotient.endsWith(u'0'))
+            quotient.chop(1);
+        if (quotient.endsWith(point))
+            quotient.chop(1);
+    }
+    QString rounded = number(s.rounded);
+    if (std::abs(s.quotient - std::trunc(s.quotient)) == 0.5)
+        rounded += translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
+    // The offset with its own sign: "− 10", never "+ -10".
+    const QString offset = s.offset < 0 ? QStringLiteral("− %1").arg(-s.offset) : QStringLiteral("+ %1").arg(s.offset);
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9"))
+        .arg(channelName(s.channel), numerator, divisor, quotient, rounded)
+        .arg(offset)
         .arg(number(s.withOffset), clamp)
         .arg(s.value);
 }

@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
-#include "effects/effectwords.h"
 #include "effects/practice.h"
 
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
-#include "effects/workingwords.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -26,20 +23,25 @@ constexpr PackedColour kSecondBackground = 0x00FFFFFF;
 class PracticeWindows : public RunWindowSteps
 {
 public:
-    PracticeWindows(int width, int height, PackedColour back)
-    {
-        for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(width, height, PictureSurface::Settings{false, false, PictureSurface::Border::None},
-                                                   back);
-    }
+    PracticeWindows(int width, int height, PackedColour back) : width_(width), height_(height), back_(back) {}
     void showMessage(const char *, const char *) override {}
     void setMosaicText(const std::string &) override {}
     void refreshMainWindow() override {}
+    // The boxes are made when the run asks for the window: only "Siyah /
+    // Beyaz" does, and five boxes of the largest picture are 5 MB to fill.
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
+        for (auto &box : boxes)
+            if (!box)
+                box = std::make_unique<PictureSurface>(width_, height_,
+                                                       PictureSurface::Settings{false, false, PictureSurface::Border::None}, back_);
         return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
     }
     std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+
+private:
+    int width_, height_;
+    PackedColour back_;
 };
 
 int extentOf(float extent)
@@ -56,7 +58,7 @@ PictureSurface runOnto(const ImageWorkspace &workspace, const RunInputs &inputs,
     PracticeWindows windows(width, height, back);
     processingRun(inputs, workspace, picture2, windows);
     if (describe(inputs.effect).drawsOnBlackWhiteWindow)
-        return *windows.boxes[1];
+        return windows.boxes[1] ? *windows.boxes[1] : PictureSurface(width, height, {false, false, PictureSurface::Border::None}, back);
     return picture2;
 }
 
@@ -125,29 +127,6 @@ void fillGrid(PracticeQuestion &question, const ImageWorkspace &workspace, const
         }
 }
 
-// The steps that carry the rule's numbers for the pixel, in words.
-QString numbersHint(const PixelWorking &working)
-{
-    QStringList lines;
-    const WorkingStep *lastPass = nullptr;
-    for (const WorkingStep &s : working.steps) {
-        if (std::holds_alternative<step::ErosionPass>(s.numbers))
-            lastPass = &s;
-        else if (std::holds_alternative<step::AdjustedChannel>(s.numbers) || std::holds_alternative<step::Complement>(s.numbers)
-                 || std::holds_alternative<step::FlipSource>(s.numbers) || std::holds_alternative<step::RangeTest>(s.numbers)
-                 || std::holds_alternative<step::MeanOfThree>(s.numbers) || std::holds_alternative<step::DotCentres>(s.numbers)
-                 || std::holds_alternative<step::LastDot>(s.numbers) || std::holds_alternative<step::EdgeChannel>(s.numbers)
-                 || std::holds_alternative<step::EdgeStrength>(s.numbers))
-            lines << wordsOf(s);
-    }
-    if (lastPass) {
-        lines << wordsOf(*lastPass);
-        for (const WorkingStep &part : lastPass->parts)
-            lines << wordsOf(part);
-    }
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 int PracticeRandom::below(int n)
@@ -165,25 +144,6 @@ int PracticeRandom::below(int n)
     }
 }
 
-QString practiceLevelName(PracticeLevel level)
-{
-    switch (level) {
-    case PracticeLevel::OneChannel:
-        return QCoreApplication::translate("Practice", "1. Nokta efektinin bir kanalı");
-    case PracticeLevel::PointEffect:
-        return QCoreApplication::translate("Practice", "2. Bütün bir nokta efekti");
-    case PracticeLevel::ColoursAndDots:
-        return QCoreApplication::translate("Practice", "3. Siyah / Beyaz, renk aralığı, buzlu cam");
-    case PracticeLevel::EdgeLines:
-        return QCoreApplication::translate("Practice", "4. Kenar çizgileri");
-    case PracticeLevel::ErosionOnePass:
-        return QCoreApplication::translate("Practice", "5. Erozyon, derinlik 1");
-    case PracticeLevel::ErosionDeep:
-        return QCoreApplication::translate("Practice", "6. Erozyon, derinlik 2 ve üstü");
-    }
-    return QString();
-}
-
 std::vector<Effect> effectsOfLevel(PracticeLevel level)
 {
     // The effects whose entries name the level, each at its place.
@@ -197,6 +157,12 @@ std::vector<Effect> effectsOfLevel(PracticeLevel level)
     for (const EffectDescription *description : inLevel)
         effects.push_back(description->effect);
     return effects;
+}
+
+int deepestErosionFor(const ImageWorkspace &workspace)
+{
+    const double shorter = std::min(double(workspace.genislik), double(workspace.yukseklik));
+    return shorter >= 3 ? int(std::floor((shorter - 1) / 2)) : 0;
 }
 
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs)
@@ -231,25 +197,6 @@ PracticeLevel edgeLinesLevel(const RunInputs &)
     return PracticeLevel::EdgeLines;
 }
 
-QString practiceSettingsText(const RunInputs &inputs)
-{
-    const EffectDescription &effect = describe(inputs.effect);
-    QStringList parts;
-    if (effect.uses(EffectSetting::MosaicSize))
-        parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
-    if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
-    if (effect.uses(EffectSetting::ErosionDepth))
-        parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
-    if (effect.uses(EffectSetting::Sliders))
-        parts << QCoreApplication::translate("Practice", "parlaklık %1, kırmızı %2, yeşil %3, mavi %4")
-                     .arg(inputs.brightness)
-                     .arg(inputs.redFilter)
-                     .arg(inputs.greenFilter)
-                     .arg(inputs.blueFilter);
-    return parts.isEmpty() ? QCoreApplication::translate("Practice", "ayar yok") : parts.join(QStringLiteral("; "));
-}
-
 PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs)
 {
     PracticeRun run{runOnto(workspace, inputs, kFirstBackground), {}, 0, 0};
@@ -263,12 +210,106 @@ PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs
     return run;
 }
 
+namespace {
+
+// A colour no effect is likely to draw: a run onto it shows the pixels it
+// left as that colour.
+constexpr PackedColour kUnlikelyBackground = 0x00030201;
+
+// The run once, onto the unlikely background: a pixel of that colour is
+// taken as not drawn. One drawn in exactly that colour is then never asked
+// about, which costs a question nothing; the second run that would tell
+// it apart costs as much as the first.
+PracticeRun drawnOnce(const ImageWorkspace &workspace, const RunInputs &inputs)
+{
+    PracticeRun run{runOnto(workspace, inputs, kUnlikelyBackground), {}, 0, 0};
+    run.width = int(run.box.ScaleWidth());
+    run.height = int(run.box.ScaleHeight());
+    run.drawn.resize(std::size_t(run.width) * run.height);
+    for (int x = 0; x < run.width; ++x)
+        for (int y = 0; y < run.height; ++y)
+            run.drawn[std::size_t(x) * run.height + y] = run.box.Point(x, y) != kUnlikelyBackground;
+    return run;
+}
+
+// Whether the picture's extent is whole and at least 1 × 1: the questions'
+// pixels and grids need it.
+bool askable(const ImageWorkspace &workspace)
+{
+    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
+    return lastX >= 1 && lastY >= 1 && float(lastX) == workspace.genislik && float(lastY) == workspace.yukseklik;
+}
+
+// The wrong readings and the hints of a question whose answer and grid are
+// made, from its pixel's working.
+void finishQuestion(PracticeQuestion &question, const PixelWorking &working, const ImageWorkspace &workspace)
+{
+    for (const SlipReading &reading : slipReadings(question, working, workspace))
+        question.slips.push_back(reading);
+    question.working = working;
+}
+
+// The answer, the grid, the wrong readings and the hints of a question
+// whose settings, pixel and form are chosen, from the run that drew it.
+bool completeQuestion(PracticeQuestion &question, const ImageWorkspace &workspace, const PracticeRun &run)
+{
+    const EffectPractice &practice = describe(question.effect()).practice;
+    const PackedColour colour = run.box.Point(question.pixel.x(), question.pixel.y());
+    switch (question.form) {
+    case AnswerForm::Channel:
+    case AnswerForm::Channels:
+        question.answer = {redOf(colour), greenOf(colour), blueOf(colour)};
+        break;
+    case AnswerForm::Grey:
+        question.answer = {redOf(colour), redOf(colour), redOf(colour)};
+        break;
+    case AnswerForm::Source: {
+        const core::Point source = flipSource(workspace, question.inputs, question.pixel);
+        question.answer = {source.x(), source.y(), -1};
+        break;
+    }
+    }
+
+    const PixelWorking working = pixelWorking(question.inputs, workspace, question.pixel.x(), question.pixel.y());
+    if (practice.fillGrid) {
+        if (!practice.fillGrid(question, workspace))
+            return false;
+    } else {
+        fillGrid(question, workspace, working);
+    }
+    finishQuestion(question, working, workspace);
+    return true;
+}
+
+} // namespace
+
+std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
+                                                   core::Point pixel, AnswerForm form, int channel)
+{
+    if (!askable(workspace))
+        return std::nullopt;
+    PracticeQuestion question;
+    question.level = level;
+    question.inputs = inputs;
+    question.genislik = extentOf(workspace.genislik);
+    question.yukseklik = extentOf(workspace.yukseklik);
+    question.pixel = pixel;
+    question.form = form;
+    question.channel = channel;
+    const PracticeRun run = practiceRun(workspace, inputs);
+    if (pixel.x() < 1 || pixel.y() < 1 || !run.drew(pixel.x(), pixel.y()))
+        return std::nullopt;
+    if (!completeQuestion(question, workspace, run))
+        return std::nullopt;
+    return question;
+}
+
 std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace, Effect effect, PracticeLevel level,
                                                  PracticeRandom &random, const std::optional<RunInputs> &settings)
 {
-    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
-    if (lastX < 1 || lastY < 1 || float(lastX) != workspace.genislik || float(lastY) != workspace.yukseklik)
+    if (!askable(workspace))
         return std::nullopt;
+    const int lastX = extentOf(workspace.genislik), lastY = extentOf(workspace.yukseklik);
     const EffectPractice &practice = describe(effect).practice;
     // A few settings are tried: a depth too large for a small picture draws nothing.
     for (int attempt = 0; attempt < 4; ++attempt) {
@@ -281,11 +322,26 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
             practice.smallerSettings(question.inputs, level, attempt);
         question.genislik = lastX;
         question.yukseklik = lastY;
-        const PracticeRun run = practiceRun(workspace, question.inputs);
+        // Erosion draws its question from its passes, worked out once.
+        if (practice.drawQuestion) {
+            PixelWorking working;
+            bool drawsNothing = false;
+            if (practice.drawQuestion(question, working, workspace, random, drawsNothing)) {
+                finishQuestion(question, working, workspace);
+                return question;
+            }
+            if (drawsNothing) {
+                if (settings)
+                    return std::nullopt;
+                continue;
+            }
+        }
+        const PracticeRun run = drawnOnce(workspace, question.inputs);
 
         // The pixels the run draws, never column 0 or row 0; edge lines'
         // black ones apart, so that half the questions are about an edge.
         std::vector<core::Point> drawn, black;
+        drawn.reserve(std::size_t(lastX) * std::size_t(lastY));
         for (int x = 1; x <= lastX; ++x)
             for (int y = 1; y <= lastY; ++y)
                 if (run.drew(x, y)) {
@@ -303,34 +359,8 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
         question.form = formOf(effect, level);
         if (question.form == AnswerForm::Channel)
             question.channel = random.below(3);
-
-        const PackedColour colour = run.box.Point(question.pixel.x(), question.pixel.y());
-        switch (question.form) {
-        case AnswerForm::Channel:
-        case AnswerForm::Channels:
-            question.answer = {redOf(colour), greenOf(colour), blueOf(colour)};
-            break;
-        case AnswerForm::Grey:
-            question.answer = {redOf(colour), redOf(colour), redOf(colour)};
-            break;
-        case AnswerForm::Source: {
-            const core::Point source = flipSource(workspace, question.inputs, question.pixel);
-            question.answer = {source.x(), source.y(), -1};
-            break;
-        }
-        }
-
-        const PixelWorking working = pixelWorking(question.inputs, workspace, question.pixel.x(), question.pixel.y());
-        if (practice.fillGrid) {
-            if (!practice.fillGrid(question, workspace))
-                return std::nullopt;
-        } else {
-            fillGrid(question, workspace, working);
-        }
-        QString rule = effectRule(effect);
-        if (practice.ruleNote)
-            rule += QLatin1Char('\n') + QCoreApplication::translate("Practice", practice.ruleNote);
-        question.hints = {rule, numbersHint(working), wordsOf(working).join(QLatin1Char('\n'))};
+        if (!completeQuestion(question, workspace, run))
+            return std::nullopt;
         return question;
     }
     return std::nullopt;
@@ -339,93 +369,41 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given)
 {
     PracticeCheck check;
+    // Which numbers the form asks for; a source pixel is one verdict.
+    std::array<bool, 3> asked{};
     switch (question.form) {
     case AnswerForm::Channel:
-        check.right = given[std::size_t(question.channel)] == question.answer[std::size_t(question.channel)];
+        asked[std::size_t(question.channel)] = true;
         break;
     case AnswerForm::Grey:
-        check.right = given[0] == question.answer[0];
-        break;
     case AnswerForm::Source:
-        check.right = given[0] == question.answer[0] && given[1] == question.answer[1];
+        asked[0] = true;
         break;
     case AnswerForm::Channels:
-        check.right = given == question.answer;
+        asked = {true, true, true};
         break;
+    }
+    const auto same = [&](const std::array<int, 3> &a, const std::array<int, 3> &b, std::size_t c) {
+        return question.form == AnswerForm::Source ? a[0] == b[0] && a[1] == b[1] : a[c] == b[c];
+    };
+    check.right = true;
+    for (std::size_t c = 0; c < 3; ++c) {
+        PracticeVerdict &verdict = check.numbers[c];
+        verdict.asked = asked[c];
+        if (!verdict.asked)
+            continue;
+        verdict.right = same(given, question.answer, c);
+        check.right = check.right && verdict.right;
+        if (verdict.right)
+            continue;
+        // The first wrong reading that gives this number, where it differs from the answer.
+        for (const SlipReading &reading : question.slips)
+            if (same(reading.answer, given, c) && !same(reading.answer, question.answer, c)) {
+                verdict.slip = reading.slip;
+                verdict.distance = reading.distance;
+                break;
+            }
     }
     check.oldValuesFault = !check.right && question.oldValuesAnswer && given == *question.oldValuesAnswer;
     return check;
-}
-
-QString practiceGridHtml(const PracticeQuestion &question)
-{
-    const auto escaped = [](const QString &text) { return text.toHtmlEscaped(); };
-    QString html = QStringLiteral("<table class=\"grid\" border=\"1\" cellspacing=\"0\" cellpadding=\"3\"><tr><th></th>");
-    const core::Point p = question.pixel;
-    const int r = question.radius;
-    // Erosion reads at distance k only: its columns and rows are those of
-    // the pixel and its four neighbours, the ones between left out.
-    const auto axis = [&](int at) {
-        std::vector<int> values;
-        for (int v = at - r; v <= at + r; ++v)
-            if (question.pass == 0 || v == at - r || v == at || v == at + r)
-                values.push_back(v);
-        return values;
-    };
-    const std::vector<int> columns = axis(p.x()), rows = axis(p.y());
-    for (const int x : columns)
-        html += QStringLiteral("<th>x=%1</th>").arg(x);
-    html += QStringLiteral("</tr>");
-    for (const int y : rows) {
-        html += QStringLiteral("<tr><th>y=%1</th>").arg(y);
-        for (const int x : columns) {
-            const auto cell = std::find_if(question.grid.begin(), question.grid.end(),
-                                           [&](const PracticeCell &c) { return c.at == core::Point(x, y); });
-            if (cell == question.grid.end()) {
-                html += QStringLiteral("<td class=\"empty\"></td>");
-                continue;
-            }
-            const bool outside = x < 1 || y < 1 || x > question.genislik || y > question.yukseklik;
-            const QString kind = cell->own ? QStringLiteral("own") : cell->read ? QStringLiteral("read") : QStringLiteral("plain");
-            const QString colour = cell->own ? QStringLiteral("#fff2b3") : cell->read ? QStringLiteral("#ffd9b3") : QStringLiteral("#ffffff");
-            QString text = QStringLiteral("R %1<br>G %2<br>B %3").arg(cell->value[0]).arg(cell->value[1]).arg(cell->value[2]);
-            if (cell->renewed)
-                text += QStringLiteral("<br><i>%1<br>%2 %3 %4</i>")
-                            .arg(escaped(QCoreApplication::translate("Practice", "bu geçişte yeni:")))
-                            .arg((*cell->renewed)[0])
-                            .arg((*cell->renewed)[1])
-                            .arg((*cell->renewed)[2]);
-            if (cell->own)
-                text = QStringLiteral("<b>%1</b><br><b>%2</b>").arg(text, escaped(QCoreApplication::translate("Practice", "sonuç: ?")));
-            if (outside)
-                text += QStringLiteral("<br><small>%1</small>").arg(escaped(QCoreApplication::translate("Practice", "resmin dışı")));
-            html += QStringLiteral("<td class=\"%1\" bgcolor=\"%2\">%3</td>").arg(kind, colour, text);
-        }
-        html += QStringLiteral("</tr>");
-    }
-    html += QStringLiteral("</table>");
-    return html;
-}
-
-QString practiceQuestionText(const PracticeQuestion &question)
-{
-    const QString at = QStringLiteral("(%1, %2)").arg(question.pixel.x()).arg(question.pixel.y());
-    switch (question.form) {
-    case AnswerForm::Channel: {
-        const char *const names[] = {QT_TRANSLATE_NOOP("Practice", "kırmızı"), QT_TRANSLATE_NOOP("Practice", "yeşil"),
-                                     QT_TRANSLATE_NOOP("Practice", "mavi")};
-        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin %2 kanalı kaç?")
-            .arg(at, QCoreApplication::translate("Practice", names[question.channel]));
-    }
-    case AnswerForm::Channels:
-        return QCoreApplication::translate("Practice", "%1 pikseline çizilen rengin kırmızısı, yeşili ve mavisi kaç?").arg(at);
-    case AnswerForm::Grey:
-        return QCoreApplication::translate("Practice", "%1 pikselinin ortalamaya göre gri değeri kaç?").arg(at);
-    case AnswerForm::Source:
-        return QCoreApplication::translate("Practice", "%1 pikseline çalışma alanının hangi pikseli çizilir (genişlik %2, yükseklik %3)?")
-            .arg(at)
-            .arg(question.genislik)
-            .arg(question.yukseklik);
-    }
-    return QString();
 }

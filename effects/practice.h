@@ -2,11 +2,10 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
-#include "core/geometry.h"
 #include "effects/effects.h"
+#include "effects/working.h"
 
-#include <QString>
-#include <QStringList>
+#include "core/geometry.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,9 +27,9 @@ enum class PracticeLevel : std::uint8_t {
     ErosionDeep,    // "Erozyon" at depth 2 or 3
 };
 inline constexpr int kPracticeLevelCount = 6;
+// The hints of a question: the rule, the rule with the pixel's numbers, the whole working.
+inline constexpr int kPracticeHintCount = 3;
 
-// The level's name in the user's language (context "Practice").
-QString practiceLevelName(PracticeLevel level);
 // The effects a level asks about.
 std::vector<Effect> effectsOfLevel(PracticeLevel level);
 
@@ -70,6 +69,31 @@ struct PracticeCell
     std::optional<std::array<int, 3>> renewed;
 };
 
+// The slips a wrong answer can be put down to. Each is named only when the
+// answer is what that wrong reading of the rule gives, worked out for the
+// question's own pixel.
+enum class PracticeSlip : std::uint8_t {
+    SchoolRounding,    // a half rounded up, where the rule rounds it to the even neighbour
+    FlipOffByOne,      // the mirror's column or the flip's row one off
+    ClampForgotten,    // a value over 255 or under 0 left as it was
+    SlidersLeftOut,    // brightness and the filters not added
+    OldValues,         // erosion: the left and upper neighbours' values before this pass
+    NeighbourDistance, // erosion: the neighbours read at another distance than k
+    MeanRounding,      // the mean of three rounded down or up instead of to the nearest
+    Unchanged,         // the pixel's own values, the effect not applied
+};
+inline constexpr int kPracticeSlipCount = 8;
+
+// What one slip gives for the question: the answer as that wrong reading of
+// the rule works it out (in the question's form), and for the neighbour
+// distance the distance read.
+struct SlipReading
+{
+    PracticeSlip slip;
+    std::array<int, 3> answer{};
+    int distance = 0;
+};
+
 struct PracticeQuestion
 {
     PracticeLevel level = PracticeLevel::PointEffect;
@@ -89,12 +113,22 @@ struct PracticeQuestion
     // give if it read the old values of the neighbours it has renewed.
     int pass = 0;
     std::optional<std::array<int, 3>> oldValuesAnswer;
-    // The hints in the order they are given: the rule, the rule with the
-    // pixel's numbers, the whole working.
-    QStringList hints;
+    // The wrong readings of the rule a wrong answer is compared with, in the
+    // order they are named.
+    std::vector<SlipReading> slips;
+    // How the run reached the pixel, step by step: the hints are made from
+    // it in words (practicewords.h), the rule, the rule with the pixel's
+    // numbers, the whole working.
+    PixelWorking working;
 
     Effect effect() const { return inputs.effect; }
 };
+
+// The question about `pixel` of a run of `inputs` at `level`, answered in
+// `form` (`channel` for one channel); nothing when the run does not draw
+// the pixel or the picture cannot be asked about.
+std::optional<PracticeQuestion> practiceQuestionAt(const ImageWorkspace &workspace, const RunInputs &inputs, PracticeLevel level,
+                                                   core::Point pixel, AnswerForm form, int channel = 0);
 
 // A question about `effect` at `level`, with settings and a pixel drawn from
 // `random`; `settings`, when given, are used instead of drawn settings (the
@@ -102,6 +136,10 @@ struct PracticeQuestion
 // (a picture too small for the erosion depth).
 std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace, Effect effect, PracticeLevel level,
                                                  PracticeRandom &random, const std::optional<RunInputs> &settings = {});
+// The deepest whole erosion depth that leaves the picture an inner region
+// (n + 1 <= genislik - n on both axes); 0 when none does.
+int deepestErosionFor(const ImageWorkspace &workspace);
+
 // The level a question about `effect` with `inputs` belongs to, as a sheet
 // of all nine effects mixes them.
 PracticeLevel levelOf(Effect effect, const RunInputs &inputs);
@@ -116,8 +154,6 @@ PracticeLevel pointEffectLevel(const RunInputs &inputs);
 PracticeLevel coloursAndDotsLevel(const RunInputs &inputs);
 PracticeLevel edgeLinesLevel(const RunInputs &inputs);
 
-// The settings the effect reads, in words ("parlaklık 20, kırmızı -10").
-QString practiceSettingsText(const RunInputs &inputs);
 
 // What a run of `inputs` draws on a box the size of the picture whose
 // pixels are `back` before the run (for "Siyah / Beyaz" its mean box), and
@@ -135,6 +171,21 @@ struct PracticeRun
 };
 PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs);
 
+// One number of an answer: right, or wrong with the slip that gives it
+// where one does.
+struct PracticeVerdict
+{
+    bool asked = false; // the form asks for this number
+    bool right = false;
+    std::optional<PracticeSlip> slip;
+    int distance = 0;   // the neighbour distance the slip read
+};
+
+// The wrong readings of the rule at the question's pixel that a run's
+// working shows (rounding, clamp, sliders, a flip one off, the pixel left
+// as it was), in the order they are named; erosion's grid adds its own.
+std::vector<SlipReading> slipReadings(const PracticeQuestion &question, const PixelWorking &working, const ImageWorkspace &workspace);
+
 // What checking an answer says.
 struct PracticeCheck
 {
@@ -142,15 +193,10 @@ struct PracticeCheck
     // Erosion: the answer is what the pass gives from the old values of the
     // neighbours it has already renewed.
     bool oldValuesFault = false;
+    // Number by number: red, green, blue for a colour; the one channel
+    // asked for; the grey in the first; a source pixel's x and y as one
+    // verdict in the first (a flip's slip moves the pixel, not a number).
+    std::array<PracticeVerdict, 3> numbers{};
 };
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given);
 
-// The question's grid as an HTML table, the same on screen and on paper:
-// a column for each x, a row for each y, in each cell the red, green and
-// blue values before the run (for erosion before its last pass), the
-// renewed values of erosion's left and upper neighbours beneath. The pixel
-// asked about is framed; the cells its rule reads are shaded; a cell past
-// the picture's extent is marked.
-QString practiceGridHtml(const PracticeQuestion &question);
-// What the question asks, in words ("Pikselin kırmızısı kaç olur?").
-QString practiceQuestionText(const PracticeQuestion &question);

@@ -1,146 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
-#include "effects/effectwords.h"
 #include "effects/practiceround.h"
 
-#include "surface/picturefile.h"
-#include "surface/workingfiles.h"
+#include "workspace/workspace.h"
 
-#include "platform/filereplacement.h"
-#include "platform/systemreason.h"
-
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QLockFile>
-
-#include <cerrno>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
-namespace {
-
-// A field of the file, quoted when it holds a comma or a quote. A line
-// break is a space, so that every row is one line; a text that a
-// spreadsheet would take for a formula gets an apostrophe before it.
-QByteArray field(const QString &text)
-{
-    QString cell = text;
-    cell.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const bool formula = !cell.isEmpty() && QStringView(u"=+-@\t\r").contains(cell.front());
-    if (formula)
-        cell.prepend(QLatin1Char('\''));
-    QByteArray bytes = cell.toUtf8();
-    if (formula || bytes.contains(',') || bytes.contains('"') || bytes.contains('\r')) {
-        bytes.replace("\"", "\"\"");
-        bytes = '"' + bytes + '"';
-    }
-    return bytes;
-}
-
-// The longest line read as a row; a longer one is no row of the file.
-constexpr qint64 kLongestRow = qint64(1) << 20;
-
-// The lines of a file, one after the other, each read into the same
-// buffer: a file of any size takes no more memory than its longest row.
-class LineReader
-{
-public:
-    explicit LineReader(QFile &file) : file_(file), buffer_(kLongestRow + 2, Qt::Uninitialized) {}
-
-    // The next line, its line end included, or empty at the file's end. Of
-    // a line longer than kLongestRow only the start, and `tooLong` set.
-    QByteArrayView next(bool &tooLong)
-    {
-        tooLong = false;
-        const qint64 read = file_.readLine(buffer_.data(), buffer_.size());
-        if (read <= 0)
-            return {};
-        const QByteArrayView line(buffer_.constData(), read);
-        if (!line.endsWith('\n') && read == buffer_.size() - 1) {
-            tooLong = true;
-            char rest[4096];
-            for (qint64 more = 0; (more = file_.readLine(rest, sizeof rest)) > 0 && rest[more - 1] != '\n';) {
-            }
-        }
-        return line;
-    }
-
-private:
-    QFile &file_;
-    QByteArray buffer_;
-};
-
-// Whether a line is a row of the file: as many cells as the header has,
-// each plain (no quote in it) or quoted whole, the quotes in it doubled.
-bool isRow(QByteArrayView line, int cells)
-{
-    if (line.endsWith('\n'))
-        line.chop(1);
-    if (line.endsWith('\r'))
-        line.chop(1);
-    int found = 1;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    for (;;) {
-        if (i < n && line[i] == '"') {
-            for (++i;; ++i) {
-                if (i >= n)
-                    return false;
-                if (line[i] == '"') {
-                    if (i + 1 < n && line[i + 1] == '"') {
-                        ++i;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-            }
-            if (i < n && line[i] != ',')
-                return false;
-        } else {
-            while (i < n && line[i] != ',')
-                if (line[i++] == '"')
-                    return false;
-        }
-        if (i >= n)
-            break;
-        ++i;
-        ++found;
-    }
-    return found == cells;
-}
-
-QString outcomeText(PracticeOutcome outcome)
-{
-    switch (outcome) {
-    case PracticeOutcome::RightFirstTime:
-        return QCoreApplication::translate("Practice", "ilk denemede doğru");
-    case PracticeOutcome::RightWithHints:
-        return QCoreApplication::translate("Practice", "ipucuyla ya da yeniden denemeyle doğru");
-    case PracticeOutcome::Wrong:
-        return QCoreApplication::translate("Practice", "yanlış");
-    }
-    return QString();
-}
-
-} // namespace
+#include <algorithm>
 
 PracticeOutcome PracticeRecord::outcome() const
 {
     if (!right)
-        return PracticeOutcome::Wrong;
-    return tries == 1 && hintsUsed == 0 ? PracticeOutcome::RightFirstTime : PracticeOutcome::RightWithHints;
+        return attempts.empty() && tries == 0 ? PracticeOutcome::Skipped : PracticeOutcome::Wrong;
+    const int hintsBefore = attempts.empty() ? hintsUsed : attempts.back().hintsBefore;
+    if (hintsBefore > 0)
+        return PracticeOutcome::RightAfterHint;
+    return tries <= 1 ? PracticeOutcome::RightFirstTime : PracticeOutcome::RightAfterRetry;
 }
 
-std::uint32_t PracticeRound::numberFor(PracticeLevel level, std::uint32_t drawn)
+std::uint32_t PracticeRound::numberFor(PracticeLevel level, std::uint32_t drawn, int count)
 {
-    return (drawn % 100000u) * 10u + std::uint32_t(level) + 1u;
+    // At least six digits: the numbers of the rounds before, which carried
+    // no count, had at most five.
+    const std::uint32_t questions = std::uint32_t(std::clamp(count, 1, kMostQuestions));
+    return ((100u + drawn % 9900u) * 100u + questions) * 10u + std::uint32_t(level) + 1u;
 }
 
 PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
@@ -149,14 +30,43 @@ PracticeLevel PracticeRound::levelOfNumber(std::uint32_t number)
     return digit >= 1 && digit <= kPracticeLevelCount ? PracticeLevel(digit - 1) : PracticeLevel::OneChannel;
 }
 
-PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count,
+std::optional<int> PracticeRound::countOfNumber(std::uint32_t number)
+{
+    if (number < 100000u)
+        return std::nullopt;
+    const int count = int(number / 10u % 100u);
+    return count >= 1 && count <= kMostQuestions ? std::optional(count) : std::nullopt;
+}
+
+std::uint32_t workspaceHash(const ImageWorkspace &workspace)
+{
+    std::uint32_t hash = 2166136261u;
+    const auto mix = [&](std::uint32_t v) {
+        for (int byte = 0; byte < 4; ++byte) {
+            hash ^= (v >> (8 * byte)) & 0xFFu;
+            hash *= 16777619u;
+        }
+    };
+    const int lastX = int(std::clamp(workspace.genislik, 0.0f, float(ImageWorkspace::kLastIndex)));
+    const int lastY = int(std::clamp(workspace.yukseklik, 0.0f, float(ImageWorkspace::kLastIndex)));
+    mix(std::uint32_t(lastX));
+    mix(std::uint32_t(lastY));
+    for (int x = 1; x <= lastX; ++x)
+        for (int y = 1; y <= lastY; ++y)
+            for (const int c : {kRed, kGreen, kBlue})
+                mix(std::uint32_t(workspace.kanal(x, y, c)));
+    return hash;
+}
+
+PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, std::optional<int> count,
                              const std::optional<RunInputs> &settings)
-    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number))
+    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number)),
+      count_(count ? *count : countOfNumber(number).value_or(kDefaultCount)), pictureHash_(workspaceHash(workspace))
 {
     PracticeRandom random(number);
     const std::vector<Effect> effects = settings ? std::vector<Effect>{settings->effect} : effectsOfLevel(level_);
     // An effect that asks nothing of this picture gives way to another of the level.
-    for (int n = 0, misses = 0; n < count && misses < 4 * int(effects.size()); ++n) {
+    for (int n = 0, misses = 0; n < count_ && misses < 4 * int(effects.size()); ++n) {
         const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
         std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, level_, random, settings);
         if (!question) {
@@ -164,18 +74,20 @@ PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t numb
             --n;
             continue;
         }
-        records_.push_back({std::move(*question)});
+        PracticeRecord record;
+        record.question = std::move(*question);
+        records_.push_back(std::move(record));
     }
 }
 
-QString PracticeRound::takeHint()
+int PracticeRound::takeHint()
 {
     if (finished())
-        return QString();
+        return 0;
     PracticeRecord &record = records_[std::size_t(current_)];
-    if (record.hintsUsed >= record.question.hints.size())
-        return QString();
-    return record.question.hints[record.hintsUsed++];
+    if (record.hintsUsed >= kPracticeHintCount)
+        return 0;
+    return ++record.hintsUsed;
 }
 
 PracticeCheck PracticeRound::check(const std::array<int, 3> &given)
@@ -187,6 +99,11 @@ PracticeCheck PracticeRound::check(const std::array<int, 3> &given)
     record.given = given;
     ++record.tries;
     record.right = check.right;
+    PracticeAttempt attempt{given, record.hintsUsed, {}};
+    for (const PracticeVerdict &verdict : check.numbers)
+        if (verdict.slip && std::find(attempt.slips.begin(), attempt.slips.end(), *verdict.slip) == attempt.slips.end())
+            attempt.slips.push_back(*verdict.slip);
+    record.attempts.push_back(std::move(attempt));
     return check;
 }
 
@@ -204,217 +121,20 @@ PracticeRound::Score PracticeRound::score() const
         case PracticeOutcome::RightFirstTime:
             ++score.rightFirstTime;
             break;
-        case PracticeOutcome::RightWithHints:
+        case PracticeOutcome::RightAfterHint:
             ++score.rightWithHints;
+            ++score.rightAfterHint;
+            break;
+        case PracticeOutcome::RightAfterRetry:
+            ++score.rightWithHints;
+            ++score.rightAfterRetry;
+            break;
+        case PracticeOutcome::Skipped:
+            ++score.skipped;
             break;
         case PracticeOutcome::Wrong:
             ++score.wrong;
             break;
         }
     return score;
-}
-
-QString answerText(const PracticeQuestion &question, const std::array<int, 3> &answer)
-{
-    switch (question.form) {
-    case AnswerForm::Channel:
-        return QString::number(answer[std::size_t(question.channel)]);
-    case AnswerForm::Grey:
-        return QString::number(answer[0]);
-    case AnswerForm::Source:
-        return QStringLiteral("(%1, %2)").arg(answer[0]).arg(answer[1]);
-    case AnswerForm::Channels:
-        break;
-    }
-    return QStringLiteral("%1, %2, %3").arg(answer[0]).arg(answer[1]).arg(answer[2]);
-}
-
-QByteArray practiceResultsHeader()
-{
-    return "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n";
-}
-
-QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when)
-{
-    QByteArray lines;
-    const QString date = when.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    for (int n = 0; n < round.current() && n < int(round.records().size()); ++n) {
-        const PracticeRecord &record = round.records()[std::size_t(n)];
-        const PracticeQuestion &q = record.question;
-        QString effect = effectCaption(q.effect());
-        if (q.form == AnswerForm::Channel)
-            effect += QStringLiteral(" (%1)").arg(QStringList{QCoreApplication::translate("Practice", "kırmızı"),
-                                                             QCoreApplication::translate("Practice", "yeşil"),
-                                                             QCoreApplication::translate("Practice", "mavi")}[q.channel]);
-        const QList<QString> fields = {date,
-                                       round.name,
-                                       QString::number(round.number()),
-                                       effect,
-                                       practiceSettingsText(q.inputs),
-                                       QStringLiteral("(%1, %2)").arg(q.pixel.x()).arg(q.pixel.y()),
-                                       record.tries > 0 ? answerText(q, record.given) : QString(),
-                                       answerText(q, q.answer),
-                                       QString::number(record.hintsUsed),
-                                       outcomeText(record.outcome())};
-        QByteArrayList line;
-        for (const QString &text : fields)
-            line << field(text);
-        lines += line.join(',') + '\n';
-    }
-    return lines;
-}
-
-namespace {
-
-// The results file read line by line: how many lines it has, which are no
-// row, and whether its last line ends.
-struct ResultsScan
-{
-    QString error;
-    qint64 lines = 0;
-    int broken = 0;
-    qint64 firstBroken = 0;
-    bool ended = true;
-};
-
-bool isHeader(QByteArrayView line)
-{
-    return line == practiceResultsHeader() || line == practiceResultsHeader().chopped(1) + "\r\n";
-}
-
-ResultsScan scanResults(QFile &file, int cells)
-{
-    ResultsScan scan;
-    bool tooLong = false;
-    LineReader lines(file);
-    for (QByteArrayView line = lines.next(tooLong); !line.isEmpty(); line = lines.next(tooLong)) {
-        ++scan.lines;
-        scan.ended = line.endsWith('\n');
-        const bool header = scan.lines == 1 && isHeader(line);
-        if (!header && (tooLong || !isRow(line, cells)) && scan.broken++ == 0)
-            scan.firstBroken = scan.lines;
-    }
-    if (file.error() != QFileDevice::NoError)
-        scan.error = file.errorString();
-    return scan;
-}
-
-// The file written anew: the header, its rows without the lines that are
-// none, and `added`.
-QString rewriteResults(const QString &path, QFile &old, int cells, const QByteArray &added)
-{
-    FileReplacement replacement(nativePath(path));
-    if (QString error = replacement.open(); !error.isEmpty())
-        return error;
-    QFileDevice &out = replacement.device();
-    if (!old.seek(0))
-        return old.errorString();
-    bool ok = out.write(practiceResultsHeader()) >= 0;
-    bool tooLong = false;
-    qint64 number = 0;
-    LineReader lines(old);
-    for (QByteArrayView line = lines.next(tooLong); ok && !line.isEmpty(); line = lines.next(tooLong)) {
-        if (++number == 1 && isHeader(line))
-            continue;
-        if (tooLong || !isRow(line, cells))
-            continue;
-        ok = out.write(line.data(), line.size()) == line.size() && (line.endsWith('\n') || out.write("\n", 1) == 1);
-    }
-    if (old.error() != QFileDevice::NoError)
-        return old.errorString();
-    if (!ok || out.write(added) != added.size())
-        return out.errorString();
-    return replacement.commit();
-}
-
-} // namespace
-
-PracticeResultsSave appendPracticeResults(const QString &folder, const PracticeRound &round, const QDateTime &when)
-{
-    PracticeResultsSave saved;
-    const QString path = QDir(folder).filePath(QString::fromLatin1(kPracticeResultsFile));
-    const auto notWritten = [&](QString reason) {
-        if (!reason.endsWith(QLatin1Char('.')))
-            reason += QLatin1Char('.');
-        saved.error = QCoreApplication::translate("Practice", "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.")
-                          .arg(QString::fromLatin1(kPracticeResultsFile), reason);
-        return saved;
-    };
-    if (const QString special = notAPlainFile(path); !special.isEmpty()) {
-        saved.error = special;
-        return saved;
-    }
-    if (!QFileInfo(folder).isDir())
-        return notWritten(QCoreApplication::translate("Practice", "Klasör yok."));
-    // One window at a time: the others wait their turn. The lock of a
-    // window that was killed goes with its process.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(30000))
-        return notWritten(lock.error() == QLockFile::LockFailedError
-                              ? QCoreApplication::translate("Practice", "Dosya başka bir pencerede yazılıyor; az sonra yeniden deneyin.")
-                              : QCoreApplication::translate("Practice", "Dosyanın kilidi alınamadı: klasöre yazılamıyor."));
-    const QFileInfo info(path);
-    if (info.exists()) {
-        const QFileDevice::Permissions anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
-        if (!(info.permissions() & anyWrite) || !info.isWritable())
-            return notWritten(QCoreApplication::translate("Practice", "Dosya salt okunur; değiştirilmedi."));
-    }
-    QFile file(path);
-#ifdef Q_OS_UNIX
-    // O_NOFOLLOW refuses a link put under the name meanwhile, O_NONBLOCK a
-    // pipe without a reader; fstat tells what was opened.
-    const bool created = !info.exists();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return notWritten(systemReason(errno));
-    struct stat status;
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        saved.error = notAPlainFile(path);
-        return saved.error.isEmpty() ? notWritten(systemReason(errno)) : saved;
-    }
-    if (!file.open(fd, QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return notWritten(file.errorString());
-    }
-#else
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
-        return notWritten(file.errorString());
-#endif
-    const int cells = int(practiceResultsHeader().count(',')) + 1;
-    // Read through a buffer from its start; whatever is written goes on at its end.
-    QFile reader;
-    if (!reader.open(file.handle(), QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !reader.seek(0))
-        return notWritten(reader.errorString());
-    const ResultsScan scan = scanResults(reader, cells);
-    if (!scan.error.isEmpty())
-        return notWritten(QCoreApplication::translate("Practice", "Dosya okunamadı: %1").arg(scan.error));
-    const QByteArray rows = practiceResultLines(round, when);
-    if (scan.broken > 0) {
-        const QString error = rewriteResults(path, reader, cells, rows);
-        if (!error.isEmpty())
-            return notWritten(error);
-        saved.leftOut = scan.broken;
-        saved.firstLeftOut = scan.firstBroken;
-        return saved;
-    }
-    // The lines at the end, in one write, and on the disk before the save is told.
-    QByteArray added = scan.lines == 0 ? practiceResultsHeader() : scan.ended ? QByteArray() : QByteArray("\n");
-    added += rows;
-    if (file.write(added) != added.size())
-        return notWritten(file.errorString());
-#ifdef Q_OS_UNIX
-    if (::fsync(file.handle()) != 0)
-        return notWritten(systemReason(errno));
-    // A new file's name on the disk too.
-    if (created) {
-        const int parent = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (parent >= 0) {
-            ::fsync(parent);
-            ::close(parent);
-        }
-    }
-#endif
-    return saved;
 }

@@ -4,8 +4,7 @@
 
 #include "effects/practice.h"
 
-#include <QDateTime>
-#include <QString>
+#include <string>
 #include <cstdint>
 #include <vector>
 
@@ -13,9 +12,22 @@
 // it is right or the student goes on, and a score at the end. The round's
 // number says it all: its last digit is the level (1..6), and the questions
 // are drawn from the number, so that a teacher can ask the same round again
-// on the same picture.
+// on the same picture. The two digits before the level are the number of
+// questions, so that the number alone asks the whole round again.
 
-enum class PracticeOutcome : std::uint8_t { RightFirstTime, RightWithHints, Wrong };
+// How a question ended: right at the first answer without a hint, right
+// after a hint, right after a wrong answer without a hint, left without an
+// answer, or left after wrong answers.
+enum class PracticeOutcome : std::uint8_t { RightFirstTime, RightAfterHint, RightAfterRetry, Skipped, Wrong };
+
+// One answer checked: what was given, how many hints were seen before it,
+// and the slips its wrong numbers were put down to.
+struct PracticeAttempt
+{
+    std::array<int, 3> given{};
+    int hintsBefore = 0;
+    std::vector<PracticeSlip> slips;
+};
 
 // One question of a round and what the student made of it.
 struct PracticeRecord
@@ -25,7 +37,10 @@ struct PracticeRecord
     int tries = 0;              // answers checked
     int hintsUsed = 0;
     bool right = false;
+    std::vector<PracticeAttempt> attempts; // every answer checked, in order
 
+    // The last hint is the whole working: once it is seen, the answer was shown.
+    bool answerShown() const { return hintsUsed >= 3; }
     PracticeOutcome outcome() const;
 };
 
@@ -38,16 +53,27 @@ public:
     // last digit is no level is taken as level 1's. With `settings` (the
     // main window's effect and settings, as "İŞLE" reads them) every
     // question is about that effect with those settings, at its level.
-    PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, int count = kDefaultCount,
+    // Without `count`, the number's own count of questions (the default
+    // for a number that carries none).
+    PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, std::optional<int> count = {},
                   const std::optional<RunInputs> &settings = {});
 
-    // A new round's number for `level`, from any number the caller drew.
-    static std::uint32_t numberFor(PracticeLevel level, std::uint32_t drawn);
+    static constexpr int kMostQuestions = 20;
+    // A new round's number for `level` and `count` questions, from any
+    // number the caller drew.
+    static std::uint32_t numberFor(PracticeLevel level, std::uint32_t drawn, int count = kDefaultCount);
     static PracticeLevel levelOfNumber(std::uint32_t number);
+    // The number of questions a number carries; nothing for one that carries none.
+    static std::optional<int> countOfNumber(std::uint32_t number);
 
     std::uint32_t number() const { return number_; }
     PracticeLevel level() const { return level_; }
-    QString name;
+    int count() const { return count_; }
+    std::string name; // UTF-8, as typed
+    // The picture the round is about: its file's name, as the main window
+    // imported it, and a short hash of its pixels as the workspace holds them.
+    std::string pictureName; // UTF-8
+    std::uint32_t pictureHash() const { return pictureHash_; }
 
     // The picture may be too small for the level: then the round has no
     // question, or fewer than were asked for.
@@ -58,8 +84,9 @@ public:
     const PracticeQuestion &question() const { return records_[std::size_t(current_)].question; }
     const PracticeRecord &record() const { return records_[std::size_t(current_)]; }
 
-    // The next hint of the current question, empty once all three are given.
-    QString takeHint();
+    // The next hint of the current question taken: its number, 1 to 3 (the
+    // words are practiceHints'), 0 once all three are given.
+    int takeHint();
     // Checks an answer to the current question; a right one ends it.
     PracticeCheck check(const std::array<int, 3> &given);
     // Whether the current question is done with: answered right.
@@ -67,46 +94,23 @@ public:
     // On to the next question; one not answered right counts as wrong.
     void next();
 
+    // Right with hints counts both right after a hint and right after a retry.
     struct Score
     {
         int rightFirstTime = 0, rightWithHints = 0, wrong = 0;
+        int rightAfterHint = 0, rightAfterRetry = 0, skipped = 0;
     };
     Score score() const;
 
 private:
     std::uint32_t number_;
     PracticeLevel level_;
+    int count_;
+    std::uint32_t pictureHash_;
     std::vector<PracticeRecord> records_;
     int current_ = 0;
 };
 
-// The teacher's file in the working folder.
-inline constexpr char kPracticeResultsFile[] = "alistirma-sonuclari.csv";
-// Its first line.
-QByteArray practiceResultsHeader();
-// The lines of a finished round, one a question, finished at `when`. A row
-// is one line: a line break in a cell is a space. A cell that a spreadsheet
-// would take for a formula (one that begins with = + - @, a tab or a
-// carriage return) is written quoted, with an apostrophe before it.
-QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when);
-// What adding a round's lines made of the results file.
-struct PracticeResultsSave
-{
-    QString error;            // why nothing was written, in the user's language; empty once written
-    int leftOut = 0;          // lines of the file that were no row, left out of it
-    qint64 firstLeftOut = 0;  // the first of them, counted from 1
-};
-// Adds the round's lines to the file in `folder`, under a lock beside it
-// that every window saving there takes: two windows on one working folder
-// each add their rounds and lose none of the other's. The lines go on at
-// the file's end in one write; the file is read line by line, never whole,
-// to check that each of its lines is a row. Lines that are not (broken by
-// hand, or cut off as a crash wrote them) would take the rows after them
-// into a quoted cell: the file is then written anew without them, as a
-// whole that takes the old one's place only when it is complete, with the
-// old one's permissions and group. A link or any other file that is not a
-// plain one under the name is refused, and so is a read-only file.
-PracticeResultsSave appendPracticeResults(const QString &folder, const PracticeRound &round, const QDateTime &when);
-
-// An answer as a line of the file shows it: "12, 40, 255", "128", "(3, 7)".
-QString answerText(const PracticeQuestion &question, const std::array<int, 3> &answer);
+// A short hash of the picture the workspace holds: its extent and every
+// stored channel value within it (FNV-1a).
+std::uint32_t workspaceHash(const ImageWorkspace &workspace);

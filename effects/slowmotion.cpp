@@ -228,7 +228,7 @@ std::vector<RecordedStep> recordImport(const PictureSurface &picture1, const Pic
     NoProgress noBar;
     NoImportWindows noWindows;
     ImportSteps watch;
-    importPicture(picture1, processed, noBar, workspace, noWindows, QString(), &watch);
+    importPixels(picture1, processed, noBar, workspace, noWindows, &watch);
     return std::move(watch.steps);
 }
 

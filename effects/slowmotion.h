@@ -4,7 +4,7 @@
 
 #include "core/geometry.h"
 #include "effects/effects.h"
-#include "workspace/import.h"
+#include "workspace/pictureimport.h"
 
 #include <array>
 #include <memory>

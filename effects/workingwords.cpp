@@ -4,8 +4,13 @@
 // numbers go through the user's locale; the sentences through the
 // translation, in context "PixelWorking".
 
+#include "effects/working.h"
+#include "effects/pointeffects.h"
+#include "effects/workingsteps.h"
 #include "effects/workingwords.h"
+#include "effects/erosion.h"
 #include "effects/edgelines.h"
+#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -133,15 +138,21 @@ QString words(const step::AdjustedChannel &s)
 
 QString words(const step::FlipSource &s)
 {
+    // With the number `genislik` (`yukseklik`) stands for: the last column's
+    // (row's) number, not the count of them, or a class reads it one off.
     if (s.effect == Effect::UpsideDown)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3."))
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 "
+                                                            "(yukseklik = %4, en alt satırın numarası)."))
             .arg(s.source.x())
             .arg(s.source.y())
-            .arg(s.drawn.y());
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3."))
+            .arg(s.drawn.y())
+            .arg(s.source.y() + s.drawn.y());
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 "
+                                                        "(genislik = %4, en sağ sütunun numarası)."))
         .arg(s.source.x())
         .arg(s.source.y())
-        .arg(s.drawn.x());
+        .arg(s.drawn.x())
+        .arg(s.source.x() + s.drawn.x());
 }
 
 QString words(const step::FlipLeavesEdge &s)
@@ -363,16 +374,19 @@ QString words(const step::ErosionPass &s)
 
 QString words0(const step::ErosionPass &s, const QString &renewed)
 {
-    const int x = s.pixel.x(), y = s.pixel.y(), k = s.k;
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9."))
-        .arg(k)
-        .arg(x + k)
-        .arg(y)
-        .arg(x - k)
+    // The cells read, which a counter with a fraction rounds to.
+    const std::vector<core::Point> reads = erosionReads(s);
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1: sağ (%2, %3), sol (%4, %5)%6, alt (%7, %8), üst (%9, %10)%11."))
+        .arg(s.k)
+        .arg(reads[0].x())
+        .arg(reads[0].y())
+        .arg(reads[1].x())
+        .arg(reads[1].y())
         .arg(s.leftIsNew ? renewed : QString())
-        .arg(x)
-        .arg(y + k)
-        .arg(y - k)
+        .arg(reads[2].x())
+        .arg(reads[2].y())
+        .arg(reads[3].x())
+        .arg(reads[3].y())
         .arg(s.aboveIsNew ? renewed : QString());
 }
 
@@ -403,6 +417,11 @@ QString words(const step::ErosionLastPass &)
 
 QString words(const step::Drawn &s)
 {
+    // Black and white by their names: "0 = 0 + 256 × 0 + 65536 × 0" says nothing to a class.
+    if (s.colour == 0)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = siyah (0, 0, 0).")).arg(packed(s.colour));
+    if (s.colour == 16777215)
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1 = beyaz (255, 255, 255).")).arg(packed(s.colour));
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilen renk: %1.")).arg(colourText(s.colour));
 }
 

@@ -293,6 +293,16 @@ QString FileReplacement::finish()
     return QString();
 }
 
+void FileReplacement::startSync()
+{
+    if (finished_ || descriptor_ < 0 || !file_.flush())
+        return;
+#ifdef Q_OS_LINUX
+    // Writing begun, not waited for; finish() waits and tells what failed.
+    ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
+}
+
 QString FileReplacement::commit()
 {
     const QString reason = place(false);
@@ -528,6 +538,8 @@ QString FileReplacement::finish()
         return systemReason(errno, file_->errorString());
     return QString();
 }
+
+void FileReplacement::startSync() {}
 
 QString FileReplacement::commit()
 {

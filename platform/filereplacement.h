@@ -47,6 +47,11 @@ public:
     // Everything written, on the disk: the buffer emptied and the data
     // synced, once. The reason, in Turkish, when it was not; empty otherwise.
     QString finish();
+    // The data sent on its way to the disk without waiting for it (where the
+    // system can): files started so, then finished one after another, reach
+    // the disk together, in one commit of the file system's journal rather
+    // than one each. Nothing is promised until finish(); errors are its.
+    void startSync();
     // The temporary finished (when it was not yet), in the file's place, and
     // its folder synced. The reason, in Turkish, when it was not; empty otherwise.
     QString commit();

@@ -4,6 +4,7 @@
 
 #include "platform/filereplacement.h"
 #include "platform/systemreason.h"
+#include "surface/bitmapfile.h"
 #include "surface/workingfiles.h"
 
 #include <QBuffer>
@@ -725,11 +726,20 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
 
 namespace {
 
+// The picture's data on the disk, or why it is not.
+QString synced(FileReplacement &replacement)
+{
+    if (const QString reason = replacement.finish(); !reason.isEmpty())
+        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(reason);
+    return QString();
+}
+
 // Writes `picture` into its temporary file, to the disk and not only into a
 // buffer: a file device keeps the last small writes in memory until it
 // closes, and an error it meets then would go unnoticed by the commit. The
-// data is synced here, once, before any file of the set takes its name.
-QString writeCompletely(FileReplacement &replacement, const QImage &picture, const char *format)
+// data is synced here, once, before any file of the set takes its name
+// (unless `syncNow` is false: then by the commit, with the rest of its set).
+QString writeCompletely(FileReplacement &replacement, const QImage &picture, const char *format, bool syncNow = true)
 {
     QFileDevice &file = replacement.device();
     // A PNG is encoded in memory first: libpng prints its own line to
@@ -745,6 +755,11 @@ QString writeCompletely(FileReplacement &replacement, const QImage &picture, con
         errno = 0;
         if (file.write(encoded) != encoded.size())
             return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
+    } else if (const QByteArray bitmap = qstricmp(format, "bmp") == 0 ? bitmapFileOf(picture) : QByteArray(); !bitmap.isEmpty()) {
+        // A BMP made here, as Qt makes it, and written at once.
+        errno = 0;
+        if (file.write(bitmap) != bitmap.size())
+            return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
     } else {
         QImageWriter writer(&file, format);
         errno = 0;
@@ -757,9 +772,9 @@ QString writeCompletely(FileReplacement &replacement, const QImage &picture, con
     errno = 0;
     if (!file.flush())
         return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(systemReason(errno, file.errorString()));
-    if (const QString reason = replacement.finish(); !reason.isEmpty())
-        return QCoreApplication::translate("PictureFiles", "Resim diske yazılamadı (%1).").arg(reason);
-    return QString();
+    if (!syncNow)
+        return QString();
+    return synced(replacement);
 }
 
 } // namespace
@@ -793,7 +808,12 @@ QString savePicture(const QImage &image, const NativePath &path, const char *for
     return savePictures({{image, path}}, format);
 }
 
-QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
+namespace {
+
+// The files of a set into their temporaries, the texts first; the
+// pictures' data synced at once with `syncNow`, left to the commit otherwise.
+QString writeSet(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts,
+                 bool syncNow, std::vector<std::unique_ptr<FileReplacement>> &files)
 {
     // Every name is judged before any file is written: a set is written
     // whole or not at all. A link is never written through, as it would
@@ -817,7 +837,6 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
     }
     // Each file under a temporary name beside its own; every temporary so
     // far is removed with its FileReplacement when one cannot be written.
-    std::vector<std::unique_ptr<FileReplacement>> files;
     for (const TextToSave &text : texts) {
         auto file = std::make_unique<FileReplacement>(text.path);
         QString reason = file->open();
@@ -835,12 +854,52 @@ QString savePictures(const std::vector<PictureToSave> &pictures, const char *for
         auto file = std::make_unique<FileReplacement>(picture.path);
         if (const QString reason = file->open(); !reason.isEmpty())
             return QCoreApplication::translate("PictureFiles", "Dosya yazmak için açılamadı (%1).").arg(reason);
-        const QString error = writeCompletely(*file, picture.image, format);
+        const QString error = writeCompletely(*file, picture.image, format, syncNow);
         if (!error.isEmpty())
             return error;
         files.push_back(std::move(file));
     }
+    return QString();
+}
+
+QString committed(const std::vector<std::unique_ptr<FileReplacement>> &files)
+{
     if (const QString reason = commitTogether(files); !reason.isEmpty())
         return QCoreApplication::translate("PictureFiles", "Dosya kaydedilemedi (%1).").arg(reason);
     return QString();
+}
+
+} // namespace
+
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts)
+{
+    std::vector<std::unique_ptr<FileReplacement>> files;
+    if (const QString error = writeSet(pictures, format, texts, true, files); !error.isEmpty())
+        return error;
+    return committed(files);
+}
+
+QString writePictures(const std::vector<PictureToSave> &pictures, const char *format, WrittenPictures &written)
+{
+    written.files.clear();
+    const QString error = writeSet(pictures, format, {}, false, written.files);
+    if (!error.isEmpty())
+        written.files.clear(); // the temporaries so far removed
+    return error;
+}
+
+void startSyncing(WrittenPictures &written)
+{
+    for (const auto &file : written.files)
+        file->startSync();
+}
+
+QString commitPictures(WrittenPictures &written)
+{
+    // Each picture's data on the disk before any name is taken, each
+    // failure told as when it is synced as it is written.
+    for (const auto &file : written.files)
+        if (const QString error = synced(*file); !error.isEmpty())
+            return error;
+    return committed(written.files);
 }

@@ -10,6 +10,7 @@
 #include "platform/filereplacement.h"
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <vector>
 
 // Reading and writing picture files. Errors come back as data with a Turkish
@@ -68,6 +69,17 @@ void keepPoolThreadsTo(int most);
 LoadedPicture loadPicture(const NativePath &path, QSize largest,
                           const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
+// The same with the largest size in the core's geometry
+// (ImageWorkspace::kLargestPicture).
+inline LoadedPicture loadPicture(const NativePath &path, core::Size largest,
+                                 const std::function<void(qint64 bytes)> &beforeDecoding = {})
+{
+    return loadPicture(path, toQSize(largest), beforeDecoding);
+}
+inline LoadedPicture loadPicture(const QString &path, core::Size largest)
+{
+    return loadPicture(path, toQSize(largest));
+}
 
 // Whether Qt reads the file without any image plugin: a BMP or a PNG, told
 // by its first bytes. False for any other file, and for one that cannot be read.
@@ -100,6 +112,22 @@ struct TextToSave
 // before anything is written.
 QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
                      const std::vector<TextToSave> &texts = {});
+
+// savePictures in two steps, for a run that syncs many sets together: the
+// pictures written into their temporaries (nothing synced yet, no name
+// taken), then, later and on any thread, synced and given their names. A
+// set dropped before its commit leaves every old file as it was.
+struct WrittenPictures
+{
+    std::vector<std::unique_ptr<FileReplacement>> files;
+};
+// The first step, with the refusals and errors of savePictures; empty on success.
+QString writePictures(const std::vector<PictureToSave> &pictures, const char *format, WrittenPictures &written);
+// The data of every file sent on its way to the disk, not waited for.
+void startSyncing(WrittenPictures &written);
+// The second step: every file's data on the disk, then all the names or
+// none. The reason, in Turkish, when they were not; empty otherwise.
+QString commitPictures(WrittenPictures &written);
 
 // The calls a save makes (SaveCalls, replaceSaveCalls) and the held folder
 // syncs of a run of many saves (holdFolderSyncs, syncHeldFolders) are

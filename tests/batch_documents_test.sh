@@ -86,9 +86,12 @@ presets=$( (echo "$help_tr"; echo "$help_en") | tr '\n' ' ' | grep -oE '(birim|i
 [ "$(wc -l <<< "$presets")" = 20 ] || fail "the help lists these presets: $(tr '\n' , <<< "$presets")"
 [ "$(completion_words '--izgara|--grid|--izgara2|--grid2' | sort)" = "$presets" ] ||
   fail "the completion's presets are not the help's: $(completion_words '--izgara|--grid|--izgara2|--grid2' | tr '\n' ,)"
+# The page read once: grep -q leaving a pipe early would end sed with
+# SIGPIPE, which pipefail takes for a failure.
 for page in "$root/man/en/goruntu-toplu.1" "$root/man/tr/goruntu-toplu.1"; do
+  text=$(plain "$page")
   for preset in $presets; do
-    plain "$page" | grep -qw -- "$preset" || fail "${page#"$root/"} does not name the preset $preset"
+    grep -qw -- "$preset" <<< "$text" || fail "${page#"$root/"} does not name the preset $preset"
   done
 done
 

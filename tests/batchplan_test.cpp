@@ -77,6 +77,23 @@ TEST_F(BatchPlan, AFolderGivesItsPictureFilesByNameWhateverTheirCase)
                                   path("girdi/d.png"), path("girdi/E.jpeg")}));
 }
 
+TEST_F(BatchPlan, APictureFoundInAFolderIsToldAsListedOneNamedOnTheCommandLineIsNot)
+{
+    folder("girdi");
+    for (const char *name : {"girdi/b.bmp", "girdi/a.gif", "tek.bmp"})
+        touch(name);
+    std::vector<bool> listed;
+    const std::vector<NativePath> pictures = picturesOf({path("tek.bmp"), path("girdi"), path("yok.bmp")}, &listed);
+    ASSERT_EQ(pictures.size(), 4u);
+    EXPECT_EQ(listed, (std::vector<bool>{false, true, true, false}));
+    // Either way each input is known as one, by any path that reaches it.
+    const InputFiles inputs(pictures, listed);
+    EXPECT_TRUE(inputs.contains(path("girdi/a.gif")));
+    EXPECT_TRUE(inputs.contains(path("girdi/../girdi/b.bmp")));
+    EXPECT_TRUE(inputs.contains(path("tek.bmp")));
+    EXPECT_FALSE(inputs.contains(path("girdi/c.bmp")));
+}
+
 TEST(BatchNames, BytesThatAreNotUtf8AreShownEscapedAndKeptInTheOutputsName)
 {
     const struct

@@ -6,7 +6,6 @@
 #include "effects/erosion.h"
 #include "effects/fastextent.h"
 #include "effects/frostedglass.h"
-#include "effects/leadingnumber.h"
 #include "effects/pointeffects.h"
 #include "effects/rounding.h"
 #include "effects_fixtures.h"
@@ -33,34 +32,6 @@ RunSettings noAdjustments()
     settings.lowerBound = 64;
     settings.upperBound = 128;
     return settings;
-}
-
-// ---------------------------------------------------------------- leading number
-
-TEST(LeadingNumber, ReadsTheNumberATextBeginsWith)
-{
-    const struct { const char16_t *text; double value; } cases[] = {
-        {u"5", 5}, {u"4.5", 4.5}, {u" 3", 3}, {u"3a", 3}, {u"2,5", 2}, {u"", 0}, {u"abc", 0},
-        {u"1 2 3", 123}, {u"\t-\n1.5e2", -150}, {u"1.2.3", 1.2}, {u".5", 0.5}, {u"-.5e1", -5},
-        {u"3E", 3}, {u"3e+", 3}, {u"2E-1", 0.2}, {u"1 e 2", 100}, {u"+7", 7}, {u"--1", 0}, {u"-", 0},
-        {u".", 0}, {u"64abc", 64}, {u"128   ", 128}, {u"\r3", 0}, {u"1e-400", 0}, {u"0x10", 0},
-        {u"٣", 0}, {u"12ş", 12},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(QString::fromUtf16(c.text).toStdString());
-        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf16(c.text).toStdString()), c.value);
-    }
-}
-
-TEST(LeadingNumber, NumbersBeyondTheRangeOfADoubleReadAsInfinity)
-{
-    EXPECT_EQ(leadingNumber("1e400"), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("-1e400"), -HUGE_VAL);
-    EXPECT_EQ(leadingNumber(std::string(1000000, '9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("1e" + std::string(100000, '9')), HUGE_VAL);
-    EXPECT_EQ(leadingNumber("0." + std::string(1000000, '0') + '7'), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(1000000, '-')), 0.0);
-    EXPECT_EQ(leadingNumber(std::string(1000000, ' ') + '8'), 8.0);
 }
 
 TEST(MosaicSize, OnlyRoundedValuesOneToFourAreValid)
@@ -773,6 +744,9 @@ struct PictureFastPath
     void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget);
     bool (*fast)(const RunSettings &, const ImageWorkspace &, DrawTarget);
     void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+    // Frosted glass draws no dot where the extent is narrower than two
+    // mosaic steps and a dot: its refresh alone shows then.
+    bool drawsOnAnyExtent = true;
 };
 const PictureFastPath kPictureFastPaths[] = {
     {"positive", positiveRule, positiveFast, positiveStep},
@@ -785,6 +759,7 @@ const PictureFastPath kPictureFastPaths[] = {
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { return edgeLinesFast(w, p); },
      [](const RunSettings &, const ImageWorkspace &w, DrawTarget p) { edgeLinesStep(w, p); }},
     {"colour range", colourRangeRule, colourRangeFast, colourRangeStep},
+    {"frosted glass", frostedGlassRule, frostedGlassFast, frostedGlassStep, false},
 };
 
 RunSettings shiftedSettings()
@@ -899,7 +874,9 @@ TEST(FastPaths, EachFastPathDrawsWhatItsRuleDrawsOrDeclinesHavingDrawnNothing)
             EXPECT_TRUE(fast.Image() == (c.taken ? rule.Image() : untouched.Image()));
             EXPECT_TRUE(step.Image() == rule.Image());
             // Every extent of a column or a row or more draws something.
-            EXPECT_EQ(rule.Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
+            if (effect.drawsOnAnyExtent) {
+                EXPECT_EQ(rule.Image() == untouched.Image(), c.genislik < 1 || c.yukseklik < 1);
+            }
         }
     }
 }

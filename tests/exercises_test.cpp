@@ -7,6 +7,8 @@
 
 #include "batch/exercises.h"
 #include "batchprocess.h"
+#include "effects/practiceresults.h"
+#include "effects/practiceround.h"
 #include "fixtures.h"
 #include "surface/picturefile.h"
 
@@ -261,6 +263,73 @@ TEST_F(ExerciseSheets, AWrongRequestIsAUsageError)
         EXPECT_TRUE(run.errors.contains(QLatin1String(c.said))) << run.errors.toStdString();
         EXPECT_FALSE(QFileInfo::exists(folder));
     }
+}
+
+// The student's sheet carries a code, never the seed that would print its
+// key; the key carries the same code and the seed. Each sheet of a class
+// set has its own code.
+TEST_F(ExerciseSheets, TheSheetCarriesACodeTheKeyCarriesAndNoSeed)
+{
+    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("3"), QStringLiteral("--ogrenci"), QStringLiteral("3"),
+                                   QStringLiteral("--tohum"), QStringLiteral("77123"), QStringLiteral("--sayfa"), path("kod")});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QRegularExpression code(QStringLiteral("Sayfa kodu ([A-HJ-NP-Z2-9]{3}-[A-HJ-NP-Z2-9]{3})"));
+    std::set<QString> codes;
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const QString base = QDir(path("kod")).filePath(QStringLiteral("ders resmi-%1").arg(n));
+        const QString sheet = QString::fromUtf8(contents(base + QStringLiteral("-alistirma.html")));
+        const QString key = QString::fromUtf8(contents(base + QStringLiteral("-cevaplar.html")));
+        const QRegularExpressionMatch onSheet = code.match(sheet), onKey = code.match(key);
+        ASSERT_TRUE(onSheet.hasMatch()) << sheet.left(600).toStdString();
+        ASSERT_TRUE(onKey.hasMatch());
+        EXPECT_EQ(onSheet.captured(1), onKey.captured(1));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("77123")));
+        EXPECT_FALSE(sheet.contains(QStringLiteral("ohum"), Qt::CaseInsensitive));
+        EXPECT_TRUE(key.contains(QStringLiteral("tohum 77123")));
+        codes.insert(onSheet.captured(1));
+    }
+    EXPECT_EQ(codes.size(), 3u);
+}
+
+// goruntu-toplu --sonuclar: a page for each class from its results files,
+// the broken line told by its file and number, the run not stopped by it.
+TEST_F(ExerciseSheets, TheResultsSummaryWritesAPageAClassAndTellsBrokenLines)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("7-A")));
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("7-B")));
+    const QStringList columns = QString::fromUtf8(practiceResultsHeader()).trimmed().split(QLatin1Char(','));
+    const auto row = [&](const char *name, const char *code) {
+        QStringList cells(columns.size(), QStringLiteral("x"));
+        cells[columns.indexOf(QStringLiteral("ad"))] = QString::fromUtf8(name);
+        cells[columns.indexOf(QStringLiteral("efekt"))] = QStringLiteral("Erozyon");
+        cells[columns.indexOf(QStringLiteral("ipucu"))] = QStringLiteral("1");
+        cells[columns.indexOf(QStringLiteral("sonuc_kodu"))] = QString::fromLatin1(code);
+        cells[columns.indexOf(QStringLiteral("yanilgi"))] = QString();
+        return cells.join(QLatin1Char(',')).toUtf8() + '\n';
+    };
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(QStringLiteral("7-A/alistirma-sonuclari.csv"), practiceResultsHeader() + row("Şule", "ilk_denemede_dogru") + "kırık\n");
+    write(QStringLiteral("7-B/alistirma-sonuclari.csv"), practiceResultsHeader() + row("Can", "yanlis"));
+    const BatchRun run = runBatch({QStringLiteral("--sonuclar"), path("7-A/alistirma-sonuclari.csv"), path("7-B/alistirma-sonuclari.csv"),
+                                   QStringLiteral("--sayfa"), path("ozet")});
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("alistirma-sonuclari.csv:3: 1 hücre var, başlıkta %1").arg(columns.size())))
+        << run.errors.toStdString();
+    const QString a = QString::fromUtf8(contents(path("ozet/7-A-ozet.html")));
+    const QString b = QString::fromUtf8(contents(path("ozet/7-B-ozet.html")));
+    EXPECT_TRUE(a.contains(QStringLiteral("Şule")));
+    EXPECT_FALSE(a.contains(QStringLiteral("Can")));
+    EXPECT_TRUE(b.contains(QStringLiteral("Can")));
+    // An option the summary does not read is refused.
+    EXPECT_EQ(runBatch({QStringLiteral("--sonuclar"), path("7-B/alistirma-sonuclari.csv"), QStringLiteral("-e"), QStringLiteral("2"),
+                        QStringLiteral("--sayfa"), path("ozet2")})
+                  .exitCode,
+              2);
 }
 
 namespace {

@@ -864,6 +864,51 @@ TEST(Laboratory, TheWorkingStatesEveryProductDivisionAndCondition)
     }
 }
 
+// The division in words: the quotient without trailing zeros, exactly one
+// half said to go to the even neighbour (110,5 → 110 beside 55,5 → 56 in
+// one pixel), the offset with its own sign.
+TEST(Laboratory, TheDivisionSaysHowAHalfIsRoundedAndTheOffsetsSign)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    ImageWorkspace workspace;
+    // (2, 2) and its right neighbour: red 111 + 110, green 55 + 56, blue 100 + 100.
+    fillWorkspace(workspace, 4, 4, [](int x, int) {
+        return x == 2 ? packColour(111, 55, 100) : x == 3 ? packColour(110, 56, 100) : packColour(0, 0, 0);
+    });
+    const LaboratoryPicture picture = LaboratoryPicture::captured(workspace);
+    struct DivisionCase
+    {
+        int offset;
+        int channel;
+        const char *says, *saysNot;
+    };
+    const DivisionCase cases[] = {
+        {0, 0, "221 / 2 = 110,5, yuvarlanınca 110 (tam yarım: çift olana yuvarlanır", "110,5000"},
+        {0, 1, "111 / 2 = 55,5, yuvarlanınca 56 (tam yarım: çift olana yuvarlanır", "55,5000"},
+        {0, 2, "200 / 2 = 100, yuvarlanınca 100; + 0 = 100", "tam yarım"},
+        {-10, 0, "yuvarlanınca 110 (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3); − 10 = 100", "+ -10"},
+        {7, 2, "yuvarlanınca 100; + 7 = 107", "− 7"},
+    };
+    for (const DivisionCase &c : cases) {
+        SCOPED_TRACE(c.says);
+        LaboratorySettings s;
+        s.grid.size = 3;
+        s.grid.weights = {0, 0, 0, 0, 1, 1, 0, 0, 0};
+        s.divisor = 2;
+        s.offset = c.offset;
+        const LaboratoryWorking working = laboratoryWorking(s, picture, {}, 2, 2);
+        ASSERT_TRUE(working.drawn);
+        QString line;
+        for (const LaboratoryStep &step : working.steps)
+            if (const auto *d = std::get_if<labstep::GridDivision>(&step.numbers); d && d->channel == c.channel)
+                line = wordsOf(step);
+        EXPECT_TRUE(line.contains(QString::fromUtf8(c.says))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromUtf8(c.saysNot))) << line.toStdString();
+    }
+    QLocale::setDefault(before);
+}
+
 TEST(Laboratory, SlowMotionKeepsEveryDrawInScanOrder)
 {
     ImageWorkspace workspace;

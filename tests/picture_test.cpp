@@ -96,6 +96,23 @@ TEST(CorePicture, APictureLargerThanTheBoxIsCutAndASmallerOneLeavesTheBackground
     EXPECT_EQ(sized.Point(5, 1), variedColour(5, 1));
 }
 
+// A fill reaches every pixel whatever the count: fewer than the pixels
+// set one by one, exactly as many, and counts the doubling copies do not
+// divide.
+TEST(CorePicture, AFillReachesEveryPixel)
+{
+    const core::Size sizes[] = {{1, 1}, {33, 31}, {32, 32}, {37, 61}, {600, 3}, {1, 2049}};
+    for (const core::Size size : sizes) {
+        Picture picture(size.width(), size.height(), Picture::Format::Opaque, 0xFF010203u);
+        picture.fill(0xFFA0B0C0u);
+        int filled = 0;
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                filled += picture.pixel(x, y) == 0xFFA0B0C0u;
+        EXPECT_EQ(filled, size.width() * size.height()) << size.width() << " x " << size.height();
+    }
+}
+
 TEST(CorePicture, CopiesAndComparisons)
 {
     const Picture picture = pictureOf(3, 2, variedColour);

@@ -4,6 +4,7 @@
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/practice.h"
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
 #include "effects_fixtures.h"
@@ -102,8 +103,9 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
                     SCOPED_TRACE(traceOf(q));
                     ++asked;
                     EXPECT_EQ(q.effect(), effect);
-                    EXPECT_EQ(q.hints.size(), 3);
-                    for (const QString &hint : q.hints)
+                    const QStringList hints = practiceHints(q);
+                    EXPECT_EQ(hints.size(), 3);
+                    for (const QString &hint : hints)
                         EXPECT_FALSE(hint.isEmpty());
                     // A pixel of the picture, never column 0 or row 0, and one the run draws.
                     EXPECT_GE(q.pixel.x(), 1);
@@ -315,8 +317,8 @@ TEST(PracticeRound, TheScoreCountsRightFirstTimeRightWithHintsAndWrong)
     round.next();
     // Three hints, each different, then none; then right.
     QStringList hints;
-    for (QString hint = round.takeHint(); !hint.isEmpty(); hint = round.takeHint())
-        hints << hint;
+    for (int taken = round.takeHint(); taken > 0; taken = round.takeHint())
+        hints << practiceHints(round.question()).value(taken - 1);
     EXPECT_EQ(hints.size(), 3);
     EXPECT_EQ(hints[0], effectRule(round.question().effect()));
     EXPECT_TRUE(round.check(round.question().answer).right);
@@ -347,7 +349,7 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
     const auto play = [&](std::uint32_t number, const QString &name) {
         auto round = std::make_unique<PracticeRound>(workspace, number, 3);
-        round->name = name;
+        round->name = name.toStdString();
         while (!round->finished()) {
             round->check(round->question().answer);
             round->next();
@@ -364,7 +366,9 @@ TEST(PracticeRound, ResultsAreAddedWholeAfterTheEarlierRounds)
     EXPECT_EQ(afterFirst.count('\n'), 4);
     EXPECT_TRUE(afterFirst.contains("\"Ayşe, \"\"Ay\"\" Yılmaz\""));
     EXPECT_TRUE(afterFirst.contains(",4711,"));
-    EXPECT_TRUE(afterFirst.startsWith("tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc\n"));
+    EXPECT_TRUE(afterFirst.startsWith("\xEF\xBB\xBF"
+                                      "tarih,ad,alistirma_no,efekt,ayarlar,piksel,verilen_cevap,dogru_cevap,ipucu,sonuc,"
+                                      "resim,resim_ozeti,seviye,soru_sayisi,soru_no,denemeler,sonuc_kodu,yanilgi,cevap_gosterildi\n"));
 
     const auto second = play(90212, QString());
     ASSERT_EQ(appendPracticeResults(dir.path(), *second, when).error, QString());
@@ -416,7 +420,7 @@ namespace {
 std::unique_ptr<PracticeRound> playedRound(const ImageWorkspace &workspace, std::uint32_t number, const QString &name)
 {
     auto round = std::make_unique<PracticeRound>(workspace, number, 2);
-    round->name = name;
+    round->name = name.toStdString();
     while (!round->finished()) {
         round->check(round->question().answer);
         round->next();
@@ -511,7 +515,7 @@ TEST(PracticeRound, TwoWindowsSavingAtOnceLoseNoRound)
     // Each window's every round, each once.
     std::map<QString, int> seen;
     for (std::size_t r = 1; r < records.size(); ++r) {
-        ASSERT_EQ(records[r].size(), 10) << records[r].join(',').toStdString();
+        ASSERT_EQ(records[r].size(), 19) << records[r].join(',').toStdString();
         ++seen[records[r][1] + QLatin1Char(' ') + records[r][0]];
     }
     for (const QString &window : {QStringLiteral("pencere-1"), QStringLiteral("pencere-2")})
@@ -668,7 +672,7 @@ TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
         QByteArray kept; // the file before the new rows
     } cases[] = {
         {"an unterminated quote", header + rows + "2026-12-23 09:00:00,\"Ali,4711\n" + rows, 1, header + rows + rows},
-        {"a stray quote", header + "x,y\"z,1,2,3,4,5,6,7,8\n" + rows, 1, header + rows},
+        {"a stray quote", header + "x,y\"z,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17\n" + rows, 1, header + rows},
         {"too few cells", header + rows + "a,b,c\n", 1, header + rows},
         {"an empty line", header + "\n" + rows, 1, header + rows},
         {"a row cut off by a crash", header + rows + cut, 1, header + rows},
@@ -689,7 +693,7 @@ TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
         const std::vector<QStringList> records = csvRecords(after);
         EXPECT_EQ(records.size(), std::size_t(c.kept.count('\n') + added->records().size()));
         for (const QStringList &record : records)
-            EXPECT_EQ(record.size(), 10) << record.join(',').toStdString();
+            EXPECT_EQ(record.size(), 19) << record.join(',').toStdString();
     }
 }
 

@@ -17,6 +17,17 @@ if grep -n 'type="unfinished"' "$work/goruntu_en.ts"; then
   echo "Texts without English: run lupdate and add them to translations/english.py (see its first lines)." >&2
   exit 1
 fi
+# Nor may lupdate drop a text the file holds: the image core marks its texts
+# with GORUNTU_TEXT, which lupdate reads only with its -tr-function-alias.
+python3 - "$root/translations/goruntu_en.ts" "$work/goruntu_en.ts" <<'PY'
+import sys
+import xml.etree.ElementTree as ET
+def texts(path):
+    return {(c.findtext("name"), m.findtext("source")) for c in ET.parse(path).getroot().iter("context") for m in c.iter("message")}
+lost = sorted(texts(sys.argv[1]) - texts(sys.argv[2]))
+if lost:
+    sys.exit("lupdate no longer finds %d texts, among them %r" % (len(lost), lost[:3]))
+PY
 # The translation file is Turkish to English, as Qt Linguist opens it.
 grep -q '<TS [^>]*language="en_US"' "$root/translations/goruntu_en.ts" &&
   grep -q '<TS [^>]*sourcelanguage="tr_TR"' "$root/translations/goruntu_en.ts" ||

@@ -384,6 +384,11 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
         {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", core::Size(229, 157)},
         {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", core::Size(229, 157)},
+        // `genislik` and `yukseklik` with their numbers: the last column's and row's.
+        {Effect::Mirror, {6, 5}, {2, 2}, "3", "128", 0, 0, "genislik − 3 = 5 − 3 = 2 (genislik = 5, en sağ sütunun numarası)",
+         "genislik − 3 = 2", {}},
+        {Effect::UpsideDown, {6, 5}, {2, 1}, "3", "128", 0, 0, "yukseklik − 3 = 4 − 3 = 1 (yukseklik = 4, en alt satırın numarası)",
+         "yukseklik − 3 = 1", {}},
     };
     for (const SaysCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " at (" << c.pixel.x() << ", " << c.pixel.y() << "): " << c.says);
@@ -406,6 +411,34 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
     const QString text = wordsOf(pixelWorking(negative, imported.workspace, 2, 2)).join('\n');
     EXPECT_TRUE(text.contains(QStringLiteral("renk = %1 =").arg(imported.workspace.renk(2, 2)))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("16777215 − "))) << text.toStdString();
+    QLocale::setDefault(before);
+}
+
+// Black and white are named where the working ends, by their numbers
+// too; any other colour is its packed sum.
+TEST(TeachingLens, BlackAndWhiteDrawnAreNamed)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    struct NamedCase
+    {
+        PackedColour picture;
+        const char *says, *saysNot;
+    };
+    const NamedCase cases[] = {
+        {packColour(255, 255, 255), "Çizilen renk: 0 = siyah (0, 0, 0).", "0 = 0 + 256 × 0"},
+        {packColour(0, 0, 0), "Çizilen renk: 16777215 = beyaz (255, 255, 255).", "16777215 = 255 + 256"},
+        {packColour(1, 0, 0), "Çizilen renk: 16777214 = 254 + 256 × 255 + 65536 × 255.", "siyah"},
+    };
+    for (const NamedCase &c : cases) {
+        SCOPED_TRACE(c.says);
+        RunInputs negative;
+        negative.effect = Effect::Negative;
+        const ImportedPicture imported(makePicture(4, 4, [&c](int, int) { return c.picture; }));
+        const QString text = wordsOf(pixelWorking(negative, imported.workspace, 2, 2)).join('\n');
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.says))) << text.toStdString();
+        EXPECT_FALSE(text.contains(QString::fromUtf8(c.saysNot))) << text.toStdString();
+    }
     QLocale::setDefault(before);
 }
 

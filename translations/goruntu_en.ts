@@ -495,6 +495,22 @@ sliders not applied):
 </translation>
     </message>
     <message>
+        <source>  -e, --efekt AD|%1</source>
+        <translation>  -e, --effect NAME|%1</translation>
+    </message>
+    <message>
+        <source>efekt: %1 (varsayılan %2)</source>
+        <translation>effect: %1 (the Turkish names work too; default %2)</translation>
+    </message>
+    <message>
+        <source>%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.</source>
+        <translation>%1: “%2” is unknown; it must be an effect's name or %3.</translation>
+    </message>
+    <message>
+        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları %1 efektin hepsini gösterir)</source>
+        <translation>when writing pictures or with --exercises (worksheets show all %1 effects)</translation>
+    </message>
+    <message>
         <source>Kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI
 
 Her GİRDİ bir resim dosyası ya da bir klasördür (klasörün okunabilen bütün
@@ -524,6 +540,9 @@ pencereli programdaki gibi 501 x 501'e sığdırılır, ikilik rakam dizileriyle
                              birkaç kez verilebilir, verilmezse %3 karışık
       --tohum S              alıştırmaların tohumu: aynı S aynı sayfalar
       --ogrenci N            N öğrenciye ayrı sorulu, numaralı sayfalar
+      --sonuclar             --sayfa ile: GİRDİ olarak verilen alıştırma
+                             sonuçları dosyalarından her sınıfa (dosyanın
+                             klasörü) bir özet sayfası
   -q, --sessiz               yalnızca hataları yaz
   -v, --ayrintili            her dosya için bir satır: girdi, çıktı, boyut, not
       --surum                sürümü yaz
@@ -544,6 +563,7 @@ Ortam: GORUNTU_DIL=tr|en dili seçer; yoksa LANGUAGE, LC_ALL, LC_MESSAGES, LANG.
   goruntu-toplu -j 4 --bicim png -e 8 sinif/*.jpg -o kenarlar/
   goruntu-toplu --sayfa sayfalar/ ornekler/
   goruntu-toplu kedi.jpg --alistirma 8 --tohum 4711 --sayfa sinif/
+  goruntu-toplu --sonuclar 7-A/alistirma-sonuclari.csv --sayfa ozet/
 </source>
         <translation>Usage: goruntu-toplu [options] INPUT... -o OUTPUT
 
@@ -576,6 +596,9 @@ program's processed photo.
                              may be repeated, left out for all %3 mixed
       --seed S               the exercises' seed: the same S, the same sheets
       --students N           N numbered sheets with other questions each
+      --results              with --sheet: a summary page for each class (the
+                             file's folder) from the practice results files
+                             given as INPUT
   -q, --quiet                print errors only
   -v, --verbose              a line per file: input, output, size, note
       --version              print the version
@@ -596,23 +619,16 @@ Examples:
   goruntu-toplu -j 4 --format png -e 8 class/*.jpg -o edges/
   goruntu-toplu --sheet sheets/ samples/
   goruntu-toplu cat.jpg --exercises 8 --seed 4711 --sheet class/
+  goruntu-toplu --results 7-A/alistirma-sonuclari.csv --sheet summary/
 </translation>
     </message>
     <message>
-        <source>  -e, --efekt AD|%1</source>
-        <translation>  -e, --effect NAME|%1</translation>
+        <source>--sonuclar olmadan</source>
+        <translation>without --results</translation>
     </message>
     <message>
-        <source>efekt: %1 (varsayılan %2)</source>
-        <translation>effect: %1 (the Turkish names work too; default %2)</translation>
-    </message>
-    <message>
-        <source>%1: “%2” bilinmiyor; bir efektin adı ya da %3 olmalı.</source>
-        <translation>%1: “%2” is unknown; it must be an effect's name or %3.</translation>
-    </message>
-    <message>
-        <source>resim yazarken ya da --alistirma ile (çalışma sayfaları %1 efektin hepsini gösterir)</source>
-        <translation>when writing pictures or with --exercises (worksheets show all %1 effects)</translation>
+        <source>%1 ile %2 birlikte verilemez.</source>
+        <translation>%1 cannot be given with %2.</translation>
     </message>
 </context>
 <context>
@@ -786,10 +802,6 @@ Examples:
         <translation>sheet %1</translation>
     </message>
     <message>
-        <source>Tohum %1, %2 soru</source>
-        <translation>Seed %1, %2 questions</translation>
-    </message>
-    <message>
         <source>Kırmızı</source>
         <translation>Red</translation>
     </message>
@@ -859,6 +871,14 @@ Examples:
             <numerusform>%n exercise sheets written (seed %1).</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Sayfa kodu %1, %2 soru</source>
+        <translation>Sheet code %1, %2 questions</translation>
+    </message>
+    <message>
+        <source>Sayfa kodu %1 (tohum %2), %3 soru</source>
+        <translation>Sheet code %1 (seed %2), %3 questions</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectionWindow</name>
@@ -884,7 +904,7 @@ Examples:
     </message>
     <message>
         <source>Geri Dön: seçilen resmi içeri alır (her pikseli yakalar ve kanallara ayırır)</source>
-        <translation>Go Back: imports the picked picture (captures every pixel and splits it into channels)</translation>
+        <translation>Go Back: imports the picked picture into the workspace, and returns to the main window (captures every pixel and splits it into channels)</translation>
     </message>
     <message>
         <source>Resmin alımı: sütun sütun ilerler</source>
@@ -1555,10 +1575,6 @@ Examples:
         <translation>Median: the neighbourhood's values are sorted and the middle one taken; 3 × 3 or 5 × 5</translation>
     </message>
     <message>
-        <source>Ortanca:</source>
-        <translation>Median:</translation>
-    </message>
-    <message>
         <source>En çok üç koşul: R, G, B ya da GRI, &lt; ya da &gt; bir sayı; &amp; (VE) önce bağlar, sonra | (VEYA).</source>
         <translation>At most three conditions: R, G, B or GREY, &lt; or &gt; a number; &amp; (AND) binds first, then | (OR).</translation>
     </message>
@@ -1675,16 +1691,20 @@ Examples:
         <translation>Combine</translation>
     </message>
     <message>
-        <source>Ortanca süzgecin büyüklüğü</source>
-        <translation>Median filter size</translation>
-    </message>
-    <message>
         <source>Gürültü sayısı</source>
         <translation>Noise number</translation>
     </message>
     <message>
         <source>Deneyin hesabı</source>
         <translation>The experiment's working</translation>
+    </message>
+    <message>
+        <source>Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır.</source>
+        <translation>Your own grid: you typed the weights; an empty divisor is the sum of the weights.</translation>
+    </message>
+    <message>
+        <source>Ortanca süzgecin büyüklüğü</source>
+        <translation>Median filter size</translation>
     </message>
 </context>
 <context>
@@ -1744,10 +1764,6 @@ Examples:
     <message>
         <source>; 0'dan küçük, 0 olur</source>
         <translation>; below 0, becomes 0</translation>
-    </message>
-    <message>
-        <source>%1: %2 / %3 = %4, yuvarlanınca %5; + %6 = %7%8 → %9</source>
-        <translation>%1: %2 / %3 = %4, rounded %5; + %6 = %7%8 → %9</translation>
     </message>
     <message>
         <source>%1, sıralı: %2 — ortadaki (%3.) %4</source>
@@ -1812,6 +1828,14 @@ Examples:
     <message>
         <source>    ızgara resmin dışına taşmıyorsa:</source>
         <translation>    if the grid stays within the picture:</translation>
+    </message>
+    <message>
+        <source> (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)</source>
+        <translation> (exactly one half: rounded to even — 2.5 → 2, 3.5 → 4; at school 2.5 → 3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9</source>
+        <translation>%1: %2 / %3 = %4, rounded %5; %6 = %7%8 → %9</translation>
     </message>
 </context>
 <context>
@@ -1908,10 +1932,6 @@ Examples:
         <translation>large print</translation>
     </message>
     <message>
-        <source>Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)</source>
-        <translation>Large print in the lens and the working, for a projector (Ctrl + wheel)</translation>
-    </message>
-    <message>
         <source>Geçiş </source>
         <translation>Pass </translation>
     </message>
@@ -1998,6 +2018,38 @@ Examples:
     <message>
         <source>Hesap</source>
         <translation>Working</translation>
+    </message>
+    <message>
+        <source>üst: çalıştırmadan önce</source>
+        <translation>top: before the run</translation>
+    </message>
+    <message>
+        <source>alt: çizilen</source>
+        <translation>bottom: drawn</translation>
+    </message>
+    <message>
+        <source>okunan</source>
+        <translation>read</translation>
+    </message>
+    <message>
+        <source>bu geçişte yenilenmiş</source>
+        <translation>renewed in this pass</translation>
+    </message>
+    <message>
+        <source>Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −</source>
+        <translation>Large print in the lens and the working, for a projector; the text size step by step: Ctrl + wheel, Ctrl + and Ctrl −</translation>
+    </message>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)</source>
+        <translation>Presentation mode: the pixel and its working full screen, term by term (F11; → / Space, ←, Esc)</translation>
+    </message>
+    <message>
+        <source>Merceği resim olarak kaydet</source>
+        <translation>Save the lens as a picture</translation>
     </message>
 </context>
 <context>
@@ -2225,7 +2277,7 @@ t</translation>
     </message>
     <message>
         <source>Değerleri İptal Et: sürgüleri 0'a, mozaik büyüklüğünü 2'ye getirir ve Pozitif'i seçer (Alt+D)</source>
-        <translation>Undo Values: sets the sliders to 0 and the mosaic size to 2, and chooses Positive (Alt+U)</translation>
+        <translation>Undo Values resets: the sliders back to 0, the mosaic size to 2, and Positive chosen; nothing is undone step by step (Alt+U)</translation>
     </message>
     <message>
         <source>Değiştir: bir resim seçin (dosya seçimi penceresini açar)</source>
@@ -2233,7 +2285,7 @@ t</translation>
     </message>
     <message>
         <source>İlk Değerler: Pozitif'i seçer, mozaik büyüklüğünü 2'ye, renk aralığını 64 … 128'e getirir</source>
-        <translation>Start Values: chooses Positive, sets the mosaic size to 2 and the colour range to 64 … 128</translation>
+        <translation>Start Values are the defaults: Positive chosen, the mosaic size 2 and the colour range 64 … 128</translation>
     </message>
     <message>
         <source>Yeni Görüntüyü Kaydet: işlenmiş fotoğrafı “~~deneme.bmp” olarak kaydeder (başka bir adla: Ctrl+S)</source>
@@ -2596,14 +2648,6 @@ t</translation>
         <translation>Colour drawn: %1.</translation>
     </message>
     <message>
-        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %3.</source>
-        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %3.</translation>
-    </message>
-    <message>
-        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %3.</source>
-        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %3.</translation>
-    </message>
-    <message>
         <source>Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir.</source>
         <translation>Not drawn: row yukseklik − %1 = 0 would land here, but the loop starts at row 1; the picture's bottom row is not drawn, and the box shows there what it showed before the run.</translation>
     </message>
@@ -2832,10 +2876,6 @@ t</translation>
         <translation>Each pass works in place: the neighbours to the left and above, when inside the inner region, hold this pass's new values; those to the right and below hold the previous pass's.</translation>
     </message>
     <message>
-        <source>Geçiş %1: sağ (%2, %3), sol (%4, %3)%5, alt (%6, %7), üst (%6, %8)%9.</source>
-        <translation>Pass %1: right (%2, %3), left (%4, %3)%5, below (%6, %7), above (%6, %8)%9.</translation>
-    </message>
-    <message>
         <source> bu geçişte yenilendi</source>
         <translation> renewed in this pass</translation>
     </message>
@@ -2846,6 +2886,26 @@ t</translation>
     <message>
         <source>Kutuda son geçişin değeri kalır.</source>
         <translation>The box keeps the last pass's value.</translation>
+    </message>
+    <message>
+        <source>Alt üst: buraya piksel (%1, %2) çizilir, çünkü yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, en alt satırın numarası).</source>
+        <translation>Upside down: pixel (%1, %2) is drawn here, since yukseklik − %2 = %4 − %2 = %3 (yukseklik = %4, the bottom row's number).</translation>
+    </message>
+    <message>
+        <source>Ayna: buraya piksel (%1, %2) çizilir, çünkü genislik − %1 = %4 − %1 = %3 (genislik = %4, en sağ sütunun numarası).</source>
+        <translation>Mirror: pixel (%1, %2) is drawn here, since genislik − %1 = %4 − %1 = %3 (genislik = %4, the right-hand column's number).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = siyah (0, 0, 0).</source>
+        <translation>Colour drawn: %1 = black (0, 0, 0).</translation>
+    </message>
+    <message>
+        <source>Çizilen renk: %1 = beyaz (255, 255, 255).</source>
+        <translation>Colour drawn: %1 = white (255, 255, 255).</translation>
+    </message>
+    <message>
+        <source>Geçiş %1: sağ (%2, %3), sol (%4, %5)%6, alt (%7, %8), üst (%9, %10)%11.</source>
+        <translation>Pass %1: right (%2, %3), left (%4, %5)%6, below (%7, %8), above (%9, %10)%11.</translation>
     </message>
 </context>
 <context>
@@ -2943,10 +3003,6 @@ t</translation>
         <translation>right first time</translation>
     </message>
     <message>
-        <source>ipucuyla ya da yeniden denemeyle doğru</source>
-        <translation>right with hints or another try</translation>
-    </message>
-    <message>
         <source>yanlış</source>
         <translation>wrong</translation>
     </message>
@@ -2973,6 +3029,178 @@ t</translation>
     <message>
         <source>Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.</source>
         <translation>The results could not be written to “%1”: %2 The earlier rounds' results are as they were.</translation>
+    </message>
+    <message>
+        <source>ipucuyla doğru</source>
+        <translation>right after a hint</translation>
+    </message>
+    <message>
+        <source>yeniden denemeyle doğru</source>
+        <translation>right after a retry</translation>
+    </message>
+    <message>
+        <source>atlandı</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>%1: %2%3 (parlaklık)%4 (filtre) = ?</source>
+        <translation>%1: %2%3 (brightness)%4 (filter) = ?</translation>
+    </message>
+    <message>
+        <source>%1: 255 − %2 = ?</source>
+        <translation>%1: 255 − %2 = ?</translation>
+    </message>
+    <message>
+        <source>Kaynak satır: yükseklik − y, yani %1 − %2 = ?; sütun aynı kalır: x = ?</source>
+        <translation>Source row: height − y, that is %1 − %2 = ?; the column stays the same: x = ?</translation>
+    </message>
+    <message>
+        <source>Kaynak sütun: genişlik − x, yani %1 − %2 = ?; satır aynı kalır: y = ?</source>
+        <translation>Source column: width − x, that is %1 − %2 = ?; the row stays the same: y = ?</translation>
+    </message>
+    <message>
+        <source>Aralık %1: her ayarlanmış kanal için alt ≤ kanal ≤ üst mü? Biri bile aralıktaysa ayarlanmış renk kalır, hiçbiri değilse beyaz olur: ?</source>
+        <translation>Range %1: for each adjusted channel, is lower ≤ channel ≤ upper? If even one is inside, the adjusted colour stays; if none is, it turns white: ?</translation>
+    </message>
+    <message>
+        <source>Ortalama: (kırmızı + yeşil + mavi) ÷ 3 = ?, en yakın tam sayıya yuvarlanır</source>
+        <translation>Mean: (red + green + blue) ÷ 3 = ?, rounded to the nearest whole number</translation>
+    </message>
+    <message>
+        <source>Nokta merkezleri: sütun %1, %2, … ve satır %1, %2, …; her nokta %3 × %3 piksel. Bu pikseli en son örten noktanın merkezi (?, ?)</source>
+        <translation>Dot centres: column %1, %2, … and row %1, %2, …; each dot is %3 × %3 pixels. The centre of the last dot that covers this pixel is (?, ?)</translation>
+    </message>
+    <message>
+        <source>%1: %2 − (%3) ÷ 9 = ?</source>
+        <translation>%1: %2 − (%3) ÷ 9 = ?</translation>
+    </message>
+    <message>
+        <source>Güç: (kırmızı + yeşil + mavi) ÷ 3 = ?; 75 ya da üstüyse siyah, değilse açık gri</source>
+        <translation>Strength: (red + green + blue) ÷ 3 = ?; black at 75 or more, light grey below</translation>
+    </message>
+    <message>
+        <source>Geçiş %1: sağ (%2, %3), sol (%4, %5), alt (%6, %7), üst (%8, %9); sol ve üst bu geçişte yenilendiyse yeni değerleri okunur</source>
+        <translation>Pass %1: right (%2, %3), left (%4, %5), below (%6, %7), above (%8, %9); where the left and upper ones were renewed in this pass, their new values are read</translation>
+    </message>
+    <message>
+        <source>%1: (%2 + %3 + %4 + %5) × 0,25 = ? (yarım çifte yuvarlanır); ?%6 = ?</source>
+        <translation>%1: (%2 + %3 + %4 + %5) × 0.25 = ? (a half goes to the even number); ?%6 = ?</translation>
+    </message>
+    <message>
+        <source>Tam yarımı yukarı yuvarlamışsınız. Bu kural tam yarımı çift olan komşuya yuvarlar: 230,5 → 230, ama 231,5 → 232.</source>
+        <translation>You rounded the half up. This rule rounds an exact half to the even neighbour: 230.5 → 230, but 231.5 → 232.</translation>
+    </message>
+    <message>
+        <source>Bir sütun ya da bir satır kaymış. Kaynak tam olarak genişlik − x (alt üstte yükseklik − y); 1 eklenmez, 1 çıkarılmaz.</source>
+        <translation>You are one column or one row off. The source is exactly width − x (upside down: height − y); no 1 is added or taken away.</translation>
+    </message>
+    <message>
+        <source>Sınırı unutmuşsunuz: 255'ten büyük çıkan değer 255, 0'dan küçük çıkan değer 0 olur.</source>
+        <translation>You forgot the limits: a value above 255 becomes 255, a value below 0 becomes 0.</translation>
+    </message>
+    <message>
+        <source>Sürgüleri unutmuşsunuz: parlaklığı ve kanalın filtresini de ekleyin.</source>
+        <translation>You left out the sliders: add the brightness and the channel's filter too.</translation>
+    </message>
+    <message>
+        <source>Bu, soldaki ve üstteki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilendi, yeni değerlerini kullanın.</source>
+        <translation>This is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass, so use their new values.</translation>
+    </message>
+    <message>
+        <source>Komşuları %1 piksel uzaktan okumuşsunuz; bu geçişte komşular k = %2 piksel uzakta.</source>
+        <translation>You read the neighbours %1 pixels away; in this pass the neighbours are k = %2 pixels away.</translation>
+    </message>
+    <message>
+        <source>Üçün ortalaması yanlış yuvarlanmış: ne hep aşağı ne hep yukarı, en yakın tam sayıya yuvarlayın.</source>
+        <translation>The mean of the three is rounded the wrong way: not always down, not always up, but to the nearest whole number.</translation>
+    </message>
+    <message>
+        <source>Bu, pikselin kendi değeri: efektin kuralını uygulamayı unutmayın.</source>
+        <translation>This is the pixel's own value: remember to apply the effect's rule.</translation>
+    </message>
+    <message>
+        <source>okul yuvarlaması</source>
+        <translation>school rounding</translation>
+    </message>
+    <message>
+        <source>bir sütun ya da satır kayık</source>
+        <translation>one column or row off</translation>
+    </message>
+    <message>
+        <source>sınır unutuldu</source>
+        <translation>limits forgotten</translation>
+    </message>
+    <message>
+        <source>sürgüler unutuldu</source>
+        <translation>sliders left out</translation>
+    </message>
+    <message>
+        <source>eski değerler</source>
+        <translation>old values</translation>
+    </message>
+    <message>
+        <source>komşu uzaklığı</source>
+        <translation>neighbour distance</translation>
+    </message>
+    <message>
+        <source>ortalama yuvarlaması</source>
+        <translation>mean rounding</translation>
+    </message>
+    <message>
+        <source>efekt uygulanmadı</source>
+        <translation>effect not applied</translation>
+    </message>
+    <message>
+        <source>Yanlış.</source>
+        <translation>Wrong.</translation>
+    </message>
+    <message>
+        <source>Gri %1</source>
+        <translation>Grey %1</translation>
+    </message>
+    <message>
+        <source>%1: doğru.</source>
+        <translation>%1: right.</translation>
+    </message>
+    <message>
+        <source>%1: yanlış — %2</source>
+        <translation>%1: wrong — %2</translation>
+    </message>
+    <message>
+        <source>%1: yanlış.</source>
+        <translation>%1: wrong.</translation>
+    </message>
+    <message>
+        <source>Yeniden deneyin ya da bir ipucu alın.</source>
+        <translation>Try again or take a hint.</translation>
+    </message>
+    <message>
+        <source>Harika, ilk denemede!</source>
+        <translation>Great, first time!</translation>
+    </message>
+    <message>
+        <source>Aferin, tam isabet!</source>
+        <translation>Well done, spot on!</translation>
+    </message>
+    <message>
+        <source>Çok iyi, kuralı doğru uyguladınız.</source>
+        <translation>Very good, you used the rule just right.</translation>
+    </message>
+    <message>
+        <source>Güzel, buldunuz!</source>
+        <translation>Nice, you found it!</translation>
+    </message>
+    <message>
+        <source>Aferin, vazgeçmediniz!</source>
+        <translation>Well done, you kept at it!</translation>
+    </message>
+    <message>
+        <source>İyi iş; bir dahakinde ipucusuz deneyin.</source>
+        <translation>Good work; next time try it without a hint.</translation>
+    </message>
+    <message>
+        <source>Doğru: %1. %2</source>
+        <translation>Right: %1. %2</translation>
     </message>
 </context>
 <context>
@@ -3094,18 +3322,6 @@ t</translation>
         <translation>Grey</translation>
     </message>
     <message>
-        <source>Doğru: %1.</source>
-        <translation>Right: %1.</translation>
-    </message>
-    <message>
-        <source>Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın.</source>
-        <translation>Wrong: that is the result from the old values of the left and upper neighbours. The pass works in place: those neighbours were renewed in this pass; use their new values.</translation>
-    </message>
-    <message>
-        <source>Yanlış. Yeniden deneyin ya da bir ipucu alın.</source>
-        <translation>Wrong. Try again or take a hint.</translation>
-    </message>
-    <message>
         <source>Bütün ipuçları verildi.</source>
         <translation>Every hint has been given.</translation>
     </message>
@@ -3122,22 +3338,8 @@ t</translation>
         <translation>Round no: %1 — the round is over</translation>
     </message>
     <message>
-        <source>İlk denemede doğru: %1
-İpucuyla ya da yeniden denemeyle doğru: %2
-Yanlış: %3
-Kullanılan ipucu: %4</source>
-        <translation>Right first time: %1
-Right with hints or another try: %2
-Wrong: %3
-Hints used: %4</translation>
-    </message>
-    <message>
         <source>ilk denemede doğru</source>
         <translation>right first time</translation>
-    </message>
-    <message>
-        <source>ipucuyla ya da yeniden denemeyle doğru</source>
-        <translation>right with hints or another try</translation>
     </message>
     <message>
         <source>yanlış</source>
@@ -3157,6 +3359,135 @@ Hints used: %4</translation>
     <message>
         <source>İpuçları</source>
         <translation>Hints</translation>
+    </message>
+    <message>
+        <source>Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.</source>
+        <translation>Depth %1 is too large for this picture: on a picture of %2 × %3 pixels the erosion depth can be at most %4. Make the depth smaller or import a larger picture.</translation>
+    </message>
+    <message>
+        <source>Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor.</source>
+        <translation>This picture is too small for erosion: no depth leaves an inner region.</translation>
+    </message>
+    <message>
+        <source>Hesap:</source>
+        <translation>Working:</translation>
+    </message>
+    <message>
+        <source>İpucu %1 — bütün hesap (cevap gösterildi):</source>
+        <translation>Hint %1 — the whole working (answer shown):</translation>
+    </message>
+    <message>
+        <source>İlk denemede doğru: %1
+İpucuyla ya da yeniden denemeyle doğru: %2 (ipucuyla %3, yeniden denemeyle %4)
+Yanlış: %5
+Atlanan: %6
+Kullanılan ipucu: %7</source>
+        <translation>Right first time: %1
+Right with a hint or a retry: %2 (after a hint %3, after a retry %4)
+Wrong: %5
+Skipped: %6
+Hints used: %7</translation>
+    </message>
+    <message>
+        <source>ipucuyla doğru</source>
+        <translation>right after a hint</translation>
+    </message>
+    <message>
+        <source>yeniden denemeyle doğru</source>
+        <translation>right after a retry</translation>
+    </message>
+    <message>
+        <source>atlandı</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Alıştırma</source>
+        <translation>Practice</translation>
+    </message>
+    <message>
+        <source>Bir alıştırma turu sürüyor. Yeni resim bu turu bitirir: sorular eski resmin pikselleriyle ilgili. Şimdiye kadarki cevaplar sonuçlar dosyasına yazılır.</source>
+        <translation>A practice round is in progress. A new picture ends this round: its questions are about the old picture's pixels. The answers so far are written to the results file.</translation>
+    </message>
+    <message>
+        <source>Turu bitir, yeni resmi al</source>
+        <translation>End the round, take the new picture</translation>
+    </message>
+    <message>
+        <source>Turda kal</source>
+        <translation>Stay in the round</translation>
+    </message>
+    <message>
+        <source>Yeni bir resim geldi; tur bitti.</source>
+        <translation>A new picture came; the round is over.</translation>
+    </message>
+    <message>
+        <source>Yeni bir resim alındı; tur bitti.</source>
+        <translation>A new picture was imported; the round is over.</translation>
+    </message>
+    <message>
+        <source>Yeni resimde bir tur için “Başla”ya basın.</source>
+        <translation>Press “Start” for a round on the new picture.</translation>
+    </message>
+</context>
+<context>
+    <name>Presentation</name>
+    <message>
+        <source>toplam %1</source>
+        <translation>total %1</translation>
+    </message>
+    <message>
+        <source>kırmızı</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>yeşil</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>mavi</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>%1 — piksel (%2, %3), %4</source>
+        <translation>%1 — pixel (%2, %3), %4</translation>
+    </message>
+    <message>
+        <source>Deney — piksel (%1, %2), %3</source>
+        <translation>Laboratory — pixel (%1, %2), %3</translation>
+    </message>
+    <message>
+        <source>Piksel (%1, %2)</source>
+        <translation>Pixel (%1, %2)</translation>
+    </message>
+    <message>
+        <source>Bu piksel için henüz bir hesap yok: bir efekt seçip "İŞLE"ye basın.</source>
+        <translation>There is no working for this pixel yet: choose an effect and press "RUN".</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationMode</name>
+    <message>
+        <source>Sunum için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>For a presentation, first click a pixel in a photo.</translation>
+    </message>
+    <message>
+        <source>Kaydetmek için önce bir fotoğrafta bir piksele tıklayın.</source>
+        <translation>To save the lens, first click a pixel in a photo.</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationView</name>
+    <message>
+        <source>Sunum</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>→ / Boşluk: sonraki terim   ← : geri   Esc: çık   (%1/%2)</source>
+        <translation>→ / Space: next term   ← : back   Esc: leave   (%1/%2)</translation>
+    </message>
+    <message>
+        <source>Hesap adım adım: → ya da Boşluk</source>
+        <translation>The working step by step: → or Space</translation>
     </message>
 </context>
 <context>
@@ -3302,6 +3633,108 @@ Hints used: %4</translation>
     <message>
         <source>Hız</source>
         <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>Summary</name>
+    <message>
+        <source>%1; satır sayılmadı</source>
+        <translation>%1; the line was not counted</translation>
+    </message>
+    <message>
+        <source>boş dosya; alıştırma sonuçları yok</source>
+        <translation>an empty file; no practice results</translation>
+    </message>
+    <message>
+        <source>bir alıştırma sonuçları dosyasının başlığı değil; dosya okunmadı</source>
+        <translation>not the header of a practice results file; the file was not read</translation>
+    </message>
+    <message>
+        <source>boş satır</source>
+        <translation>an empty line</translation>
+    </message>
+    <message>
+        <source>tırnakları kapanmıyor</source>
+        <translation>its quotes do not close</translation>
+    </message>
+    <message>
+        <source>%1 hücre var, başlıkta %2</source>
+        <translation>%1 cells, the header has %2</translation>
+    </message>
+    <message>
+        <source>sonuç “%1” bilinmiyor</source>
+        <translation>the outcome “%1” is unknown</translation>
+    </message>
+    <message>
+        <source>ipucu sayısı “%1” bir sayı değil</source>
+        <translation>the number of hints “%1” is not a number</translation>
+    </message>
+    <message>
+        <source>(adsız)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Alıştırma özeti: %1</source>
+        <translation>Practice summary: %1</translation>
+    </message>
+    <message>
+        <source>ilk denemede doğru</source>
+        <translation>right first time</translation>
+    </message>
+    <message>
+        <source>ipucuyla ya da yeniden denemeyle doğru</source>
+        <translation>right with hints or another try</translation>
+    </message>
+    <message>
+        <source>yanlış</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>atlandı</source>
+        <translation>skipped</translation>
+    </message>
+    <message>
+        <source>Öğrenci / efekt</source>
+        <translation>Student / effect</translation>
+    </message>
+    <message>
+        <source>Denenen soru</source>
+        <translation>Questions tried</translation>
+    </message>
+    <message>
+        <source>İlk denemede doğru</source>
+        <translation>Right first time</translation>
+    </message>
+    <message>
+        <source>Kullanılan ipucu</source>
+        <translation>Hints used</translation>
+    </message>
+    <message>
+        <source>En sık yanılgılar</source>
+        <translation>Slips named most often</translation>
+    </message>
+    <message>
+        <source>--sonuclar en az bir sonuçlar dosyası ister: goruntu-toplu --sonuclar DOSYA... --sayfa KLASÖR</source>
+        <translation>--results needs at least one results file: goruntu-toplu --results FILE... --sheet FOLDER</translation>
+    </message>
+    <message>
+        <source>--sonuclar: özet sayfalarının klasörü --sayfa KLASÖR ile verilmeli.</source>
+        <translation>--results: the summary pages' folder must be given with --sheet FOLDER.</translation>
+    </message>
+    <message>
+        <source>okunamadı</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>Sonuçlar dosyalarında sayılacak bir satır yok; özet yazılmadı.</source>
+        <translation>The results files hold no line to count; no summary was written.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n sınıf özeti yazıldı.</source>
+        <translation>
+            <numerusform>%n class summary written.</numerusform>
+            <numerusform>%n class summaries written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,7 @@ void FileSelectionWindow::file1Click()
     NativePath path = File1->nativeDirectory();
     path += NativePath::preferred_separator;
     path += File1->nativeFileName().native();
-    const LoadedPicture loaded = loadPicture(path, toQSize(ImageWorkspace::kLargestPicture));
+    const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         QMessageBox::warning(this, tr("Resim açılamadı"),
                              tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));

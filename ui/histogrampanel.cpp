@@ -26,8 +26,12 @@ QString signedNumber(int v)
 }
 
 // Below the bars: the ticks and their values, then the mean and the shift.
-constexpr int kAxisHeight = 12;
-constexpr int kMeanHeight = 12;
+// The axis's and the counts' labels: 15 px type, whose digits measure 11 px
+// on the screen, readable from a classroom's desks.
+constexpr int kLabelPixels = 15;
+constexpr int kLabelHeight = kLabelPixels + 3;
+constexpr int kAxisHeight = kLabelHeight + 2;
+constexpr int kMeanHeight = kLabelHeight;
 // The end bar of the values cut at 0 or 255, drawn wide enough to see and to click.
 constexpr double kClippedBarWidth = 5;
 
@@ -55,7 +59,43 @@ void HistogramPlot::setHistogram(const std::array<int, 256> *counts, double mean
 
 QRectF HistogramPlot::plotRect() const
 {
-    return QRectF(rect()).adjusted(1, 1, -1, -(kAxisHeight + kMeanHeight));
+    // A pixel inside the frame, so that the frame's line covers no bar.
+    return QRectF(rect()).adjusted(2, 2, -2, -(kAxisHeight + kMeanHeight));
+}
+
+double HistogramPlot::scaleTop() const
+{
+    // A scale that lets a few spikes (the flat areas of a drawing, the
+    // values cut at an end) not flatten the rest: the fifth tallest bar
+    // fills the plot, the taller ones are cut.
+    if (!counts_)
+        return 1;
+    std::array<int, 256> sorted = *counts_;
+    std::nth_element(sorted.begin(), sorted.begin() + 4, sorted.end(), std::greater<int>());
+    return std::max({1, sorted[4], *std::max_element(sorted.begin(), sorted.begin() + 4) / 8});
+}
+
+std::vector<int> HistogramPlot::cutBars() const
+{
+    std::vector<int> cut;
+    const double top = scaleTop();
+    for (int v = 0; v < 256 && counts_; ++v)
+        if ((*counts_)[std::size_t(v)] > top)
+            cut.push_back(v);
+    return cut;
+}
+
+QRectF HistogramPlot::barRect(int value) const
+{
+    const QRectF plot = plotRect();
+    double left = plot.left() + value * plot.width() / 256.0, right = plot.left() + (value + 1) * plot.width() / 256.0;
+    // 0 and 255, often the tallest of a drawing, as wide as the eye finds them.
+    if (value == 0)
+        right = std::max(right, left + kEndBarWidth);
+    if (value == 255)
+        left = std::min(left, right - kEndBarWidth);
+    const double height = counts_ ? std::min(1.0, (*counts_)[std::size_t(value)] / scaleTop()) * plot.height() : 0;
+    return QRectF(QPointF(left, plot.bottom() - height), QPointF(right, plot.bottom()));
 }
 
 std::optional<int> HistogramPlot::valueAt(QPointF position) const
@@ -171,14 +211,14 @@ std::optional<QRectF> HistogramPlot::clippedCountRect(bool atTop) const
         return std::nullopt;
     const QRectF plot = plotRect();
     QFont font = this->font();
-    font.setPixelSize(10);
+    font.setPixelSize(kLabelPixels);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(QLocale().toString(clipped)) + 4;
     // Beside the end bar, unless the dashed mean line runs through it
     // there (after a shift the mean comes near the cut end): then on the
     // mean's far side, clear of it, while the plot has room for it.
     const double barEdge = atTop ? plot.right() - kClippedBarWidth - 1 : plot.left() + kClippedBarWidth + 1;
-    const double top = plot.top() + plot.height() / 2 - 7;
-    const auto at = [&](double edge) { return QRectF(atTop ? edge - textWidth : edge, top, textWidth, 13); };
+    const double top = plot.top() + plot.height() / 2 - kLabelHeight / 2.0;
+    const auto at = [&](double edge) { return QRectF(atTop ? edge - textWidth : edge, top, textWidth, kLabelHeight); };
     QRectF label = at(barEdge);
     const double mean = plot.left() + (mean_ + 0.5) * plot.width() / 256.0, clear = 2;
     if (label.left() - clear < mean && mean < label.right() + clear) {
@@ -195,9 +235,9 @@ void HistogramPlot::paintEvent(QPaintEvent *)
     const QRectF plot = plotRect();
     painter.fillRect(rect(), Qt::white);
     painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(plot);
+    painter.drawRect(plot.adjusted(-1, -1, 1, 1));
     QFont font = painter.font();
-    font.setPixelSize(10);
+    font.setPixelSize(kLabelPixels);
     painter.setFont(font);
     const auto xOf = [&](double v) { return plot.left() + (v + 0.5) * plot.width() / 256.0; };
     const auto barOf = [&](int v) {
@@ -206,16 +246,16 @@ void HistogramPlot::paintEvent(QPaintEvent *)
     // The axis: ticks at the quarters and both ends, their values below.
     painter.setPen(QColor(90, 90, 90));
     const int ticks[] = {0, 64, 128, 192, 255};
-    const bool roomy = plot.width() >= 150;
+    const bool roomy = plot.width() >= 200;
     for (const int tick : ticks) {
         const double x = xOf(tick);
         painter.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + 3));
         if (!roomy && (tick == 64 || tick == 192))
             continue;
         const Qt::Alignment side = tick == 0 ? Qt::AlignLeft : tick == 255 ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 30, kAxisHeight - 1)
-                            : tick == 255 ? QRectF(plot.right() - 30, plot.bottom() + 2, 30, kAxisHeight - 1)
-                                          : QRectF(x - 15, plot.bottom() + 2, 30, kAxisHeight - 1);
+        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 40, kAxisHeight - 1)
+                            : tick == 255 ? QRectF(plot.right() - 40, plot.bottom() + 2, 40, kAxisHeight - 1)
+                                          : QRectF(x - 20, plot.bottom() + 2, 40, kAxisHeight - 1);
         painter.drawText(room, side | Qt::AlignVCenter, QString::number(tick));
     }
     if (!counts_)
@@ -231,12 +271,8 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         for (const double bound : {lower, upper})
             painter.drawLine(QPointF(xOf(bound), plot.top()), QPointF(xOf(bound), plot.bottom()));
     }
-    // The bars, on a scale that lets a few spikes (the flat areas of a
-    // drawing, the values cut at an end) not flatten the rest: the fifth
-    // tallest bar fills the plot, the taller ones are cut.
-    std::array<int, 256> sorted = *counts_;
-    std::nth_element(sorted.begin(), sorted.begin() + 4, sorted.end(), std::greater<int>());
-    const double top = std::max({1, sorted[4], *std::max_element(sorted.begin(), sorted.begin() + 4) / 8});
+    // The bars, on the scale of scaleTop(): the taller ones cut.
+    const double top = scaleTop();
     const auto heightOf = [&](int v) { return std::min(1.0, (*counts_)[std::size_t(v)] / top) * plot.height(); };
     QPainterPath bars;
     bars.moveTo(plot.bottomLeft());
@@ -250,6 +286,34 @@ void HistogramPlot::paintEvent(QPaintEvent *)
     QColor fill = kChannelColours[channel_];
     fill.setAlpha(170);
     painter.fillPath(bars, fill);
+    for (const int end : {0, 255})
+        if ((*counts_)[std::size_t(end)] > 0)
+            painter.fillRect(barRect(end), fill);
+    // A bar the scale cuts says so: a white break near its top, and the
+    // tallest one's count beside it, so that no bar reads as a share of it.
+    const std::vector<int> cut = cutBars();
+    int tallest = -1;
+    for (const int v : cut) {
+        const QRectF bar = barRect(v);
+        const double middle = bar.center().x(), half = std::max(bar.width(), 5.0) / 2;
+        painter.setPen(QPen(Qt::white, 2));
+        painter.drawLine(QPointF(middle - half, plot.top() + 7), QPointF(middle + half, plot.top() + 4));
+        painter.drawLine(QPointF(middle - half, plot.top() + 10), QPointF(middle + half, plot.top() + 7));
+        // An end bar of values the sliders cut has its count written already.
+        const bool counted = (v == 0 && marks_.clippedAtBottom > 0) || (v == 255 && marks_.clippedAtTop > 0);
+        if (!counted && (tallest < 0 || (*counts_)[std::size_t(v)] > (*counts_)[std::size_t(tallest)]))
+            tallest = v;
+    }
+    if (tallest >= 0) {
+        const QString text = QStringLiteral("%1 ✂").arg(QLocale().toString((*counts_)[std::size_t(tallest)]));
+        const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text) + 6;
+        const double x = barRect(tallest).center().x();
+        const double left = std::clamp(x < plot.center().x() ? x + 5 : x - 5 - textWidth, plot.left(), plot.right() - textWidth);
+        const QRectF label(left, plot.top() + 1, textWidth, kLabelHeight);
+        painter.fillRect(label, QColor(255, 255, 255, 220));
+        painter.setPen(Qt::black);
+        painter.drawText(label, Qt::AlignCenter, text);
+    }
     // The values the sliders cut: their end bar drawn wide enough to see,
     // hatched, with the count beside it.
     for (const bool atTop : {false, true}) {
@@ -298,7 +362,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         const QFontMetricsF metrics(painter.font());
         const double textWidth = metrics.horizontalAdvance(text) + 6;
         const bool onLeft = *hovered_ >= 128;
-        const QRectF box(onLeft ? plot.left() + 2 : plot.right() - 2 - textWidth, plot.top() + 12, textWidth, 14);
+        const QRectF box(onLeft ? plot.left() + 2 : plot.right() - 2 - textWidth, plot.top() + kLabelHeight, textWidth, kLabelHeight + 1);
         painter.fillRect(box, QColor(255, 255, 225, 235));
         painter.setPen(QColor(60, 60, 60));
         painter.drawRect(box);

@@ -7,6 +7,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -55,9 +56,16 @@ public:
     // Where the count of the values cut at 255 (`atTop`) or at 0 is
     // written, clear of the dashed mean line; nothing when none are cut.
     std::optional<QRectF> clippedCountRect(bool atTop) const;
+    // The bars taller than the scale (the fifth tallest fills the plot):
+    // drawn cut, with a break at their top and the tallest one's count.
+    std::vector<int> cutBars() const;
+    // Where bar v is drawn; the end bars are at least kEndBarWidth wide,
+    // inside the plot's frame.
+    QRectF barRect(int value) const;
+    static constexpr double kEndBarWidth = 3;
 
-    QSize sizeHint() const override { return QSize(140, 86); }
-    QSize minimumSizeHint() const override { return QSize(100, 66); }
+    QSize sizeHint() const override { return QSize(140, 100); }
+    QSize minimumSizeHint() const override { return QSize(100, 76); }
 
 signals:
     void valueClicked(int value);
@@ -71,6 +79,8 @@ protected:
 
 private:
     QRectF plotRect() const;
+    // The count that fills the plot's height.
+    double scaleTop() const;
 
     int channel_;
     std::optional<std::array<int, 256>> counts_;

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -99,6 +100,13 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     gridSize->setToolTip(tr("Izgaranın büyüklüğü: 3 × 3 ya da 5 × 5"));
     top->addWidget(operation);
     top->addWidget(gridSize);
+    // The median's size stands where the grid's does: one size selector in sight.
+    medianSize = new QComboBox;
+    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
+    medianSize->setAccessibleName(tr("Ortanca süzgecin büyüklüğü"));
+    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
+    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
+    top->addWidget(medianSize);
     top->addStretch();
     layout->addLayout(top);
 
@@ -144,6 +152,7 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     // Shown while the second grid is on: the page keeps its room otherwise.
     secondBoxes->setVisible(false);
     form->addRow(secondBoxes);
+    secondBoxes_ = secondBoxes;
     connect(secondGridOn, &QCheckBox::toggled, secondBoxes, &QWidget::setVisible);
     combine = new QComboBox;
     combine->setObjectName(QStringLiteral("laboratoryCombine"));
@@ -151,12 +160,6 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     combine->addItems({tr("√(a² + b²)"), tr("|a| + |b|")});
     combine->setToolTip(tr("Birleştir: iki ızgaranın sonuçlarını birleştirme kuralı"));
     form->addRow(tr("Birleştir:"), combine);
-    medianSize = new QComboBox;
-    medianSize->setObjectName(QStringLiteral("laboratoryMedianSize"));
-    medianSize->setAccessibleName(tr("Ortanca süzgecin büyüklüğü"));
-    medianSize->addItems({QStringLiteral("3 × 3"), QStringLiteral("5 × 5")});
-    medianSize->setToolTip(tr("Ortanca: komşuluğun değerleri sıralanır, ortadaki alınır; 3 × 3 ya da 5 × 5"));
-    form->addRow(tr("Ortanca:"), medianSize);
     rule = new QLineEdit(QStringLiteral("R>120&G<80|B>200"));
     rule->setObjectName(QStringLiteral("laboratoryRule"));
     rule->setToolTip(tr("En çok üç koşul: R, G, B ya da GRI, < ya da > bir sayı; & (VE) önce bağlar, sonra | (VEYA)."));
@@ -230,9 +233,50 @@ LaboratoryPanel::LaboratoryPanel(const ImageWorkspace &workspace, PictureBox &or
     connect(addNoise, &QPushButton::clicked, this, &LaboratoryPanel::addNoiseClick);
     connect(removeNoise, &QPushButton::clicked, this, &LaboratoryPanel::removeNoiseClick);
     connect(newSeed, &QPushButton::clicked, this, &LaboratoryPanel::newSeedClick);
+    connect(operation, &QComboBox::currentIndexChanged, this, &LaboratoryPanel::operationChanged);
+    connect(ruleOnGrid, &QCheckBox::toggled, this, &LaboratoryPanel::operationChanged);
+    // A weight typed: the line under the preset says whether it is still that preset.
+    for (QLineEdit *box : weights)
+        connect(box, &QLineEdit::textChanged, this, &LaboratoryPanel::weightsEdited);
     gridSizeChanged();
     // A grid that finds edges, ready for the first lesson.
     presetChosen(preset->findData(int(GridPreset::SobelHorizontal)));
+    operationChanged();
+}
+
+void LaboratoryPanel::operationChanged()
+{
+    // Only what the operation reads can be changed: the median reads no
+    // weights, no divisor, no absolute value; the rule alone reads no grid.
+    const auto chosen = LaboratoryOperation(operation->currentIndex());
+    const bool grid = chosen == LaboratoryOperation::Grid;
+    gridSize->setVisible(chosen != LaboratoryOperation::Median);
+    gridSize->setEnabled(grid);
+    medianSize->setVisible(chosen == LaboratoryOperation::Median);
+    for (QWidget *control : std::initializer_list<QWidget *>{preset, presetLine, divisor, offset, absolute, secondGridOn, secondGrid,
+                                                             secondBoxes_, combine, ruleOnGrid})
+        control->setEnabled(grid);
+    for (QLineEdit *box : weights)
+        box->setEnabled(grid);
+    rule->setEnabled(chosen == LaboratoryOperation::Threshold || (grid && ruleOnGrid->isChecked()));
+}
+
+void LaboratoryPanel::weightsEdited()
+{
+    const int index = preset->currentIndex();
+    if (index < 0)
+        return;
+    const LaboratoryGrid &chosen = describe(GridPreset(preset->itemData(index).toInt())).grid;
+    for (int i = 0; i < chosen.count(); ++i) {
+        const std::optional<double> typed = parseWeight(weights[std::size_t(i / chosen.size * 5 + i % chosen.size)]->text().toStdString());
+        if (!typed || *typed != chosen.weights[std::size_t(i)]) {
+            // Its line no longer holds: the grid is the user's own now.
+            const QSignalBlocker quiet(preset);
+            preset->setCurrentIndex(-1);
+            presetLine->setText(tr("Kendi ızgaranız: ağırlıkları siz yazdınız; bölen boşsa ağırlıkların toplamıdır."));
+            return;
+        }
+    }
 }
 
 void LaboratoryPanel::fillPresets(QComboBox *box, int size)

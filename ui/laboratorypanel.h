@@ -81,6 +81,8 @@ private:
     void presetChosen(int index);
     void secondPresetChosen(int index);
     void gridSizeChanged();
+    void operationChanged();
+    void weightsEdited();
     void addNoiseClick();
     void removeNoiseClick();
     void newSeedClick();
@@ -91,6 +93,7 @@ private:
 
     const ImageWorkspace &workspace_;
     PictureBox &original_, &processed_;
+    QWidget *secondBoxes_ = nullptr;
     bool noiseOn_ = false;
     double noiseShownPercent_ = 0;
     std::uint64_t noiseShownSeed_ = 0;

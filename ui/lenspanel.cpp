@@ -11,7 +11,9 @@
 #include "ui/pixelpanel.h"
 #include "workspace/workspace.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +23,11 @@
 #include <QWheelEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -41,7 +46,7 @@ constexpr int kSummary = 2;
 constexpr int kWidestRadius = 3;
 // A cell is as wide as the panel lets the square be, up to this; it was
 // 40 x 28 with 9 px digits, unreadable from the back of a classroom.
-constexpr int kWidestCell = 120, kNarrowestCell = 30;
+constexpr int kWidestCell = 200, kNarrowestCell = 30;
 // The smallest digits the grid writes, in pixels: readable on a school laptop.
 constexpr int kSmallestDigits = 11;
 
@@ -170,6 +175,22 @@ void LensGrid::changeEvent(QEvent *event)
     }
 }
 
+void LensGrid::setTextScale(double scale)
+{
+    textScale_ = scale;
+    followWidth();
+    update();
+}
+
+void LensGrid::setCellsWidth(int pixels)
+{
+    if (pixels == cellsWidth_)
+        return;
+    cellsWidth_ = pixels;
+    followWidth();
+    update();
+}
+
 void LensGrid::setHeightLimit(int pixels)
 {
     if (pixels == heightLimit_)
@@ -182,7 +203,11 @@ void LensGrid::setHeightLimit(int pixels)
 LensGrid::Geometry LensGrid::geometryFor(int width) const
 {
     Geometry g;
-    g.cellWidth = std::clamp((width - 1) / side(), kNarrowestCell, kWidestCell);
+    // The cells are worked out for the width the panel gives them, not the
+    // width the grid has: that one changes as the panel's scroll bar comes
+    // and goes, and a grid that grew with it would make the bar come and go.
+    const int cellsWidth = cellsWidth_ > 0 ? cellsWidth_ : width;
+    g.cellWidth = std::clamp((cellsWidth - 1) / side(), kNarrowestCell, kWidestCell);
     // Within the height the panel leaves the grid, if it says.
     const int tallest = heightLimit_ > 0 ? std::max(1, (heightLimit_ - 1) / side()) : 1 << 20;
     // Three digits take about 1.8 times the pixel size, a packed colour's six
@@ -190,9 +215,11 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
     // large print, never below the smallest readable size. A half of a cell
     // takes about 1.4 times the digits' size.
     const double perDigits = value_ == Value::Packed ? 4.0 : 3.2;
-    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0);
+    const double wanted = g.cellWidth / perDigits * (largePrint_ ? 1.35 : 1.0) * textScale_;
     const double fits = (g.cellWidth - 4) / (value_ == Value::Packed ? 3.7 : 1.9);
-    const double fitsHeight = (largePrint_ ? tallest * 1.3 : tallest - 2) / 2.5;
+    // Large print is for the back of the room: the width alone bounds it,
+    // and the panel scrolls where it is short.
+    const double fitsHeight = largePrint_ || textScale_ > 1 ? 1 << 20 : (tallest - 2) / 2.5;
     g.digits = std::max(kSmallestDigits, int(std::min({wanted, fits, fitsHeight})));
     g.cellHeight = std::max(int(g.digits * 2.5) + 2, std::min(g.cellWidth * 3 / 5, tallest));
     g.left = std::max(0, (width - side() * g.cellWidth) / 2);
@@ -213,18 +240,28 @@ LensGrid::Geometry LensGrid::geometryFor(int width) const
         // Within the height the panel leaves, the notes and then the digits
         // give way, down to the smallest readable size; large print lets the
         // grid grow past it and the panel scroll.
+        // A cell with a note has three bands, the value before, the note
+        // and the value drawn, which the note then does not hide, where the
+        // height the panel leaves lets them be as large as the digits; else
+        // the note stands over the value drawn. Within that height the notes
+        // and then the digits give way, down to the smallest readable size;
+        // large print lets the grid grow past it and the panel scroll.
         const auto needed = [&g] {
             g.noteHeight = g.noteLines * int(std::ceil(g.notes * 1.2)) + 2;
-            return int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
+            return (g.threeBands ? 2 : 1) * int(std::ceil(g.digits * 1.3)) + g.noteHeight + 2;
         };
+        g.threeBands = true;
+        if (!largePrint_ && needed() > std::max(tallest, g.cellHeight))
+            g.threeBands = false;
         needed();
-        while (g.noteLines > 1 && !largePrint_ && needed() > tallest && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
+        while ((g.noteLines > 1 || g.threeBands) && !largePrint_ && needed() > tallest
+               && (g.notes > kSmallestDigits || g.digits > kSmallestDigits)) {
             if (g.notes > kSmallestDigits)
                 --g.notes;
             else
                 --g.digits;
         }
-        if (g.noteLines > 1)
+        if (g.noteLines > 1 || g.threeBands)
             g.cellHeight = std::max(g.cellHeight, needed());
     }
     return g;
@@ -320,10 +357,11 @@ void LensGrid::paintEvent(QPaintEvent *)
         for (int dx = -radius_; dx <= radius_; ++dx) {
             const LensCell &c = cell(dx, dy);
             const QRect box(left + (dx + radius_) * cellWidth, (dy + radius_) * cellHeight, cellWidth, cellHeight);
-            // A cell with a note in two lines gives it the room under its value.
-            const int topHeight = !c.note.isEmpty() && g.noteLines > 1 ? box.height() - g.noteHeight : box.height() / 2;
-            const QRect top(box.left(), box.top(), box.width(), topHeight);
-            const QRect bottom(box.left(), top.bottom() + 1, box.width(), box.height() - top.height());
+            // Before the run on top, what the box shows at the bottom, and
+            // between them a note of the mask: both values stay in view.
+            const Bands b = bandsIn(g, c, box);
+            const QRect top = b.before;
+            const QRect bottom = b.note.isNull() ? b.after : b.note.united(b.after);
             // Before the run: what the workspace holds, hatched where the
             // cell is not of the picture; nothing outside the workspace.
             if (c.before == LensCell::Before::Outside) {
@@ -337,64 +375,70 @@ void LensGrid::paintEvent(QPaintEvent *)
                 painter.setPen(textOn(c.beforeColour));
                 write(top, valueText(c.beforeColour));
             }
-            // After the run: what the box shows; under a note its colour alone.
+            // After the run: what the box shows, its value written under a
+            // note too where the note has a band of its own.
+            const bool afterWritten = c.note.isEmpty() || b.note != b.after;
             if (c.after) {
                 painter.fillRect(bottom, shown(*c.after));
                 painter.setPen(textOn(*c.after));
-                if (c.note.isEmpty())
-                    write(bottom, valueText(*c.after));
+                if (afterWritten)
+                    write(b.after, valueText(*c.after));
             } else {
                 painter.fillRect(bottom, QBrush(QColor(160, 160, 160), Qt::BDiagPattern));
                 painter.setPen(Qt::black);
-                write(bottom, QStringLiteral("—"));
+                write(b.after, QStringLiteral("—"));
             }
             painter.setPen(QColor(96, 96, 96));
             painter.drawRect(box.adjusted(0, 0, -1, -1));
             painter.setPen(QPen(QColor(96, 96, 96), 1, Qt::DotLine));
             painter.drawLine(top.bottomLeft() + QPoint(1, 0), top.bottomRight() - QPoint(1, 0));
+            // The frames keep to the cell's edge, clear of the digits.
             if (c.inReach) {
                 painter.setPen(QPen(QColor(255, 120, 0), 2));
-                painter.drawRect(box.adjusted(2, 2, -2, -2));
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
             }
             if (dx == 0 && dy == 0) {
-                painter.setPen(QPen(Qt::white, 3));
-                painter.drawRect(box.adjusted(1, 1, -2, -2));
+                painter.setPen(QPen(Qt::white, 2));
+                painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
                 painter.setPen(QPen(Qt::black, 1));
                 painter.drawRect(box.adjusted(0, 0, -1, -1));
             }
             // The mask: how the rule reads the cell, and its note.
+            const bool renewed = c.role && *c.role == MaskCell::Role::Renewed;
             if (c.role) {
                 switch (*c.role) {
-                case MaskCell::Role::Read: break;
-                case MaskCell::Role::Renewed:
-                    // Renewed in this pass already: tinted green.
-                    painter.fillRect(top, QColor(0, 200, 80, 110));
-                    break;
+                case MaskCell::Role::Read:
+                case MaskCell::Role::Renewed: break; // on the note's plate
                 case MaskCell::Role::Footprint:
                     painter.setPen(QPen(QColor(30, 90, 220), 2, Qt::DashLine));
                     painter.drawRect(box.adjusted(3, 3, -3, -3));
                     break;
                 case MaskCell::Role::Source:
-                    painter.setPen(QPen(QColor(200, 0, 160), 3));
-                    painter.drawRect(box.adjusted(2, 2, -3, -3));
+                    painter.setPen(QPen(QColor(200, 0, 160), 2));
+                    painter.drawRect(QRectF(box).adjusted(1, 1, -1, -1));
                     break;
                 }
             }
             if (!c.note.isEmpty()) {
-                // The note in the lower half: the weight and the product, or
-                // the value a pass read, as large as the cell's width lets it,
-                // on a white plate no wider than its text, so that the colour
-                // the box shows stays in view beside it.
+                // The note in its band: the weight and the product, or the
+                // value a pass read, on a plate no wider than its text, so
+                // that the colour the box shows stays in view beside it. A
+                // neighbour this pass renewed already is read from a green
+                // plate: the value read is the one renewed.
                 const QFont notes = noteFont(font, g.notes);
                 const QString text = noteInLines(c.note, g.noteLines).join(u'\n');
                 const QRect plate = QFontMetrics(notes)
-                                        .boundingRect(bottom, Qt::AlignCenter, text)
-                                        .adjusted(-2, 0, 2, 0)
-                                        .intersected(bottom.adjusted(1, 0, -1, -1));
-                painter.fillRect(plate, QColor(255, 255, 255, 235));
+                                        .boundingRect(b.note, Qt::AlignCenter, text)
+                                        .adjusted(-3, 0, 3, 0)
+                                        .intersected(b.note.adjusted(3, 0, -3, 0));
+                painter.fillRect(plate, renewed ? QColor(150, 235, 170) : QColor(255, 255, 255, 235));
+                if (renewed) {
+                    painter.setPen(QPen(QColor(0, 140, 60), 2));
+                    painter.drawRect(QRectF(plate).adjusted(1, 1, -1, -1));
+                }
                 painter.setFont(notes);
                 painter.setPen(Qt::black);
-                painter.drawText(bottom, Qt::AlignCenter, text);
+                painter.drawText(b.note, Qt::AlignCenter, text);
                 painter.setFont(font);
             }
             if (c.lit) {
@@ -444,6 +488,31 @@ void LensGrid::paintEvent(QPaintEvent *)
             painter.drawLine(head);
         }
     }
+}
+
+LensGrid::Bands LensGrid::bandsIn(const Geometry &g, const LensCell &c, const QRect &box) const
+{
+    Bands bands;
+    if (c.note.isEmpty() || !g.threeBands) {
+        // A note in two lines takes the room under the value before it.
+        const int topHeight = !c.note.isEmpty() && g.noteLines > 1 ? box.height() - g.noteHeight : box.height() / 2;
+        bands.before = QRect(box.left(), box.top(), box.width(), topHeight);
+        bands.after = QRect(box.left(), bands.before.bottom() + 1, box.width(), box.height() - bands.before.height());
+        if (!c.note.isEmpty())
+            bands.note = bands.after;
+        return bands;
+    }
+    const int valueHeight = (box.height() - g.noteHeight) / 2;
+    bands.before = QRect(box.left(), box.top(), box.width(), valueHeight);
+    bands.note = QRect(box.left(), bands.before.bottom() + 1, box.width(), g.noteHeight);
+    bands.after = QRect(box.left(), bands.note.bottom() + 1, box.width(), box.bottom() - bands.note.bottom());
+    return bands;
+}
+
+LensGrid::Bands LensGrid::bands(int dx, int dy) const
+{
+    const Geometry g = geometryFor(width());
+    return bandsIn(g, cell(dx, dy), cellRectIn(g, dx, dy));
 }
 
 QRect LensGrid::cellRectIn(const Geometry &g, int dx, int dy) const
@@ -501,6 +570,22 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     // motion on a school laptop): nothing is ever drawn over the grid.
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    // What the cells' halves and frames mean, above what scrolls: in view
+    // whatever part of the grid and the working is.
+    legendLine = new QLabel;
+    legendLine->setObjectName(QStringLiteral("lensLegend"));
+    legendLine->setTextFormat(Qt::RichText);
+    legendLine->setWordWrap(true);
+    legendLine->setContentsMargins(6, 3, 6, 3);
+    legendLine->setToolTip(legend());
+    const auto swatch = [](const char *colour) {
+        return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(QLatin1String(colour));
+    };
+    legendLine->setText(QStringLiteral("%1 · %2 · %3 %4 · %5 %6")
+                            .arg(tr("üst: çalıştırmadan önce"), tr("alt: çizilen"), swatch("#ff7800"), tr("okunan"),
+                                 swatch("#00a050"), tr("bu geçişte yenilenmiş")));
+    outer->addWidget(legendLine);
     scroll_ = new QScrollArea;
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -508,6 +593,7 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     outer->addWidget(scroll_);
     auto *content = new QWidget;
+    contentPointSize_ = content->font().pointSizeF();
     content->setObjectName(QStringLiteral("lensContent"));
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(6, 6, 6, 6);
@@ -543,10 +629,24 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     releaseButton->setText(tr("Bırak"));
     releaseButton->setToolTip(tr("Sabitlenen pikseli bırak (Esc)"));
     head->addWidget(releaseButton);
+    presentButton = new QToolButton;
+    presentButton->setObjectName(QStringLiteral("lensPresent"));
+    presentButton->setText(tr("Sunum"));
+    presentButton->setToolTip(tr("Sunum kipi: piksel ve hesabı tam ekranda, terim terim (F11; → / Boşluk, ←, Esc)"));
+    presentButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarMaxButton));
+    presentButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(presentButton);
+    saveLensButton = new QToolButton;
+    saveLensButton->setObjectName(QStringLiteral("lensSave"));
+    saveLensButton->setText(tr("Merceği resim olarak kaydet"));
+    saveLensButton->setToolTip(saveLensButton->text());
+    saveLensButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    saveLensButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    head->addWidget(saveLensButton);
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));
-    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için (Ctrl + tekerlek)"));
+    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −"));
     largePrintButton->setCheckable(true);
     column->addLayout(head);
 
@@ -598,11 +698,15 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     // A few lines at least; a panel too short for them scrolls instead.
     working->setMinimumHeight(80);
     column->addWidget(working, 1);
-    // Ctrl + wheel over the grid or the working: large print on or off.
-    grid->installEventFilter(this);
-    working->viewport()->installEventFilter(this);
     scroll_->setWidget(content);
+    // Watched: Ctrl + wheel over the grid or the working sizes the text,
+    // the mouse over a step lights its cells, and a line under the grid that
+    // came or went has whether the content scrolls decided again.
+    watchedHere_ = {grid, working->viewport(), content};
     connect(largePrintButton, &QToolButton::toggled, this, &LensPanel::setLargePrint);
+    // One filter for the size keys wherever the keyboard is in the lens
+    // and for the widgets it watches (watchedHere_).
+    qApp->installEventFilter(this);
     connect(passChoice, &QSpinBox::valueChanged, this, &LensPanel::showPass);
     connect(detailsButton, &QToolButton::toggled, this, &LensPanel::showDetails);
     working->viewport()->setMouseTracking(true);
@@ -647,6 +751,19 @@ void LensPanel::fitGrid()
         others += item->sizeHint().height() + column_->spacing();
     }
     grid->setHeightLimit(std::max(60, (scroll_->viewport()->height() - others) * 55 / 100));
+    // Whether the content scrolls is decided here, from its height at the
+    // panel's whole width: left to the scroll area, a grid that is shorter
+    // when the bar narrows it would hide the bar, grow, show it again, and
+    // so on without end. The cells take the width the bar leaves.
+    QWidget *content = scroll_->widget();
+    const QMargins margins = column_->contentsMargins();
+    const int whole = scroll_->width();
+    grid->setCellsWidth(std::max(1, whole - margins.left() - margins.right()));
+    const int needed = std::max(content->minimumSizeHint().height(), content->heightForWidth(whole));
+    const bool scrolls = needed > scroll_->height();
+    if (scrolls)
+        grid->setCellsWidth(std::max(1, whole - scroll_->verticalScrollBar()->sizeHint().width() - margins.left() - margins.right()));
+    scroll_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
 }
 
 void LensPanel::setLargePrint(bool large)
@@ -654,20 +771,83 @@ void LensPanel::setLargePrint(bool large)
     if (largePrintButton->isChecked() != large)
         largePrintButton->setChecked(large); // comes back here
     grid->setLargePrint(large);
-    QFont font = working->font();
-    font.setPointSizeF(workingPointSize_ * (large ? 1.5 : 1.0));
+    applyTextSizes();
+}
+
+void LensPanel::setTextScale(double scale)
+{
+    // In tenths, within what a panel can still show.
+    scale = std::clamp(std::round(scale * 10) / 10, kSmallestTextScale, kLargestTextScale);
+    if (scale == textScale_)
+        return;
+    textScale_ = scale;
+    grid->setTextScale(scale);
+    applyTextSizes();
+    emit textScaleChanged(scale);
+}
+
+int lensTextPixels(int screenHeight, double usualPixels, double times)
+{
+    return std::max(1, int(std::lround(std::max(usualPixels, screenHeight / 52.0) * times)));
+}
+
+void LensPanel::applyTextSizes()
+{
+    // The working and the formula follow the screen (lensTextPixels): 21 px
+    // type on a board's 1080 lines, whose digits measure 14 px, 15 px on a
+    // projector's 768; the text size on top, and the working's large print.
+    const int screenHeight = screen() ? screen()->geometry().height() : 0;
+    const auto sized = [&](QFont font, double usualPoints, double times) {
+        font.setPixelSize(lensTextPixels(screenHeight, usualPoints * logicalDpiY() / 72.0, times));
+        return font;
+    };
+    // The controls keep the usual size times the text size: a narrow panel must still hold them.
+    QFont controls = scroll_->widget()->font();
+    controls.setPointSizeF(contentPointSize_ * textScale_);
+    scroll_->widget()->setFont(controls);
+    legendLine->setFont(controls);
+    maskCaption->setFont(sized(maskCaption->font(), contentPointSize_, textScale_));
+    const QFont font = sized(working->font(), workingPointSize_, (largePrintButton->isChecked() ? 1.5 : 1.0) * textScale_);
     working->setFont(font);
     working->document()->setDefaultFont(font);
+    fitGrid();
+}
+
+void LensPanel::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    // On the screen it is shown on, now known.
+    applyTextSizes();
 }
 
 void LensPanel::addUnderGrid(QWidget *widget)
 {
     underGrid->addWidget(widget);
-    widget->installEventFilter(this);
+    watchedHere_.insert(widget);
 }
 
 bool LensPanel::eventFilter(QObject *watched, QEvent *event)
 {
+    // Ctrl + and Ctrl − (Ctrl 0 back to the usual size) where the lens has
+    // the keyboard: the text, not the photos' zoom the window gives them.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        auto *widget = qobject_cast<QWidget *>(watched);
+        const bool control = key->modifiers() & Qt::ControlModifier;
+        const int code = key->key();
+        const bool sizeKey = control && (code == Qt::Key_Plus || code == Qt::Key_Equal || code == Qt::Key_Minus || code == Qt::Key_0);
+        if (sizeKey && widget && (widget == this || isAncestorOf(widget))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->accept();
+                return true;
+            }
+            setTextScale(code == Qt::Key_0 ? 1.0 : textScale_ + (code == Qt::Key_Minus ? -0.1 : 0.1));
+            return true;
+        }
+    }
+    // The rest is of the widgets the panel watches itself.
+    if (!watchedHere_.contains(watched))
+        return false;
     // What lies under the grid grew, shrank, came or went: the grid follows.
     if (watched != grid && watched != working->viewport()
         && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show || event->type() == QEvent::Hide))
@@ -686,8 +866,12 @@ bool LensPanel::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::Wheel) {
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (wheel->modifiers() & Qt::ControlModifier) {
-            if (wheel->angleDelta().y() != 0)
-                setLargePrint(wheel->angleDelta().y() > 0);
+            // A notch a tenth larger or smaller; a touchpad's small steps add up.
+            wheelTurned_ += wheel->angleDelta().y();
+            const int notches = wheelTurned_ / 120;
+            wheelTurned_ -= notches * 120;
+            if (notches != 0)
+                setTextScale(textScale_ + notches * 0.1);
             return true;
         }
     }
@@ -708,7 +892,19 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     bool reachBeyond = false;
     // Erosion: the pass chosen stays while the same pixel is shown; another
     // pixel opens at the last pass, whose colour is drawn.
-    const int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
+    // A slow run going on: the pass it is drawing, as its status says, not
+    // the last one the whole run reaches.
+    if (pixel && sources.runningPass > 0) {
+        int draws = 0;
+        pass = 1;
+        for (const WorkingStep &step : pixel->steps)
+            if (const auto *drawn = std::get_if<step::ErosionPass>(&step.numbers)) {
+                ++draws;
+                if (drawn->k <= sources.runningPass)
+                    pass = draws;
+            }
+    }
     // The laboratory's pixel: explained from its own working, on the picture it read.
     const LensSources::Laboratory *laboratory
         = !pixel && imported && sources.importPass == 0 && sources.laboratory ? &*sources.laboratory : nullptr;
@@ -775,6 +971,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     if (laboratory)
         shownLaboratory_ = laboratory->working;
     grid->setCells(radius, std::move(cells), arrow);
+    legendLine->show();
     applyMask(mask);
 
     title->setText(tr("Mercek: piksel (%1, %2)").arg(at.x()).arg(at.y()));
@@ -1023,6 +1220,7 @@ void LensPanel::clearPixel()
     strengthBar->hide();
     passChoice->hide();
     grid->setCells(2, {});
+    legendLine->hide();
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
                         "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "

@@ -9,6 +9,7 @@
 
 #include <QFrame>
 #include <QHash>
+#include <QSet>
 #include <QStaticText>
 #include <QPoint>
 #include <QString>
@@ -45,6 +46,8 @@ struct LensSources
     int importPass = 0;
     // A slow run paused or stopped: where it stands at the shown pixel.
     std::optional<RunStop> stop;
+    // A slow run going on by itself: the pass it draws (erosion's), 0 for none.
+    int runningPass = 0;
     // The laboratory drew the processed photo last.
     bool laboratoryDrew = false;
     // Its working at the shown pixel, the picture it read (noisy, perhaps)
@@ -103,8 +106,12 @@ public:
     // Large print: larger digits in the same cells, for a projector.
     void setLargePrint(bool large);
     bool largePrint() const { return largePrint_; }
+    // The text size the user chose, 1 the usual: the digits follow it.
+    void setTextScale(double scale);
     // The most height the grid may take; 0 for no limit.
     void setHeightLimit(int pixels);
+    // The width its cells are worked out for, whatever width it has; 0 for its own.
+    void setCellsWidth(int pixels);
     // The pixel size of the digits the cells are written in, and of the
     // mask's notes (a weight and a product), which take two lines when one
     // would be too narrow for them at a readable size.
@@ -124,6 +131,13 @@ public:
     void setCentre(QPoint at) { centre_ = at; }
     QPoint centre() const { return centre_; }
     QPoint current() const { return current_; }
+    // Its bands: the value before the run, the mask's note (empty without
+    // one), and the value the box shows.
+    struct Bands
+    {
+        QRect before, note, after;
+    };
+    Bands bands(int dx, int dy) const;
 
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -143,13 +157,18 @@ private:
     {
         int cellWidth, cellHeight, digits, left;
         int notes = 0, noteLines = 1, noteHeight = 0;
+        // The value drawn has a band of its own under a note.
+        bool threeBands = false;
     };
     Geometry geometryFor(int width) const;
     QRect cellRectIn(const Geometry &g, int dx, int dy) const;
+    Bands bandsIn(const Geometry &g, const LensCell &c, const QRect &box) const;
     // The height follows the width: the grid keeps its cells' shape.
     void followWidth();
     bool largePrint_ = false;
     int heightLimit_ = 0;
+    int cellsWidth_ = 0;
+    double textScale_ = 1;
     // The widest note of the cells at 100 px, on one line and split in two.
     double noteWidth_[2] = {0, 0};
     QHash<QString, std::pair<double, double>> noteWidths_;
@@ -181,6 +200,11 @@ private:
     int strength_ = 0, threshold_ = 75;
 };
 
+// The pixel size of the lens's working and formula on a screen of
+// `screenHeight` lines: a 52nd of it, never below the usual size, times the
+// text size the user chose.
+int lensTextPixels(int screenHeight, double usualPixels, double times);
+
 // The teaching lens: the pinned pixel's neighbourhood before and after the
 // last run, its colour in base 2, and how the run reached it, step by step.
 class LensPanel : public QFrame
@@ -197,6 +221,9 @@ public:
     QComboBox *valueChoice;
     QToolButton *releaseButton;
     QToolButton *largePrintButton;
+    // Presentation mode (F11) and the lens saved as a picture.
+    QToolButton *presentButton;
+    QToolButton *saveLensButton;
     LensGrid *grid;
     QLabel *maskCaption;
     StrengthBar *strengthBar;
@@ -206,12 +233,24 @@ public:
     QPlainTextEdit *working;
     // What the grid's halves, frames and hatching mean.
     static QString legend();
+    // The same in one line over the lens, in view while a pixel is shown.
+    QLabel *legendLine;
+    // The pixel shown and its working, for presentation mode.
+    QPoint shownAt() const { return shownAt_; }
+    const std::optional<PixelWorking> &shownWorking() const { return shownWorking_; }
+    const std::optional<LaboratoryWorking> &shownLaboratory() const { return shownLaboratory_; }
 
     // A widget under the grid (slow motion's bar); the grid leaves it room.
     void addUnderGrid(QWidget *widget);
 
-    // Large print in the grid and the working: the switch, or Ctrl + wheel.
+    // Large print in the grid and the working: the switch.
     void setLargePrint(bool large);
+    // The lens's text size, 1 the usual, in tenths from 0,8 to 3: Ctrl +
+    // wheel over the grid or the working, Ctrl + and Ctrl − (Ctrl 0 the
+    // usual) where the lens has the keyboard. The window keeps it.
+    void setTextScale(double scale);
+    double textScale() const { return textScale_; }
+    static constexpr double kSmallestTextScale = 0.8, kLargestTextScale = 3.0;
     // Erosion: the grid shows what pass `pass` read, the working scrolls there.
     void showPass(int pass);
     // The working in full, or its short view: the rule, the formula, the end.
@@ -223,10 +262,12 @@ public:
 
 signals:
     void releaseAsked();
+    void textScaleChanged(double scale);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // The channel the mask is written for: the one the cells show.
@@ -235,6 +276,12 @@ private:
 
 
     double workingPointSize_ = 0;
+    double contentPointSize_ = 0;
+    double textScale_ = 1;
+    int wheelTurned_ = 0;
+    // What the panel's event filter watches, besides the keys it takes.
+    QSet<QObject *> watchedHere_;
+    void applyTextSizes();
     QScrollArea *scroll_;
     QVBoxLayout *column_;
     QPoint shownAt_;

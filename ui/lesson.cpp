@@ -14,6 +14,7 @@
 #include "ui/histogrampanel.h"
 #include "ui/lenspanel.h"
 #include "ui/picturebox.h"
+#include "ui/presentation.h"
 #include "ui/slowmotion.h"
 #include "ui/windows.h"
 
@@ -56,6 +57,10 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::advanced, this, keysFollow);
     connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
     keysFollow();
+    // The lens full screen (F11), or as a picture.
+    presentation_ = new PresentationMode(*lensPanel_, windows_, window,
+                                         [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
+    connect(presentation_, &PresentationMode::notice, this, &Lesson::notice);
     // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
     original_.installEventFilter(this);
     processedPhoto_.installEventFilter(this);
@@ -168,8 +173,18 @@ void Lesson::pictureLoaded()
     if (importingSlowly())
         slowRun_->stop();
     workspaceHoldsOriginal_ = false;
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
+}
+
+void Lesson::releasePinBeyondPicture()
+{
+    // A smaller picture has no pixel where the pin was: what the grid would
+    // show there is the last picture's, and the pin is let go instead.
+    const PictureSurface &picture = original_.surface();
+    if (pinned_ && (pinned_->x() >= int(picture.ScaleWidth()) || pinned_->y() >= int(picture.ScaleHeight())))
+        releasePin();
 }
 
 bool Lesson::importStarts(ProgressIndicator &progress, ImportWindowSteps &steps)
@@ -195,6 +210,7 @@ void Lesson::imported()
     // The last run was on another picture: the lens has nothing to explain.
     lastRun_.reset();
     lastWorking_.reset();
+    releasePinBeyondPicture();
     refreshLens();
     refreshHistograms();
 }
@@ -306,6 +322,8 @@ void Lesson::refreshLens()
     // A run that waits or was stopped halfway: the working ends at what the
     // box shows now, not at what the whole run would draw.
     const SlowRunPlayer::State state = slowRun_->state();
+    if (state == SlowRunPlayer::State::Running && !slowRun_->showsImport() && sources.importPass == 0)
+        sources.runningPass = slowRun_->pass();
     if (!slowRun_->showsImport() && sources.importPass == 0
         && (state == SlowRunPlayer::State::Paused || state == SlowRunPlayer::State::Stopped) && !slowRun_->steps().empty()) {
         // Once every step is made, the draws sorted by pixel answer at once;

@@ -17,6 +17,7 @@
 class HistogramPanel;
 class LensPanel;
 class PictureBox;
+class PresentationMode;
 class PictureSurface;
 class RunWorking;
 class SlowMotionBar;
@@ -45,6 +46,7 @@ public:
     HistogramPanel *histogramPanel() const { return histogramPanel_; }
     SlowMotionBar *slowMotionBar() const { return slowBar_; }
     SlowRunPlayer &slowRun() { return *slowRun_; }
+    PresentationMode &presentation() const { return *presentation_; }
     const SlowRunPlayer &slowRun() const { return *slowRun_; }
 
     // The lens and the histograms are worked out only while the panel shows
@@ -112,6 +114,7 @@ protected:
 
 private:
     void refreshLens();
+    void releasePinBeyondPicture();
     void refreshHistograms();
     // The box the last run's result shows in: the processed photo, or for
     // "Siyah / Beyaz" the mean box of its window.
@@ -137,6 +140,7 @@ private:
     SlowRunPlayer *slowRun_;
     SlowMotionBar *slowBar_;
     QShortcut *pauseKey_, *stepKey_;
+    PresentationMode *presentation_;
 
     bool shown_ = false;
     std::optional<QPoint> pinned_;

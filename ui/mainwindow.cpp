@@ -12,6 +12,7 @@
 #include "ui/laboratorypanel.h"
 #include "ui/lesson.h"
 #include "ui/picturebox.h"
+#include "ui/touch.h"
 #include "ui/pixelpanel.h"
 #include "ui/practicepanel.h"
 #include "ui/samplehint.h"
@@ -178,6 +179,10 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
         connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
+        // By touch: a tap pins, a drag moves the pin, a pinch zooms.
+        auto *touch = new PhotoTouch(*photo);
+        connect(touch, &PhotoTouch::pinAsked, lesson_, &Lesson::pinPixel);
+        connect(touch, &PhotoTouch::zoomAsked, this, [this](int step) { step > 0 ? zoomIn() : zoomOut(); });
     }
     layOutAroundPhotos();
 
@@ -530,16 +535,24 @@ void MainWindow::layOutAroundPhotos()
                 photoHovered(*at, photo == Picture2);
 }
 
+namespace {
+QSettings usersSettings();
+// The lens's text size the user chose, for the next starts.
+const QString kLensTextScale = QStringLiteral("ders-paneli/yazi-boyu");
+} // namespace
+
 void MainWindow::buildSidePanel()
 {
     lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
     sidePanel = new QTabWidget(canvas_);
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
+    new LessonTouch(*sidePanel);
     sidePanel->addTab(lesson_->lensPanel(), tr("Mercek"));
     sidePanel->addTab(lesson_->histogramPanel(), tr("Histogramlar"));
     // Practice writes its results beside the program's other files.
     const auto workingFolder = [] { return QFileInfo(Windows::workingFile(kPracticeResultsFile)).absolutePath(); };
     auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
+    practice_ = practice;
     sidePanel->addTab(practice, tr("Alıştırma"));
     connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
         Picture1->setMark(PictureBox::Mark::Current, at);
@@ -579,6 +592,9 @@ void MainWindow::buildSidePanel()
         }
     });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
+    LensPanel *lens = lesson_->lensPanel();
+    lens->setTextScale(usersSettings().value(kLensTextScale, 1.0).toDouble());
+    connect(lens, &LensPanel::textScaleChanged, this, [](double scale) { usersSettings().setValue(kLensTextScale, scale); });
 
     sidePanelButton = new QToolButton(this);
     sidePanelButton->setObjectName(QStringLiteral("sidePanelButton"));
@@ -726,6 +742,9 @@ void MainWindow::fitToRoom(QSize picture)
 
 void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileName, const QString &note)
 {
+    // Practice's questions are about the picture on screen: a new one ends a round, if the student agrees.
+    if (!practice_->newPictureMayEndRound(this))
+        return;
     Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
     fitToRoom(picture.size());
@@ -739,6 +758,8 @@ ImportOutcome MainWindow::importOriginalPhoto(ProgressIndicator &progress, Impor
     // "Geri Dön" again, or the file window closed, while the import is
     // shown: it goes on.
     if (importingSlowly())
+        return {};
+    if (!practice_->newPictureMayEndRound(this))
         return {};
     // With slow motion on, the lesson shows the import and hands it back at its end.
     if (lesson_->importStarts(progress, steps))
@@ -760,6 +781,7 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
     pictureWaiting_ = false;
     lesson_->imported();
     laboratoryPanel_->pictureImported();
+    practice_->pictureImported(QFileInfo(importedName_).fileName());
     if (!outcome.rgblerError.isEmpty())
         notice(outcome.rgblerError);
     return outcome;

@@ -21,6 +21,7 @@ class QScrollArea;
 class QScrollBar;
 class QSlider;
 class PictureBox;
+class PracticePanel;
 class PixelPanel;
 class LaboratoryPanel;
 class Lesson;
@@ -171,4 +172,5 @@ private:
     bool sidePanelShown_ = false;
     Lesson *lesson_;
     LaboratoryPanel *laboratoryPanel_ = nullptr;
+    PracticePanel *practice_ = nullptr;
 };

@@ -155,14 +155,19 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         // projector's 1920 x 1080 the working gets the room below them too.
         if (right + 1 + gap > controlsRight + gap)
             height = std::max({height, controlsBottom - top, sizes.viewport.height() - px(120) - top});
-        layout.sidePanel = QRect(right + 1 + gap, top, sidePanelWidth(sizes.viewport.width()), height);
+        // It takes the window's width up to its right margin: on a board the
+        // lens's cells and digits grow with it. The photos keep the room
+        // they have beside a panel of sidePanelWidth, its narrowest.
+        const int left = right + 1 + gap;
+        const int width = std::max(sidePanelWidth(sizes.viewport.width()), sizes.viewport.width() - px(120) - left);
+        layout.sidePanel = QRect(left, top, width, height);
         // Too narrow a window: under the controls, as wide as the window
         // lets it be (leaving room for the upright scroll bar it brings)
         // and a window high.
         if (!sidePanelFitsBeside(sizes.viewport.width(), barSize)) {
-            const int left = sizes.originalPlace.x();
-            const int width = sizes.viewport.width() - left - px(480) - barSize;
-            layout.sidePanel = QRect(left, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), width),
+            const int under = sizes.originalPlace.x();
+            const int across = sizes.viewport.width() - under - px(480) - barSize;
+            layout.sidePanel = QRect(under, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), across),
                                      std::max(px(6570) - px(240), sizes.viewport.height() - px(240)));
         }
     }

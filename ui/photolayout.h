@@ -14,8 +14,8 @@
 // The zoom choice that fits the photos to the room the window has.
 inline constexpr double kFitZoom = 0.0;
 
-// The lesson panel's width: as wide as the window allows beside photos of
-// some size.
+// The lesson panel's narrowest width: the photos leave it this much; it
+// takes the rest of the window's width beside them.
 int sidePanelWidth(int viewportWidth);
 // Whether the panel stands beside the photos (at their design size, with
 // the shared scroll bar) in a viewport this wide; where it does not, as on

@@ -3,6 +3,8 @@
 #include "ui/practicepanel.h"
 #include "effects/effectwords.h"
 
+#include "effects/leadingnumber.h"
+#include "effects/practicewords.h"
 #include "surface/qtpicture.h"
 #include "ui/accessibility.h"
 #include "workspace/workspace.h"
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -130,6 +133,7 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     feedback_ = new QLabel;
     feedback_->setObjectName(QStringLiteral("practiceFeedback"));
     feedback_->setWordWrap(true);
+    feedback_->setTextFormat(Qt::PlainText);
     layout->addWidget(feedback_);
     hints_ = new QPlainTextEdit;
     hints_->setObjectName(QStringLiteral("practiceHints"));
@@ -164,14 +168,23 @@ void PracticePanel::startClick()
     const PracticeLevel level = settings ? levelOf(settings->effect, *settings) : PracticeLevel(level_->currentIndex());
     bool typed = false;
     std::uint32_t number = number_->text().trimmed().toUInt(&typed);
-    if (!typed)
-        number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u));
     {
         // Each question runs its effect a few times: a long round of deep erosion takes a moment.
         const WaitCursor waiting;
-        round_ = std::make_unique<PracticeRound>(workspace_, number, count_->value(), settings);
+        // A number that carries its count of questions asks them all again.
+        std::optional<int> count;
+        if (!typed || !PracticeRound::countOfNumber(number))
+            count = count_->value();
+        if (!typed)
+            number = PracticeRound::numberFor(level, QRandomGenerator::global()->bounded(100u, 1000u), count_->value());
+        round_ = std::make_unique<PracticeRound>(workspace_, number, count, settings);
     }
-    round_->name = name_->text().trimmed();
+    round_->name = name_->text().trimmed().toStdString();
+    round_->pictureName = pictureName_.toStdString();
+    {
+        const QSignalBlocker quiet(count_);
+        count_->setValue(round_->count());
+    }
     {
         const QSignalBlocker quiet(level_);
         level_->setCurrentIndex(int(round_->level()));
@@ -179,7 +192,19 @@ void PracticePanel::startClick()
     number_->clear();
     score_->clear();
     if (round_->empty()) {
-        feedback_->setText(tr("Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın."));
+        // A depth the picture leaves no inner region for is named, with the deepest it takes.
+        const int deepest = deepestErosionFor(workspace_);
+        if (settings && describe(settings->effect).uses(EffectSetting::ErosionDepth) && leadingNumber(settings->erosionText) > deepest)
+            feedback_->setText(deepest >= 1 ? tr("Derinlik %1 bu resim için çok büyük: %2 × %3 piksellik bir resimde erozyon derinliği en "
+                                                 "çok %4 olabilir. Derinliği küçültün ya da daha büyük bir resim alın.")
+                                                  .arg(QString::fromStdString(settings->erosionText).trimmed())
+                                                  // The picture's size, its extent plus the column and row 0 it starts at.
+                                                  .arg(int(workspace_.genislik) + 1)
+                                                  .arg(int(workspace_.yukseklik) + 1)
+                                                  .arg(deepest)
+                                            : tr("Bu resim erozyon için çok küçük: hiçbir derinlikte iç bölge kalmıyor."));
+        else
+            feedback_->setText(tr("Bu resimde bu seviyenin sorusu yok: önce daha büyük bir resim alın."));
         round_.reset();
     } else {
         feedback_->clear();
@@ -249,8 +274,14 @@ void PracticePanel::showQuestion()
     const bool takeFocus = focused && isAncestorOf(focused);
     if (takeFocus)
         answers_[0]->setFocus(Qt::TabFocusReason);
-    for (QSpinBox *answer : answers_)
+    for (QSpinBox *answer : answers_) {
+        // A wrong reading may go past 255 or under 0: the boxes take it, to name the slip.
+        if (q.form == AnswerForm::Source)
+            answer->setRange(0, ImageWorkspace::kLastIndex);
+        else
+            answer->setRange(-3 * 255, 4 * 255);
         answer->setValue(0);
+    }
     // Its number selected, to be typed over.
     if (takeFocus)
         answers_[0]->selectAll();
@@ -272,13 +303,15 @@ void PracticePanel::checkClick()
         given[2] = -1;
     }
     const PracticeCheck check = round_->check(given);
-    if (check.right)
-        feedback_->setText(tr("Doğru: %1.").arg(answerText(q, q.answer)));
-    else if (check.oldValuesFault)
-        feedback_->setText(tr("Yanlış: bu, soldaki ve yukarıdaki komşunun eski değerleriyle bulunan sonuç. Geçiş yerinde "
-                              "çalışır: o komşular bu geçişte yenilenmiştir, yeni değerlerini kullanın."));
-    else
-        feedback_->setText(tr("Yanlış. Yeniden deneyin ya da bir ipucu alın."));
+    if (check.right) {
+        // The working beside a kind word: the last hint, the whole calculation.
+        const PracticeRecord &record = round_->record();
+        QString text = rightWords(q, round_->current(), record.outcome() == PracticeOutcome::RightFirstTime);
+        text += QLatin1Char('\n') + tr("Hesap:") + QLatin1Char('\n') + practiceHints(q).value(kPracticeHintCount - 1);
+        feedback_->setText(text);
+    } else {
+        feedback_->setText(checkWords(q, check, given));
+    }
     Announcer::announce(this, feedback_->text());
 }
 
@@ -286,13 +319,17 @@ void PracticePanel::hintClick()
 {
     if (!round_)
         return;
-    const QString hint = round_->takeHint();
+    const int taken = round_->takeHint();
+    const QString hint = taken > 0 ? practiceHints(round_->question()).value(taken - 1) : QString();
     if (hint.isEmpty()) {
         feedback_->setText(tr("Bütün ipuçları verildi."));
         Announcer::announce(this, feedback_->text());
         return;
     }
-    hints_->appendPlainText(tr("İpucu %1:").arg(round_->record().hintsUsed));
+    if (round_->record().answerShown())
+        hints_->appendPlainText(tr("İpucu %1 — bütün hesap (cevap gösterildi):").arg(round_->record().hintsUsed));
+    else
+        hints_->appendPlainText(tr("İpucu %1:").arg(round_->record().hintsUsed));
     hints_->appendPlainText(hint);
     Announcer::announce(this, tr("İpucu %1:").arg(round_->record().hintsUsed) + u' ' + hint);
     hints_->appendPlainText(QString());
@@ -317,11 +354,15 @@ void PracticePanel::showEnd()
 {
     const PracticeRound::Score score = round_->score();
     title_->setText(tr("Alıştırma no: %1 — tur bitti").arg(round_->number()));
-    question_->setText(round_->name.isEmpty() ? QString() : round_->name.toHtmlEscaped());
-    QString text = tr("İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2\nYanlış: %3\nKullanılan ipucu: %4")
+    question_->setText(QString::fromStdString(round_->name).toHtmlEscaped());
+    QString text = tr("İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2 (ipucuyla %3, yeniden denemeyle %4)\n"
+                      "Yanlış: %5\nAtlanan: %6\nKullanılan ipucu: %7")
                        .arg(score.rightFirstTime)
                        .arg(score.rightWithHints)
-                       .arg(score.wrong);
+                       .arg(score.rightAfterHint)
+                       .arg(score.rightAfterRetry)
+                       .arg(score.wrong)
+                       .arg(score.skipped);
     int hints = 0;
     for (const PracticeRecord &record : round_->records())
         hints += record.hintsUsed;
@@ -331,9 +372,24 @@ void PracticePanel::showEnd()
     for (std::size_t n = 0; n < round_->records().size(); ++n) {
         const PracticeRecord &record = round_->records()[n];
         const PracticeQuestion &q = record.question;
-        const QString outcome = record.outcome() == PracticeOutcome::RightFirstTime ? tr("ilk denemede doğru")
-                                : record.outcome() == PracticeOutcome::RightWithHints ? tr("ipucuyla ya da yeniden denemeyle doğru")
-                                                                                      : tr("yanlış");
+        QString outcome;
+        switch (record.outcome()) {
+        case PracticeOutcome::RightFirstTime:
+            outcome = tr("ilk denemede doğru");
+            break;
+        case PracticeOutcome::RightAfterHint:
+            outcome = tr("ipucuyla doğru");
+            break;
+        case PracticeOutcome::RightAfterRetry:
+            outcome = tr("yeniden denemeyle doğru");
+            break;
+        case PracticeOutcome::Skipped:
+            outcome = tr("atlandı");
+            break;
+        case PracticeOutcome::Wrong:
+            outcome = tr("yanlış");
+            break;
+        }
         text += QStringLiteral("\n%1. %2 (%3, %4): %5 — %6")
                     .arg(n + 1)
                     .arg(effectCaption(q.effect()))
@@ -341,13 +397,65 @@ void PracticePanel::showEnd()
                     .arg(q.pixel.y())
                     .arg(answerText(q, q.answer), outcome);
     }
+    text += QStringLiteral("\n\n") + saveResults();
+    score_->setText(text);
+}
+
+QString PracticePanel::saveResults()
+{
     const PracticeResultsSave saved = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
-    text += QStringLiteral("\n\n")
-            + (saved.error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : saved.error);
+    QString text = saved.error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : saved.error;
     if (saved.error.isEmpty() && saved.leftOut > 0)
         text += QLatin1Char(' ')
                 + tr("Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.", nullptr,
                      saved.leftOut)
                       .arg(saved.firstLeftOut);
-    score_->setText(text);
+    return text;
+}
+
+bool PracticePanel::roundInProgress() const
+{
+    return round_ && !round_->finished();
+}
+
+bool PracticePanel::newPictureMayEndRound(QWidget *parent)
+{
+    if (!roundInProgress())
+        return true;
+    QMessageBox box(QMessageBox::Question, tr("Alıştırma"),
+                    tr("Bir alıştırma turu sürüyor. Yeni resim bu turu bitirir: sorular eski resmin pikselleriyle ilgili. "
+                       "Şimdiye kadarki cevaplar sonuçlar dosyasına yazılır."),
+                    QMessageBox::NoButton, parent);
+    QPushButton *end = box.addButton(tr("Turu bitir, yeni resmi al"), QMessageBox::AcceptRole);
+    QPushButton *stay = box.addButton(tr("Turda kal"), QMessageBox::RejectRole);
+    box.setDefaultButton(stay);
+    box.setEscapeButton(stay);
+    box.exec();
+    if (box.clickedButton() != end)
+        return false;
+    endRound(tr("Yeni bir resim geldi; tur bitti."));
+    return true;
+}
+
+void PracticePanel::pictureImported(const QString &fileName)
+{
+    pictureName_ = fileName;
+    if (roundInProgress())
+        endRound(tr("Yeni bir resim alındı; tur bitti."));
+}
+
+void PracticePanel::endRound(const QString &why)
+{
+    // A question the student began counts; one not yet looked at does not.
+    const PracticeRecord &record = round_->record();
+    if (!record.attempts.empty() || record.hintsUsed > 0)
+        round_->next();
+    QString text = why;
+    if (round_->current() > 0)
+        text += QLatin1Char(' ') + saveResults();
+    round_.reset();
+    number_->clear();
+    score_->clear();
+    feedback_->setText(text + QLatin1Char(' ') + tr("Yeni resimde bir tur için “Başla”ya basın."));
+    showQuestion();
 }

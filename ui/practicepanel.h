@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include "effects/practiceresults.h"
 #include "effects/practiceround.h"
 
 #include <QWidget>
@@ -38,6 +39,17 @@ public:
 
     const PracticeRound *round() const { return round_.get(); }
 
+    // Whether a round has questions left.
+    bool roundInProgress() const;
+    // Before a new picture takes the old one's place: with a round in
+    // progress, asks whether to end it (over `parent`) and ends it when
+    // told to, its answers so far written to the results file. False when
+    // the student stays in the round.
+    bool newPictureMayEndRound(QWidget *parent);
+    // The picture now in the workspace, by its file's name: a round still
+    // open is ended, and the rounds after name it.
+    void pictureImported(const QString &fileName);
+
 signals:
     // The pixel the question on screen is about, for the photos to mark;
     // nothing between rounds.
@@ -50,11 +62,15 @@ private:
     void nextClick();
     void showQuestion();
     void showEnd();
+    // Ends the round before its last question, saying why.
+    void endRound(const QString &why);
+    QString saveResults();
 
     const ImageWorkspace &workspace_;
     std::function<QString()> resultsFolder_;
     std::function<RunInputs()> mainWindowInputs_;
     std::unique_ptr<PracticeRound> round_;
+    QString pictureName_;
 
     QComboBox *level_;
     QCheckBox *mainWindowSettings_;

@@ -115,6 +115,7 @@ void SlowRunPlayer::forget()
 {
     if (active())
         return;
+    const bool shown = state_ != State::Idle;
     source_.reset();
     steps_.clear();
     steps_.shrink_to_fit();
@@ -122,6 +123,8 @@ void SlowRunPlayer::forget()
     next_ = 0;
     current_.reset();
     state_ = State::Idle;
+    if (shown)
+        emit forgotten();
 }
 
 int SlowRunPlayer::pass() const
@@ -283,6 +286,11 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     connect(enabled, &QCheckBox::toggled, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::advanced, this, &SlowMotionBar::showState);
     connect(&player_, &SlowRunPlayer::ended, this, &SlowMotionBar::showState);
+    connect(&player_, &SlowRunPlayer::forgotten, this, [this] {
+        // The next run, drawn at once, has no listing to light.
+        listing_ = LoopListing();
+        showState();
+    });
     player_.setStepSize(stepSize->currentData().toInt());
     player_.setInterval(pace->currentData().toInt());
     showState();

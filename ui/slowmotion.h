@@ -74,6 +74,8 @@ public:
 signals:
     void advanced();
     void ended(SlowRunPlayer::State state);
+    // A stopped or finished run let go: nothing is shown any more.
+    void forgotten();
 
 private:
     void takeStep();
@@ -124,10 +126,10 @@ public:
 private:
     SlowRunPlayer &player_;
     LoopListing listing_;
-    // The state last said to the screen reader: a pause, a stop and the end are said once.
-    SlowRunPlayer::State said_ = SlowRunPlayer::State::Idle;
     // Its lines in the user's language.
     QStringList listingLines_;
+    // The state last said to the screen reader: a pause, a stop and the end are said once.
+    SlowRunPlayer::State said_ = SlowRunPlayer::State::Idle;
     // The buttons, the step and the pace: shown while slow motion is on or a run is shown.
     QWidget *controls_, *pacingRow_;
 };

@@ -37,7 +37,7 @@ QString Windows::start(const NativePath &picture)
         return QString();
     std::error_code error;
     const NativePath absolute = std::filesystem::absolute(picture, error).lexically_normal();
-    LoadedPicture loaded = loadPicture(error ? picture : absolute, toQSize(ImageWorkspace::kLargestPicture));
+    LoadedPicture loaded = loadPicture(error ? picture : absolute, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
         const QString text = FileSelectionWindow::tr("“%1” açılamadı.\n%2").arg(displayName(picture), loaded.error);
         // Once the start window is on the screen, and the caller has told it too.

@@ -4,6 +4,7 @@
 // and tab named, with a fitting role, read through Qt's accessibility
 // interfaces as an assistive technology reads them.
 
+#include "surface/qtpicture.h"
 #include "guitest.h"
 
 #include "../fixtures.h"

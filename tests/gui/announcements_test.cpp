@@ -98,7 +98,11 @@ private slots:
         }
         heard.clear();
         QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("practiceCheck")), Qt::LeftButton);
-        QCOMPARE(announced(), QStringList{QStringLiteral("Yanlış. Yeniden deneyin ya da bir ipucu alın.")});
+        // What the feedback line shows is said, as it is: wrong, and why.
+        auto *feedback = practice->findChild<QLabel *>(QStringLiteral("practiceFeedback"));
+        QVERIFY(feedback);
+        QVERIFY2(feedback->text().startsWith(QStringLiteral("Yanlış.")), qPrintable(feedback->text()));
+        QCOMPARE(announced(), QStringList{feedback->text()});
         // "Sonraki": the right answer of the question left, then the new one's title.
         heard.clear();
         QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("practiceNext")), Qt::LeftButton);

@@ -9,6 +9,9 @@
 
 #include "platform/userlanguage.h"
 
+#include "effects/effectwords.h"
+#include "effects/laboratorywords.h"
+#include "effects/workingwords.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
 #include "ui/errorwindow.h"
@@ -150,6 +153,40 @@ private slots:
         QCOMPARE(watcher.seen[0].text, QStringLiteral("The mosaic size can be 1...4."));
         QCOMPARE(watcher.seen[0].title, QStringLiteral("Attention!"));
         QCOMPARE(watcher.seen[0].buttons, QStringList{QStringLiteral("OK")});
+    }
+
+    // The image core keeps its texts in Turkish and translates none; its
+    // adapters put each into English, in the context it was marked with,
+    // and leave the loops' own code as it is.
+    void inEnglishTheCoresTextsComeThroughTheirAdapters()
+    {
+        QVERIFY(useLanguage(Language::English));
+        LaboratorySettings laboratory;
+        const QStringList blackWhite = listingWords(loopListing(Effect::BlackWhite));
+        const QStringList import = listingWords(importListing());
+        const QStringList grid = listingWords(laboratoryListing(laboratory));
+        QVERIFY(blackWhite.size() > 3 && import.size() > 3 && grid.size() > 2);
+        const struct
+        {
+            const char *what;
+            QString english, expected;
+        } cases[] = {
+            {"caption", effectCaption(Effect::Positive), QStringLiteral("Positive")},
+            {"rule", effectRule(Effect::Positive),
+             QStringLiteral("Each channel + brightness + the channel's filter; above 255 becomes 255, below 0 becomes 0.")},
+            {"listing, the loop's code", blackWhite[0], QStringLiteral("For x = 1 To genislik")},
+            {"listing, words", blackWhite[3], QStringLiteral("    m = (r + g + b) / 3, rounded")},
+            {"import listing", import[3], QStringLiteral("  kanal(x, y) = ikidenon(ondaniki(renk) eight digits at a time)")},
+            {"laboratory listing", grid[2], QStringLiteral("    if the grid stays within the picture:")},
+            {"refusal", refusalWords(std::get<LaboratoryRefusal>(parseDivisor("0"))),
+             QStringLiteral("The divisor cannot be 0: no number can be divided by 0.")},
+            {"counted refusal", refusalWords(std::get<LaboratoryRefusal>(parseGrid("1,2"))),
+             QStringLiteral("A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 2 were given.")},
+            {"refused rule", refusalWords(std::get<LaboratoryRefusal>(parseThresholdRule("R=3"))),
+             QStringLiteral("The threshold rule \"R=3\" cannot be read: condition 1 needs < or >.")},
+        };
+        for (const auto &c : cases)
+            QVERIFY2(c.english == c.expected, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(c.what), c.english)));
     }
 
     void everyCaptionFitsItsControlInBothLanguages_data()

@@ -5,6 +5,7 @@
 // picked picture gets shows it whole, nothing covers anything, and the
 // whole window is in view, the lesson panel open or closed.
 
+#include "ui/classic.h"
 #include "ui/photolayout.h"
 
 #include <QTest>
@@ -194,7 +195,10 @@ private slots:
                         if (panelShown) {
                             QVERIFY2(QRect(QPoint(0, 0), viewport).contains(layout.sidePanel),
                                      qPrintable(where + QStringLiteral(": panel ") + text(layout.sidePanel)));
-                            QCOMPARE(layout.sidePanel.width(), sidePanelWidth(viewport.width()));
+                            // At least as wide as the photos leave it, and out to the window's right margin.
+                            QVERIFY2(layout.sidePanel.width() >= sidePanelWidth(viewport.width()), qPrintable(where));
+                            QCOMPARE(layout.sidePanel.right(), std::max(viewport.width() - px(120) - 1,
+                                                                        layout.sidePanel.left() + sidePanelWidth(viewport.width()) - 1));
                         }
                     }
     }

@@ -15,11 +15,41 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+
+// Presses the button captioned `caption` in every message box that opens
+// while it lives, and keeps what the boxes said.
+class ButtonPresser : public QObject
+{
+public:
+    explicit ButtonPresser(QString caption) : caption_(std::move(caption))
+    {
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts << box->text();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == caption_) {
+                    button->click();
+                    return;
+                }
+            box->buttons().first()->click();
+        });
+        timer_.start(10);
+    }
+    QStringList texts;
+
+private:
+    QString caption_;
+    QTimer timer_;
+};
 
 class Practice : public WindowTest
 {
@@ -200,6 +230,112 @@ private slots:
             answer(round->question().answer);
             QCOMPARE(round->records().front().outcome(), PracticeOutcome::RightFirstTime);
         }
+    }
+
+    // A new picture mid-round: the student is asked; staying keeps the round
+    // and the old picture, ending it clears the question and the mark and
+    // writes what was answered; the import after asks nothing more, and the
+    // next round names the new picture.
+    void aNewPictureEndsTheRoundAfterAsking()
+    {
+        begin(1, 3);
+        const PracticeQuestion first = panel->round()->question();
+        std::array<int, 3> wrong = first.answer;
+        wrong[0] += 1;
+        answer(wrong);
+        const QImage before = toQImage(form1->Picture1->surface().shownImage());
+        QVERIFY(program->savePicture(makePicture(12, 9, [](int, int) { return packColour(33, 33, 33); }), QStringLiteral("manzara.bmp")));
+        {
+            ButtonPresser stay(QStringLiteral("Turda kal"));
+            QVERIFY(program->pickFile(QStringLiteral("manzara.bmp")));
+            QCOMPARE(stay.texts.size(), 1);
+            QVERIFY(stay.texts.front().contains(QStringLiteral("turu bitirir")));
+        }
+        QVERIFY(panel->round());
+        QCOMPARE(panel->round()->question().pixel, first.pixel);
+        QCOMPARE(toQImage(form1->Picture1->surface().shownImage()), before);
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional(toQPoint(first.pixel)));
+        {
+            ButtonPresser end(QStringLiteral("Turu bitir, yeni resmi al"));
+            QVERIFY(program->pickFile(QStringLiteral("manzara.bmp")));
+            QCOMPARE(end.texts.size(), 1);
+        }
+        QVERIFY(!panel->round());
+        QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>());
+        QVERIFY(child<QLabel>("practiceFeedback")->text().contains(QStringLiteral("tur bitti")));
+        QVERIFY(!child<QPushButton>("practiceCheck")->isEnabled());
+        QVERIFY(child<QLabel>("practiceGrid")->text().isEmpty());
+        // The question begun is in the file, with its wrong answer.
+        QFile results(program->path(kPracticeResultsFile));
+        QVERIFY(results.open(QIODevice::ReadOnly));
+        const QByteArray lines = results.readAll();
+        QCOMPARE(lines.count('\n'), 2);
+        QVERIFY(lines.contains(",yanlis,"));
+        results.close();
+        {
+            ButtonPresser none(QStringLiteral("Turda kal"));
+            QTest::mouseClick(windows().form3().Command1, Qt::LeftButton);
+            QVERIFY(QTest::qWaitForWindowExposed(form1));
+            QCOMPARE(none.texts.size(), 0);
+        }
+        begin(0, 1);
+        QVERIFY(panel->round());
+        QCOMPARE(QString::fromStdString(panel->round()->pictureName), QStringLiteral("manzara.bmp"));
+        QCOMPARE(panel->round()->pictureHash(), workspaceHash(windows().workspace()));
+        // Every value of the new picture is 33: the question reads it.
+        const PracticeQuestion &q = panel->round()->question();
+        QVERIFY(q.pixel.x() <= 11 && q.pixel.y() <= 8);
+        for (const PracticeCell &cell : q.grid)
+            if (cell.own)
+                QCOMPARE(cell.value, (std::array<int, 3>{33, 33, 33}));
+        answer(q.answer);
+        QVERIFY(child<QLabel>("practiceFeedback")->text().startsWith(QStringLiteral("Doğru")));
+    }
+
+    // A wrong answer is told channel by channel; a right one shows the
+    // working beside a kind word.
+    void theFeedbackSaysEachChannelAndTheWorking()
+    {
+        // Level 2 asks whole colours: a round whose first question is a positive with a slider.
+        for (std::uint32_t drawn = 100; drawn < 300; ++drawn) {
+            begin(1, 1, QString::number(PracticeRound::numberFor(PracticeLevel::PointEffect, drawn, 1)));
+            const PracticeQuestion &q = panel->round()->question();
+            if (q.effect() != Effect::Positive || q.inputs.brightness == 0)
+                continue;
+            std::array<int, 3> given = q.answer;
+            given[1] = windows().workspace().kanal(q.pixel.x(), q.pixel.y(), kGreen); // the sliders left out of green
+            if (given[1] == q.answer[1] || given[1] < 0 || given[1] > 255)
+                continue;
+            answer(given);
+            const QString said = child<QLabel>("practiceFeedback")->text();
+            QVERIFY2(said.startsWith(QStringLiteral("Yanlış.")), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Kırmızı %1: doğru.").arg(given[0])), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Mavi %1: doğru.").arg(given[2])), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Yeşil %1: yanlış — ").arg(given[1])), qPrintable(said));
+            QVERIFY2(said.contains(QStringLiteral("Sürgüleri unutmuşsunuz")), qPrintable(said));
+            answer(q.answer);
+            const QString right = child<QLabel>("practiceFeedback")->text();
+            QVERIFY2(right.startsWith(QStringLiteral("Doğru: %1.").arg(answerText(q, q.answer))), qPrintable(right));
+            QVERIFY2(right.contains(QStringLiteral("Hesap:\n") + practiceHints(q)[2]), qPrintable(right));
+            return;
+        }
+        QFAIL("no round asked about a positive with a slider");
+    }
+
+    // An erosion too deep for the picture is named, with the deepest it takes.
+    void anErosionTooDeepForThePictureNamesTheDepth()
+    {
+        form1->Option9->click(); // Erozyon
+        form1->Text4->clear();
+        QTest::keyClicks(form1->Text4, QStringLiteral("200"));
+        QTest::mouseClick(child<QCheckBox>("practiceMainWindowSettings"), Qt::LeftButton, {}, QPoint(4, 4));
+        begin(0, 2);
+        QVERIFY(!panel->round());
+        const QString said = child<QLabel>("practiceFeedback")->text();
+        // The picture is 30 x 22: extent 29 x 21, an inner region up to depth 10.
+        QVERIFY2(said.contains(QStringLiteral("Derinlik 200")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("30 × 22 piksellik")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("en çok 10")), qPrintable(said));
     }
 
     void anErosionAnswerFromTheOldValuesIsSaidSo()

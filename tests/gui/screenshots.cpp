@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPainterPath>
 #include <QRadioButton>
 #include <QScreen>
@@ -130,8 +131,70 @@ public:
         settle();
         const QString path = suffix_.isEmpty() ? QStringLiteral("%1/%2.png").arg(folder_, name)
                                                : QStringLiteral("%1/%2-%3.png").arg(folder_, name, suffix_);
-        QGuiApplication::primaryScreen()->grabWindow(0).save(path);
-        std::printf("%s\n", qPrintable(path));
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+        screen.save(path);
+        std::printf("%s%s\n", qPrintable(path), qPrintable(measured(screen)));
+    }
+
+    // The digits' height on the screen, measured in the picture taken: the
+    // ink of a lens cell's value before the run (digits alone), and the
+    // stem of the working's first capital letter, as tall as its digits.
+    QString measured(const QImage &screen) const
+    {
+        if (!form1 || !form1->sidePanel->isVisible() || !form1->lesson().lensPanel()->isVisible())
+            return QString();
+        const LensPanel &lens = *form1->lesson().lensPanel();
+        const LensGrid &grid = *lens.grid;
+        int digits = 0;
+        for (int dy = -grid.radius(); dy <= grid.radius() && digits == 0 && !grid.cells().empty(); ++dy)
+            for (int dx = -grid.radius(); dx <= grid.radius() && digits == 0; ++dx) {
+                const LensCell &cell = grid.cell(dx, dy);
+                if (cell.before != LensCell::Before::Captured || (dx == 0 && dy == 0))
+                    continue;
+                const QRect band = grid.bands(dx, dy).before.adjusted(4, 3, -4, -2);
+                const QRect onScreen = QRect(grid.mapToGlobal(band.topLeft()), band.size()).intersected(screen.rect());
+                if (onScreen.size() != band.size())
+                    continue; // scrolled out of sight
+                const QColor paper(redOf(cell.beforeColour), greenOf(cell.beforeColour), blueOf(cell.beforeColour));
+                QRect ink;
+                for (int y = onScreen.top(); y <= onScreen.bottom(); ++y)
+                    for (int x = onScreen.left(); x <= onScreen.right(); ++x) {
+                        const QColor p = QColor::fromRgb(screen.pixel(x, y));
+                        if (std::abs(p.red() - paper.red()) + std::abs(p.green() - paper.green()) + std::abs(p.blue() - paper.blue()) > 200)
+                            ink |= QRect(x, y, 1, 1);
+                    }
+                digits = ink.height();
+            }
+        // The working: its first line's first letter, a capital.
+        const QWidget *view = lens.working->viewport();
+        const QRect area = QRect(view->mapToGlobal(QPoint(0, 0)), view->size()).intersected(screen.rect());
+        const auto dark = [&screen](int x, int y) { return qGray(screen.pixel(x, y)) < 110; };
+        int first = -1, left = area.right() + 1;
+        for (int y = area.top(); y <= area.bottom() && first < 0; ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (dark(x, y)) {
+                    first = y;
+                    break;
+                }
+        int stem = 0;
+        if (first >= 0) {
+            int last = first;
+            while (last + 1 <= area.bottom()) {
+                bool any = false;
+                for (int x = area.left(); x <= area.right() && !any; ++x)
+                    any = dark(x, last + 1);
+                if (!any)
+                    break;
+                ++last;
+            }
+            for (int y = first; y <= last; ++y)
+                for (int x = area.left(); x < left; ++x)
+                    if (dark(x, y))
+                        left = x;
+            for (int y = first; y <= last; ++y)
+                stem += dark(left, y) || dark(left + 1, y);
+        }
+        return QStringLiteral(": lens digits %1 px, working %2 px").arg(digits).arg(stem);
     }
 
     std::unique_ptr<Program> program;
