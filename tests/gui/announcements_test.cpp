@@ -10,6 +10,7 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "effects/practice.h"
 #include "effects/practiceround.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
@@ -80,8 +81,15 @@ private slots:
         auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
         QVERIFY(practice);
         form1->sidePanel->setCurrentWidget(practice);
+        heard.clear();
         QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("practiceStart")), Qt::LeftButton);
         QVERIFY(practice->round());
+        // The first question, its title and its text.
+        const QStringList first = announced();
+        QCOMPARE(first.size(), 1);
+        QVERIFY2(first[0].contains(QStringLiteral("soru 1 /"))
+                     && first[0].endsWith(practiceQuestionText(practice->round()->question())),
+                 qPrintable(first[0]));
         // A wrong answer: every box one more than the answer.
         const PracticeQuestion &q = practice->round()->question();
         for (int c = 0; c < 3; ++c) {
