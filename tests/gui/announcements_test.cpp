@@ -154,6 +154,14 @@ private slots:
     void theBusShowsTheNamedControlsFromOutside()
     {
         QProcess walk;
+        // The walk is this test's tool, not the program: where the build
+        // checks for leaks, the objects Qt's D-Bus keeps to the end of a
+        // process are not held against it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + QStringLiteral(":detect_leaks=0"));
+        walk.setProcessEnvironment(environment);
         walk.start(QStringLiteral(GORUNTU_ATSPI_WALK), {QCoreApplication::applicationName()});
         // The program answers the walk's questions while the test waits.
         QTRY_VERIFY_WITH_TIMEOUT(walk.state() == QProcess::NotRunning, 25000);
