@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/laboratory.h"
 
+#include "core/charconv.h"
 #include "core/sourcetext.h"
 #include "effects/rounding.h"
 #include "surface/conversions.h"
@@ -230,8 +231,8 @@ std::optional<double> numberOf(std::string_view typed)
     // std::from_chars takes no plus sign; it reads the same in every locale.
     const std::string_view number = text.front() == '+' ? text.substr(1) : text;
     double value = 0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+    const core::ReadNumber read = core::readDouble(number, value);
+    if (read.error != std::errc() || read.used != number.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
@@ -611,10 +612,7 @@ std::string thresholdRuleText(const ThresholdRule &rule)
         text += condition.greater ? '>' : '<';
         // Six significant digits, as "%g" writes them in the C locale; a
         // zero without its sign.
-        char number[32];
-        const double value = condition.value == 0 ? 0.0 : condition.value;
-        const auto written = std::to_chars(number, number + sizeof number, value, std::chars_format::general, 6);
-        text.append(number, written.ptr);
+        text += core::sixDigits(condition.value == 0 ? 0.0 : condition.value);
     }
     return text;
 }

@@ -2,13 +2,23 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/leadingnumber.h"
 
+#include "core/charconv.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <system_error>
 
 namespace {
+
+// The number as read, in the notation std::from_chars reads.
+std::errc readDouble(const std::string &number, double &value)
+{
+    return core::readDouble(number, value).error;
+}
 
 bool isIgnored(char c)
 {
@@ -111,9 +121,7 @@ double leadingNumber(std::string_view text)
     // std::from_chars reads the same way in every locale: a Turkish one would
     // take "," for the decimal point and stop at the ".".
     double value = 0.0;
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    (void)end;
-    if (error == std::errc::result_out_of_range) {
+    if (readDouble(number, value) == std::errc::result_out_of_range) {
         // Beyond the range of a 64-bit float: plus or minus infinity when
         // the number is 1 or more, otherwise a zero of its sign.
         const double beyond = significant && magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;

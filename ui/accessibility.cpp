@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTextCursor>
+#include <QTimer>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -532,18 +533,24 @@ namespace {
 class CaretAtStart : public QObject
 {
 public:
-    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text) { text->installEventFilter(this); }
+    explicit CaretAtStart(QPlainTextEdit *text) : QObject(text), text_(text) { text->installEventFilter(this); }
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::FocusIn) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
-                static_cast<QPlainTextEdit *>(watched)->moveCursor(QTextCursor::Start);
+            // To the start once the focus has been told: a caret moved
+            // before it would reach a screen reader first, which then takes
+            // the text as focused already and says nothing of it.
+            if ((reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) && text_->textCursor().position() != 0)
+                QTimer::singleShot(0, text_, [text = text_] { text->moveCursor(QTextCursor::Start); });
         }
         return false;
     }
+
+private:
+    QPlainTextEdit *text_;
 };
 
 } // namespace

@@ -210,6 +210,10 @@ void PracticePanel::startClick()
         feedback_->clear();
     }
     showQuestion();
+    // The first question said whole: the boxes only now shown, a screen
+    // reader hears their change before the focus and would miss it.
+    Announcer::announce(this, round_ ? title_->text() + QStringLiteral(". ") + practiceQuestionText(round_->question())
+                                     : feedback_->text());
 }
 
 void PracticePanel::showQuestion()
@@ -256,23 +260,31 @@ void PracticePanel::showQuestion()
         const bool used = int(c) < labels.size();
         answerLabels_[c]->setVisible(used);
         answers_[c]->setVisible(used);
-        // A wrong reading may go past 255 or under 0: the boxes take it, to name the slip.
-        if (q.form == AnswerForm::Source)
-            answers_[c]->setRange(0, ImageWorkspace::kLastIndex);
-        else
-            answers_[c]->setRange(-3 * 255, 4 * 255);
-        answers_[c]->setValue(0);
         if (used)
             answerLabels_[c]->setText(labels[int(c)]);
         // Heard with the box the focus comes to: the question itself.
         answers_[c]->setAccessibleDescription(practiceQuestionText(q));
     }
     hints_->clear();
-    // A new question takes the keyboard to its first answer box.
-    if (const QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) {
-        answers_[0]->setFocus(Qt::OtherFocusReason);
-        answers_[0]->selectAll();
+    // A new question takes the keyboard to its first answer box. The focus
+    // comes before the boxes are emptied: a screen reader that meets a
+    // box's change first takes it for the focus and says only the number,
+    // not the box and its question.
+    const QWidget *focused = QApplication::focusWidget();
+    const bool takeFocus = focused && isAncestorOf(focused);
+    if (takeFocus)
+        answers_[0]->setFocus(Qt::TabFocusReason);
+    for (QSpinBox *answer : answers_) {
+        // A wrong reading may go past 255 or under 0: the boxes take it, to name the slip.
+        if (q.form == AnswerForm::Source)
+            answer->setRange(0, ImageWorkspace::kLastIndex);
+        else
+            answer->setRange(-3 * 255, 4 * 255);
+        answer->setValue(0);
     }
+    // Its number selected, to be typed over.
+    if (takeFocus)
+        answers_[0]->selectAll();
 }
 
 void PracticePanel::checkClick()

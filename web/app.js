@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 //
 // The lesson's page: a picture decoded by the browser goes through the image
-// core's import (compiled to WebAssembly, core.js), and the lens explains
-// any pixel of that capture with the desktop's own words. A classic script,
+// core's import (compiled to WebAssembly, core.js), the core's nine effects
+// draw the processed photo from it, and the lens explains any pixel of that
+// capture with the desktop's own words. A classic script,
 // not a module, so that the page also runs when opened from a folder
 // (file://), where a browser loads no module and fetches no file.
 "use strict";
@@ -51,9 +52,11 @@
   let lens = null; // the pinned pixel {x, y}, or null
   let lastStatus = null; // [key, args] of the last message, said again in a new language
 
+  // An argument may be a function, for a text said again in the language
+  // chosen after it (an effect's caption).
   function say(key, ...args) {
     lastStatus = [key, args];
-    status.textContent = word(key, ...args);
+    status.textContent = word(key, ...args.map((a) => (typeof a === "function" ? a() : a)));
   }
 
   function applyLanguage() {
@@ -64,27 +67,59 @@
     for (const element of document.querySelectorAll("[data-label]")) element.setAttribute("aria-label", word(element.dataset.label));
     for (const element of document.querySelectorAll("[data-title]")) element.title = word(element.dataset.title);
     $("language").lang = language === "tr" ? "en" : "tr";
-    for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = word(label.dataset.effect);
+    for (const label of document.querySelectorAll("#effect-list label span")) label.textContent = coreWord("Effect", label.dataset.effect);
+    showRule();
+    if (core) core._setLanguage(language === "en" ? 1 : 0);
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
   }
 
-  // The nine effects, shown with their desktop names; not yet run here.
+  // A text the core names (the effect table's captions and rules), the
+  // program's own Turkish, in the page's language.
+  function coreWord(context, source) { return word(context + "|" + source); }
+
+  // The effects as the core's effect table has them (catalogue.effects):
+  // an option button each, with its caption; the settings it reads.
+  let catalogue = null;
   function buildEffects() {
     const list = $("effect-list");
-    for (let n = 1; n <= 9; ++n) {
+    list.replaceChildren();
+    for (const effect of catalogue.effects) {
       const label = document.createElement("label");
       const input = document.createElement("input");
       input.type = "radio";
       input.name = "effect";
-      input.value = String(n);
-      input.disabled = true;
-      input.checked = n === 1;
+      input.value = String(effect.option);
+      input.checked = effect.option === 1;
       const name = document.createElement("span");
-      name.dataset.effect = "effect" + n;
+      name.dataset.effect = effect.caption;
       label.append(input, name);
       list.append(label);
     }
+    const [lowest, highest] = catalogue.sliders;
+    for (const id of kSliders) {
+      $(id).min = String(lowest);
+      $(id).max = String(highest);
+    }
+    $("mosaic").value = catalogue.defaults.mosaic;
+    $("lower").value = catalogue.defaults.lower;
+    $("upper").value = catalogue.defaults.upper;
+    $("erosion").value = catalogue.defaults.erosion;
+  }
+  const kSliders = ["brightness", "red-filter", "green-filter", "blue-filter"];
+
+  function chosenEffect() {
+    if (!catalogue) return null;
+    const option = Number((document.querySelector("#effect-list input:checked") || { value: 1 }).value);
+    return catalogue.effects.find((e) => e.option === option);
+  }
+  // The chosen effect's rule under the buttons, and its settings in bold.
+  function showRule() {
+    const effect = chosenEffect();
+    if (!effect) return;
+    $("effect-rule").textContent = coreWord("Effect", effect.rule);
+    for (const setting of document.querySelectorAll("#settings [data-setting]"))
+      setting.classList.toggle("reads", (effect.settings & Number(setting.dataset.setting)) !== 0);
   }
 
   function buildSamples() {
@@ -151,15 +186,19 @@
     original.width = processed.width = box.width;
     original.height = processed.height = box.height;
     drawOriginal();
+    // The processed photo as the import leaves it: the box's background.
     const blank = processed.getContext("2d");
-    blank.fillStyle = "#fff";
+    blank.fillStyle = "#d4d0c8";
     blank.fillRect(0, 0, processed.width, processed.height);
+    drawn = [];
+    processedPicture = null;
+    $("black-white").hidden = true;
     applyZoom();
   }
 
   function applyZoom() {
     const zoom = Number($("zoom").value);
-    for (const canvas of [original, processed]) {
+    for (const canvas of [original, processed, ...document.querySelectorAll("#black-white canvas")]) {
       canvas.style.width = canvas.width * zoom + "px";
       canvas.style.height = canvas.height * zoom + "px";
     }
@@ -221,6 +260,7 @@
   // be read as a picture (the one before then stays).
   async function open(name, blob) {
     stopSlowImport(false);
+    stopSlowRun(false);
     say("loading");
     let decoded;
     try {
@@ -229,7 +269,12 @@
       say("cannotOpen");
       return false;
     }
-    const { declared, image } = decoded;
+    return present(name, decoded.declared, decoded.image);
+  }
+
+  // A decoded picture into the original photo, then imported (at once, or
+  // step by step) and processed.
+  function present(name, declared, image) {
     box = { name, width: image.width, height: image.height, rgba: image.data };
     showPictures();
     lens = null;
@@ -248,7 +293,85 @@
     }
     workspace = importInto(core, box);
     tell();
+    runChosen(false);
     return true;
+  }
+
+  // The run of the chosen effect on what the workspace holds, with the
+  // settings as they stand: the core's processing run, drawn on the processed
+  // photo or, for the black and white window, on its five boxes. `tell` says
+  // so in the live region; a refused mosaic size is said either way, and its
+  // text set to 2, as the desktop's message does.
+  let drawn = []; // what the last run drew: [{ width, height, rgba }]
+  let processedPicture = null; // what the processed photo shows of it
+  function runChosen(tell) {
+    const effect = chosenEffect();
+    if (!effect || workspace === null || workspace.box !== box || slow) return false;
+    stopSlowRun(false);
+    const result = core.ccall("runEffect", "number",
+                              ["number", "string", "number", "number", "number", "number", "string", "string", "string"],
+                              [effect.option, $("mosaic").value, ...kSliders.map((id) => Number($(id).value)),
+                               $("lower").value, $("upper").value, $("erosion").value]);
+    if (result < 0) return false;
+    const count = result & 15;
+    drawn = [];
+    for (let k = 0; k < count; ++k) {
+      const at = core._drawnPixels(k);
+      drawn.push({ width: box.width, height: box.height, rgba: new Uint8ClampedArray(core.HEAPU8.subarray(at, at + 4 * box.width * box.height)) });
+    }
+    showDrawn(effect);
+    if (lens && lens.processed) showLens();
+    if (result & 16) {
+      $("mosaic").value = "2";
+      status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
+      lastStatus = null;
+    } else if (tell) {
+      say("ran", () => coreWord("Effect", effect.caption), () => coreWord("Effect", effect.rule));
+    }
+    return true;
+  }
+
+  function showDrawn(effect) {
+    const boxes = $("black-white").querySelector(".boxes");
+    if (effect.blackWhite) {
+      // The processed photo stays as it was; the five boxes show the run.
+      boxes.replaceChildren();
+      drawn.forEach((picture, k) => {
+        const figure = document.createElement("figure");
+        const caption = document.createElement("figcaption");
+        caption.id = "black-white-" + (k + 1);
+        caption.dataset.word = "blackWhite" + (k + 1);
+        caption.textContent = word("blackWhite" + (k + 1)).trim();
+        const canvas = document.createElement("canvas");
+        canvas.width = picture.width;
+        canvas.height = picture.height;
+        canvas.setAttribute("role", "img");
+        canvas.setAttribute("aria-labelledby", caption.id);
+        canvas.getContext("2d").putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
+        figure.append(caption, canvas);
+        boxes.append(figure);
+      });
+      $("black-white").hidden = false;
+    } else {
+      $("black-white").hidden = true;
+      processedPicture = drawn[0];
+      drawProcessed();
+    }
+    applyZoom();
+  }
+
+  // The processed photo as the last run drew it, with the lens's square
+  // (magenta) when the lens is on it.
+  function drawProcessed() {
+    const picture = processedPicture;
+    if (!picture || slowRun || picture.width !== processed.width || picture.height !== processed.height) return;
+    const context = processed.getContext("2d");
+    context.putImageData(new ImageData(new Uint8ClampedArray(picture.rgba), picture.width, picture.height), 0, 0);
+    if (lens && lens.processed) {
+      context.lineWidth = 1;
+      context.strokeStyle = "#ff00ff";
+      context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
+    }
   }
 
   // The workspace holds the box's picture, and (x, y) is a pixel its import captured.
@@ -313,6 +436,31 @@
     return cell;
   }
 
+  // A lens cell of the processed photo: the colour the last run drew there.
+  function processedCell(x, y) {
+    const cell = document.createElement("td");
+    const picture = processedPicture;
+    if (!picture || x < 0 || y < 0 || x >= picture.width || y >= picture.height) {
+      cell.className = "outside";
+      cell.textContent = word("noPixel");
+      return cell;
+    }
+    const p = 4 * (y * picture.width + x);
+    const r = picture.rgba[p], g = picture.rgba[p + 1], b = picture.rgba[p + 2];
+    cell.style.background = "rgb(" + r + "," + g + "," + b + ")";
+    cell.classList.add(0.2126 * r + 0.7152 * g + 0.0722 * b > 140 ? "on-light" : "on-dark");
+    cell.innerHTML = "<b>" + (r + 256 * g + 65536 * b) + "</b><br>" + escapeHtml(word("red")) + " " + r + "<br>"
+                     + escapeHtml(word("green")) + " " + g + "<br>" + escapeHtml(word("blue")) + " " + b;
+    return cell;
+  }
+
+  // The working of the last run at (x, y) of its box, in the desktop's
+  // words (the core's own, from the translation file), a line a step.
+  function workingLinesAt(x, y) {
+    const text = core.UTF8ToString(core._workingLines(x, y));
+    return text ? text.split("\n") : [];
+  }
+
   function showLens() {
     const { x, y } = lens;
     const table = $("lens");
@@ -337,7 +485,7 @@
       th.textContent = word("row") + " " + (y + dy);
       row.append(th);
       for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
-        const cell = lensCell(x + dx, y + dy);
+        const cell = lens.processed ? processedCell(x + dx, y + dy) : lensCell(x + dx, y + dy);
         if (dx === 0 && dy === 0) cell.classList.add("centre");
         row.append(cell);
       }
@@ -346,6 +494,24 @@
     table.append(thead, tbody);
     table.hidden = false;
     $("working-label").hidden = false;
+    if (lens.processed) {
+      const lines = workingLinesAt(x, y);
+      const list = document.createElement("ol");
+      list.id = "working-steps";
+      for (const line of lines) {
+        const item = document.createElement("li");
+        item.textContent = line;
+        list.append(item);
+      }
+      const heading = document.createElement("p");
+      heading.innerHTML = "<b>" + escapeHtml(word("howWorked")) + "</b>" + escapeHtml(word("lastRun"));
+      $("working").replaceChildren(heading);
+      if (lines.length) $("working").append(list);
+      else heading.append(" " + word("noRunYet"));
+      status.textContent = lines.join(" ");
+      lastStatus = null;
+      return;
+    }
     if (slow) {
       // The import under way: the pass it is in, and the pixel it reached,
       // which is not in the workspace until the import has run to its end.
@@ -357,11 +523,12 @@
     lastStatus = null;
   }
 
-  function pin(x, y) {
+  function pin(x, y, processedPhoto = false) {
     if (!box.rgba) return;
-    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1) };
+    lens = { x: Math.min(Math.max(x, 0), box.width - 1), y: Math.min(Math.max(y, 0), box.height - 1), processed: processedPhoto };
     showLens();
     drawOriginal();
+    drawProcessed();
   }
 
   // The original photo, with the lens's square (magenta) and, in a slow
@@ -370,7 +537,7 @@
     const context = original.getContext("2d");
     context.putImageData(new ImageData(new Uint8ClampedArray(box.rgba), box.width, box.height), 0, 0);
     context.lineWidth = 1;
-    if (lens && !slow) {
+    if (lens && !slow && !lens.processed) {
       context.strokeStyle = "#ff00ff";
       context.strokeRect(lens.x - kLensRadius - 0.5, lens.y - kLensRadius - 0.5, 2 * kLensRadius + 2, 2 * kLensRadius + 2);
     }
@@ -386,6 +553,7 @@
     $("working-label").hidden = true;
     $("working").innerHTML = "";
     drawOriginal();
+    drawProcessed();
     say("released");
   }
 
@@ -472,6 +640,7 @@
     $("slow-status").textContent = word("slowImported", done);
     status.textContent = $("slow-status").textContent;
     lastStatus = null;
+    runChosen(false);
   }
 
   // Stops a slow import; `tell` says so (a new picture stops one silently).
@@ -488,6 +657,7 @@
   }
 
   function togglePause() {
+    if (slowRun) return toggleRunPause();
     if (!slow) {
       const pressed = $("slow-pause").getAttribute("aria-pressed") === "true";
       $("slow-pause").setAttribute("aria-pressed", String(!pressed));
@@ -499,6 +669,10 @@
     slowLine();
   }
   function stepOnce() {
+    if (slowRun) {
+      if (!slowRun.paused) toggleRunPause();
+      return advanceRun();
+    }
     if (!slow) return;
     if (!slow.paused) togglePause();
     advance();
@@ -508,26 +682,187 @@
   // Pause while slow motion is on or an import is under way (pressed before
   // one, the import begins paused); step and stop while one is under way.
   function slowControls() {
-    const going = slow !== null;
-    $("slow-pause").disabled = !going && !$("slow-on").checked;
+    const going = slow !== null || slowRun !== null;
+    const on = $("slow-on").checked || $("slow-run-on").checked;
+    $("slow-pause").disabled = !going && !on;
     $("slow-step").disabled = !going;
     $("slow-stop").disabled = !going;
-    if (going) $("slow-pause").setAttribute("aria-pressed", String(slow.paused));
-    else if (!$("slow-on").checked) $("slow-pause").setAttribute("aria-pressed", "false");
+    if (going) $("slow-pause").setAttribute("aria-pressed", String((slow || slowRun).paused));
+    else if (!on) $("slow-pause").setAttribute("aria-pressed", "false");
+  }
+
+  // Slow motion of a run: the core makes the effect's steps as they are
+  // shown, part by part, in the order its rule draws them; each is drawn on
+  // the canvas of its box (the processed photo, or one of the black and
+  // white window's five), which start as the import left them. Stopped, the
+  // boxes keep what was drawn up to there, as a run halted half-way would.
+  let slowRun = null;
+  function startSlowRun() {
+    const effect = chosenEffect();
+    if (!effect || workspace === null || workspace.box !== box || slow) return false;
+    stopSlowRun(false);
+    const result = core.ccall("startSlowRun", "number",
+                              ["number", "string", "number", "number", "number", "number", "string", "string", "string"],
+                              [effect.option, $("mosaic").value, ...kSliders.map((id) => Number($(id).value)),
+                               $("lower").value, $("upper").value, $("erosion").value]);
+    if (result < 0) return runChosen(true);
+    if (result & 1) {
+      $("mosaic").value = "2";
+      status.textContent = word("mosaicTitle") + " " + word("mosaicMessage");
+      lastStatus = null;
+    }
+    // The boxes as the import left them, the background alone.
+    const blank = { width: box.width, height: box.height, rgba: new Uint8ClampedArray(4 * box.width * box.height) };
+    for (let p = 0; p < blank.rgba.length; p += 4) blank.rgba.set([0xd4, 0xd0, 0xc8, 255], p);
+    drawn = effect.blackWhite ? [0, 1, 2, 3, 4].map(() => ({ ...blank, rgba: new Uint8ClampedArray(blank.rgba) })) : [blank];
+    showDrawn(effect);
+    const canvases = effect.blackWhite ? [null, ...document.querySelectorAll("#black-white canvas")] : [processed];
+    slowRun = {
+      effect, total: result >> 1, passes: core._slowRunPasses(), taken: 0, pass: 0, at: null,
+      contexts: canvases.map((c) => c && c.getContext("2d")),
+      part: null, partAt: 0, lastKind: -1, lastColumn: [],
+      paused: $("slow-pause").getAttribute("aria-pressed") === "true", timer: null,
+    };
+    slowControls();
+    scheduleRun();
+    runLine();
+    return true;
+  }
+
+  function scheduleRun() {
+    clearTimeout(slowRun.timer);
+    slowRun.timer = slowRun.paused ? null
+      : setTimeout(() => { advanceRun(); if (slowRun && !slowRun.paused) scheduleRun(); }, 1000 / Number($("slow-pace").value));
+  }
+
+  // The next step drawn; false when there is none.
+  function drawNextStep() {
+    const run = slowRun;
+    if (!run.part || run.partAt >= run.part.length) {
+      const count = core._nextSlowSteps();
+      if (count === 0) return false;
+      const at = core._slowSteps() / 4;
+      run.part = core.HEAP32.slice(at, at + 6 * count);
+      run.partAt = 0;
+    }
+    const [kind, boxNumber, width, x, y, colour] = run.part.subarray(run.partAt, run.partAt + 6);
+    run.partAt += 6;
+    if (kind !== 0) {
+      // A refresh wipes the box's drawings: its background shows again.
+      const context = run.contexts[boxNumber];
+      if (context) {
+        context.fillStyle = "#d4d0c8";
+        context.fillRect(0, 0, box.width, box.height);
+      }
+      return true;
+    }
+    // Where a pass starts: at the first draw, and where the draws come back
+    // to an earlier column of a box.
+    if (run.lastKind !== kind || x < (run.lastColumn[boxNumber] ?? -1)) {
+      run.lastColumn = [];
+      ++run.pass;
+    }
+    run.lastKind = kind;
+    run.lastColumn[boxNumber] = x;
+    const context = run.contexts[boxNumber];
+    if (context) {
+      context.fillStyle = "rgb(" + (colour & 255) + "," + ((colour >> 8) & 255) + "," + ((colour >> 16) & 255) + ")";
+      const first = (v) => v - Math.floor((width - 1) / 2);
+      context.fillRect(first(x), first(y), width, width);
+    }
+    run.taken += 1;
+    run.at = { x, y };
+    return true;
+  }
+
+  // One step of the slow motion: as many draws as "Each step" says.
+  function advanceRun() {
+    if (!slowRun) return;
+    // Refreshes come with the draws; only the draws count.
+    const target = slowRun.taken + stepsEach();
+    while (slowRun.taken < target) {
+      if (!drawNextStep()) return finishSlowRun();
+      if (slowRun.taken === slowRun.total) {
+        // The last draw: whatever follows it is drawn with it.
+        while (drawNextStep());
+        return finishSlowRun();
+      }
+    }
+    runLine();
+  }
+
+  function runWhere() {
+    return slowRun.at ? word("wherePass", slowRun.pass, slowRun.passes, slowRun.at.x, slowRun.at.y) : "";
+  }
+  function runProgress() {
+    return word("progress", numbers().format(slowRun.taken), numbers().format(slowRun.total));
+  }
+  function runLine() {
+    const where = runWhere();
+    const line = !slowRun.paused ? where : where ? word("slowPaused", where) : word("pausedAlone");
+    $("slow-status").textContent = (line ? line + " · " : "") + runProgress();
+    if (slowRun.paused) {
+      status.textContent = $("slow-status").textContent;
+      lastStatus = null;
+    }
+  }
+
+  function toggleRunPause() {
+    slowRun.paused = !slowRun.paused;
+    $("slow-pause").setAttribute("aria-pressed", String(slowRun.paused));
+    scheduleRun();
+    runLine();
+  }
+
+  // The boxes as drawn, kept as the run's pictures.
+  function keepDrawn() {
+    drawn = slowRun.contexts.filter((c) => c).map((context) => ({
+      width: box.width, height: box.height, rgba: context.getImageData(0, 0, box.width, box.height).data,
+    }));
+    if (!slowRun.effect.blackWhite) processedPicture = drawn[0];
+  }
+
+  function finishSlowRun() {
+    const effect = slowRun.effect, done = runProgress();
+    clearTimeout(slowRun.timer);
+    keepDrawn();
+    core._endSlowRun();
+    slowRun = null;
+    slowControls();
+    $("slow-status").textContent = word("slowRunDone", coreWord("Effect", effect.caption), done);
+    status.textContent = $("slow-status").textContent;
+    lastStatus = null;
+  }
+
+  // Stops a slow run; `tell` says so (a new run or picture stops one silently).
+  function stopSlowRun(tell) {
+    if (!slowRun) return;
+    clearTimeout(slowRun.timer);
+    const line = (slowRun.at ? word("slowStopped", runWhere()) : word("stoppedAlone")) + " · " + runProgress();
+    keepDrawn();
+    core._endSlowRun();
+    slowRun = null;
+    slowControls();
+    $("slow-status").textContent = tell ? line : "";
+    if (tell) {
+      status.textContent = line;
+      lastStatus = null;
+    }
   }
 
   $("slow-pause").addEventListener("click", togglePause);
   $("slow-step").addEventListener("click", stepOnce);
-  $("slow-stop").addEventListener("click", () => stopSlowImport(true));
-  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); });
+  $("slow-stop").addEventListener("click", () => (slowRun ? stopSlowRun(true) : stopSlowImport(true)));
+  $("slow-pace").addEventListener("change", () => { if (slow) schedule(); if (slowRun) scheduleRun(); });
   $("slow-on").addEventListener("change", slowControls);
+  $("slow-run-on").addEventListener("change", slowControls);
   // Space, → and Esc work the slow import from anywhere but a list or a
   // field, whose keys are their own (and Space on a button presses it).
   document.addEventListener("keydown", (event) => {
-    if (!slow || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
+    if ((!slow && !slowRun) || event.target.closest("select, input") || (event.key === " " && event.target.closest("button"))) return;
     if (event.key === " ") togglePause();
     else if (event.key === "ArrowRight") stepOnce();
-    else if (event.key === "Escape") stopSlowImport(true);
+    else if (event.key === "Escape") (slowRun ? stopSlowRun(true) : stopSlowImport(true));
     else return;
     event.preventDefault();
     event.stopPropagation();
@@ -539,21 +874,29 @@
     pin(Math.floor((event.clientX - area.left) * original.width / area.width),
         Math.floor((event.clientY - area.top) * original.height / area.height));
   });
-  original.addEventListener("keydown", (event) => {
-    const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
-    if (event.key === "Escape" && lens) {
-      release();
-    } else if (moves[event.key]) {
-      const [dx, dy] = moves[event.key];
-      const from = lens || { x: 1 - dx, y: 1 - dy };
-      pin(from.x + dx, from.y + dy);
-    } else if (event.key === "Enter" || event.key === " ") {
-      pin(lens ? lens.x : 1, lens ? lens.y : 1);
-    } else {
-      return;
-    }
-    event.preventDefault();
+  // The processed photo's pixels go into the lens with their working.
+  processed.addEventListener("pointerdown", (event) => {
+    const area = processed.getBoundingClientRect();
+    pin(Math.floor((event.clientX - area.left) * processed.width / area.width),
+        Math.floor((event.clientY - area.top) * processed.height / area.height), true);
   });
+  for (const [canvas, onProcessed] of [[original, false], [processed, true]])
+    canvas.addEventListener("keydown", (event) => {
+      const moves = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
+      const here = lens && lens.processed === onProcessed ? lens : null;
+      if (event.key === "Escape" && lens) {
+        release();
+      } else if (moves[event.key]) {
+        const [dx, dy] = moves[event.key];
+        const from = here || { x: 1 - dx, y: 1 - dy };
+        pin(from.x + dx, from.y + dy, onProcessed);
+      } else if (event.key === "Enter" || event.key === " ") {
+        pin(here ? here.x : 1, here ? here.y : 1, onProcessed);
+      } else {
+        return;
+      }
+      event.preventDefault();
+    });
 
   $("language").addEventListener("click", () => {
     language = language === "tr" ? "en" : "tr";
@@ -561,6 +904,28 @@
     applyLanguage();
   });
   $("zoom").addEventListener("change", applyZoom);
+  $("run").addEventListener("click", () => ($("slow-run-on").checked ? startSlowRun() : runChosen(true)));
+  // A change runs the effect at once, unless the run is to be shown in slow
+  // motion: then the run button starts it.
+  const runAtOnce = () => { if (!$("slow-run-on").checked) runChosen(true); };
+  $("effect-list").addEventListener("change", () => { showRule(); runAtOnce(); });
+  for (const id of kSliders) {
+    $(id).addEventListener("input", () => { $(id + "-value").textContent = $(id).value; });
+    $(id).addEventListener("change", runAtOnce);
+  }
+  $("reset-sliders").addEventListener("click", () => {
+    for (const id of kSliders) $(id + "-value").textContent = $(id).value = "0";
+    runAtOnce();
+  });
+  for (const id of ["mosaic", "lower", "upper", "erosion"])
+    $(id).addEventListener("keydown", (event) => { if (event.key === "Enter") runChosen(true); });
+  // Alt+E, the desktop's key for its run button.
+  document.addEventListener("keydown", (event) => {
+    if (event.altKey && !event.ctrlKey && event.key.toLowerCase() === "e") {
+      event.preventDefault();
+      runChosen(true);
+    }
+  });
   $("values").addEventListener("change", drawPixelValues);
   $("original-scroll").addEventListener("scroll", drawPixelValues, { passive: true });
   $("sample").addEventListener("change", () => {
@@ -572,7 +937,6 @@
     if (file) open(file.name, file);
   });
 
-  buildEffects();
   buildSamples();
   applyLanguage();
   slowControls();
@@ -592,9 +956,19 @@
   // page's tests and a curious teacher's console reach.
   const ready = GoruntuCore().then(async (loaded) => {
     core = loaded;
+    catalogue = JSON.parse(core.UTF8ToString(core._effectCatalogue()));
+    // The working's English, for the core's words.
+    for (const [key, english] of Object.entries(words.en)) {
+      const [context, turkish] = key.split("|");
+      if (turkish !== undefined && context === "PixelWorking")
+        core.ccall("setWord", null, ["string", "string", "string"], [context, turkish, english]);
+    }
+    buildEffects();
+    applyLanguage();
     const first = samples.find((s) => s.type !== "image/jpeg") || samples[0];
     $("sample").value = first.name;
     await open(first.name, sampleBlob(first));
+    // The import ran the chosen effect: the first processed picture is drawn.
     self.goruntu.firstPictureAt = performance.now();
   });
   const openSample = (name) => {
@@ -614,6 +988,7 @@
     }),
     shown: () => box.name,
     slowImporting: () => slow !== null,
+    slowRunning: () => slowRun !== null,
     pin,
     // The import alone of pixels already decoded (an ImageData), in
     // milliseconds; the picture shown is imported again after it.
@@ -626,6 +1001,44 @@
       return time;
     },
     workingText: () => $("working").textContent,
+    // The lens on the processed photo, and the working's lines it shows.
+    pinProcessed: (x, y) => pin(x, y, true),
+    workingSteps: () => [...document.querySelectorAll("#working-steps li")].map((li) => li.textContent),
+    // The effect table as the page read it from the core.
+    catalogue: () => catalogue,
+    // Chooses option button `option`, sets the settings given ({ mosaic,
+    // brightness, red, green, blue, lower, upper, erosion }, each optional)
+    // and presses the run button; what the run drew, as packed colours
+    // (red + 256 green + 65536 blue) row by row, one array a picture.
+    run: (option, settings = {}) => {
+      document.querySelector(`#effect-list input[value="${option}"]`).click();
+      const fields = { mosaic: "mosaic", brightness: "brightness", red: "red-filter", green: "green-filter", blue: "blue-filter",
+                       lower: "lower", upper: "upper", erosion: "erosion" };
+      for (const [key, id] of Object.entries(fields)) if (key in settings) $(id).value = String(settings[key]);
+      $("run").click();
+      return self.goruntu.drawn();
+    },
+    drawn: () => drawn.map((picture) => {
+      const colours = new Array(picture.width * picture.height);
+      for (let i = 0; i < colours.length; ++i)
+        colours[i] = picture.rgba[4 * i] + 256 * picture.rgba[4 * i + 1] + 65536 * picture.rgba[4 * i + 2];
+      return colours;
+    }),
+    // The processed photo's canvas as shown, packed colours row by row.
+    processedCanvas: () => {
+      const data = processed.getContext("2d").getImageData(0, 0, processed.width, processed.height).data;
+      const colours = new Array(processed.width * processed.height);
+      for (let i = 0; i < colours.length; ++i) colours[i] = data[4 * i] + 256 * data[4 * i + 1] + 65536 * data[4 * i + 2];
+      return colours;
+    },
+    // One run alone on what the workspace holds, in milliseconds.
+    openPixels: (name, image) => present(name, { width: image.width, height: image.height }, image),
+    timeRun: (option) => {
+      document.querySelector(`#effect-list input[value="${option}"]`).checked = true;
+      const start = performance.now();
+      runChosen(false);
+      return performance.now() - start;
+    },
     // The values the zoom last wrote in the pixels: [x, y, text] each.
     pixelValues: () => drawnValues,
     language: () => language,

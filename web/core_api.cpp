@@ -3,25 +3,33 @@
 //
 // What the page calls in the image core, compiled to WebAssembly: the import
 // of a picture the browser has decoded (its pixels as red, green, blue,
-// alpha bytes, row after row from the top-left) and the digit strings of
-// one colour for the lens. The capture and the split follow the program's
-// import: x = 1 … genislik outside, y = 1 … yukseklik inside, genislik and
-// yukseklik one less than the picture's width and height, column 0 and row 0
-// never captured; every colour through its digit string into the channel
-// planes. The page reads the planes through the exported cells.
-//
-// The workspace here is a plain pair of arrays in the program's layout
-// (columns contiguous, 501 positions an axis); the program's own workspace
-// class comes to the page once the core builds without the toolkit.
+// alpha bytes, row after row from the top-left), the digit strings of one
+// colour for the lens, and the run of an effect on what was imported. All of
+// it is the program's own core: its workspace, its picture boxes, its import
+// and its processing run, so that the page draws what the desktop draws.
+// The page reads the workspace's planes and the boxes' pixels through the
+// exported cells.
 
 #include "web/core_api.h"
 
+#include "effects/effect.h"
+#include "effects/effects.h"
+#include "effects/slowmotion.h"
+#include "effects/working.h"
+#include "effects/workingwords.h"
+#include "surface/picturesurface.h"
 #include "workspace/digits.h"
-#include "workspace/digits_fast.h"
+#include "workspace/pictureimport.h"
+#include "workspace/workspace.h"
 
+#include <QCoreApplication>
+#include <QStringList>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Kept in the WebAssembly for the page's calls; natively (the benchmark) an
 // ordinary function.
@@ -33,53 +41,154 @@
 
 namespace {
 
-constexpr int kLastIndex = 500;
-constexpr int kSize = kLastIndex + 1;
-constexpr int kPlanes = 4;
+// The main window's two photos and the workspace between them, made once.
+struct Lesson
+{
+    std::unique_ptr<ImageWorkspace> workspace = std::make_unique<ImageWorkspace>();
+    // The original photo takes the picture's size inside its border, the
+    // processed one the same size, as the main window's boxes do.
+    PictureSurface picture1{0, 0, {true, true, PictureSurface::Border::FixedSingle}};
+    PictureSurface picture2{0, 0, {false, false, PictureSurface::Border::None}};
+    int width = 0, height = 0;
+    // What the last run drew: the processed photo, or the black and white
+    // window's five boxes; each as red, green, blue, alpha bytes.
+    std::vector<std::vector<std::uint8_t>> drawn;
+    // The last run's inputs, which the lens's working explains.
+    std::optional<RunInputs> ran;
+};
 
-std::int32_t renk[kSize * kSize];
-std::int32_t kanal[kSize * kSize * kPlanes];
-int genislik = 0;
-int yukseklik = 0;
+Lesson &lesson()
+{
+    static Lesson *made = new Lesson;
+    return *made;
+}
 
-std::size_t cell(int x, int y) { return std::size_t(x) * kSize + std::size_t(y); }
+// The black and white window without a window: five boxes the picture's size.
+class PageWindows : public NoImportWindows, public RunWindowSteps
+{
+public:
+    PageWindows(int width, int height) : width_(width), height_(height) {}
+    void showMessage(const char *, const char *) override { message = true; }
+    void setMosaicText(const std::string &) override {}
+    void refreshMainWindow() override {}
+    BlackWhiteBoxes showBlackWhiteWindow() override
+    {
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(width_, height_,
+                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
+        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+    }
 
-// The lens's text of the last colour asked for.
+    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+    bool message = false;
+
+private:
+    int width_, height_;
+};
+
+// The part (0, 0, width, height) of a box's picture as bytes for a canvas.
+std::vector<std::uint8_t> canvasBytes(const core::Picture &picture, int width, int height)
+{
+    std::vector<std::uint8_t> bytes(std::size_t(width) * std::size_t(height) * 4, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t *p = &bytes[4 * (std::size_t(y) * std::size_t(width) + std::size_t(x))];
+            const bool inside = x < picture.width() && y < picture.height();
+            const core::Pixel pixel = inside ? picture.pixel(x, y) : 0;
+            p[0] = std::uint8_t(core::redOfPixel(pixel));
+            p[1] = std::uint8_t(core::greenOfPixel(pixel));
+            p[2] = std::uint8_t(core::blueOfPixel(pixel));
+            p[3] = 255;
+        }
+    return bytes;
+}
+
+// The main window's sliders, HScroll1 to HScroll4, reach from one to the other.
+constexpr int kSliderLowest = -255;
+constexpr int kSliderHighest = 255;
+
+// A run in slow motion: its inputs, the processed photo and the windows it
+// was made with, which its steps are drawn from while they are handed out.
+struct SlowEffect
+{
+    RunInputs inputs;
+    std::unique_ptr<PictureSurface> picture2;
+    std::unique_ptr<PageWindows> windows;
+    std::unique_ptr<StepSource> steps;
+    // The last part handed out: six numbers a step (see nextSlowSteps).
+    std::vector<std::int32_t> part;
+};
+std::unique_ptr<SlowEffect> slowEffect;
+
+// A run in slow motion keeps at most this many steps at once: erosion's
+// deepest runs on the largest picture draw more than the page would show.
+constexpr std::size_t kMostSlowSteps = 50'000'000;
+
+RunInputs runInputs(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                    const char *upper, const char *erosion)
+{
+    RunInputs inputs;
+    inputs.effect = *effectOfOption(option);
+    inputs.mosaicText = mosaic;
+    inputs.brightness = brightness;
+    inputs.redFilter = red;
+    inputs.greenFilter = green;
+    inputs.blueFilter = blue;
+    inputs.lowerText = lower;
+    inputs.upperText = upper;
+    inputs.erosionText = erosion;
+    return inputs;
+}
+
+// The lens's text of the last colour asked for, the last working, and the catalogue.
 std::string splitText;
+std::string workingText;
+std::string catalogue;
+
+void addJsonString(std::string &out, const char *text)
+{
+    out += '"';
+    for (const char *c = text; *c; ++c) {
+        if (*c == '"' || *c == '\\')
+            out += '\\';
+        out += *c;
+    }
+    out += '"';
+}
 
 } // namespace
 
 extern "C" {
 
-// 1 when every pixel was split, as every pixel a browser decodes is a colour.
 EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int height)
 {
-    if (width < 1 || height < 1 || width > kSize || height > kSize)
+    if (width < 1 || height < 1 || width > ImageWorkspace::kSize || height > ImageWorkspace::kSize)
         return 0;
-    genislik = width - 1;
-    yukseklik = height - 1;
-    for (int x = 1; x <= genislik; ++x)
-        for (int y = 1; y <= yukseklik; ++y) {
-            const std::uint8_t *p = pixels + 4 * (std::size_t(y) * width + x);
-            renk[cell(x, y)] = p[0] + 256 * p[1] + 65536 * p[2];
+    Lesson &at = lesson();
+    core::Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint8_t *p = pixels + 4 * (std::size_t(y) * std::size_t(width) + std::size_t(x));
+            picture.setPixel(x, y, core::opaquePixel(p[0], p[1], p[2]));
         }
-    FastColourSplit split;
-    for (int x = 1; x <= genislik; ++x)
-        for (int y = 1; y <= yukseklik; ++y) {
-            if (!splitColourFast(renk[cell(x, y)], split))
-                return 0;
-            std::int32_t *planes = &kanal[cell(x, y) * kPlanes];
-            planes[1] = split.redValue;
-            planes[2] = split.greenValue;
-            planes[3] = split.blueValue;
-        }
+    // A fresh workspace, as the batch program starts each picture with.
+    at.workspace = std::make_unique<ImageWorkspace>();
+    at.picture1.setPicture(std::move(picture));
+    at.width = width;
+    at.height = height;
+    at.drawn.clear();
+    at.ran.reset();
+    slowEffect.reset();
+    NoProgress progress;
+    NoImportWindows windows;
+    ::importPixels(at.picture1, at.picture2, progress, *at.workspace, windows);
     return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE int extentWidth() { return genislik; }
-EMSCRIPTEN_KEEPALIVE int extentHeight() { return yukseklik; }
-EMSCRIPTEN_KEEPALIVE const std::int32_t *renkCells() { return renk; }
-EMSCRIPTEN_KEEPALIVE const std::int32_t *kanalCells() { return kanal; }
+EMSCRIPTEN_KEEPALIVE int extentWidth() { return int(lesson().workspace->genislik); }
+EMSCRIPTEN_KEEPALIVE int extentHeight() { return int(lesson().workspace->yukseklik); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t *renkCells() { return lesson().workspace->renkColumn(0); }
+EMSCRIPTEN_KEEPALIVE const std::int32_t *kanalCells() { return lesson().workspace->kanalColumn(0); }
 
 EMSCRIPTEN_KEEPALIVE const char *colourSplitText(std::int32_t colour)
 {
@@ -90,6 +199,129 @@ EMSCRIPTEN_KEEPALIVE const char *colourSplitText(std::int32_t colour)
                     + std::to_string(split->redValue) + ' ' + std::to_string(split->greenValue) + ' '
                     + std::to_string(split->blueValue);
     return splitText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *effectCatalogue()
+{
+    if (!catalogue.empty())
+        return catalogue.c_str();
+    catalogue = "{\"sliders\":[" + std::to_string(kSliderLowest) + "," + std::to_string(kSliderHighest) + "],\"effects\":[";
+    bool first = true;
+    for (const EffectDescription &effect : effectTable()) {
+        if (effect.option > kEffectCount)
+            break;
+        if (!first)
+            catalogue += ',';
+        first = false;
+        catalogue += "{\"option\":" + std::to_string(effect.option) + ",\"caption\":";
+        addJsonString(catalogue, effect.caption);
+        catalogue += ",\"rule\":";
+        addJsonString(catalogue, effect.rule);
+        catalogue += ",\"fileWord\":";
+        addJsonString(catalogue, effect.fileWord);
+        catalogue += ",\"settings\":" + std::to_string(effect.settings);
+        catalogue += std::string(",\"blackWhite\":") + (effect.drawsOnBlackWhiteWindow ? "true" : "false") + "}";
+    }
+    catalogue += "],\"defaults\":{";
+    const RunInputs defaults;
+    catalogue += "\"mosaic\":";
+    addJsonString(catalogue, defaults.mosaicText.c_str());
+    catalogue += ",\"lower\":";
+    addJsonString(catalogue, defaults.lowerText.c_str());
+    catalogue += ",\"upper\":";
+    addJsonString(catalogue, defaults.upperText.c_str());
+    catalogue += ",\"erosion\":";
+    addJsonString(catalogue, defaults.erosionText.c_str());
+    catalogue += "}}";
+    return catalogue.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue,
+                                   const char *lower, const char *upper, const char *erosion)
+{
+    Lesson &at = lesson();
+    const std::optional<Effect> effect = effectOfOption(option);
+    if (!effect || at.width < 1)
+        return -1;
+    const RunInputs inputs = runInputs(option, mosaic, brightness, red, green, blue, lower, upper, erosion);
+    // Each run draws on the processed photo as the import left it, blank.
+    PictureSurface picture2(at.picture2);
+    PageWindows windows(at.width, at.height);
+    processingRun(inputs, *at.workspace, DrawTarget(picture2), windows);
+    at.ran = inputs;
+    at.drawn.clear();
+    if (windows.boxes[0])
+        for (const auto &box : windows.boxes)
+            at.drawn.push_back(canvasBytes(box->shownImage(), at.width, at.height));
+    else
+        at.drawn.push_back(canvasBytes(picture2.shownImage(), at.width, at.height));
+    return int(at.drawn.size()) | (windows.message ? 16 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::uint8_t *drawnPixels(int k)
+{
+    const Lesson &at = lesson();
+    return k >= 0 && std::size_t(k) < at.drawn.size() ? at.drawn[std::size_t(k)].data() : nullptr;
+}
+
+EMSCRIPTEN_KEEPALIVE int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue,
+                                      const char *lower, const char *upper, const char *erosion)
+{
+    Lesson &at = lesson();
+    slowEffect.reset();
+    if (!effectOfOption(option) || at.width < 1)
+        return -1;
+    auto slow = std::make_unique<SlowEffect>();
+    slow->inputs = runInputs(option, mosaic, brightness, red, green, blue, lower, upper, erosion);
+    slow->picture2 = std::make_unique<PictureSurface>(at.picture2);
+    slow->windows = std::make_unique<PageWindows>(at.width, at.height);
+    slow->steps = processingRunSteps(slow->inputs, *at.workspace, *slow->picture2, *slow->windows, kMostSlowSteps);
+    if (!slow->steps)
+        return -1;
+    const bool message = slow->windows->message;
+    const std::size_t draws = slow->steps->draws();
+    slowEffect = std::move(slow);
+    return int(std::min<std::size_t>(draws, 0x7FFFFFF)) * 2 + (message ? 1 : 0);
+}
+
+EMSCRIPTEN_KEEPALIVE int slowRunPasses() { return slowEffect ? slowEffect->steps->passes() : 0; }
+
+EMSCRIPTEN_KEEPALIVE int nextSlowSteps()
+{
+    if (!slowEffect)
+        return 0;
+    std::vector<std::int32_t> &part = slowEffect->part;
+    part.clear();
+    for (const RecordedStep &step : slowEffect->steps->next()) {
+        part.insert(part.end(), {std::int32_t(step.kind), step.box, step.width, step.x, step.y, std::int32_t(step.colour)});
+    }
+    return int(part.size() / 6);
+}
+
+EMSCRIPTEN_KEEPALIVE const std::int32_t *slowSteps() { return slowEffect ? slowEffect->part.data() : nullptr; }
+
+EMSCRIPTEN_KEEPALIVE void endSlowRun() { slowEffect.reset(); }
+
+#if defined(__EMSCRIPTEN__)
+// The page's language, for the toolkit's stand-ins (web/stand-ins); a native
+// build (the benchmark) speaks through the toolkit itself and has neither.
+EMSCRIPTEN_KEEPALIVE void setLanguage(int english) { pageLanguage().english = english != 0; }
+
+EMSCRIPTEN_KEEPALIVE void setWord(const char *context, const char *turkish, const char *english)
+{
+    pageLanguage().english_words[{context, turkish}] = english;
+}
+#endif
+
+EMSCRIPTEN_KEEPALIVE const char *workingLines(int x, int y)
+{
+    const Lesson &at = lesson();
+    workingText.clear();
+    if (!at.ran)
+        return workingText.c_str();
+    const QStringList lines = wordsOf(pixelWorking(*at.ran, *at.workspace, x, y));
+    workingText = lines.join(QString("\n")).toStdString();
+    return workingText.c_str();
 }
 
 } // extern "C"

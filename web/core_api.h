@@ -12,8 +12,9 @@ extern "C" {
 
 // Captures and splits a picture of width × height pixels, `pixels` holding
 // four bytes a pixel (red, green, blue, alpha), row after row from the
-// top-left, as a browser decodes it. 0 when the picture is larger than the
-// workspace (501 × 501) or has no pixel, the workspace then left as it was.
+// top-left, as a browser decodes it: the program's import into a fresh
+// workspace. 0 when the picture is larger than the workspace (501 × 501) or
+// has no pixel, the workspace then left as it was.
 int importPixels(const std::uint8_t *pixels, int width, int height);
 
 // The extent of the last import: genislik and yukseklik.
@@ -21,7 +22,8 @@ int extentWidth();
 int extentHeight();
 
 // The cells themselves, for reading a whole plane at once: renk(x, y) at
-// element 501 x + y, kanal(x, y, c) at 4 (501 x + y) + c.
+// element 501 x + y, kanal(x, y, c) at 4 (501 x + y) + c. They move with
+// each import.
 const std::int32_t *renkCells();
 const std::int32_t *kanalCells();
 
@@ -30,4 +32,48 @@ const std::int32_t *kanalCells();
 // green-value blue-value", or "" for what is not a pixel colour.
 const char *colourSplitText(std::int32_t colour);
 
+// The program's nine effects as JSON, from its effect table: each one's
+// option button, caption and rule (the program's own texts, which the
+// page's catalogue puts into words), file word, the settings it reads
+// (EffectSetting bits) and whether it draws on the black and white window;
+// the sliders' range and the text boxes' first contents.
+const char *effectCatalogue();
+
+// The run of option button `option` (1..9) on the last import, with the
+// main window's settings: the texts as typed (UTF-8), the sliders' values.
+// The number of pictures drawn (1, or 5 for the black and white window's
+// boxes), plus 16 when the mosaic size was refused (its message shown and 2
+// taken); -1 for no such effect or nothing imported.
+int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+              const char *upper, const char *erosion);
+
+// Picture k (0 on) of the last run, as red, green, blue, alpha bytes row
+// after row, the size of the import's picture; null for no such picture.
+const std::uint8_t *drawnPixels(int k);
+
+// Slow motion of a run: the run of `option` with those settings, made as
+// its steps are shown (the core's slow steps of the effect). Twice the
+// number of its draws, plus 1 when the mosaic size was refused; -1 for no
+// such effect, nothing imported or a run too long to show.
+int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                 const char *upper, const char *erosion);
+// Its passes, as the desktop's slow motion counts them.
+int slowRunPasses();
+// The next part of its steps, in their order: how many, 0 once all are out.
+// slowSteps() holds six numbers a step: its kind (0 draw, 1 refresh), its
+// box (0 the processed photo, 1 to 5 the black and white window's), the
+// dot's width, x, y and the colour drawn.
+int nextSlowSteps();
+const std::int32_t *slowSteps();
+// Lets the run go.
+void endSlowRun();
+
+// The page's language for the working's words: 0 Turkish (the program's
+// own texts), 1 English, with setWord's translations (context, Turkish,
+// English) from the desktop's translation file.
+void setLanguage(int english);
+void setWord(const char *context, const char *turkish, const char *english);
+// How the last run (runEffect) reached pixel (x, y) of its box, step by
+// step, in the desktop's words, a line a step; "" before any run.
+const char *workingLines(int x, int y);
 }

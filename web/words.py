@@ -35,6 +35,15 @@ for key, (turkish, english) in listed["pageOnly"].items():
     if key in words["tr"]:
         problems.append("a page word has a desktop word's key: %s" % key)
     words["tr"][key], words["en"][key] = turkish, english
+for context in listed.get("wholeContexts", []):
+    found = [(source, english) for (name, source), english in catalogue.items() if name == context]
+    if not found:
+        problems.append("no such context in the translation file: %s" % context)
+    for source, english in found:
+        if english is None:
+            problems.append("no English yet: %s %r" % (context, source))
+        else:
+            words["tr"][context + "|" + source], words["en"][context + "|" + source] = source, english
 if problems:
     sys.exit("words.py: " + "; ".join(problems))
 

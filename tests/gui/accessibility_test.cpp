@@ -11,6 +11,8 @@
 #include "effects/practice.h"
 #include "effects/practiceround.h"
 #include "effects/working.h"
+#include "effects/workingwords.h"
+#include "surface/qtpicture.h"
 #include "ui/accessibility.h"
 #include "ui/addresswindow.h"
 #include "ui/blackwhitewindow.h"
@@ -33,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QListWidgetItem>
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -358,13 +361,13 @@ private slots:
     }
 
     // The road of one picture by the keyboard alone: the start window, the
-    // file window, a picture loaded with Enter, "Geri Dön", an effect chosen
-    // with the arrows, "İŞL&E", a pixel pinned, the lens read. No mouse.
+    // file window, the sample pictures' drive, a sample loaded with Enter,
+    // "Geri Dön", an effect chosen with the arrows, "İŞL&E", a pixel pinned,
+    // the lens read. No mouse.
     void theMainRoadNeedsNoMouse()
     {
         program.reset(); // the one init() opened, gone before this one starts
         program = std::make_unique<Program>();
-        QVERIFY(program->savePicture(makePicture(12, 9, variedColour)));
         const MousePresses mouse;
         windows().start();
         ErrorWindow &form2 = windows().form2();
@@ -380,13 +383,20 @@ private slots:
         FileSelectionWindow &form3 = windows().form3();
         QVERIFY(QTest::qWaitForWindowExposed(&form3));
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->window() == &form3);
+        // The last drive is the sample pictures' folder: End in the drive list.
+        QVERIFY(tabTo(form3.Drive1));
+        QTest::keyClick(form3.Drive1, Qt::Key_End);
+        QCOMPARE(form3.Drive1->currentIndex(), form3.Drive1->count() - 1);
         QVERIFY(tabTo(form3.File1));
-        QCOMPARE(form3.File1->count(), 1);
+        QVERIFY(form3.File1->count() > 0);
         QVERIFY(!form1->hasPictureWaitingForImport());
-        // The folder's one picture: Enter loads it, with no move of the selection.
+        // The list's first picture, where the focus came in: Enter loads it,
+        // with no move of the selection.
         QTest::keyClick(form3.File1, Qt::Key_Return);
         QVERIFY(form1->hasPictureWaitingForImport());
-        QCOMPARE(form1->Picture1->surface().ScaleWidth(), 12.0);
+        const QImage sample(QDir(form3.File1->Path()).filePath(form3.File1->item(0)->text()));
+        QVERIFY(!sample.isNull());
+        QCOMPARE(form1->Picture1->surface().ScaleWidth(), double(sample.width()));
         QVERIFY(tabTo(form3.Command1));
         QTest::keyClick(form3.Command1, Qt::Key_Space); // Geri Dön
         QVERIFY(QTest::qWaitForWindowExposed(form1));
@@ -403,7 +413,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form1->Option2);
         QVERIFY(tabTo(form1->Command1));
         QTest::keyClick(form1->Command1, Qt::Key_Space); // İŞL&E: Negatif
-        const PackedColour before = variedColour(3, 3), after = form1->Picture2->surface().Point(3, 3);
+        const PackedColour before = form1->Picture1->surface().Point(3, 3), after = form1->Picture2->surface().Point(3, 3);
         QCOMPARE(redOf(after), 255 - redOf(before));
 
         QVERIFY(tabTo(form1->Picture2));
@@ -421,7 +431,7 @@ private slots:
         // The working, read from its start.
         QPlainTextEdit *working = form1->lesson().lensPanel()->working;
         QVERIFY(tabTo(working));
-        QCOMPARE(working->textCursor().position(), 0);
+        QTRY_COMPARE(working->textCursor().position(), 0); // once the focus has been told
         QTest::keyClick(working, Qt::Key_Down);
         QVERIFY(working->textCursor().position() > 0);
         QCOMPARE(mouse.count, 0);

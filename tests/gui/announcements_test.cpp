@@ -10,6 +10,7 @@
 #include "guitest.h"
 
 #include "../fixtures.h"
+#include "effects/practice.h"
 #include "effects/practiceround.h"
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
@@ -80,8 +81,15 @@ private slots:
         auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
         QVERIFY(practice);
         form1->sidePanel->setCurrentWidget(practice);
+        heard.clear();
         QTest::mouseClick(practice->findChild<QPushButton *>(QStringLiteral("practiceStart")), Qt::LeftButton);
         QVERIFY(practice->round());
+        // The first question, its title and its text.
+        const QStringList first = announced();
+        QCOMPARE(first.size(), 1);
+        QVERIFY2(first[0].contains(QStringLiteral("soru 1 /"))
+                     && first[0].endsWith(practiceQuestionText(practice->round()->question())),
+                 qPrintable(first[0]));
         // A wrong answer: every box one more than the answer.
         const PracticeQuestion &q = practice->round()->question();
         for (int c = 0; c < 3; ++c) {
@@ -146,6 +154,14 @@ private slots:
     void theBusShowsTheNamedControlsFromOutside()
     {
         QProcess walk;
+        // The walk is this test's tool, not the program: where the build
+        // checks for leaks, the objects Qt's D-Bus keeps to the end of a
+        // process are not held against it.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           sanitizer.isEmpty() ? QStringLiteral("detect_leaks=0") : sanitizer + QStringLiteral(":detect_leaks=0"));
+        walk.setProcessEnvironment(environment);
         walk.start(QStringLiteral(GORUNTU_ATSPI_WALK), {QCoreApplication::applicationName()});
         // The program answers the walk's questions while the test waits.
         QTRY_VERIFY_WITH_TIMEOUT(walk.state() == QProcess::NotRunning, 25000);

@@ -4,7 +4,9 @@
 // The parts of the image core that build without a toolkit, run over one
 // fixture and summed into a checksum: the digit strings of the import's split
 // (the rule and its tabled version, which must agree), the roundings the
-// effects make and the whole-number conversions of the counters. The same
+// effects make, the whole-number conversions of the counters, the numbers
+// the run reads from its text boxes, and every effect's run on two small
+// pictures, each pixel it draws. The same
 // source is built natively and for WebAssembly; the two checksums must be
 // equal (tests/web/core_wasm_test.sh), which catches what a 32-bit size_t, a
 // different libc or a different float environment would change.
@@ -12,16 +14,24 @@
 // Prints "cases N" and "checksum HEX"; exits 1, naming the case, where the
 // rule and the tabled version disagree.
 
+#include "effects/effects.h"
+#include "effects/leadingnumber.h"
 #include "effects/rounding.h"
 #include "surface/conversions.h"
+#include "surface/picturesurface.h"
 #include "workspace/digits.h"
 #include "workspace/digits_fast.h"
+#include "workspace/pictureimport.h"
+#include "workspace/workspace.h"
 
+#include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,6 +151,102 @@ void readOne(std::string_view text, Checksum &sum)
     sum.add(rule.value_or(-1.0));
 }
 
+// The black and white window without a window, and the mosaic message noted.
+class CountedWindows : public RunWindowSteps
+{
+public:
+    CountedWindows(int width, int height) : width_(width), height_(height) {}
+    void showMessage(const char *, const char *) override { ++messages; }
+    void setMosaicText(const std::string &text) override { mosaicText = text; }
+    void refreshMainWindow() override {}
+    BlackWhiteBoxes showBlackWhiteWindow() override
+    {
+        for (auto &box : boxes)
+            box = std::make_unique<PictureSurface>(width_, height_,
+                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
+        return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
+    }
+
+    std::array<std::unique_ptr<PictureSurface>, 5> boxes;
+    int messages = 0;
+    std::string mosaicText;
+
+private:
+    int width_, height_;
+};
+
+void addPicture(const core::Picture &picture, Checksum &sum)
+{
+    sum.add(std::int64_t(picture.width()));
+    sum.add(std::int64_t(picture.height()));
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            sum.add(std::int64_t(picture.pixel(x, y) & 0xFFFFFFu));
+}
+
+// A picture of width × height from the walk, imported as the program does,
+// then every effect run on it with each of a few settings; every pixel drawn
+// goes into the sum. Returns the number of runs.
+long runEffects(int width, int height, Checksum &sum)
+{
+    Walk walk;
+    core::Picture picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            // Dark, light and middling patches, so that every test of a rule goes both ways.
+            const std::uint32_t r = walk.next();
+            const int band = (x / 5 + y / 4) % 3;
+            const int base = band == 0 ? 20 : band == 1 ? 230 : 120;
+            picture.setPixel(x, y, core::opaquePixel(base + int(r % 40) - 20, base + int((r >> 8) % 60) - 30,
+                                                     std::clamp(base + int((r >> 16) % 80) - 40, 0, 255)));
+        }
+    auto workspace = std::make_unique<ImageWorkspace>();
+    PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
+    PictureSurface picture2(0, 0, {false, false, PictureSurface::Border::None});
+    picture1.setPicture(std::move(picture));
+    NoProgress progress;
+    NoImportWindows importWindows;
+    sum.add(std::int64_t(importPixels(picture1, picture2, progress, *workspace, importWindows)));
+    struct Settings
+    {
+        const char *mosaic;
+        int brightness, red, green, blue;
+        const char *lower, *upper, *erosion;
+    };
+    const Settings settings[] = {
+        {"2", 0, 0, 0, 0, "64", "128", "3"},
+        {"4", 40, -90, 255, -255, "30.5", "200", "6"},
+        {"7", -30, 0, 120, 0, "150", "20", "1"},
+        {"1", 255, 255, 255, 255, "-1e400", "1e400", "0"},
+        {" 3x", -255, 10, -10, 0, "1,5", "7e1", "12"},
+    };
+    long runs = 0;
+    for (const EffectDescription &effect : effectTable())
+        for (const Settings &s : settings) {
+            RunInputs inputs;
+            inputs.effect = effect.effect;
+            inputs.mosaicText = s.mosaic;
+            inputs.brightness = s.brightness;
+            inputs.redFilter = s.red;
+            inputs.greenFilter = s.green;
+            inputs.blueFilter = s.blue;
+            inputs.lowerText = s.lower;
+            inputs.upperText = s.upper;
+            inputs.erosionText = s.erosion;
+            PictureSurface drawn(picture2);
+            CountedWindows windows(width, height);
+            processingRun(inputs, *workspace, DrawTarget(drawn), windows);
+            sum.add(std::int64_t(windows.messages));
+            sum.add(windows.mosaicText);
+            addPicture(drawn.shownImage(), sum);
+            for (const auto &box : windows.boxes)
+                if (box)
+                    addPicture(box->shownImage(), sum);
+            ++runs;
+        }
+    return runs;
+}
+
 } // namespace
 
 int main()
@@ -173,6 +279,22 @@ int main()
         sum.add(std::int64_t(toIndex(value)));
         ++cases;
     }
+    // The numbers the run reads from its text boxes, the way the core reads
+    // them in every locale and library.
+    for (const char *text : {"", "2", " 3x", "-0", "30.5", "1,5", "7e1", "1E+2", "3E", "3E+", ".5", "5.", "-.",
+                             "1e400", "-1e400", "1e-400", "-1e-400", "4.9e-324", "2.2250738585072014e-308",
+                             "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                             "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                             "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+                             "000000000000000000000000000000000000000000", "0.1", "123456789012345678901234567890",
+                             "&H10", "  +7 8", "1e2.5"}) {
+        sum.add(leadingNumber(text));
+        ++cases;
+    }
+    // Every effect's run on two pictures: one whose sides are odd and one
+    // whose columns are fewer than its rows.
+    cases += runEffects(23, 17, sum);
+    cases += runEffects(9, 31, sum);
     std::printf("cases %ld\nchecksum %016" PRIx64 "\n", cases, sum.value());
     return failures == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 //   GORUNTU_SITE     the page's folder (build-web/site)
 //   GORUNTU_TOPLU    the batch renderer
 //   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
+//   GORUNTU_WORKING_WORDS the desktop's working of a processed pixel (working_words.cpp)
 //   GORUNTU_SAMPLES  the sample pictures the program's build drew
 //   GORUNTU_CHROMIUM the browser
 import { after, before, describe, test } from "node:test";
@@ -26,6 +27,7 @@ import puppeteer from "puppeteer-core";
 const site = process.env.GORUNTU_SITE;
 const toplu = process.env.GORUNTU_TOPLU;
 const pixelWords = process.env.GORUNTU_PIXEL_WORDS;
+const workingWords = process.env.GORUNTU_WORKING_WORDS;
 const samplesDir = process.env.GORUNTU_SAMPLES;
 const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
 const pageUrl = pathToFileURL(join(site, "index.html")).href;
@@ -555,5 +557,211 @@ describe("served, then offline", () => {
     assert.deepEqual(differences(capture, desktopCapture("renk-cemberi.gif")), []);
     assert.deepEqual(errors, []);
     await page.close();
+  });
+});
+
+// The batch renderer's output of every sample for one run: its options from
+// `settings` (the page's names), each picture's file or files (the black and
+// white window's five boxes) read back in the order the page draws them.
+const kDefaults = { mosaic: "2", brightness: 0, red: 0, green: 0, blue: 0, lower: "64", upper: "128", erosion: "3" };
+const kBatchFlags = { mosaic: "--mozaik", brightness: "--parlaklik", red: "--kirmizi", green: "--yesil", blue: "--mavi",
+                      lower: "--alt-sinir", upper: "--ust-sinir", erosion: "--erozyon" };
+const kBlackWhiteFiles = ["orijinal", "ortalama", "kirmizi", "yesil", "mavi"];
+function desktopRun(option, settings, names, folder = samplesDir) {
+  const output = mkdtempSync(join(work, "run-"));
+  const flags = Object.entries(settings).flatMap(([key, value]) => [kBatchFlags[key], String(value)]);
+  execFileSync(toplu, ["-q", "-e", String(option), ...flags, ...names.map((n) => join(folder, n)), "-o", output], {
+    env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, stdio: ["ignore", "ignore", "inherit"],
+  });
+  const stem = (name) => name.slice(0, -extname(name).length);
+  return Object.fromEntries(names.map((name) => [name, option === 7
+    ? kBlackWhiteFiles.map((part) => readBmp(join(output, `${stem(name)}-${part}.bmp`)))
+    : [readBmp(join(output, stem(name) + ".bmp"))]]));
+}
+
+describe("the effects", () => {
+  // Every effect with the settings it starts with, then settings that each
+  // reach a different part of a rule: the sliders' caps at 0 and 255, a
+  // mosaic size refused (the run takes 2), a range with a fraction, an
+  // erosion deeper than the default, the range's bounds crossed.
+  const runs = [
+    ...[1, 2, 3, 4, 5, 6, 7, 8, 9].map((option) => ({ option, settings: {} })),
+    { option: 1, settings: { brightness: 40, red: -90, green: 255, blue: -255 } },
+    { option: 3, settings: { brightness: -30, blue: 120 } },
+    { option: 5, settings: { mosaic: "4", red: 60 } },
+    { option: 5, settings: { mosaic: "7" } },
+    { option: 6, settings: { lower: "30.5", upper: "200", green: -40 } },
+    { option: 6, settings: { lower: "150", upper: "20" } },
+    { option: 7, settings: { brightness: 25, red: -200 } },
+    { option: 8, settings: { brightness: 70 } },
+    { option: 9, settings: { erosion: "6", green: 30 } },
+  ];
+  test("every effect on every BMP and GIF sample draws what goruntu-toplu draws, byte for byte", { timeout: 180000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=tr");
+    const names = samples.filter((n) => extname(n) !== ".jpg");
+    assert.ok(names.length >= 4, "BMP and GIF samples: " + names);
+    const offered = await page.evaluate(() => self.goruntu.catalogue().effects.map((e) => e.option));
+    assert.deepEqual(offered, [1, 2, 3, 4, 5, 6, 7, 8, 9], "the page offers the effect table's nine");
+    const desktop = runs.map(({ option, settings }) => desktopRun(option, settings, names));
+    for (const name of names) {
+      assert.equal(await page.evaluate((n) => self.goruntu.openSample(n), name), true, name + " opens");
+      for (const [k, { option, settings }] of runs.entries()) {
+        const what = `${name}, option ${option} ${JSON.stringify(settings)}`;
+        const drawn = await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+        const expected = desktop[k][name];
+        assert.equal(drawn.length, expected.length, what + ": pictures drawn");
+        for (const [box, picture] of expected.entries()) {
+          const page_ = drawn[box];
+          assert.equal(page_.length, picture.width * picture.height, what + ": size");
+          const differing = [];
+          for (let i = 0; i < page_.length; ++i)
+            if (page_[i] !== picture.colours[i]) differing.push([i % picture.width, Math.floor(i / picture.width), page_[i], picture.colours[i]]);
+          assert.deepEqual(differing.slice(0, 4), [], `${what}, picture ${box}: ${differing.length} pixels differ`);
+        }
+      }
+    }
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  test("the canvas shows the run; a refused mosaic size is said and set back to 2; the rule and its settings", { timeout: 60000 }, async () => {
+    const { page, errors } = await openPage(pageUrl + "?lang=en");
+    await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+    // The first run came with the import: Positive, nothing adjusted, on the canvas.
+    const first = await page.evaluate(() => self.goruntu.processedCanvas());
+    assert.deepEqual(first, Array.from(desktopRun(1, {}, ["sekiller.bmp"])["sekiller.bmp"][0].colours), "the import's own run");
+    await page.click("#effect-list label:nth-child(5)");
+    await page.evaluate(() => { document.getElementById("mosaic").value = "9"; });
+    await page.click("#run");
+    const shown = await page.evaluate(() => ({
+      status: document.getElementById("status").textContent,
+      mosaic: document.getElementById("mosaic").value,
+      rule: document.getElementById("effect-rule").textContent,
+      bold: [...document.querySelectorAll("#settings .reads input")].map((i) => i.id),
+      canvas: self.goruntu.processedCanvas(),
+    }));
+    assert.equal(shown.status, "Attention! The mosaic size can be 1...4.", "the desktop's message box, in the live region");
+    assert.equal(shown.mosaic, "2");
+    assert.match(shown.rule, /^At every a-th pixel a 3 × 3 dot/);
+    assert.deepEqual(shown.bold, ["brightness", "red-filter", "green-filter", "blue-filter", "mosaic"]);
+    assert.deepEqual(shown.canvas, Array.from(desktopRun(5, { mosaic: "9" }, ["sekiller.bmp"])["sekiller.bmp"][0].colours));
+    // Black and white: five boxes beside the processed photo, which stays.
+    await page.click("#effect-list label:nth-child(7)");
+    const boxes = await page.evaluate(() => ({
+      hidden: document.getElementById("black-white").hidden,
+      captions: [...document.querySelectorAll("#black-white .boxes figcaption")].map((c) => c.textContent),
+      canvas: self.goruntu.processedCanvas(),
+    }));
+    assert.equal(boxes.hidden, false);
+    assert.equal(boxes.captions.length, 5);
+    assert.deepEqual(boxes.canvas, shown.canvas, "the processed photo keeps the run before");
+    assert.deepEqual(errors, []);
+    await page.close();
+  });
+
+  // Slow motion of a run on a small picture of the test's own: begun paused,
+  // a few single steps, then a column at a time to its end, when the boxes
+  // hold what the batch renderer draws; or stopped half-way, when they hold
+  // part of it. Each effect here draws in a way of its own: every pixel
+  // once, 3 × 3 dots, passes in place, five boxes.
+  const slowRuns = [
+    { option: 4, settings: {}, boxes: 1 },
+    { option: 5, settings: { mosaic: "3" }, boxes: 1 },
+    { option: 9, settings: { erosion: "2", red: 40 }, boxes: 1 },
+    { option: 7, settings: {}, boxes: 5 },
+  ];
+  for (const { option, settings, boxes } of slowRuns)
+    test(`option ${option} in slow motion: paused, stepped, to its end; stopped half-way`, { timeout: 60000 }, async () => {
+      const { page, errors } = await openPage(pageUrl + "?lang=tr");
+      const name = `yavas-${option}.bmp`;
+      writeBmp(join(work, name), 14, 11);
+      const desktop = desktopRun(option, { ...kDefaults, ...settings }, [name], work)[name];
+      await (await page.$("#own")).uploadFile(join(work, name));
+      await page.waitForFunction((n) => self.goruntu.capture().name === n, {}, name);
+      const fields = { mosaic: "mosaic", red: "red-filter", erosion: "erosion" };
+      await page.click("#slow-run-on");
+      await page.click(`#effect-list input[value="${option}"]`);
+      await page.evaluate((s, f) => { for (const [key, value] of Object.entries(s)) document.getElementById(f[key]).value = value; },
+                          settings, fields);
+      await page.click("#slow-pause");
+      await page.click("#run");
+      const line = () => page.evaluate(() => document.getElementById("slow-status").textContent);
+      const begun = await line();
+      const match = /^Duraklatıldı · 0 \/ (\d+) piksel$/.exec(begun);
+      assert.ok(match, begun);
+      const total = Number(match[1]);
+      assert.ok(total > 3, `${total} draws: more than the steps taken below`);
+      for (let k = 1; k <= 3; ++k) {
+        await page.click("#slow-step");
+        assert.match(await line(), new RegExp(`^Duraklatıldı: Geçiş 1/\\d+, x = \\d+, y = \\d+ · ${k} / ${total} piksel$`));
+      }
+      assert.equal(await page.evaluate(() => self.goruntu.slowRunning()), true);
+      // Stopped after a few steps: part drawn, the rest the box's background.
+      await page.click("#slow-stop");
+      assert.match(await line(), new RegExp(`^Durduruldu: Geçiş 1/\\d+, x = \\d+, y = \\d+ · 3 / ${total} piksel$`));
+      const stopped = await page.evaluate(() => self.goruntu.drawn());
+      assert.equal(stopped.length, boxes);
+      const blank = 0xc8d0d4;
+      const changed = stopped.flat().filter((c) => c !== blank).length;
+      assert.ok(changed >= 1 && changed <= 3 * 9, `${changed} pixels drawn in 3 steps`);
+      // Again, a column at a time at the fastest pace, to its end.
+      await page.select("#slow-size", "column");
+      await page.select("#slow-pace", "50");
+      await page.click("#slow-pause");
+      await page.click("#run");
+      await page.waitForFunction(() => !self.goruntu.slowRunning(), { timeout: 30000 });
+      assert.equal(await line(), `${await page.evaluate((o) => self.goruntu.catalogue().effects[o - 1].caption, option)} adım adım işlendi: ${total} / ${total} piksel.`);
+      const ended = await page.evaluate(() => self.goruntu.drawn());
+      assert.equal(ended.length, desktop.length);
+      for (const [k, picture] of desktop.entries())
+        assert.deepEqual(ended[k], Array.from(picture.colours), `box ${k}: the batch renderer's`);
+      assert.deepEqual(errors, []);
+      await page.close();
+    });
+
+  // The lens on the processed photo: a pixel's working after a run, in the
+  // desktop's words, line for line. Each case reaches a different part of
+  // the words: a pixel never visited (column 0, past the picture), a flip's
+  // source, a range typed with a decimal comma and a bound with thousands,
+  // a dot and no dot, the mean's rounding, edge lines at the picture's edge,
+  // erosion with a depth that is not whole, a refused mosaic size.
+  const workings = [
+    { lang: "tr", sample: "sekiller.bmp", option: 1, x: 0, y: 5, settings: { brightness: 20 } },
+    { lang: "en", sample: "sekiller.bmp", option: 2, x: 40, y: 30, settings: {} },
+    { lang: "tr", sample: "yazi.gif", option: 3, x: 12, y: 7, settings: { blue: -40 } },
+    { lang: "en", sample: "renk-cemberi.gif", option: 4, x: 60, y: 70, settings: { red: 255 } },
+    { lang: "tr", sample: "sekiller.bmp", option: 5, x: 40, y: 30, settings: { mosaic: "3" } },
+    { lang: "en", sample: "sekiller.bmp", option: 5, x: 1, y: 1, settings: { mosaic: "9" } },
+    { lang: "tr", sample: "renk-cemberi.gif", option: 6, x: 60, y: 70, settings: { lower: "30,5", upper: "1200.25" } },
+    { lang: "en", sample: "renk-cemberi.gif", option: 6, x: 60, y: 70, settings: { lower: "30.5", upper: "1200.25", green: -100 } },
+    { lang: "tr", sample: "gecisler.bmp", option: 7, x: 33, y: 20, settings: { brightness: 7 } },
+    { lang: "en", sample: "ince-cizgiler.bmp", option: 8, x: 1, y: 1, settings: {} },
+    { lang: "tr", sample: "sekiller.bmp", option: 8, x: 30, y: 40, settings: { brightness: -60 } },
+    { lang: "tr", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2,5" } },
+    { lang: "en", sample: "yazi.gif", option: 9, x: 2, y: 2, settings: { erosion: "4" } },
+    { lang: "en", sample: "sekiller.bmp", option: 1, x: 159, y: 119, settings: {} },
+    { lang: "tr", sample: "sekiller.bmp", option: 3, x: 20, y: 0, settings: {} },
+  ];
+  test("a processed pixel in the lens: its working line for line as the desktop's lens says it", { timeout: 90000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, option, x, y, settings } of workings) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} option ${option} (${x}, ${y}) ${JSON.stringify(settings)}`;
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+      await page.evaluate((px, py) => self.goruntu.pinProcessed(px, py), x, y);
+      const said = await page.evaluate(() => self.goruntu.workingSteps());
+      const args = [lang, join(samplesDir, sample), String(option), String(x), String(y),
+                    ...Object.entries({ ...kDefaults, ...settings }).map(([k, v]) => `${k}=${v}`)];
+      const desktop = execFileSync(workingWords, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                                                         stdio: ["ignore", "pipe", "ignore"] }).replace(/\n$/, "").split("\n");
+      assert.ok(desktop.length >= 1 && desktop[0] !== "", what + ": the desktop says something");
+      assert.deepEqual(said, desktop, what);
+    }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
   });
 });

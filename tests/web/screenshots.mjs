@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 // Screenshots of the page in headless Chromium, a Chromebook's 1280 × 800 and
-// a tablet's 800 × 1280: the import of a sample in slow motion, halted in its
-// capture, and a sample imported with a pixel in the lens:
+// a tablet's 800 × 1280: a sample processed by an effect (edge lines, a
+// mosaic of frosted glass) with a pixel of the processed photo in the lens
+// and its working:
 //   node tests/web/screenshots.mjs build-web/site docs
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -24,17 +25,14 @@ try {
     await page.goto(pathToFileURL(join(site, "index.html")).href + "?lang=" + lang, { waitUntil: "load" });
     await page.waitForFunction(() => self.goruntu && self.goruntu.capture().width > 0);
     if (width > height) {
-      await page.click("#slow-on");
-      await page.click("#slow-pause");
-      await page.select("#slow-size", "column");
-      await page.evaluate(() => self.goruntu.openSample("yazi.gif"));
-      for (let n = 0; n < 40; ++n) await page.click("#slow-step");
-      await page.select("#slow-size", "10");
-      for (let n = 0; n < 6; ++n) await page.click("#slow-step");
+      await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+      await page.evaluate(() => self.goruntu.run(8));
       await page.select("#zoom", "2");
+      await page.evaluate(() => self.goruntu.pinProcessed(22, 49));
     } else {
       await page.evaluate(() => self.goruntu.openSample("renk-cemberi.gif"));
-      await page.evaluate(() => self.goruntu.pin(60, 70));
+      await page.evaluate(() => self.goruntu.run(5, { mosaic: "4" }));
+      await page.evaluate(() => self.goruntu.pinProcessed(61, 69));
     }
     await page.screenshot({ path: join(out, `web-${width}x${height}.png`) });
     await page.close();
