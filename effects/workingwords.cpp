@@ -11,7 +11,6 @@
 #include "effects/erosion.h"
 #include "effects/edgelines.h"
 #include "effects/workingtext.h"
-#include "effects/workingwords.h"
 
 #include <QCoreApplication>
 #include <algorithm>
