@@ -18,6 +18,7 @@
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/practicepanel.h"
 #include "ui/slowmotion.h"
 
 #include <QDialog>
@@ -39,6 +40,8 @@
 #include <QAbstractSpinBox>
 #include <QWheelEvent>
 #include <functional>
+
+Q_DECLARE_METATYPE(PracticeLevel)
 
 namespace {
 
@@ -118,6 +121,107 @@ private slots:
         for (QWidget *widget : std::initializer_list<QWidget *>{form1->Label2, form1->Command5, form1->Command1, form1->zoomBox})
             places << QRect(widget->mapTo(form1, QPoint(0, 0)), widget->size());
         return places;
+    }
+
+    // What of `page` the user works with is out of its scroll area's view,
+    // and whether the page scrolls across: empty where all of it is in view.
+    QStringList outOfView(QWidget *page)
+    {
+        auto *scroll = page->findChild<QScrollArea *>();
+        if (!scroll)
+            return {QStringLiteral("no scroll area")};
+        QStringList cut;
+        if (scroll->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("page %1 wide in a view of %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width());
+        const QRect view(QPoint(0, 0), scroll->viewport()->size());
+        for (QWidget *control : scroll->widget()->findChildren<QWidget *>()) {
+            const bool worked = qobject_cast<QAbstractButton *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                                || qobject_cast<QComboBox *>(control) || qobject_cast<QLineEdit *>(control)
+                                || control->objectName() == QLatin1String("practiceGrid");
+            if (!worked || !control->isVisibleTo(page) || qobject_cast<QLineEdit *>(control->parentWidget())
+                || qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+                continue;
+            const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            if (!view.contains(at))
+                cut << QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                           .arg(control->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                           .arg(view.width()).arg(view.height());
+        }
+        return cut;
+    }
+
+    // On a school projector's 1024 x 768 a level-4 question shows its
+    // table and its answer boxes side by side, with nothing to scroll
+    // across, whatever pixel the round asks about: with one-digit values,
+    // and with three-digit ones, whose table is wider.
+    void atAProjectorAPracticeQuestionFits_data()
+    {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<PracticeLevel>("asked");
+        for (const auto &[name, level] : {std::pair("one channel", PracticeLevel::OneChannel),
+                                          std::pair("point effect", PracticeLevel::PointEffect),
+                                          std::pair("colours", PracticeLevel::ColoursAndDots),
+                                          std::pair("edge lines", PracticeLevel::EdgeLines),
+                                          std::pair("erosion", PracticeLevel::ErosionOnePass),
+                                          std::pair("deep erosion", PracticeLevel::ErosionDeep)}) {
+            QTest::addRow("%s, one digit", name) << 0 << level;
+            QTest::addRow("%s, three digits", name) << 100 << level;
+        }
+    }
+    void atAProjectorAPracticeQuestionFits()
+    {
+        QFETCH(int, least);
+        QFETCH(PracticeLevel, asked);
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        QVERIFY(program->importPicture(makePicture(30, 22, [least](int x, int y) {
+            const int span = least ? 150 : 10;
+            return PackedColour(least + x * 7 % span + (least + y * 5 % span) * 256 + (least + x * y % span) * 65536);
+        })));
+        click(form1->sidePanelButton);
+        auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
+        QVERIFY(practice);
+        clickTab(practice);
+        auto *level = practice->findChild<QComboBox *>(QStringLiteral("practiceLevel"));
+        {
+            for (int round = 0; round < 4; ++round) {
+                if (practice->round())
+                    click(practice->findChild<QPushButton *>(QStringLiteral("practiceNext")));
+                if (!practice->round() || practice->round()->finished()) {
+                    level->setCurrentIndex(int(asked));
+                    click(practice->findChild<QPushButton *>(QStringLiteral("practiceStart")));
+                }
+                QVERIFY(practice->round());
+                QCoreApplication::processEvents();
+                const QStringList cut = outOfView(practice);
+                // Not yet: erosion's table (its cells say what the pass
+                // renewed) and the boxes are wider than a 300 pixel panel.
+                for (const char *row : {"erosion, one digit", "erosion, three digits", "deep erosion, one digit",
+                                        "deep erosion, three digits"})
+                    QEXPECT_FAIL(row, "erosion's table and its boxes are wider than a 300 pixel panel", Abort);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("level %1, question %2: ").arg(int(asked)).arg(round)
+                                                   + cut.join(QStringLiteral("; "))));
+                // The table and the first answer box side by side.
+                auto *grid = practice->findChild<QLabel *>(QStringLiteral("practiceGrid"));
+                auto *box = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer0"));
+                QVERIFY(grid->isVisible() && box->isVisible());
+                QVERIFY(box->mapTo(practice, QPoint(0, 0)).x() > grid->mapTo(practice, QPoint(grid->width(), 0)).x());
+                QVERIFY(box->mapTo(practice, QPoint(0, 0)).y() < grid->mapTo(practice, QPoint(0, grid->height())).y());
+            }
+        }
+    }
+
+    // The laboratory with two grids at 1024 x 768: every control in view.
+    void atAProjectorTheLaboratoryFits()
+    {
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        QVERIFY(program->importPicture(makePicture(30, 22, [](int x, int y) { return PackedColour(x * 8 + y * 11 * 256); })));
+        click(form1->sidePanelButton);
+        clickTab(&laboratory());
+        click(laboratory().secondGridOn);
+        QCoreApplication::processEvents();
+        const QStringList cut = outOfView(&laboratory());
+        QEXPECT_FAIL("", "the panel is 384 pixels high at 1024 x 768; the laboratory with two grids needs about 620", Abort);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
     // A pin opens the lesson panel while the teacher points at the pixel:
