@@ -4,7 +4,9 @@
 #include "effects/pointeffects.h"
 #include "core/sourcetext.h"
 
+#include <chrono>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 // A step of the working, kept only when the steps are asked for: a check of
@@ -52,11 +54,40 @@ RunWorking::~RunWorking() = default;
 
 void RunWorking::prepare() const
 {
+    if (making_.valid()) {
+        kept_ = making_.get();
+        return;
+    }
     const EffectPreparation preparation = describe(inputs_.effect).prepare;
     if (preparation && !prepared_) {
         prepared_ = true;
-        kept_ = preparation(inputs_, runSettings(inputs_), workspace_);
+        if (const EffectMaking making = preparation(inputs_, runSettings(inputs_), workspace_))
+            kept_ = making();
     }
+}
+
+void RunWorking::prepareInBackground() const
+{
+    const EffectPreparation preparation = describe(inputs_.effect).prepare;
+    if (!preparation || prepared_)
+        return;
+    prepared_ = true;
+    EffectMaking making = preparation(inputs_, runSettings(inputs_), workspace_);
+    if (!making)
+        return;
+    try {
+        making_ = std::async(std::launch::async, making);
+    } catch (const std::system_error &) {
+        // No thread to be had: made here, now.
+        kept_ = making();
+    }
+}
+
+bool RunWorking::prepared() const
+{
+    if (making_.valid())
+        return making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return prepared_ || !describe(inputs_.effect).prepare;
 }
 
 PixelWorking RunWorking::at(int x, int y, Words words) const
