@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -60,8 +61,9 @@ using EffectWorking = PixelWorking (*)(const WorkingAt &at);
 // made before the first pixel's; null when there is nothing such. It takes
 // from the workspace at once what it needs and hands back the making, which
 // reads nothing else and may run on another thread; null when nothing is to
-// be made.
-using EffectMaking = std::function<std::unique_ptr<RunKept>()>;
+// be made. The making is called once; it gives up soon after `letGo` is
+// set, with nothing.
+using EffectMaking = std::function<std::unique_ptr<RunKept>(const std::atomic<bool> &letGo)>;
 using EffectPreparation = EffectMaking (*)(const RunInputs &inputs, const RunSettings &settings,
                                            const ImageWorkspace &workspace);
 // The run's steps at the pace of a lesson, made as they are shown.

@@ -113,6 +113,16 @@ namespace {
 // Erosion runs kept this deep at most: each pass keeps a copy of the grids.
 constexpr int kDeepestHistory = 32;
 
+// Thrown between two passes to give a making up once it is let go.
+struct LetGo
+{
+};
+void giveUpIfLetGo(const std::atomic<bool> &letGo)
+{
+    if (letGo.load(std::memory_order_relaxed))
+        throw LetGo{};
+}
+
 // What the passes are made from: the stored channels copied into grids, and
 // the picture's extent; the workspace itself is not read again.
 struct PicturesGrids
@@ -126,7 +136,8 @@ struct PicturesGrids
 // erosionRule, in its order, with nothing drawn; the mean of four channels
 // rounded ties to even and the sliders' shift as erosion's fast path takes
 // them (shown equal to the rule there).
-std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, PicturesGrids &picture, double n)
+std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, PicturesGrids &picture, double n,
+                                                 const std::atomic<bool> &letGo)
 {
     auto history = std::make_unique<ErosionHistory>();
     ErosionDraws &draws = history->draws.emplace();
@@ -159,6 +170,7 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, Pi
     draws.passes = int(std::floor(n));
     draws.written.reserve(std::size_t(draws.passes));
     for (int pass = 1; pass <= draws.passes; ++pass) {
+        giveUpIfLetGo(letGo);
         const double k = pass;
         for (std::size_t i = 0; i < across; ++i) {
             right[i] = toIndex(draws.across[i] + k);
@@ -222,21 +234,23 @@ bool leavesInnerRegion(float genislik, float yukseklik, double n)
     return n >= 1 && n + 1 <= genislik - n && n + 1 <= yukseklik - n;
 }
 
-std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, PicturesGrids picture, double n)
+std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, PicturesGrids picture, double n,
+                                               const std::atomic<bool> &letGo)
 {
     if (!leavesInnerRegion(picture.genislik, picture.yukseklik, n))
         return nullptr;
     if (n != std::floor(n) || n > kDeepestHistory)
-        return erosionDrawsKept(settings, picture, n);
+        return erosionDrawsKept(settings, picture, n, letGo);
     auto history = std::make_unique<ErosionHistory>();
     history->depth = int(n);
     history->lastX = int(picture.genislik);
     history->lastY = int(picture.yukseklik);
     if (float(history->lastX) != picture.genislik || float(history->lastY) != picture.yukseklik)
-        return erosionDrawsKept(settings, picture, n);
+        return erosionDrawsKept(settings, picture, n, letGo);
     // The passes work in place on the copy, which nothing else reads.
     ErosionGrids &grids = picture.copied;
     const auto keep = [&](int) {
+        giveUpIfLetGo(letGo);
         std::vector<std::array<std::uint8_t, 3>> cells(std::size_t(history->lastX + 1) * (history->lastY + 1));
         for (int x = 0; x <= history->lastX; ++x) {
             // Within the grids: every extent the fast passes take lies in them.
@@ -251,7 +265,7 @@ std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, Pict
     keep(0);
     // Declined before any pass: the copy is as it was taken.
     if (!erosionGridPassesFast(settings, picture.genislik, picture.yukseklik, grids, n, keep))
-        return erosionDrawsKept(settings, picture, n);
+        return erosionDrawsKept(settings, picture, n, letGo);
     return history;
 }
 
@@ -513,8 +527,12 @@ EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &setting
     // The copy is taken now; the passes, the longer part, wherever the making runs.
     auto picture = std::make_shared<PicturesGrids>(PicturesGrids{ErosionGrids(), workspace.genislik, workspace.yukseklik});
     copyIntoGrids(workspace, picture->copied);
-    return [settings, picture, n]() -> std::unique_ptr<RunKept> {
-        return erosionHistory(settings, std::move(*picture), n);
+    return [settings, picture, n](const std::atomic<bool> &letGo) -> std::unique_ptr<RunKept> {
+        try {
+            return erosionHistory(settings, std::move(*picture), n, letGo);
+        } catch (const LetGo &) {
+            return nullptr;
+        }
     };
 }
 

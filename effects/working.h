@@ -6,6 +6,7 @@
 #include "effects/effects.h"
 #include "effects/workingsteps.h"
 
+#include <atomic>
 #include <cstdint>
 #include <array>
 #include <future>
@@ -133,7 +134,9 @@ private:
     // What the effect's preparation made, made at the first pixel asked for.
     mutable std::unique_ptr<RunKept> kept_;
     mutable bool prepared_ = false;
-    // Being made on its own thread; waited for on the way out as well.
+    // Being made on its own thread; let go on the way out, to give up
+    // within one pass without the window waiting for it.
+    mutable std::shared_ptr<std::atomic<bool>> letGo_;
     mutable std::future<std::unique_ptr<RunKept>> making_;
 };
 

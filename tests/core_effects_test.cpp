@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -138,7 +139,10 @@ TEST(CoreEffects, ErosionsPassesMadeMeanwhileAreThoseOfThePictureAsked)
         meanwhile.prepareInBackground();
         // The picture changes before the making runs, and back after it.
         fillWorkspace(asked, kWidth, kHeight, otherColour);
-        const std::unique_ptr<RunKept> kept = making();
+        const std::atomic<bool> held{false}, letGo{true};
+        // Let go, a making gives up with nothing made.
+        EXPECT_EQ(erosion.prepare(inputs, settings, asked)(letGo), nullptr);
+        const std::unique_ptr<RunKept> kept = making(held);
         fillWorkspace(asked, kWidth, kHeight, variedColour);
         ASSERT_TRUE(kept);
         int drawn = 0, differFromOther = 0;
@@ -170,9 +174,10 @@ TEST(CoreEffects, ErosionsPassesMadeMeanwhileAreThoseOfThePictureAsked)
     }
 }
 
-// A working let go while its passes are still being made waits for them
-// and goes: nothing is left running against a workspace that changes next.
-TEST(CoreEffects, AWorkingLetGoWhileItsPassesAreMadeWaitsForThem)
+// A working let go while its passes are still being made lets them go too:
+// they read nothing of the workspace, which changes next, and the next
+// working's passes are the next picture's.
+TEST(CoreEffects, AWorkingLetGoWhileItsPassesAreMadeLeavesTheNextOneRight)
 {
     ImageWorkspace workspace;
     fillWorkspace(workspace, 120, 110, variedColour);
