@@ -336,6 +336,28 @@ BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false, "3")->Unit(bench
 // The run itself, untimed, takes about 0.3 s at 15.5: a bounded count.
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5, true, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_15_5, false, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
+// How long the window is busy after "İşle" with the lesson panel open and
+// nothing pinned: the run, its paint and the events that follow it (what
+// the lens's first pin needs, where the window makes it).
+void pressIsleThenIdle(benchmark::State &state, const char *depth)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, depth);
+    form1.lesson().releasePin();
+    form1.showSidePanel(true);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        fillAsQtDraws();
+        form1.command1Click();
+        form1.Picture2->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK_CAPTURE(pressIsleThenIdle, 9_Erozyon_3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsleThenIdle, 9_Erozyon_16, "16")->Unit(benchmark::kMillisecond);
+
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_afterPasses, true, "3", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_afterPasses, false, "3", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5_afterPasses, true, "15.5", true)

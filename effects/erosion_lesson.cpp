@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -121,6 +122,30 @@ void giveUpIfLetGo(const std::atomic<bool> &letGo)
 {
     if (letGo.load(std::memory_order_relaxed))
         throw LetGo{};
+}
+
+// The grids of the last making, zeroed again, for the next one's copy: a
+// fresh 4 MB block would be faulted in page by page on the window's thread.
+std::mutex spareGuard;
+std::optional<ErosionGrids> spare;
+
+ErosionGrids spareGrids()
+{
+    const std::lock_guard lock(spareGuard);
+    if (!spare)
+        return ErosionGrids();
+    ErosionGrids grids = std::move(*spare);
+    spare.reset();
+    return grids;
+}
+
+// Zeroed where the making runs, as fresh grids are.
+void giveBack(ErosionGrids grids)
+{
+    for (int x = 0; x < ImageWorkspace::kSize; ++x)
+        std::fill_n(grids.column(x), ImageWorkspace::kSize, ErosionGrids::Cells{});
+    const std::lock_guard lock(spareGuard);
+    spare = std::move(grids);
 }
 
 // What the passes are made from: the stored channels copied into grids, and
@@ -234,7 +259,7 @@ bool leavesInnerRegion(float genislik, float yukseklik, double n)
     return n >= 1 && n + 1 <= genislik - n && n + 1 <= yukseklik - n;
 }
 
-std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, PicturesGrids picture, double n,
+std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, PicturesGrids &picture, double n,
                                                const std::atomic<bool> &letGo)
 {
     if (!leavesInnerRegion(picture.genislik, picture.yukseklik, n))
@@ -525,14 +550,16 @@ EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &setting
     if (!leavesInnerRegion(workspace.genislik, workspace.yukseklik, n))
         return nullptr;
     // The copy is taken now; the passes, the longer part, wherever the making runs.
-    auto picture = std::make_shared<PicturesGrids>(PicturesGrids{ErosionGrids(), workspace.genislik, workspace.yukseklik});
+    auto picture = std::make_shared<PicturesGrids>(PicturesGrids{spareGrids(), workspace.genislik, workspace.yukseklik});
     copyIntoGrids(workspace, picture->copied);
     return [settings, picture, n](const std::atomic<bool> &letGo) -> std::unique_ptr<RunKept> {
+        std::unique_ptr<RunKept> made;
         try {
-            return erosionHistory(settings, std::move(*picture), n, letGo);
+            made = erosionHistory(settings, *picture, n, letGo);
         } catch (const LetGo &) {
-            return nullptr;
         }
+        giveBack(std::move(picture->copied));
+        return made;
     };
 }
 
