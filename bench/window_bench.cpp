@@ -33,6 +33,8 @@
 #include <QTabWidget>
 #include <QRadioButton>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -304,9 +306,11 @@ void pinLensStoppedSlowRun(benchmark::State &state)
 BENCHMARK(pinLensStoppedSlowRun)->Unit(benchmark::kMillisecond);
 
 // The first pin after an erosion run, which needs the grids of every pass:
-// with the lesson panel open they are kept while the window is idle after
-// the run (as it is before any click can come); with it closed, at the pin.
-void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen, const char *depth)
+// they are made on a thread of their own from the end of the run, the
+// lesson panel open or closed. The pin comes at once after the run's events
+// (what is still being made is waited for), or, with `afterPasses`, once
+// they are made, as a hand on the mouse takes longer than that.
+void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen, const char *depth, bool afterPasses = false)
 {
     // Never destroyed: it must not outlive the application object at exit.
     static MainWindowWithPicture &program = *new MainWindowWithPicture;
@@ -319,6 +323,9 @@ void pinLensFirstAfterErosion(benchmark::State &state, bool panelOpen, const cha
         form1.showSidePanel(panelOpen);
         form1.command1Click();
         QApplication::processEvents();
+        if (afterPasses)
+            for (const RunWorking *working = form1.lesson().lastRunWorking(); working && !working->prepared();)
+                std::this_thread::sleep_for(std::chrono::microseconds(100));
         state.ResumeTiming();
         form1.lesson().pinPixel(QPoint(250, 250));
         form1.lesson().lensPanel()->repaint();
@@ -329,6 +336,36 @@ BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed, false, "3")->Unit(bench
 // The run itself, untimed, takes about 0.3 s at 15.5: a bounded count.
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5, true, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_15_5, false, "15.5")->Unit(benchmark::kMillisecond)->Iterations(20);
+// How long the window is busy after "İşle" with the lesson panel open and
+// nothing pinned: the run, its paint and the events that follow it (what
+// the lens's first pin needs, where the window makes it).
+void pressIsleThenIdle(benchmark::State &state, const char *depth)
+{
+    // Never destroyed: it must not outlive the application object at exit.
+    static MainWindowWithPicture &program = *new MainWindowWithPicture;
+    MainWindow &form1 = *program.form1;
+    chooseEffect(form1, Effect::Erosion, depth);
+    form1.lesson().releasePin();
+    form1.showSidePanel(true);
+    QApplication::processEvents();
+    for (auto _ : state) {
+        fillAsQtDraws();
+        form1.command1Click();
+        form1.Picture2->repaint();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK_CAPTURE(pressIsleThenIdle, 9_Erozyon_3, "3")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pressIsleThenIdle, 9_Erozyon_16, "16")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_afterPasses, true, "3", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_afterPasses, false, "3", true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5_afterPasses, true, "15.5", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_15_5_afterPasses, false, "15.5", true)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 // The histograms of a 501 x 501 picture and its processed photo, worked out
 // and painted, after "Pozitif" with brightness +50 (the cut end bars marked)

@@ -36,8 +36,8 @@ void blackWhiteRule(const RunSettings &settings, const ImageWorkspace &workspace
 // Its fast path (blackwhite_fast.cpp), where fastExtent lets it and all five
 // boxes are there: each column's stored planes reached once, each box's
 // column written straight as far down as the box reaches, and nothing where
-// the box ends, as PSet draws nothing there. False, having drawn nothing,
-// otherwise.
+// the box ends, as PSet draws nothing there; the pixels past every box are
+// not worked out at all. False, having drawn nothing, otherwise.
 bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
 
 // What the lens, slow motion and practice know of it (its table entry).

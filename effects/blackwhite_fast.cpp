@@ -14,7 +14,18 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
         fastExtent(workspace, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}, BoxReach::ClippedToEachBox);
     if (!extent)
         return false;
-    const int lastX = extent->lastX, lastY = extent->lastY;
+    // The boxes are smaller than the largest picture, and PSet draws nothing
+    // past their edges: the columns and rows beyond the widest and tallest
+    // box are passed over, as nothing of them would show.
+    int lastX = 0, lastY = 0;
+    for (const DrawTarget &target : boxes) {
+        const PictureSurface &box = *target.columns();
+        const int lastRow = std::min(extent->lastY, int(box.ScaleHeight()) - 1);
+        if (lastRow < 1)
+            continue;
+        lastX = std::max(lastX, std::min(extent->lastX, int(box.ScaleWidth()) - 1));
+        lastY = std::max(lastY, lastRow);
+    }
     const int shift[4] = {0, channelShift(settings, kRed), channelShift(settings, kGreen), channelShift(settings, kBlue)};
     constexpr int kStep = ImageWorkspace::kPlanes;
     for (int x = 1; x <= lastX; ++x) {
@@ -24,7 +35,7 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
         std::ptrdiff_t strides[5];
         for (int b = 0; b < 5; ++b) {
             PictureSurface &box = *boxes[b].columns();
-            lastRows[b] = std::min(lastY, int(box.ScaleHeight()) - 1);
+            lastRows[b] = std::min(extent->lastY, int(box.ScaleHeight()) - 1);
             columns[b] = lastRows[b] >= 1 ? box.columnForDrawing(x, lastRows[b]) : nullptr;
             strides[b] = box.pixelStride();
         }

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -56,9 +58,14 @@ using EffectStep = void (*)(const EffectRun &run);
 // How a run of the effect reached one pixel of its box, step by step.
 using EffectWorking = PixelWorking (*)(const WorkingAt &at);
 // What a run's workings need that the run makes once (erosion's passes),
-// made before the first pixel's; null when there is nothing such.
-using EffectPreparation = std::unique_ptr<RunKept> (*)(const RunInputs &inputs, const RunSettings &settings,
-                                                       const ImageWorkspace &workspace);
+// made before the first pixel's; null when there is nothing such. It takes
+// from the workspace at once what it needs and hands back the making, which
+// reads nothing else and may run on another thread; null when nothing is to
+// be made. The making is called once; it gives up soon after `letGo` is
+// set, with nothing.
+using EffectMaking = std::function<std::unique_ptr<RunKept>(const std::atomic<bool> &letGo)>;
+using EffectPreparation = EffectMaking (*)(const RunInputs &inputs, const RunSettings &settings,
+                                           const ImageWorkspace &workspace);
 // The run's steps at the pace of a lesson, made as they are shown.
 using EffectSlowSteps = std::unique_ptr<StepSource> (*)(const SlowRun &run);
 // The effect's loop as a few lines of pseudo-code.

@@ -69,6 +69,10 @@ bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, E
 // workspace and the depth.
 bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                            double n, const std::function<void(int k)> &afterPass);
+// The same for grids copied from a workspace of extent genislik x yukseklik,
+// the workspace itself not read: for passes made on another thread.
+bool erosionGridPassesFast(const RunSettings &settings, float genislik, float yukseklik, ErosionGrids &grids, double n,
+                           const std::function<void(int k)> &afterPass);
 
 // Whether erosionFast takes depth n of the workspace drawn into `picture2`.
 bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget picture2);
@@ -82,7 +86,7 @@ bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &work
 // erosion_lesson.cpp): the passes a run keeps once for the workings of
 // its pixels, the working at one, the steps, the loop, and practice's
 // level, settings and grid.
-std::unique_ptr<RunKept> erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace);
+EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace);
 PixelWorking erosionWorkingAt(const WorkingAt &at);
 std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run);
 LoopListing erosionListing();

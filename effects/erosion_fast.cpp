@@ -121,10 +121,17 @@ void gridPasses(const RunSettings &settings, WholeExtent extent, ErosionGrids &g
 bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
                            double n, const std::function<void(int k)> &afterPass)
 {
-    // Nothing is drawn: the workspace alone decides.
-    const std::optional<WholeExtent> extent = fastExtent(workspace, {});
+    // Nothing is drawn: the workspace's extent alone decides.
+    return erosionGridPassesFast(settings, workspace.genislik, workspace.yukseklik, grids, n, afterPass);
+}
+
+bool erosionGridPassesFast(const RunSettings &settings, float genislik, float yukseklik, ErosionGrids &grids, double n,
+                           const std::function<void(int k)> &afterPass)
+{
+    const std::optional<WholeExtent> extent = wholeExtent(genislik, yukseklik);
     if (!extent || !wholeDepth(n))
         return false;
+    clearVectorState();
     gridPasses(settings, *extent, grids, int(n), afterPass);
     return true;
 }

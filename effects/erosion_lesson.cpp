@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <utility>
 
@@ -113,16 +114,59 @@ namespace {
 // Erosion runs kept this deep at most: each pass keeps a copy of the grids.
 constexpr int kDeepestHistory = 32;
 
+// Thrown between two passes to give a making up once it is let go.
+struct LetGo
+{
+};
+void giveUpIfLetGo(const std::atomic<bool> &letGo)
+{
+    if (letGo.load(std::memory_order_relaxed))
+        throw LetGo{};
+}
+
+// The grids of the last making, zeroed again, for the next one's copy: a
+// fresh 4 MB block would be faulted in page by page on the window's thread.
+std::mutex spareGuard;
+std::optional<ErosionGrids> spare;
+
+ErosionGrids spareGrids()
+{
+    const std::lock_guard lock(spareGuard);
+    if (!spare)
+        return ErosionGrids();
+    ErosionGrids grids = std::move(*spare);
+    spare.reset();
+    return grids;
+}
+
+// Zeroed where the making runs, as fresh grids are.
+void giveBack(ErosionGrids grids)
+{
+    for (int x = 0; x < ImageWorkspace::kSize; ++x)
+        std::fill_n(grids.column(x), ImageWorkspace::kSize, ErosionGrids::Cells{});
+    const std::lock_guard lock(spareGuard);
+    spare = std::move(grids);
+}
+
+// What the passes are made from: the stored channels copied into grids, and
+// the picture's extent; the workspace itself is not read again.
+struct PicturesGrids
+{
+    ErosionGrids copied;
+    float genislik, yukseklik;
+};
+
 // The passes by the rule's loops on the grids, every draw kept: for a depth
 // n >= 1 that leaves an inner region. The same reads and writes as
 // erosionRule, in its order, with nothing drawn; the mean of four channels
 // rounded ties to even and the sliders' shift as erosion's fast path takes
 // them (shown equal to the rule there).
-std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, const ImageWorkspace &workspace, double n)
+std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, PicturesGrids &picture, double n,
+                                                 const std::atomic<bool> &letGo)
 {
     auto history = std::make_unique<ErosionHistory>();
     ErosionDraws &draws = history->draws.emplace();
-    const double lastX = workspace.genislik - n, lastY = workspace.yukseklik - n;
+    const double lastX = picture.genislik - n, lastY = picture.yukseklik - n;
     for (double x = n + 1; x <= lastX; x += 1)
         draws.across.push_back(x);
     for (double y = n + 1; y <= lastY; y += 1)
@@ -131,8 +175,8 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, co
         draws.columnOf.push_back(toIndex(x));
     for (const double y : draws.down)
         draws.rowOf.push_back(toIndex(y));
-    ErosionGrids grids;
-    copyIntoGrids(workspace, grids);
+    // Worked on in place: the copy is this making's own.
+    ErosionGrids &grids = picture.copied;
     constexpr int kSize = ImageWorkspace::kSize;
     draws.copied.resize(std::size_t(kSize) * kSize);
     for (int x = 0; x < kSize; ++x) {
@@ -151,6 +195,7 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, co
     draws.passes = int(std::floor(n));
     draws.written.reserve(std::size_t(draws.passes));
     for (int pass = 1; pass <= draws.passes; ++pass) {
+        giveUpIfLetGo(letGo);
         const double k = pass;
         for (std::size_t i = 0; i < across; ++i) {
             right[i] = toIndex(draws.across[i] + k);
@@ -209,22 +254,28 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, co
 // The passes by erosion's fast path, each one's grids kept, for a whole
 // depth up to kDeepestHistory; any other depth that leaves an inner region
 // keeps its draws. Nothing when there is nothing to draw.
-std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, const ImageWorkspace &workspace,
-                                               double n)
+bool leavesInnerRegion(float genislik, float yukseklik, double n)
 {
-    if (!(n >= 1) || n + 1 > workspace.genislik - n || n + 1 > workspace.yukseklik - n)
+    return n >= 1 && n + 1 <= genislik - n && n + 1 <= yukseklik - n;
+}
+
+std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, PicturesGrids &picture, double n,
+                                               const std::atomic<bool> &letGo)
+{
+    if (!leavesInnerRegion(picture.genislik, picture.yukseklik, n))
         return nullptr;
     if (n != std::floor(n) || n > kDeepestHistory)
-        return erosionDrawsKept(settings, workspace, n);
+        return erosionDrawsKept(settings, picture, n, letGo);
     auto history = std::make_unique<ErosionHistory>();
     history->depth = int(n);
-    history->lastX = int(workspace.genislik);
-    history->lastY = int(workspace.yukseklik);
-    if (float(history->lastX) != workspace.genislik || float(history->lastY) != workspace.yukseklik)
-        return erosionDrawsKept(settings, workspace, n);
-    ErosionGrids grids;
-    copyIntoGrids(workspace, grids);
+    history->lastX = int(picture.genislik);
+    history->lastY = int(picture.yukseklik);
+    if (float(history->lastX) != picture.genislik || float(history->lastY) != picture.yukseklik)
+        return erosionDrawsKept(settings, picture, n, letGo);
+    // The passes work in place on the copy, which nothing else reads.
+    ErosionGrids &grids = picture.copied;
     const auto keep = [&](int) {
+        giveUpIfLetGo(letGo);
         std::vector<std::array<std::uint8_t, 3>> cells(std::size_t(history->lastX + 1) * (history->lastY + 1));
         for (int x = 0; x <= history->lastX; ++x) {
             // Within the grids: every extent the fast passes take lies in them.
@@ -237,8 +288,9 @@ std::unique_ptr<ErosionHistory> erosionHistory(const RunSettings &settings, cons
         history->passes.push_back(std::move(cells));
     };
     keep(0);
-    if (!erosionGridPassesFast(settings, workspace, grids, n, keep))
-        return erosionDrawsKept(settings, workspace, n);
+    // Declined before any pass: the copy is as it was taken.
+    if (!erosionGridPassesFast(settings, picture.genislik, picture.yukseklik, grids, n, keep))
+        return erosionDrawsKept(settings, picture, n, letGo);
     return history;
 }
 
@@ -492,9 +544,23 @@ private:
 
 } // namespace
 
-std::unique_ptr<RunKept> erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace)
+EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace)
 {
-    return erosionHistory(settings, workspace, leadingNumber(inputs.erosionText));
+    const double n = leadingNumber(inputs.erosionText);
+    if (!leavesInnerRegion(workspace.genislik, workspace.yukseklik, n))
+        return nullptr;
+    // The copy is taken now; the passes, the longer part, wherever the making runs.
+    auto picture = std::make_shared<PicturesGrids>(PicturesGrids{spareGrids(), workspace.genislik, workspace.yukseklik});
+    copyIntoGrids(workspace, picture->copied);
+    return [settings, picture, n](const std::atomic<bool> &letGo) -> std::unique_ptr<RunKept> {
+        std::unique_ptr<RunKept> made;
+        try {
+            made = erosionHistory(settings, *picture, n, letGo);
+        } catch (const LetGo &) {
+        }
+        giveBack(std::move(picture->copied));
+        return made;
+    };
 }
 
 PixelWorking erosionWorkingAt(const WorkingAt &at)

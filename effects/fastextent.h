@@ -17,13 +17,17 @@ struct WholeExtent
     int lastX, lastY;
 };
 
-inline std::optional<WholeExtent> wholeExtent(const ImageWorkspace &workspace)
+inline std::optional<WholeExtent> wholeExtent(float width, float height)
 {
-    const float width = workspace.genislik, height = workspace.yukseklik;
     if (!(width >= 1 && height >= 1 && width <= ImageWorkspace::kLastIndex && height <= ImageWorkspace::kLastIndex)
         || width != std::floor(width) || height != std::floor(height))
         return std::nullopt;
     return WholeExtent{int(width), int(height)};
+}
+
+inline std::optional<WholeExtent> wholeExtent(const ImageWorkspace &workspace)
+{
+    return wholeExtent(workspace.genislik, workspace.yukseklik);
 }
 
 // How far the boxes a fast path writes into must reach.

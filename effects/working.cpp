@@ -4,8 +4,12 @@
 #include "effects/pointeffects.h"
 #include "core/sourcetext.h"
 
+#include <chrono>
+#include <mutex>
 #include <optional>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 // A step of the working, kept only when the steps are asked for: a check of
 // every pixel wants the numbers alone.
@@ -48,15 +52,68 @@ RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace,
 {
 }
 
-RunWorking::~RunWorking() = default;
+namespace {
+
+// Makings let go of while still running: each gives up within a pass, and
+// is waited for here, not by the window that let it go. Those done are
+// cleared at each new one; the rest at exit.
+void keepUntilGivenUp(std::future<std::unique_ptr<RunKept>> making)
+{
+    static std::mutex guard;
+    static std::vector<std::future<std::unique_ptr<RunKept>>> givingUp;
+    const std::lock_guard lock(guard);
+    std::erase_if(givingUp, [](const auto &f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    givingUp.push_back(std::move(making));
+}
+
+} // namespace
+
+RunWorking::~RunWorking()
+{
+    if (making_.valid()) {
+        *letGo_ = true;
+        keepUntilGivenUp(std::move(making_));
+    }
+}
 
 void RunWorking::prepare() const
 {
+    if (making_.valid()) {
+        kept_ = making_.get();
+        return;
+    }
     const EffectPreparation preparation = describe(inputs_.effect).prepare;
     if (preparation && !prepared_) {
         prepared_ = true;
-        kept_ = preparation(inputs_, runSettings(inputs_), workspace_);
+        const std::atomic<bool> never{false};
+        if (const EffectMaking making = preparation(inputs_, runSettings(inputs_), workspace_))
+            kept_ = making(never);
     }
+}
+
+void RunWorking::prepareInBackground() const
+{
+    const EffectPreparation preparation = describe(inputs_.effect).prepare;
+    if (!preparation || prepared_)
+        return;
+    prepared_ = true;
+    EffectMaking making = preparation(inputs_, runSettings(inputs_), workspace_);
+    if (!making)
+        return;
+    letGo_ = std::make_shared<std::atomic<bool>>(false);
+    try {
+        making_ = std::async(std::launch::async, [making, letGo = letGo_] { return making(*letGo); });
+    } catch (const std::system_error &) {
+        // No thread to be had: made here, now.
+        kept_ = making(*letGo_);
+    }
+}
+
+bool RunWorking::prepared() const
+{
+    if (making_.valid())
+        return making_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    return prepared_ || !describe(inputs_.effect).prepare;
 }
 
 PixelWorking RunWorking::at(int x, int y, Words words) const

@@ -6,8 +6,10 @@
 #include "effects/effects.h"
 #include "effects/workingsteps.h"
 
+#include <atomic>
 #include <cstdint>
 #include <array>
+#include <future>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -112,6 +114,13 @@ public:
     // Works out now what the first pixel would need (erosion's passes), so
     // that the first pixel asked for is as quick as the rest.
     void prepare() const;
+    // The same on a thread of its own: what it needs is taken from the
+    // workspace now, the rest is made meanwhile, and the first pixel asked
+    // for waits only for what is still being made. Where no thread can be
+    // started, the first pixel makes it as before.
+    void prepareInBackground() const;
+    // Whether what the first pixel needs is made (or nothing is to be made).
+    bool prepared() const;
 
     const RunInputs &inputs() const { return inputs_; }
 
@@ -125,6 +134,10 @@ private:
     // What the effect's preparation made, made at the first pixel asked for.
     mutable std::unique_ptr<RunKept> kept_;
     mutable bool prepared_ = false;
+    // Being made on its own thread; let go on the way out, to give up
+    // within one pass without the window waiting for it.
+    mutable std::shared_ptr<std::atomic<bool>> letGo_;
+    mutable std::future<std::unique_ptr<RunKept>> making_;
 };
 
 // The working of pixel (x, y) of the box a run with `inputs` draws into,

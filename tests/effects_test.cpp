@@ -1119,6 +1119,43 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
     }
 }
 
+TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfDifferentSizes)
+{
+    // The fast path leaves out what lies past the widest and the tallest
+    // box; here the five boxes differ, the widest or the tallest coming
+    // last, and some with no row or no column the run reaches.
+    using Outer = std::array<core::Size, 5>;
+    const Outer sets[] = {
+        {core::Size(70, 20), core::Size(30, 50), core::Size(10, 10), core::Size(1, 1), core::Size(45, 45)},
+        {core::Size(5, 70), core::Size(1, 60), core::Size(20, 3), core::Size(2, 2), core::Size(64, 8)},
+        {core::Size(1, 1), core::Size(1, 80), core::Size(90, 1), core::Size(3, 3), core::Size(2, 41)},
+        {core::Size(233, 161), core::Size(10, 10), core::Size(10, 10), core::Size(10, 10), core::Size(10, 10)},
+    };
+    const RunSettings settings = shiftedSettings();
+    ImageWorkspace workspace;
+    fillWithLeftovers(workspace, 60, 40);
+    for (const Outer &outer : sets) {
+        SCOPED_TRACE(testing::Message() << "first box " << outer[0].width() << "x" << outer[0].height());
+        QuietRunWindows fast(kBack, core::Size(1, 1), PictureSurface::Border::None),
+            rule(kBack, core::Size(1, 1), PictureSurface::Border::None);
+        for (int k = 0; k < 5; ++k)
+            for (QuietRunWindows *windows : {&fast, &rule})
+                windows->boxes[std::size_t(k)] = std::make_unique<PictureSurface>(
+                    outer[std::size_t(k)].width(), outer[std::size_t(k)].height(),
+                    PictureSurface::Settings{false, false, PictureSurface::Border::None}, kBack);
+        ASSERT_TRUE(blackWhiteFast(settings, workspace, drawTargets(fast.showBlackWhiteWindow())));
+        blackWhiteRule(settings, workspace, drawTargets(rule.showBlackWhiteWindow()));
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(k + 1);
+            EXPECT_TRUE(fast.boxes[std::size_t(k)]->Image() == rule.boxes[std::size_t(k)]->Image());
+        }
+        // Drawn where a box reaches past row and column 0: not all background.
+        const PictureSurface untouched(outer[4].width(), outer[4].height(),
+                                       {false, false, PictureSurface::Border::None}, kBack);
+        EXPECT_EQ(fast.boxes[4]->Image() == untouched.Image(), outer[4].width() < 2 || outer[4].height() < 2);
+    }
+}
+
 TEST(FastPaths, TheBlackAndWhiteFastPathDeclinesBoxesItCannotDrawStraight)
 {
     ImageWorkspace workspace;

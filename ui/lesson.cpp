@@ -25,7 +25,6 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, RunWindowSteps &runWindows,
@@ -239,13 +238,11 @@ void Lesson::runDrawn()
 {
     refreshLens();
     refreshHistograms();
-    // With the lens open and nothing pinned yet, what the first pin needs
-    // is worked out once the window is idle, after the result is painted.
-    if (shown_ && !pinned_)
-        QTimer::singleShot(0, this, [this] {
-            if (const RunWorking *working = lastRunWorking())
-                working->prepare();
-        });
+    // What the first pin needs (erosion's passes) is made on a thread of its
+    // own while the result is painted and the hand goes to the mouse, the
+    // lesson panel open or closed; the window waits for none of it.
+    if (const RunWorking *working = lastRunWorking())
+        working->prepareInBackground();
 }
 
 const StepIndex &Lesson::slowRunIndex()
