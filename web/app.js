@@ -72,6 +72,7 @@
     if (core) core._setLanguage(language === "en" ? 1 : 0);
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
+    if (core) showPracticeLevels();
   }
 
   // A text the core names (the effect table's captions and rules), the
@@ -178,6 +179,8 @@
     const imported = core._importPixels(at, picture.width, picture.height);
     core._free(at);
     if (!imported) return null;
+    // The core ended a round about the picture before.
+    if (practiceOn) showPracticeQuestion();
     return { box: picture, genislik: core._extentWidth(), yukseklik: core._extentHeight(),
              renk: core._renkCells() / 4, kanal: core._kanalCells() / 4 };
   }
@@ -937,6 +940,100 @@
     if (file) open(file.name, file);
   });
 
+
+  // Practice, as the desktop's "Alıştırma" asks it: the core makes the
+  // round, its questions, hints and checks, and says them in its words.
+  function showPracticeLevels() {
+    const chosen = $("practice-level").value;
+    const names = core.UTF8ToString(core._practiceLevelNames()).split("\n");
+    $("practice-level").replaceChildren(...names.map((name, k) => new Option(name, String(k + 1))));
+    if (chosen) $("practice-level").value = chosen;
+    if (!practiceOn) {
+      $("practice-title").textContent = word("practiceChoose");
+      $("practice-question").textContent = word("practiceAbout");
+    }
+  }
+  let practiceOn = false;
+  function practiceText(call, ...args) { return core.UTF8ToString(core["_" + call](...args)); }
+  function showPracticeQuestion() {
+    const asked = JSON.parse(practiceText("practiceQuestionNow"));
+    const answers = $("practice-answers");
+    answers.replaceChildren();
+    $("practice-grid").innerHTML = "";
+    practiceOn = asked !== null && !asked.end;
+    for (const id of ["practice-check", "practice-hint", "practice-next"]) $(id).disabled = !practiceOn;
+    if (!practiceOn) {
+      $("practice-title").textContent = asked && asked.end ? word("practiceEnd", asked.end.number) : word("practiceChoose");
+      $("practice-question").textContent = asked && asked.end ? "" : word("practiceAbout");
+      return;
+    }
+    $("practice-title").textContent = asked.title;
+    // The effect, its settings and the question, as the panel writes them.
+    const effect = catalogue.effects.find((e) => e.option === asked.option);
+    const name = document.createElement("b");
+    name.textContent = coreWord("Effect", effect.caption);
+    $("practice-question").replaceChildren(name, " (" + asked.settings + ")", document.createElement("br"), asked.question);
+    $("practice-grid").innerHTML = practiceText("practiceGrid");
+    $("practice-hints").replaceChildren();
+    asked.boxes.forEach((caption, k) => {
+      const label = document.createElement("label");
+      const input = document.createElement("input");
+      input.type = "number";
+      input.inputMode = "numeric";
+      input.id = "practice-answer-" + k;
+      input.min = caption === "x" || caption === "y" ? "1" : "0";
+      input.max = caption === "x" || caption === "y" ? "501" : "255";
+      input.step = "1";
+      input.setAttribute("aria-describedby", "practice-question");
+      input.addEventListener("keydown", (event) => { if (event.key === "Enter") checkPractice(); });
+      label.append(caption + " ", input);
+      answers.append(label);
+    });
+  }
+  function practiceFeedback(text) { $("practice-feedback").textContent = text; }
+  // A new round's number is made from `drawn`, by default drawn as the panel draws it (100 … 999).
+  function startPractice(drawn = 100 + Math.floor(Math.random() * 900)) {
+    if (!core) return;
+    const level = Number($("practice-level").value);
+    const questions = core._practiceStart(level, drawn, 5);
+    practiceFeedback(questions > 0 ? "" : word("practiceNone"));
+    showPracticeQuestion();
+  }
+  function checkPractice() {
+    if (!practiceOn) return;
+    const given = [0, 1, 2].map((k) => {
+      const input = $("practice-answer-" + k);
+      return input ? Math.trunc(Number(input.value) || 0) : 0;
+    });
+    core._practiceCheck(...given);
+    practiceFeedback(practiceText("practiceFeedback"));
+  }
+  // A hint joins the ones above, which a screen reader hears as they come;
+  // the feedback stays, but for the words that all hints are out.
+  function practiceHint() {
+    if (!practiceOn) return;
+    const hint = practiceText("practiceHint");
+    if (!hint.includes("\n")) {
+      practiceFeedback(hint);
+      return;
+    }
+    const given = document.createElement("p");
+    given.textContent = hint;
+    $("practice-hints").append(given);
+  }
+  // The previous question's answer, when it was not found, is the feedback.
+  function nextPractice() {
+    if (!practiceOn) return;
+    const before = practiceText("practiceNext");
+    showPracticeQuestion();
+    practiceFeedback(before);
+    if (practiceOn) $("practice-answer-0").focus();
+  }
+  $("practice-start").addEventListener("click", () => startPractice());
+  $("practice-check").addEventListener("click", checkPractice);
+  $("practice-hint").addEventListener("click", practiceHint);
+  $("practice-next").addEventListener("click", nextPractice);
+
   buildSamples();
   applyLanguage();
   slowControls();
@@ -960,7 +1057,7 @@
     // The working's English, for the core's words.
     for (const [key, english] of Object.entries(words.en)) {
       const [context, turkish] = key.split("|");
-      if (turkish !== undefined && context === "PixelWorking")
+      if (turkish !== undefined && ["Effect", "PixelWorking", "Practice", "PracticePanel"].includes(context))
         core.ccall("setWord", null, ["string", "string", "string"], [context, turkish, english]);
     }
     buildEffects();
@@ -1042,5 +1139,15 @@
     // The values the zoom last wrote in the pixels: [x, y, text] each.
     pixelValues: () => drawnValues,
     language: () => language,
+    // Practice: a round of `level` from the drawn number given (as the panel
+    // makes one), the current question, and the feedback the page shows.
+    startPractice: (level, drawn) => {
+      $("practice-level").value = String(level);
+      startPractice(drawn);
+      return JSON.parse(practiceText("practiceQuestionNow"));
+    },
+    practiceQuestionJson: () => practiceText("practiceQuestionNow"),
+    practiceFeedback: () => $("practice-feedback").textContent,
+    practiceHints: () => [...$("practice-hints").children].map((p) => p.textContent).join("\n\n"),
   };
 })();

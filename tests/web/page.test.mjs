@@ -12,6 +12,7 @@
 //   GORUNTU_TOPLU    the batch renderer
 //   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
 //   GORUNTU_WORKING_WORDS the desktop's working of a processed pixel (working_words.cpp)
+//   GORUNTU_PRACTICE_WORDS the desktop's practice panel on a round (practice_words.cpp)
 //   GORUNTU_SAMPLES  the sample pictures the program's build drew
 //   GORUNTU_CHROMIUM the browser
 import { after, before, describe, test } from "node:test";
@@ -28,6 +29,7 @@ const site = process.env.GORUNTU_SITE;
 const toplu = process.env.GORUNTU_TOPLU;
 const pixelWords = process.env.GORUNTU_PIXEL_WORDS;
 const workingWords = process.env.GORUNTU_WORKING_WORDS;
+const practiceWords = process.env.GORUNTU_PRACTICE_WORDS;
 const samplesDir = process.env.GORUNTU_SAMPLES;
 const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
 const pageUrl = pathToFileURL(join(site, "index.html")).href;
@@ -759,6 +761,115 @@ describe("the effects", () => {
       assert.ok(desktop.length >= 1 && desktop[0] !== "", what + ": the desktop says something");
       assert.deepEqual(said, desktop, what);
     }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
+  });
+});
+
+describe("practice", () => {
+  // The panel's question is HTML (the effect in bold, a line break): its text, as the page's element reads.
+  const textOf = (html) => html.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
+    .replace(/&amp;/g, "&");
+  // What the boxes shown take for a right answer, from the answer the round holds.
+  // Forms: 0 one channel, 1 red green blue, 2 a grey, 3 a source pixel's x and y.
+  const rightBoxes = ({ form, channel }, answer) => [[answer[channel]], answer, [answer[0]], answer.slice(0, 2)][form];
+  // A round per level, in both languages: each question answered wrong, then
+  // with a hint right, and on (the third left after its hint); the last
+  // question's hints all taken, and one more.
+  const rounds = [
+    { lang: "tr", sample: "sekiller.bmp", level: 1, drawn: 123 },
+    { lang: "en", sample: "renk-cemberi.gif", level: 2, drawn: 456 },
+    { lang: "tr", sample: "gecisler.bmp", level: 3, drawn: 789 },
+    { lang: "en", sample: "sekiller.bmp", level: 4, drawn: 321 },
+    { lang: "tr", sample: "yazi.gif", level: 5, drawn: 654 },
+    { lang: "en", sample: "sekiller.bmp", level: 6, drawn: 987 },
+  ];
+  test("a question answered wrong and right on the page says what the desktop's panel says", { timeout: 120000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, level, drawn } of rounds) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} level ${level}`;
+      await page.bringToFront(); // a tab in the background takes no clicks
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      const first = await page.evaluate((l, d) => self.goruntu.startPractice(l, d), level, drawn);
+      assert.ok(first && first.count === 5, what + ": a round of five questions");
+      const desktopRun = (steps) => JSON.parse(execFileSync(practiceWords, [lang, join(samplesDir, sample), String(first.number), ...steps],
+        { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8", stdio: ["ignore", "pipe", "ignore"] }));
+      const { answers } = desktopRun([]);
+      assert.equal(answers.length, 5, what);
+      // The page's steps, as a student takes them, and the panel's the same steps.
+      const steps = [];
+      const seen = [];
+      const look = async () => seen.push(await page.evaluate(() => ({
+        title: document.getElementById("practice-title").textContent,
+        question: document.getElementById("practice-question").textContent,
+        feedback: self.goruntu.practiceFeedback(), hints: self.goruntu.practiceHints() })));
+      const type = async (numbers) => {
+        for (const [k, n] of numbers.entries()) {
+          const box = `#practice-answer-${k}`;
+          await page.click(box, { clickCount: 3 });
+          await page.keyboard.press("Backspace");
+          await page.type(box, String(n));
+        }
+        steps.push("check=" + numbers.join(","));
+      };
+      await look();
+      for (let q = 0; q < 5; ++q) {
+        const asked = await page.evaluate(() => JSON.parse(self.goruntu.practiceQuestionJson()));
+        const boxes = await page.$$eval("#practice-answers input", (inputs) => inputs.map((i) => ({
+          type: i.type, inputMode: i.inputMode, label: i.closest("label") ? i.closest("label").textContent.trim() : "" })));
+        assert.deepEqual(boxes.map((b) => b.label), asked.boxes, what + ": each box has its caption");
+        assert.ok(boxes.every((b) => b.type === "number" && b.inputMode === "numeric"), what + ": number boxes for a tablet's keyboard");
+        const right = rightBoxes(asked, answers[q]);
+        assert.equal(right.length, asked.boxes.length, what);
+        const wrong = [right[0] < 255 ? right[0] + 1 : right[0] - 1, ...right.slice(1)];
+        await type(wrong);
+        await page.click("#practice-check");
+        await look();
+        await page.click("#practice-hint");
+        steps.push("hint");
+        await look();
+        // The third question left unanswered: "Sonraki" then says its answer.
+        if (q !== 2) {
+          await type(right);
+          await page.keyboard.press("Enter"); // Enter in a box checks, as "Kontrol et"
+          await look();
+        }
+        if (q === 4) {
+          for (let h = 0; h < 3; ++h) { // two more than the first, then the words that all are given
+            await page.click("#practice-hint");
+            steps.push("hint");
+            await look();
+          }
+        }
+        await page.click("#practice-next");
+        steps.push("next");
+        await look();
+      }
+      const desktop = desktopRun(steps).seen;
+      assert.equal(seen.length, desktop.length, what);
+      for (const [k, step] of desktop.entries()) {
+        const at = `${what}, after ${k === 0 ? "the start" : steps[k - 1]} (step ${k})`;
+        assert.equal(seen[k].title, step.title, at + ": title");
+        assert.equal(seen[k].question, textOf(step.question), at + ": question");
+        assert.equal(seen[k].feedback, step.feedback, at + ": feedback");
+        assert.equal(seen[k].hints, step.hints, at + ": hints");
+      }
+      // The wrong answer was said wrong and the right one right: the two feedbacks differ, the right one names the number.
+      assert.notEqual(seen[1].feedback, seen[3].feedback, what);
+      assert.ok(seen[1].feedback.split("\n").length >= 2, what + ": a wrong answer is said number by number");
+      assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true, what + ": the round is over");
+    }
+    // A new picture ends the round, as on the desktop.
+    const { page } = pages.tr;
+    await page.evaluate(() => self.goruntu.startPractice(1, 500));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), false);
+    await page.evaluate(() => self.goruntu.openSample("gecisler.bmp"));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true);
+    assert.equal(await page.evaluate(() => document.getElementById("practice-feedback").getAttribute("aria-live")), "polite");
     for (const lang of ["tr", "en"]) {
       assert.deepEqual(pages[lang].errors, []);
       await pages[lang].page.close();
