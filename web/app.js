@@ -464,6 +464,43 @@
     return text ? text.split("\n") : [];
   }
 
+  // The desktop lens's marks over the grid for the last run at the pinned
+  // pixel: each cell the rule reads framed by its role, with its note and,
+  // for a screen reader, its role in words; the line under the grid; for
+  // erosion the pass shown.
+  const kRoles = ["roleRead", "roleFootprint", "roleSource", "roleRenewed"];
+  function markLens(table) {
+    const channel = Number($("lens-channel").value);
+    const text = core.UTF8ToString(core._lensMaskText(lens.x, lens.y, channel, lens.pass || 0));
+    const mask = text ? JSON.parse(text) : { cells: [], caption: "", passes: 0, pass: 0 };
+    const rows = table.tBodies[0].rows;
+    for (const m of mask.cells) {
+      const dx = m.x - lens.x, dy = m.y - lens.y;
+      if (Math.abs(dx) > kLensRadius || Math.abs(dy) > kLensRadius) continue;
+      const cell = rows[dy + kLensRadius].cells[dx + kLensRadius + 1];
+      cell.classList.add("mask-" + m.role);
+      cell.dataset.role = String(m.role);
+      const role = document.createElement("span");
+      role.className = "role";
+      role.textContent = word(kRoles[m.role]) + ": ";
+      cell.prepend(role);
+      if (m.note) {
+        const note = document.createElement("span");
+        note.className = "note";
+        note.textContent = m.note;
+        cell.append(note);
+      }
+    }
+    $("lens-mask-caption").textContent = mask.caption;
+    const passes = $("lens-pass");
+    passes.hidden = $("lens-pass-label").hidden = mask.passes <= 1;
+    $("lens-pass-label").textContent = word(mask.countsDraws ? "maskDraw" : "maskPass");
+    if (mask.passes > 1) {
+      passes.replaceChildren(...Array.from({ length: mask.passes }, (_, k) => new Option(String(k + 1), String(k + 1))));
+      passes.value = String(Math.max(1, mask.pass));
+    }
+  }
+
   function showLens() {
     const { x, y } = lens;
     const table = $("lens");
@@ -497,7 +534,9 @@
     table.append(thead, tbody);
     table.hidden = false;
     $("working-label").hidden = false;
+    $("lens-mask").hidden = !lens.processed;
     if (lens.processed) {
+      markLens(table);
       const lines = workingLinesAt(x, y);
       const list = document.createElement("ol");
       list.id = "working-steps";
@@ -525,6 +564,14 @@
     status.textContent = $("working").firstChild.textContent;
     lastStatus = null;
   }
+
+  $("lens-channel").addEventListener("change", () => { if (lens && lens.processed) showLens(); });
+  $("lens-pass").addEventListener("change", () => {
+    if (lens && lens.processed) {
+      lens.pass = Number($("lens-pass").value);
+      showLens();
+    }
+  });
 
   function pin(x, y, processedPhoto = false) {
     if (!box.rgba) return;
@@ -1101,6 +1148,30 @@
     // The lens on the processed photo, and the working's lines it shows.
     pinProcessed: (x, y) => pin(x, y, true),
     workingSteps: () => [...document.querySelectorAll("#working-steps li")].map((li) => li.textContent),
+    // The lens's marks as shown: each marked cell's place, role, note and
+    // text, and the line under the grid; for `channel` and erosion's `pass`
+    // when given, chosen as a student chooses them.
+    lensMarks: (channel, pass) => {
+      if (channel !== undefined) {
+        $("lens-channel").value = String(channel);
+        $("lens-channel").dispatchEvent(new Event("change"));
+      }
+      if (pass !== undefined && !$("lens-pass").hidden) {
+        $("lens-pass").value = String(pass);
+        $("lens-pass").dispatchEvent(new Event("change"));
+      }
+      const rows = $("lens").tBodies[0].rows;
+      const marks = [];
+      for (let dy = -kLensRadius; dy <= kLensRadius; ++dy)
+        for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
+          const cell = rows[dy + kLensRadius].cells[dx + kLensRadius + 1];
+          if (cell.dataset.role === undefined) continue;
+          const note = cell.querySelector(".note");
+          marks.push({ x: lens.x + dx, y: lens.y + dy, role: Number(cell.dataset.role), note: note ? note.textContent : "",
+                       text: cell.textContent });
+        }
+      return { marks, caption: $("lens-mask-caption").textContent, passes: $("lens-pass").hidden ? 1 : $("lens-pass").options.length };
+    },
     // The effect table as the page read it from the core.
     catalogue: () => catalogue,
     // Chooses option button `option`, sets the settings given ({ mosaic,

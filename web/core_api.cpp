@@ -341,6 +341,35 @@ EMSCRIPTEN_KEEPALIVE const char *workingLines(int x, int y)
     return workingText.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE const char *lensMaskText(int x, int y, int channel, int pass)
+{
+    const Lesson &at = lesson();
+    workingText.clear();
+    if (!at.ran)
+        return workingText.c_str();
+    const LensMask mask = lensMask(pixelWorking(*at.ran, *at.workspace, x, y), channel, pass);
+    std::string &out = workingText;
+    out = "{\"cells\":[";
+    for (std::size_t k = 0; k < mask.cells.size(); ++k) {
+        const MaskCell &cell = mask.cells[k];
+        if (k > 0)
+            out += ',';
+        out += "{\"x\":" + std::to_string(cell.at.x()) + ",\"y\":" + std::to_string(cell.at.y())
+               + ",\"role\":" + std::to_string(int(cell.role)) + ",\"note\":";
+        addJsonString(out, cell.note);
+        out += '}';
+    }
+    out += "],\"caption\":";
+    addJsonString(out, mask.caption);
+    out += ",\"strength\":" + (mask.strength ? std::to_string(*mask.strength) : std::string("null"))
+           + ",\"threshold\":" + std::to_string(mask.threshold) + ",\"arrowFrom\":"
+           + (mask.arrowFrom ? "[" + std::to_string(mask.arrowFrom->x()) + "," + std::to_string(mask.arrowFrom->y()) + "]"
+                             : std::string("null"))
+           + ",\"passes\":" + std::to_string(mask.passes) + ",\"pass\":" + std::to_string(mask.pass)
+           + ",\"countsDraws\":" + (mask.countsDraws ? "true" : "false") + "}";
+    return out.c_str();
+}
+
 EMSCRIPTEN_KEEPALIVE int practiceStart(int level, unsigned drawn, int count)
 {
     const Lesson &at = lesson();

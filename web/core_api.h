@@ -76,6 +76,13 @@ void setWord(const char *context, const char *turkish, const char *english);
 // How the last run (runEffect) reached pixel (x, y) of its box, step by
 // step, in the desktop's words, a line a step; "" before any run.
 const char *workingLines(int x, int y);
+// What the desktop's lens draws over its grid for that working: channel
+// 0 red, 1 green, 2 blue, and for erosion the pass (1 on, 0 the last). JSON:
+// the cells the rule reads (x, y, role: 0 read, 1 the frosted glass's dot,
+// 2 the source, 3 renewed in this pass; the note), the line under the grid,
+// edge lines' strength and threshold, the source pixel and the passes;
+// "" before any run.
+const char *lensMaskText(int x, int y, int channel, int pass);
 
 // Practice, as the desktop's practice panel asks it: a round of `count`
 // questions at `level` (1..6) on the last import, its number made from

@@ -768,6 +768,55 @@ describe("the effects", () => {
   });
 });
 
+describe("the lens's marks", () => {
+  // Each: the run, the pixel, the channel and for erosion the pass the lens shows.
+  const marked = [
+    { lang: "tr", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2" }, channel: 0, pass: 1 },
+    { lang: "en", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2" }, channel: 2, pass: 2 },
+    { lang: "tr", sample: "yazi.gif", option: 9, x: 5, y: 6, settings: { erosion: "1,5" }, channel: 1, pass: 1 },
+    { lang: "en", sample: "sekiller.bmp", option: 8, x: 30, y: 40, settings: { brightness: -60 }, channel: 1 },
+    { lang: "tr", sample: "renk-cemberi.gif", option: 5, x: 60, y: 70, settings: { mosaic: "3" }, channel: 0 },
+    { lang: "en", sample: "sekiller.bmp", option: 4, x: 80, y: 5, settings: {}, channel: 0 },
+    { lang: "tr", sample: "gecisler.bmp", option: 3, x: 33, y: 60, settings: {}, channel: 1 },
+    // A point effect reads the pixel alone, and the lens marks nothing.
+    { lang: "en", sample: "gecisler.bmp", option: 1, x: 33, y: 20, settings: { red: 40 }, channel: 0, none: true },
+  ];
+  const roleWords = { tr: ["hesabın okuduğu hücre", "buzlu camın noktası", "okunan ya da kaynak piksel", "bu geçişte yenilenmiş komşu"],
+                      en: ["a cell the working reads", "the frosted glass's dot", "the pixel read or the source",
+                           "a neighbour renewed in this pass"] };
+  test("the cells the rule reads, as the desktop's lens marks them, each saying its role", { timeout: 90000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, option, x, y, settings, channel, pass, none } of marked) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} option ${option} (${x}, ${y}) channel ${channel} pass ${pass}`;
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+      await page.evaluate((px, py) => self.goruntu.pinProcessed(px, py), x, y);
+      const shown = await page.evaluate((c, p) => self.goruntu.lensMarks(c, p), channel, pass);
+      const args = [lang, join(samplesDir, sample), String(option), String(x), String(y),
+                    ...Object.entries({ ...kDefaults, ...settings }).map(([k, v]) => `${k}=${v}`), `mask=${channel}/${pass || 0}`];
+      const lines = execFileSync(workingWords, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                                                       stdio: ["ignore", "pipe", "ignore"] }).replace(/\n$/, "").split("\n");
+      const caption = lines.slice(lines.indexOf("--") + 1).join("\n");
+      const desktop = lines.slice(0, lines.indexOf("--")).map((line) => {
+        const [mx, my, role, ...note] = line.split(" ");
+        return { x: Number(mx), y: Number(my), role: Number(role), note: note.join(" ") };
+      }).filter((m) => Math.abs(m.x - x) <= 2 && Math.abs(m.y - y) <= 2);
+      const order = (a, b) => a.x - b.x || a.y - b.y;
+      assert.equal(desktop.length === 0, none === true, what + ": the desktop marks a cell, or none for a point effect");
+      assert.deepEqual(shown.marks.map(({ x: mx, y: my, role, note }) => ({ x: mx, y: my, role, note })).sort(order), desktop.sort(order), what);
+      assert.equal(shown.caption, caption, what + ": the line under the grid");
+      for (const m of shown.marks) assert.ok(m.text.startsWith(roleWords[lang][m.role] + ": "), `${what}: (${m.x}, ${m.y}) says its role`);
+      if (settings.erosion === "2") assert.equal(shown.passes, 2, what + ": the passes to choose from");
+    }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
+  });
+});
+
 describe("practice", () => {
   // The panel's question is HTML (the effect in bold, a line break): its text, as the page's element reads.
   const textOf = (html) => html.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
