@@ -420,7 +420,7 @@ EMSCRIPTEN_KEEPALIVE const char *practiceQuestionNow()
     else
         labels << panelWords("Kırmızı") << panelWords("Yeşil") << panelWords("Mavi");
     out += ",\"boxes\":[";
-    for (std::size_t k = 0; k < labels.size(); ++k) {
+    for (int k = 0; k < int(labels.size()); ++k) {
         if (k > 0)
             out += ',';
         addJsonString(out, labels[k]);
@@ -464,7 +464,7 @@ EMSCRIPTEN_KEEPALIVE const char *practiceHint()
         return practiceText.c_str();
     const int taken = practiceRound->takeHint();
     const QStringList hints = practiceHints(practiceRound->question());
-    if (taken < 1 || std::size_t(taken) > hints.size()) {
+    if (taken < 1 || taken > int(hints.size())) {
         practiceText = panelWords("Bütün ipuçları verildi.").toStdString();
         return practiceText.c_str();
     }
