@@ -73,6 +73,7 @@
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
     if (core) showPracticeLevels();
+    if (practiceOn) showPracticeQuestion(true);
   }
 
   // A text the core names (the effect table's captions and rules), the
@@ -1002,9 +1003,16 @@
   }
   let practiceOn = false;
   function practiceText(call, ...args) { return core.UTF8ToString(core["_" + call](...args)); }
-  function showPracticeQuestion() {
+  // With `inNewLanguage` the question stays as it is, its words said again:
+  // the numbers typed, the feedback and the hints given are kept.
+  function showPracticeQuestion(inNewLanguage = false) {
     const asked = JSON.parse(practiceText("practiceQuestionNow"));
     const answers = $("practice-answers");
+    if (inNewLanguage && asked && !asked.end) {
+      practiceWords(asked);
+      [...answers.querySelectorAll("label")].forEach((label, k) => { label.firstChild.textContent = asked.boxes[k] + " "; });
+      return;
+    }
     answers.replaceChildren();
     $("practice-grid").innerHTML = "";
     practiceOn = asked !== null && !asked.end;
@@ -1014,13 +1022,7 @@
       $("practice-question").textContent = asked && asked.end ? "" : word("practiceAbout");
       return;
     }
-    $("practice-title").textContent = asked.title;
-    // The effect, its settings and the question, as the panel writes them.
-    const effect = catalogue.effects.find((e) => e.option === asked.option);
-    const name = document.createElement("b");
-    name.textContent = coreWord("Effect", effect.caption);
-    $("practice-question").replaceChildren(name, " (" + asked.settings + ")", document.createElement("br"), asked.question);
-    $("practice-grid").innerHTML = practiceText("practiceGrid");
+    practiceWords(asked);
     $("practice-hints").replaceChildren();
     asked.boxes.forEach((caption, k) => {
       const label = document.createElement("label");
@@ -1036,6 +1038,16 @@
       label.append(caption + " ", input);
       answers.append(label);
     });
+  }
+  // The question's title, effect, settings, question and grid.
+  function practiceWords(asked) {
+    $("practice-title").textContent = asked.title;
+    // The effect, its settings and the question, as the panel writes them.
+    const effect = catalogue.effects.find((e) => e.option === asked.option);
+    const name = document.createElement("b");
+    name.textContent = coreWord("Effect", effect.caption);
+    $("practice-question").replaceChildren(name, " (" + asked.settings + ")", document.createElement("br"), asked.question);
+    $("practice-grid").innerHTML = practiceText("practiceGrid");
   }
   function practiceFeedback(text) { $("practice-feedback").textContent = text; }
   // A new round's number is made from `drawn`, by default drawn as the panel draws it (100 … 999).

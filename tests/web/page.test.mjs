@@ -912,8 +912,20 @@ describe("practice", () => {
       assert.ok(seen[1].feedback.split("\n").length >= 2, what + ": a wrong answer is said number by number");
       assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true, what + ": the round is over");
     }
-    // A new picture ends the round, as on the desktop.
+    // The language changed in the middle of a question: its words in the other, the number typed kept.
     const { page } = pages.tr;
+    await page.bringToFront();
+    const asked = await page.evaluate(() => self.goruntu.startPractice(2, 404));
+    await page.type("#practice-answer-0", "12");
+    await page.click("#language");
+    const english = JSON.parse(execFileSync(practiceWords, ["en", join(samplesDir, await page.evaluate(() => self.goruntu.capture().name)),
+      String(asked.number)], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                               stdio: ["ignore", "pipe", "ignore"] })).seen[0];
+    assert.equal(await page.evaluate(() => document.getElementById("practice-title").textContent), english.title);
+    assert.equal(await page.evaluate(() => document.getElementById("practice-question").textContent), textOf(english.question));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-answer-0").value), "12");
+    await page.click("#language");
+    // A new picture ends the round, as on the desktop.
     await page.evaluate(() => self.goruntu.startPractice(1, 500));
     assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), false);
     await page.evaluate(() => self.goruntu.openSample("gecisler.bmp"));
