@@ -16,6 +16,7 @@ set(GORUNTU_CORE_SOURCES
   workspace/workspace.h workspace/workspace.cpp
   workspace/digits.h workspace/digits.cpp
   workspace/digits_fast.h
+  workspace/pixelloop.h
   workspace/pictureimport.h workspace/pictureimport.cpp
   workspace/vectorstate.h workspace/vectorstate.cpp
 )
@@ -27,8 +28,9 @@ set(GORUNTU_CORE_EFFECTS_SOURCES
   effects/leadingnumber.h effects/leadingnumber.cpp
   effects/difference.h effects/difference.cpp
   effects/effect.h effects/effecttable.cpp effects/effectlists.h effects/effectlists.cpp
-  effects/effects.h
-  effects/run.cpp
+  effects/effects.h effects/runinputs.h effects/runwindows.h effects/adjustedchannels.h
+  effects/frostedglassdots.h effects/erosiongrids.h effects/erosiongrids.cpp
+  effects/run.h effects/run.cpp
   effects/pointeffects.h effects/pointeffects.cpp effects/pointeffects_fast.cpp
   effects/colourrange.h effects/colourrange.cpp effects/colourrange_fast.cpp
   effects/blackwhite.h effects/blackwhite.cpp effects/blackwhite_fast.cpp
@@ -42,4 +44,5 @@ set(GORUNTU_CORE_EFFECTS_SOURCES
   effects/stepindex.h effects/stepindex.cpp
   effects/laboratory.h effects/laboratory.cpp effects/laboratory_fast.cpp
   effects/laboratoryworking.h effects/laboratoryworking.cpp
+  effects/lenssquare.h effects/lenssquare.cpp
 )

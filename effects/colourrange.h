@@ -17,6 +17,12 @@ bool colourRangeFast(const RunSettings &settings, const ImageWorkspace &workspac
 // How "Renk aralığı" judges a pixel: its adjusted channels, and which of
 // them (0 red, 1 green, 2 blue) lie within the bounds, both included. The
 // test is made after the sliders, so they move pixels into and out of the range.
+// Whether a channel value lies in the colour range, both bounds included.
+inline bool inColourRange(const RunSettings &settings, int v)
+{
+    return v >= settings.lowerBound && v <= settings.upperBound;
+}
+
 struct ColourRangePixel
 {
     AdjustedChannels adjusted;

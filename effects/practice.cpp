@@ -5,6 +5,7 @@
 #include "effects/erosion.h"
 #include "effects/leadingnumber.h"
 #include "effects/working.h"
+#include "workspace/pixelloop.h"
 
 #include <algorithm>
 #include <cmath>
@@ -342,13 +343,13 @@ std::optional<PracticeQuestion> practiceQuestion(const ImageWorkspace &workspace
         // black ones apart, so that half the questions are about an edge.
         std::vector<core::Point> drawn, black;
         drawn.reserve(std::size_t(lastX) * std::size_t(lastY));
-        for (int x = 1; x <= lastX; ++x)
-            for (int y = 1; y <= lastY; ++y)
-                if (run.drew(x, y)) {
-                    drawn.push_back({x, y});
-                    if (practice.asksAboutBlack && run.box.Point(x, y) == 0)
-                        black.push_back({x, y});
-                }
+        forEachPixel(float(lastX), float(lastY), [&](int x, int y) {
+            if (run.drew(x, y)) {
+                drawn.push_back({x, y});
+                if (practice.asksAboutBlack && run.box.Point(x, y) == 0)
+                    black.push_back({x, y});
+            }
+        });
         if (drawn.empty()) {
             if (settings)
                 return std::nullopt;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: the Görüntü İşleme developers
 #include "effects/practiceround.h"
 
+#include "workspace/pixelloop.h"
 #include "workspace/workspace.h"
 
 #include <algorithm>
@@ -51,10 +52,10 @@ std::uint32_t workspaceHash(const ImageWorkspace &workspace)
     const int lastY = int(std::clamp(workspace.yukseklik, 0.0f, float(ImageWorkspace::kLastIndex)));
     mix(std::uint32_t(lastX));
     mix(std::uint32_t(lastY));
-    for (int x = 1; x <= lastX; ++x)
-        for (int y = 1; y <= lastY; ++y)
-            for (const int c : {kRed, kGreen, kBlue})
-                mix(std::uint32_t(workspace.kanal(x, y, c)));
+    forEachPixel(float(lastX), float(lastY), [&](int x, int y) {
+        for (const int c : {kRed, kGreen, kBlue})
+            mix(std::uint32_t(workspace.kanal(x, y, c)));
+    });
     return hash;
 }
 

@@ -5,56 +5,22 @@
 // The workings, the loop listings and the lens in the user's language, for
 // the windows and the batch program: the core works them out as numbers and
 // the program's own texts, and only these put them into words (context
-// "PixelWorking"), through the translation and the user's locale.
+// "PixelWorking"), through the translation and the user's locale. The
+// lens mask and the listings have files of their own (lensmask.h,
+// listingwords.h), included here for the windows that show all three.
 
 #include "effects/working.h"
 #include "effects/workingsteps.h"
-
-#include "core/geometry.h"
+#include "effects/lensmask.h"
+#include "effects/listingwords.h"
 
 #include <QString>
 #include <QStringList>
-#include <cstdint>
-#include <optional>
-#include <vector>
 
 // A step in the user's language, its parts left out.
 QString wordsOf(const WorkingStep &step);
 // Every step of a working in words, each part after the step it belongs to.
 QStringList wordsOf(const PixelWorking &working);
-
-// A listing's lines in the user's language.
-QStringList listingWords(const LoopListing &listing);
-
-// What the lens draws over its grid for a working, one channel (0 red,
-// 1 green, 2 blue) and, for erosion, one pass (1 on; 0 the last): the
-// cells the rule reads with a short note each (a weight and a product, a
-// value read), how each is read, and a line under the grid. Its numbers are
-// the working's; the lens draws it and works nothing out.
-struct MaskCell
-{
-    enum class Role : std::uint8_t { Read, Footprint, Source, Renewed };
-    core::Point at;
-    Role role = Role::Read;
-    QString note;
-};
-struct LensMask
-{
-    std::vector<MaskCell> cells;
-    // Under the grid: the sum, the mean, the test, in one line or two.
-    QString caption;
-    // Edge lines' strength, with its threshold: drawn as a bar.
-    std::optional<int> strength;
-    int threshold = 75;
-    // Upside down and mirror: the pixel the colour comes from.
-    std::optional<core::Point> arrowFrom;
-    // Erosion: the passes there are, and the one shown.
-    int passes = 0, pass = 0;
-    // A depth with a fraction may draw the pixel more than once in a pass:
-    // `passes` and `pass` count its draws then, not the run's passes.
-    bool countsDraws = false;
-};
-LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
 
 // The colour range's bounds as every text writes them, in the user's
 // locale: "[100; 180,5]" with a decimal comma, "[100, 180.5]" with a point.

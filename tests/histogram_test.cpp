@@ -4,6 +4,7 @@
 // the whole picture, the stored values the colour range keeps, the values
 // the sliders cut at 0 and 255; and the difference view's picture.
 
+#include "effects/colourrange.h"
 #include "effects/difference.h"
 #include "effects/histogram.h"
 #include "effects_fixtures.h"

@@ -4,6 +4,7 @@
 
 #include "effects/effectwords.h"
 #include "effects/working.h"
+#include "effects/lenssquare.h"
 #include "effects/laboratorywords.h"
 #include "surface/picturesurface.h"
 #include "surface/qtpicture.h"
@@ -42,8 +43,6 @@ namespace {
 // The working's lines of the short view.
 constexpr int kSummary = 2;
 
-// The largest square the lens shows: 7 x 7, erosion's cross at depth 3.
-constexpr int kWidestRadius = 3;
 // A cell is as wide as the panel lets the square be, up to this; it was
 // 40 x 28 with 9 px digits, unreadable from the back of a classroom.
 constexpr int kWidestCell = 200, kNarrowestCell = 30;
@@ -886,10 +885,6 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     if (imported && sources.working && sources.importPass == 0)
         pixel = sources.stop ? sources.working->at(at.x(), at.y(), *sources.stop) : sources.working->at(at.x(), at.y());
 
-    // The square covers the effect's reach, within the widest the lens shows;
-    // a flip's source is drawn with its arrow, at the edge when beyond it.
-    int radius = 2;
-    bool reachBeyond = false;
     // Erosion: the pass chosen stays while the same pixel is shown; another
     // pixel opens at the last pass, whose colour is drawn.
     int pass = shownWorking_ && at == shownAt_ ? passChoice->value() : 0;
@@ -911,60 +906,35 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
     const LensMask mask = pixel        ? lensMask(*pixel, maskChannel(), pass)
                           : laboratory ? laboratoryLensMask(laboratory->working, maskChannel())
                                        : LensMask{};
-    if (pixel)
-        for (const core::Point p : pixel->reach) {
-            if (mask.arrowFrom && p == *mask.arrowFrom)
-                continue;
-            const int distance = std::max(std::abs(p.x() - at.x()), std::abs(p.y() - at.y()));
-            radius = std::max(radius, std::min(distance, kWidestRadius));
-            reachBeyond = reachBeyond || distance > kWidestRadius;
-        }
+    // The square, each cell's values before and after and the arrow, as the
+    // core works them out for either working.
+    LensSquareSources gridSources;
+    gridSources.original = sources.original;
+    gridSources.processed = sources.processed;
+    gridSources.workspace = &workspace;
+    gridSources.imported = imported;
+    gridSources.importPass = sources.importPass;
+    gridSources.reach = pixel ? &pixel->reach : laboratory ? &laboratory->working.reach : nullptr;
+    gridSources.arrowFrom = mask.arrowFrom;
+    gridSources.laboratoryPicture = laboratory ? laboratory->picture : nullptr;
+    const LensSquare square = lensSquare(toPoint(at), gridSources);
+    const int radius = square.radius;
+    const bool reachBeyond = square.reachBeyond;
     std::vector<LensCell> cells;
-    for (int dy = -radius; dy <= radius; ++dy)
-        for (int dx = -radius; dx <= radius; ++dx) {
-            const QPoint p = at + QPoint(dx, dy);
-            LensCell cell;
-            // A slow import has captured the pixels before its own, in its order.
-            const bool reached = sources.importPass == 2
-                                 || (sources.importPass == 1
-                                     && (p.x() < at.x() || (p.x() == at.x() && p.y() <= at.y())));
-            if (sources.importPass != 0 && !reached) {
-                if (const PackedColour c = sources.original->Point(p.x(), p.y()); c != kNoPixel) {
-                    cell.before = LensCell::Before::NotCaptured;
-                    cell.beforeColour = c;
-                }
-            } else if (imported) {
-                // What the run reads: the workspace's cell, of this picture
-                // only where the import captured it.
-                if (ImageWorkspace::inBounds(p.x(), p.y())) {
-                    cell.before = workspace.captured(p.x(), p.y()) ? LensCell::Before::Captured : LensCell::Before::NotCaptured;
-                    cell.beforeColour = packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen),
-                                                   workspace.kanal(p.x(), p.y(), kBlue));
-                }
-                if (laboratory && laboratory->picture && laboratory->picture->holds(p.x(), p.y()))
-                    cell.beforeColour = packColour(laboratory->picture->value(p.x(), p.y(), 0), laboratory->picture->value(p.x(), p.y(), 1),
-                                                   laboratory->picture->value(p.x(), p.y(), 2));
-            } else if (const PackedColour c = sources.original->Point(p.x(), p.y()); c != kNoPixel) {
-                cell.before = LensCell::Before::NotCaptured;
-                cell.beforeColour = c;
-            }
-            if (const PackedColour c = sources.processed->Point(p.x(), p.y()); c != kNoPixel)
-                cell.after = c;
-            if (pixel)
-                cell.inReach = std::find(pixel->reach.begin(), pixel->reach.end(), toPoint(p)) != pixel->reach.end();
-            else if (laboratory)
-                cell.inReach = std::find(laboratory->working.reach.begin(), laboratory->working.reach.end(), toPoint(p))
-                               != laboratory->working.reach.end();
-            cells.push_back(cell);
-        }
-    std::optional<LensArrow> arrow;
-    if (mask.arrowFrom) {
-        const QPoint from = toQPoint(*mask.arrowFrom);
-        arrow = LensArrow{from - at,
-                          packColour(workspace.kanal(from.x(), from.y(), kRed), workspace.kanal(from.x(), from.y(), kGreen),
-                                     workspace.kanal(from.x(), from.y(), kBlue)),
-                          true};
+    cells.reserve(square.cells.size());
+    for (const LensSquareCell &made : square.cells) {
+        LensCell cell;
+        cell.before = made.before == LensSquareCell::Before::Captured      ? LensCell::Before::Captured
+                      : made.before == LensSquareCell::Before::NotCaptured ? LensCell::Before::NotCaptured
+                                                                         : LensCell::Before::Outside;
+        cell.beforeColour = made.beforeColour;
+        cell.after = made.after;
+        cell.inReach = made.inReach;
+        cells.push_back(cell);
     }
+    std::optional<LensArrow> arrow;
+    if (square.arrowOffset)
+        arrow = LensArrow{toQPoint(*square.arrowOffset), square.arrowColour, true};
     shownAt_ = at;
     shownWorking_ = pixel;
     shownLaboratory_.reset();

@@ -29,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -178,9 +179,11 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     for (PictureBox *photo : {Picture1, Picture2}) {
         connect(photo, &PictureBox::hovered, this, [this, photo](QPoint at) { photoHovered(at, photo == Picture2); });
         connect(photo, &PictureBox::left, pixelPanel, &PixelPanel::clearPixel);
+        connect(photo, &PictureBox::clicked, this, [this] { keepPhotosForPin(); });
         connect(photo, &PictureBox::clicked, lesson_, &Lesson::pinPixel);
         // By touch: a tap pins, a drag moves the pin, a pinch zooms.
         auto *touch = new PhotoTouch(*photo);
+        connect(touch, &PhotoTouch::pinAsked, this, [this] { keepPhotosForPin(); });
         connect(touch, &PhotoTouch::pinAsked, lesson_, &Lesson::pinPixel);
         connect(touch, &PhotoTouch::zoomAsked, this, [this](int step) { step > 0 ? zoomIn() : zoomOut(); });
     }
@@ -446,8 +449,18 @@ void MainWindow::buildPhotoView()
             [this] { setZoomChoice(1); });
 }
 
+void MainWindow::keepPhotosForPin()
+{
+    if (sidePanelShown_)
+        return;
+    const PhotoLayout now = layOutPhotos(layoutSizes());
+    kept_ = PhotoLayoutSizes::Kept{now.room, now.zoom, now.horizontal.shown};
+}
+
 void MainWindow::setZoomChoice(double zoom)
 {
+    // The user's zoom: the photos take the room the panel leaves them.
+    kept_.reset();
     fittedForRoom_ = false;
     // The picture point in the middle of the view stays there.
     const double before = Picture1->zoom();
@@ -494,6 +507,9 @@ PhotoLayoutSizes MainWindow::layoutSizes() const
     sizes.zoomChoice = zoomChoice_;
     sizes.scrollOffset = QPoint(photosHorizontal->value(), photosVertical->value());
     sizes.sidePanelShown = sidePanelShown_;
+    if (sidePanelShown_) {
+        sizes.kept = kept_;
+    }
     for (const auto &[control, designPosition] : belowPhotos_)
         sizes.belowPhotos |= QRect(designPosition, control->size());
     return sizes;
@@ -690,6 +706,8 @@ void MainWindow::showSidePanel(bool shown)
     if (shown == sidePanelShown_)
         return;
     sidePanelShown_ = shown;
+    if (!shown)
+        kept_.reset();
     // Closed, the histograms light no pixels: nothing would say why they are lit.
     if (!shown)
         lesson_->histogramPanel()->clearChoice();
@@ -709,8 +727,12 @@ void MainWindow::showSidePanel(bool shown)
     // The photos give the panel its room: a fitted picture fits again, and
     // the picture takes the zoom it would take if picked now, 1:1 where
     // that fits the room, unless the user chose one.
+    // Opened by a pin, they keep the room they had, and nothing moves.
     layOutAroundPhotos();
-    fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
+    if (!kept_)
+        fitToRoom(QSize(int(Picture1->surface().ScaleWidth()), int(Picture1->surface().ScaleHeight())));
+    if (shown)
+        sidePanel->raise();
     lesson_->setShown(shown);
     // Under the controls in a narrow window: scrolled into view as it opens.
     if (shown && !sidePanelFitsBeside(layoutSizes().viewport.width(), layoutSizes().scrollBarExtent))
@@ -720,6 +742,8 @@ void MainWindow::showSidePanel(bool shown)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
+    if (event->size() != event->oldSize())
+        kept_.reset();
     layOutAroundPhotos();
 }
 
@@ -747,6 +771,7 @@ void MainWindow::showLoadedPicture(const QImage &picture, const QString &fileNam
         return;
     Picture1->surface().setPicture(toPicture(picture));
     pickedName_ = fileName;
+    kept_.reset();
     fitToRoom(picture.size());
     pictureWaiting_ = true;
     notice(note);

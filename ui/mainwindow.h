@@ -170,6 +170,11 @@ private:
     // The design places the layout starts from, as the window was built.
     PhotoLayoutSizes design_;
     bool sidePanelShown_ = false;
+    // A pin is about to open the panel: the photos keep the room
+    // they have, until the user zooms, resizes the window, picks another
+    // picture or closes the panel.
+    void keepPhotosForPin();
+    std::optional<PhotoLayoutSizes::Kept> kept_;
     Lesson *lesson_;
     LaboratoryPanel *laboratoryPanel_ = nullptr;
     PracticePanel *practice_ = nullptr;

@@ -85,15 +85,31 @@ QSize atZoom(QSize size, double zoom)
 
 } // namespace
 
+namespace {
+
+PhotoLayout withoutKeeping(const PhotoLayoutSizes &sizes)
+{
+    PhotoLayoutSizes others = sizes;
+    others.kept.reset();
+    return layOutPhotos(others);
+}
+
+} // namespace
+
 PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
 {
+    // Too narrow a window has the panel under the controls, which moves
+    // nothing: the photos have nothing to keep.
+    if (sizes.kept && (!sizes.sidePanelShown || !sidePanelFitsBeside(sizes.viewport.width(), sizes.scrollBarExtent)))
+        return withoutKeeping(sizes);
     PhotoLayout layout;
     // Both photos at one zoom, each within the room; what does not fit is
     // reached with the shared scroll bars.
-    const QSize room = photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
+    const QSize room = sizes.kept ? sizes.kept->room
+                                  : photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
     layout.room = room;
     const QSize largest = sizes.original.expandedTo(sizes.processed).expandedTo(QSize(1, 1));
-    double zoom = sizes.zoomChoice;
+    double zoom = sizes.kept ? sizes.kept->zoom : sizes.zoomChoice;
     if (zoom == kFitZoom)
         zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
                           0.1, 64.0);
@@ -101,8 +117,58 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     const QSize zoomed = atZoom(largest, zoom);
     layout.originalShown = atZoom(sizes.original, zoom).boundedTo(room);
     layout.processedShown = atZoom(sizes.processed, zoom).boundedTo(room);
-    const QSize shown = layout.originalShown.expandedTo(layout.processedShown);
+
+    // The design places hold while the photos fit their room; a larger
+    // photo pushes the processed one to the right and the controls down.
+    const int gap = px(240);
+    const int barSize = sizes.scrollBarExtent;
+    const int processedLeft = std::max(px(6600), sizes.originalPlace.x() + layout.originalShown.width()
+                                                     + 2 * sizes.originalBorder + gap);
+    layout.processedLabel = QRect(QPoint(processedLeft, sizes.processedLabel.y()), sizes.processedLabel.size());
+    const QRect belowAtDesign = sizes.belowPhotos;
+    const int controlsTop = px(6120);
+    const int windowRight = sizes.viewport.width() - px(120);
+    // Kept photos: where the panel goes, and how much of the processed
+    // photo's right it takes when nothing else is free.
+    std::optional<int> keptPanelLeft;
+    bool keptCut = false;
+    if (sizes.kept && sizes.sidePanelShown) {
+        const int narrowest = sidePanelWidth(sizes.viewport.width());
+        const bool upright = zoomed.height() > std::max(layout.originalShown.height(), layout.processedShown.height());
+        const int shownRight = std::max(processedLeft + layout.processedShown.width() + 2 * sizes.processedBorder - 1
+                                            + (upright ? 3 + barSize : 0),
+                                        layout.processedLabel.right());
+        // Right of the controls the panel has the window's height.
+        const int rightOfControls = std::max(shownRight, belowAtDesign.right()) + 1 + gap;
+        if (windowRight - rightOfControls >= narrowest) {
+            keptPanelLeft = rightOfControls;
+        } else if (windowRight - (shownRight + 1 + gap) >= narrowest) {
+            keptPanelLeft = shownRight + 1 + gap;
+        } else {
+            keptPanelLeft = windowRight - narrowest;
+            keptCut = true;
+            // The processed photo and its upright bar end a gap before it.
+            const int processedRoom = *keptPanelLeft - gap - 3 - barSize - 2 * sizes.processedBorder - processedLeft;
+            // Too little of it would be left to show: the photos make room.
+            if (processedRoom < px(3375) / 2)
+                return withoutKeeping(sizes);
+            layout.processedShown.setWidth(std::clamp(processedRoom, 1, layout.processedShown.width()));
+            // The bar across it now needs takes its room from the photos'
+            // height: the controls under them stay where they are.
+            const bool across = zoomed.width() > std::min(layout.originalShown.width(), layout.processedShown.width());
+            if (across && !sizes.kept->acrossShown) {
+                const int less = 2 + barSize;
+                layout.originalShown.setHeight(std::max(1, layout.originalShown.height() - less));
+                layout.processedShown.setHeight(std::max(1, layout.processedShown.height() - less));
+            }
+        }
+    }
+
+    // The shared bars reach what the narrower photo leaves out; the wider
+    // one shows its own background past the picture's edge.
+    const QSize narrower = layout.originalShown.boundedTo(layout.processedShown);
     PhotoLayout::ScrollBar &horizontal = layout.horizontal, &vertical = layout.vertical;
+    const QSize shown = keptCut ? narrower : layout.originalShown.expandedTo(layout.processedShown);
     horizontal.maximum = std::max(0, zoomed.width() - shown.width());
     horizontal.pageStep = shown.width();
     horizontal.singleStep = std::max(1, int(zoom));
@@ -112,20 +178,14 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     layout.scrollOffset = QPoint(std::clamp(sizes.scrollOffset.x(), 0, horizontal.maximum),
                                  std::clamp(sizes.scrollOffset.y(), 0, vertical.maximum));
 
-    // The design places hold while the photos fit their room; a larger
-    // photo pushes the processed one to the right and the controls down.
-    const int gap = px(240);
     const QRect original(sizes.originalPlace,
                          layout.originalShown + QSize(2 * sizes.originalBorder, 2 * sizes.originalBorder));
-    const int processedLeft = std::max(px(6600), original.right() + 1 + gap);
     const QRect processed(QPoint(processedLeft, sizes.processedPlace.y()),
                           layout.processedShown + QSize(2 * sizes.processedBorder, 2 * sizes.processedBorder));
     layout.originalBox = original;
     layout.processedBox = processed;
-    layout.processedLabel = QRect(QPoint(processedLeft, sizes.processedLabel.y()), sizes.processedLabel.size());
 
     int photosBottom = std::max(original.bottom(), processed.bottom()) + 1;
-    const int barSize = sizes.scrollBarExtent;
     horizontal.shown = horizontal.maximum > 0;
     vertical.shown = vertical.maximum > 0;
     if (horizontal.shown) {
@@ -135,7 +195,6 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     if (vertical.shown)
         vertical.geometry = QRect(processed.right() + 3, processed.y(), barSize, std::max(original.height(), processed.height()));
 
-    const int controlsTop = px(6120);
     const int down = std::max(0, photosBottom + px(120) - controlsTop);
     layout.controlsDown = down;
     const QRect below = sizes.belowPhotos.translated(0, down);
@@ -161,10 +220,17 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
         const int left = right + 1 + gap;
         const int width = std::max(sidePanelWidth(sizes.viewport.width()), sizes.viewport.width() - px(120) - left);
         layout.sidePanel = QRect(left, top, width, height);
-        // Too narrow a window: under the controls, as wide as the window
-        // lets it be (leaving room for the upright scroll bar it brings)
-        // and a window high.
-        if (!sidePanelFitsBeside(sizes.viewport.width(), barSize)) {
+        if (keptPanelLeft) {
+            // Beside the kept photos, down to the controls; right of them,
+            // the window's height.
+            int keptHeight = controlsTop + down - px(120) - top;
+            if (*keptPanelLeft > controlsRight + gap)
+                keptHeight = std::max({keptHeight, controlsBottom - top, sizes.viewport.height() - px(120) - top});
+            layout.sidePanel = QRect(*keptPanelLeft, top, windowRight - *keptPanelLeft, keptHeight);
+        } else if (!sidePanelFitsBeside(sizes.viewport.width(), barSize)) {
+            // Too narrow a window: under the controls, as wide as the window
+            // lets it be (leaving room for the upright scroll bar it brings)
+            // and a window high.
             const int under = sizes.originalPlace.x();
             const int across = sizes.viewport.width() - under - px(480) - barSize;
             layout.sidePanel = QRect(under, below.bottom() + 1 + gap, std::max(sidePanelWidth(sizes.viewport.width()), across),

@@ -48,6 +48,18 @@ struct PhotoLayoutSizes
     // Where the shared scroll bars stand, in screen pixels of the zoomed picture.
     QPoint scrollOffset;
     bool sidePanelShown = false;
+    // While a pin has just opened the panel: the photos keep the zoom, the
+    // room and the places they had before it, and nothing moves under the
+    // pointer. The panel stands right of them where it fits; else the
+    // processed photo shows less on its right and the panel takes that.
+    struct Kept
+    {
+        QSize room;
+        double zoom = 1.0;
+        // Whether the shared scroll bar across was shown.
+        bool acrossShown = false;
+    };
+    std::optional<Kept> kept;
     // Everything below the photos, together, at its design place.
     QRect belowPhotos;
 

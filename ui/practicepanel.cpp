@@ -51,9 +51,18 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     auto *page = new QWidget;
     scroll->setWidget(page);
     auto *layout = new QVBoxLayout(page);
+    // Narrow margins: the table and the boxes beside it fit a 300 pixel panel.
+    layout->setContentsMargins(4, 4, 4, 4);
 
-    auto *form = new QFormLayout;
+    setup_ = new QWidget;
+    setup_->setObjectName(QStringLiteral("practiceSetup"));
+    auto *form = new QFormLayout(setup_);
+    form->setContentsMargins(0, 0, 0, 0);
+    // Labels over their boxes where the panel is narrow.
+    form->setRowWrapPolicy(QFormLayout::WrapLongRows);
     level_ = new QComboBox;
+    level_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    level_->setMinimumContentsLength(14);
     level_->setObjectName(QStringLiteral("practiceLevel"));
     level_->setAccessibleName(tr("Seviye"));
     for (int l = 0; l < kPracticeLevelCount; ++l)
@@ -80,11 +89,10 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     number_->setPlaceholderText(tr("boş: yeni bir tur"));
     number_->setToolTip(tr("Alıştırma no: bir turun numarası aynı resimde aynı soruları yeniden sorar"));
     form->addRow(tr("Alıştırma no"), number_);
-    layout->addLayout(form);
+    layout->addWidget(setup_);
     start_ = new QPushButton(tr("Başla"));
     start_->setObjectName(QStringLiteral("practiceStart"));
     start_->setToolTip(tr("Başla: yeni bir tur (ya da numarası yazılan turu) başlatır"));
-    layout->addWidget(start_);
 
     title_ = new QLabel;
     title_->setObjectName(QStringLiteral("practiceTitle"));
@@ -99,9 +107,13 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     grid_->setTextFormat(Qt::RichText);
     layout->addWidget(title_);
     layout->addWidget(question_);
-    layout->addWidget(grid_);
 
-    auto *answerRow = new QHBoxLayout;
+    // The table and the answer boxes side by side, one box under another:
+    // both in view at once in a narrow panel.
+    auto *questionRow = new QHBoxLayout;
+    questionRow->setSpacing(4);
+    questionRow->addWidget(grid_, 0, Qt::AlignTop);
+    auto *answerRow = new QVBoxLayout;
     for (std::size_t c = 0; c < answers_.size(); ++c) {
         answerLabels_[c] = new QLabel;
         answers_[c] = new QSpinBox;
@@ -113,7 +125,9 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
         answerRow->addWidget(answers_[c]);
     }
     answerRow->addStretch();
-    layout->addLayout(answerRow);
+    questionRow->addLayout(answerRow);
+    questionRow->addStretch();
+    layout->addLayout(questionRow);
 
     auto *buttons = new QHBoxLayout;
     check_ = new QPushButton(tr("Kontrol et"));
@@ -125,10 +139,15 @@ PracticePanel::PracticePanel(const ImageWorkspace &workspace, std::function<QStr
     check_->setToolTip(tr("Kontrol et: cevabınızı dener; yanlışsa yeniden deneyebilirsiniz"));
     hint_->setToolTip(tr("İpucu: önce kural, sonra bu pikselin formülü, en son bütün hesap"));
     next_->setToolTip(tr("Sonraki: bu soruyu bırakır, sıradakine geçer"));
+    // Narrower than the style's usual button where the panel is: the four
+    // stay in a row under the question, "Başla" last.
+    for (QPushButton *button : {check_, hint_, next_, start_})
+        button->setMinimumWidth(48);
     buttons->addWidget(check_);
     buttons->addWidget(hint_);
     buttons->addWidget(next_);
     buttons->addStretch();
+    buttons->addWidget(start_);
     layout->addLayout(buttons);
     feedback_ = new QLabel;
     feedback_->setObjectName(QStringLiteral("practiceFeedback"));
@@ -221,7 +240,9 @@ void PracticePanel::showQuestion()
     const bool asking = round_ && !round_->finished();
     for (QWidget *w : std::initializer_list<QWidget *>{check_, hint_, next_, answers_[0], answers_[1], answers_[2]})
         w->setEnabled(asking);
-    hints_->setVisible(asking);
+    // The hints' box takes room only once a hint is given.
+    hints_->setVisible(asking && !hints_->document()->isEmpty());
+    setup_->setVisible(!asking);
     emit pixelAsked(asking ? std::optional(toQPoint(round_->question().pixel)) : std::nullopt);
     if (!asking) {
         if (!round_) {
@@ -266,6 +287,7 @@ void PracticePanel::showQuestion()
         answers_[c]->setAccessibleDescription(practiceQuestionText(q));
     }
     hints_->clear();
+    hints_->hide();
     // A new question takes the keyboard to its first answer box. The focus
     // comes before the boxes are emptied: a screen reader that meets a
     // box's change first takes it for the focus and says only the number,
@@ -331,6 +353,7 @@ void PracticePanel::hintClick()
     else
         hints_->appendPlainText(tr("İpucu %1:").arg(round_->record().hintsUsed));
     hints_->appendPlainText(hint);
+    hints_->show();
     Announcer::announce(this, tr("İpucu %1:").arg(round_->record().hintsUsed) + u' ' + hint);
     hints_->appendPlainText(QString());
 }

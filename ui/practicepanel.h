@@ -72,6 +72,12 @@ private:
     std::unique_ptr<PracticeRound> round_;
     QString pictureName_;
 
+    // The round's settings, put away while a question is asked: the table
+
+    // and the boxes take the room in a short panel.
+
+    QWidget *setup_ = nullptr;
+
     QComboBox *level_;
     QCheckBox *mainWindowSettings_;
     QSpinBox *count_;

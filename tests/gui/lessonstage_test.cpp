@@ -18,6 +18,7 @@
 #include "ui/lesson.h"
 #include "ui/mainwindow.h"
 #include "ui/picturebox.h"
+#include "ui/practicepanel.h"
 #include "ui/slowmotion.h"
 
 #include <QDialog>
@@ -39,6 +40,8 @@
 #include <QAbstractSpinBox>
 #include <QWheelEvent>
 #include <functional>
+
+Q_DECLARE_METATYPE(PracticeLevel)
 
 namespace {
 
@@ -106,6 +109,186 @@ private:
     }
 
 private slots:
+    // Where the window shows the photos' corners, their captions and the
+    // controls under them: what the pointer may stand on. (The processed
+    // photo may show less on its right, and both less at the bottom, to
+    // give the panel and the bar across them room.)
+    QList<QRect> placesOnScreen()
+    {
+        QList<QRect> places;
+        for (QWidget *widget : std::initializer_list<QWidget *>{form1->Picture1, form1->Picture2})
+            places << QRect(widget->mapTo(form1, QPoint(0, 0)), QSize(1, 1));
+        for (QWidget *widget : std::initializer_list<QWidget *>{form1->Label2, form1->Command5, form1->Command1, form1->zoomBox})
+            places << QRect(widget->mapTo(form1, QPoint(0, 0)), widget->size());
+        return places;
+    }
+
+    // What of `page` the user works with is out of its scroll area's view,
+    // and whether the page scrolls across: empty where all of it is in view.
+    QStringList outOfView(QWidget *page)
+    {
+        auto *scroll = page->findChild<QScrollArea *>();
+        if (!scroll)
+            return {QStringLiteral("no scroll area")};
+        QStringList cut;
+        if (scroll->horizontalScrollBar()->isVisible())
+            cut << QStringLiteral("page %1 wide in a view of %2").arg(scroll->widget()->width()).arg(scroll->viewport()->width());
+        const QRect view(QPoint(0, 0), scroll->viewport()->size());
+        for (QWidget *control : scroll->widget()->findChildren<QWidget *>()) {
+            const bool worked = qobject_cast<QAbstractButton *>(control) || qobject_cast<QAbstractSpinBox *>(control)
+                                || qobject_cast<QComboBox *>(control) || qobject_cast<QLineEdit *>(control)
+                                || control->objectName() == QLatin1String("practiceGrid");
+            if (!worked || !control->isVisibleTo(page) || qobject_cast<QLineEdit *>(control->parentWidget())
+                || qobject_cast<QAbstractSpinBox *>(control->parentWidget()))
+                continue;
+            const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            if (!view.contains(at))
+                cut << QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
+                           .arg(control->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                           .arg(view.width()).arg(view.height());
+        }
+        return cut;
+    }
+
+    // On a school projector's 1024 x 768 a level-4 question shows its
+    // table and its answer boxes side by side, with nothing to scroll
+    // across, whatever pixel the round asks about: with one-digit values,
+    // and with three-digit ones, whose table is wider. (Erosion's tables,
+    // whose cells also say what the pass renewed, are often wider still.)
+    void atAProjectorAPracticeQuestionFits_data()
+    {
+        QTest::addColumn<int>("least");
+        QTest::addColumn<PracticeLevel>("asked");
+        for (const auto &[name, level] : {std::pair("one channel", PracticeLevel::OneChannel),
+                                          std::pair("point effect", PracticeLevel::PointEffect),
+                                          std::pair("colours", PracticeLevel::ColoursAndDots),
+                                          std::pair("edge lines", PracticeLevel::EdgeLines)}) {
+            QTest::addRow("%s, one digit", name) << 0 << level;
+            QTest::addRow("%s, three digits", name) << 100 << level;
+        }
+    }
+    void atAProjectorAPracticeQuestionFits()
+    {
+        QFETCH(int, least);
+        QFETCH(PracticeLevel, asked);
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        QVERIFY(program->importPicture(makePicture(30, 22, [least](int x, int y) {
+            const int span = least ? 150 : 10;
+            return PackedColour(least + x * 7 % span + (least + y * 5 % span) * 256 + (least + x * y % span) * 65536);
+        })));
+        click(form1->sidePanelButton);
+        auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
+        QVERIFY(practice);
+        clickTab(practice);
+        auto *level = practice->findChild<QComboBox *>(QStringLiteral("practiceLevel"));
+        {
+            for (int round = 0; round < 4; ++round) {
+                if (practice->round())
+                    click(practice->findChild<QPushButton *>(QStringLiteral("practiceNext")));
+                if (!practice->round() || practice->round()->finished()) {
+                    level->setCurrentIndex(int(asked));
+                    click(practice->findChild<QPushButton *>(QStringLiteral("practiceStart")));
+                }
+                QVERIFY(practice->round());
+                QCoreApplication::processEvents();
+                const QStringList cut = outOfView(practice);
+                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("level %1, question %2: ").arg(int(asked)).arg(round)
+                                                   + cut.join(QStringLiteral("; "))));
+                // The table and the first answer box side by side.
+                auto *grid = practice->findChild<QLabel *>(QStringLiteral("practiceGrid"));
+                auto *box = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer0"));
+                QVERIFY(grid->isVisible() && box->isVisible());
+                QVERIFY(box->mapTo(practice, QPoint(0, 0)).x() > grid->mapTo(practice, QPoint(grid->width(), 0)).x());
+                QVERIFY(box->mapTo(practice, QPoint(0, 0)).y() < grid->mapTo(practice, QPoint(0, grid->height())).y());
+            }
+        }
+    }
+
+    // The laboratory with two grids at 1024 x 768: every control in view.
+    void atAProjectorTheLaboratoryFits()
+    {
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        QVERIFY(program->importPicture(makePicture(30, 22, [](int x, int y) { return PackedColour(x * 8 + y * 11 * 256); })));
+        click(form1->sidePanelButton);
+        clickTab(&laboratory());
+        click(laboratory().secondGridOn);
+        QCoreApplication::processEvents();
+        const QStringList cut = outOfView(&laboratory());
+        QEXPECT_FAIL("", "the panel is 384 pixels high at 1024 x 768; the laboratory with two grids needs about 620", Abort);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // A pin opens the lesson panel while the teacher points at the pixel:
+    // nothing under the pointer moves, on a projector and on a board, for a
+    // picture shown at 1:1 and one fitted to the window, on either photo.
+    void aPinOpensThePanelWithoutMovingThePhotos_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<bool>("onProcessed");
+        // Where across the picture the pixel is, in quarters.
+        QTest::addColumn<int>("quarters");
+        for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
+            for (const QSize picture : {QSize(160, 120), QSize(400, 300), QSize(1200, 900)})
+                for (const auto &[onProcessed, quarters] : {std::pair(false, 3), std::pair(true, 1), std::pair(true, 3)})
+                    QTest::addRow("%dx%d %dx%d %s %d/4", screen.width(), screen.height(), picture.width(), picture.height(),
+                                  onProcessed ? "processed" : "original", quarters)
+                        << screen << picture << onProcessed << quarters;
+    }
+    void aPinOpensThePanelWithoutMovingThePhotos()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        QFETCH(bool, onProcessed);
+        QFETCH(int, quarters);
+        windowOnAScreenOf(form1, screen);
+        QVERIFY(program->importPicture(makePicture(picture.width(), picture.height(),
+                                                   [](int x, int y) { return PackedColour(x * 7 + y * 3 * 256); })));
+        QVERIFY(!form1->sidePanel->isVisible());
+        PictureBox *photo = onProcessed ? form1->Picture2 : form1->Picture1;
+        const QList<QRect> before = placesOnScreen();
+        const double zoom = photo->zoom();
+        // The pointer a quarter or three quarters across the photo, half-way down.
+        const QPoint where(photo->width() * quarters / 4, photo->height() / 2);
+        const std::optional<QPoint> pointed = photo->pixelAt(where);
+        QVERIFY(pointed);
+        const QPoint at = *pointed;
+        const QPoint pointer = photo->mapTo(form1, where);
+
+        QTest::mouseClick(photo, Qt::LeftButton, {}, where);
+        QCOMPARE(form1->lesson().pinnedPixel(), std::optional<QPoint>(at));
+        QVERIFY(form1->sidePanel->isVisible());
+        QCOMPARE(form1->sidePanel->currentWidget(), &lens());
+        QCOMPARE(placesOnScreen(), before);
+        QCOMPARE(photo->zoom(), zoom);
+        // Where this does not hold yet: at 1024 x 768 the processed photo
+        // of a wide picture gives the panel its right part.
+        QEXPECT_FAIL("1024x768 400x300 processed 3/4", "the processed photo shows less on its right", Abort);
+        QEXPECT_FAIL("1024x768 1200x900 processed 3/4", "the processed photo shows less on its right", Abort);
+        QCOMPARE(photo->pixelAt(photo->mapFrom(form1, pointer)), std::optional<QPoint>(at));
+        // The panel leaves the pixel pointed at in view, and the window
+        // does not scroll across to show it.
+        const QRect panel(form1->sidePanel->mapTo(form1, QPoint(0, 0)), form1->sidePanel->size());
+        QVERIFY2(!panel.contains(pointer), qPrintable(QStringLiteral("panel %1,%2 %3x%4 over the pointer")
+                                                          .arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        QCOMPARE(form1->childAt(pointer), photo);
+        auto *scroll = form1->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(panel.right() < scroll->viewport()->mapTo(form1, QPoint(scroll->viewport()->width(), 0)).x());
+        QVERIFY(panel.width() >= 300);
+        // A second pin changes nothing either.
+        QTest::mouseClick(photo, Qt::LeftButton, {}, where - QPoint(int(zoom), 0));
+        QCOMPARE(placesOnScreen(), before);
+
+        // Once the user zooms, the photos make room for the panel: it
+        // stands beside them, over neither.
+        form1->zoomOut();
+        const QRect besideNow(form1->sidePanel->mapTo(form1, QPoint(0, 0)), form1->sidePanel->size());
+        for (QWidget *shown : {static_cast<QWidget *>(form1->Picture1), static_cast<QWidget *>(form1->Picture2)})
+            QVERIFY(!besideNow.intersects(QRect(shown->mapTo(form1, QPoint(0, 0)), shown->size())));
+    }
+
     // The steps a teacher took to a crash at a classroom board: the lens in
     // large print with its details, erosion shown slowly and stopped, the
     // laboratory's absolute value drawn, a pixel pinned, then the lens's

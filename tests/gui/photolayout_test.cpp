@@ -275,6 +275,67 @@ private slots:
                          qPrintable(where + QStringLiteral(": canvas ") + text(QRect(QPoint(), layout.canvas))));
             }
     }
+    // A pin opens the panel while the pointer is on a photo: the photos
+    // keep their zoom, their places and the place of the controls under
+    // them, and the panel covers none of it, nor needs the window scrolled.
+    void aPinOpensThePanelWhereNothingMoves_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QSize>("picture");
+        for (const QSize screen : {QSize(1024, 768), QSize(1280, 720), QSize(1366, 768), QSize(1600, 900),
+                                   QSize(1920, 1080), QSize(2560, 1440)})
+            for (const QSize picture : {QSize(3, 2), QSize(160, 120), QSize(400, 300), QSize(501, 501), QSize(500, 100),
+                                        QSize(100, 500), QSize(1200, 900)})
+                QTest::addRow("%dx%d, %dx%d", screen.width(), screen.height(), picture.width(), picture.height())
+                    << screen << picture;
+    }
+    void aPinOpensThePanelWhereNothingMoves()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QSize, picture);
+        for (const int bar : kScrollBarExtents)
+            for (const double zoom : {kFitZoom, 1.0, 4.0})
+                for (const QPoint scrolled : {QPoint(0, 0), QPoint(1 << 20, 1 << 20)}) {
+                    const QString where = QStringLiteral("bar %1, zoom %2, scrolled to %3").arg(bar).arg(zoom).arg(scrolled.x());
+                    PhotoLayoutSizes sizes = PhotoLayoutSizes::design();
+                    sizes.viewport = viewportOn(screen);
+                    sizes.scrollBarExtent = bar;
+                    sizes.original = picture;
+                    sizes.processed = processedAfterImport(picture);
+                    sizes.zoomChoice = zoom;
+                    sizes.scrollOffset = scrolled;
+                    const PhotoLayout before = layOutPhotos(sizes);
+                    sizes.sidePanelShown = true;
+                    sizes.kept = PhotoLayoutSizes::Kept{before.room, before.zoom, before.horizontal.shown};
+                    sizes.scrollOffset = before.scrollOffset;
+                    const PhotoLayout after = layOutPhotos(sizes);
+
+                    QCOMPARE(after.zoom, before.zoom);
+                    QCOMPARE(after.controlsDown, before.controlsDown);
+                    QCOMPARE(after.originalBox.topLeft(), before.originalBox.topLeft());
+                    QCOMPARE(after.processedBox.topLeft(), before.processedBox.topLeft());
+                    QCOMPARE(after.processedLabel, before.processedLabel);
+                    QCOMPARE(after.originalShown.width(), before.originalShown.width());
+                    QCOMPARE(after.scrollOffset, before.scrollOffset);
+                    // Only the processed photo may show less across, and both
+                    // less down only by the bar across that this brings.
+                    QVERIFY2(after.processedShown.width() <= before.processedShown.width(), qPrintable(where));
+                    if (after.originalShown.height() != before.originalShown.height()) {
+                        QVERIFY2(after.horizontal.shown && !before.horizontal.shown, qPrintable(where));
+                        QCOMPARE(after.originalShown.height(), before.originalShown.height() - 2 - bar);
+                    }
+                    const QStringList covered = overlaps(sizes, after);
+                    QVERIFY2(covered.isEmpty(), qPrintable(where + QStringLiteral(": ") + covered.join(u"; ")));
+                    QVERIFY2(after.sidePanel.width() >= sidePanelWidth(sizes.viewport.width()), qPrintable(where + text(after.sidePanel)));
+                    QVERIFY2(QRect(QPoint(0, 0), sizes.viewport).contains(QRect(QPoint(0, 0), after.canvas)),
+                             qPrintable(where + QStringLiteral(": canvas ") + text(QRect(QPoint(), after.canvas))));
+                    // The bars still reach every pixel of the processed photo, cut or not.
+                    const QSize zoomed = atZoom(sizes.processed, after.zoom);
+                    QVERIFY2(after.horizontal.maximum >= zoomed.width() - after.processedShown.width(), qPrintable(where));
+                    QVERIFY2(after.vertical.maximum >= zoomed.height() - after.processedShown.height(), qPrintable(where));
+                    QCOMPARE(after.horizontal.shown, after.horizontal.maximum > 0);
+                }
+    }
 };
 
 QTEST_MAIN(PhotoLayoutTest)
