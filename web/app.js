@@ -72,6 +72,8 @@
     if (core) core._setLanguage(language === "en" ? 1 : 0);
     if (lastStatus) say(lastStatus[0], ...lastStatus[1]);
     if (lens) showLens();
+    if (core) showPracticeLevels();
+    if (practiceOn) showPracticeQuestion(true);
   }
 
   // A text the core names (the effect table's captions and rules), the
@@ -178,6 +180,8 @@
     const imported = core._importPixels(at, picture.width, picture.height);
     core._free(at);
     if (!imported) return null;
+    // The core ended a round about the picture before.
+    if (practiceOn) showPracticeQuestion();
     return { box: picture, genislik: core._extentWidth(), yukseklik: core._extentHeight(),
              renk: core._renkCells() / 4, kanal: core._kanalCells() / 4 };
   }
@@ -461,6 +465,43 @@
     return text ? text.split("\n") : [];
   }
 
+  // The desktop lens's marks over the grid for the last run at the pinned
+  // pixel: each cell the rule reads framed by its role, with its note and,
+  // for a screen reader, its role in words; the line under the grid; for
+  // erosion the pass shown.
+  const kRoles = ["roleRead", "roleFootprint", "roleSource", "roleRenewed"];
+  function markLens(table) {
+    const channel = Number($("lens-channel").value);
+    const text = core.UTF8ToString(core._lensMaskText(lens.x, lens.y, channel, lens.pass || 0));
+    const mask = text ? JSON.parse(text) : { cells: [], caption: "", passes: 0, pass: 0 };
+    const rows = table.tBodies[0].rows;
+    for (const m of mask.cells) {
+      const dx = m.x - lens.x, dy = m.y - lens.y;
+      if (Math.abs(dx) > kLensRadius || Math.abs(dy) > kLensRadius) continue;
+      const cell = rows[dy + kLensRadius].cells[dx + kLensRadius + 1];
+      cell.classList.add("mask-" + m.role);
+      cell.dataset.role = String(m.role);
+      const role = document.createElement("span");
+      role.className = "role";
+      role.textContent = word(kRoles[m.role]) + ": ";
+      cell.prepend(role);
+      if (m.note) {
+        const note = document.createElement("span");
+        note.className = "note";
+        note.textContent = m.note;
+        cell.append(note);
+      }
+    }
+    $("lens-mask-caption").textContent = mask.caption;
+    const passes = $("lens-pass");
+    passes.hidden = $("lens-pass-label").hidden = mask.passes <= 1;
+    $("lens-pass-label").textContent = word(mask.countsDraws ? "maskDraw" : "maskPass");
+    if (mask.passes > 1) {
+      passes.replaceChildren(...Array.from({ length: mask.passes }, (_, k) => new Option(String(k + 1), String(k + 1))));
+      passes.value = String(Math.max(1, mask.pass));
+    }
+  }
+
   function showLens() {
     const { x, y } = lens;
     const table = $("lens");
@@ -494,7 +535,9 @@
     table.append(thead, tbody);
     table.hidden = false;
     $("working-label").hidden = false;
+    $("lens-mask").hidden = !lens.processed;
     if (lens.processed) {
+      markLens(table);
       const lines = workingLinesAt(x, y);
       const list = document.createElement("ol");
       list.id = "working-steps";
@@ -522,6 +565,14 @@
     status.textContent = $("working").firstChild.textContent;
     lastStatus = null;
   }
+
+  $("lens-channel").addEventListener("change", () => { if (lens && lens.processed) showLens(); });
+  $("lens-pass").addEventListener("change", () => {
+    if (lens && lens.processed) {
+      lens.pass = Number($("lens-pass").value);
+      showLens();
+    }
+  });
 
   function pin(x, y, processedPhoto = false) {
     if (!box.rgba) return;
@@ -937,6 +988,111 @@
     if (file) open(file.name, file);
   });
 
+
+  // Practice, as the desktop's "Alıştırma" asks it: the core makes the
+  // round, its questions, hints and checks, and says them in its words.
+  function showPracticeLevels() {
+    const chosen = $("practice-level").value;
+    const names = core.UTF8ToString(core._practiceLevelNames()).split("\n");
+    $("practice-level").replaceChildren(...names.map((name, k) => new Option(name, String(k + 1))));
+    if (chosen) $("practice-level").value = chosen;
+    if (!practiceOn) {
+      $("practice-title").textContent = word("practiceChoose");
+      $("practice-question").textContent = word("practiceAbout");
+    }
+  }
+  let practiceOn = false;
+  function practiceText(call, ...args) { return core.UTF8ToString(core["_" + call](...args)); }
+  // With `inNewLanguage` the question stays as it is, its words said again:
+  // the numbers typed, the feedback and the hints given are kept.
+  function showPracticeQuestion(inNewLanguage = false) {
+    const asked = JSON.parse(practiceText("practiceQuestionNow"));
+    const answers = $("practice-answers");
+    if (inNewLanguage && asked && !asked.end) {
+      practiceWords(asked);
+      [...answers.querySelectorAll("label")].forEach((label, k) => { label.firstChild.textContent = asked.boxes[k] + " "; });
+      return;
+    }
+    answers.replaceChildren();
+    $("practice-grid").innerHTML = "";
+    practiceOn = asked !== null && !asked.end;
+    for (const id of ["practice-check", "practice-hint", "practice-next"]) $(id).disabled = !practiceOn;
+    if (!practiceOn) {
+      $("practice-title").textContent = asked && asked.end ? word("practiceEnd", asked.end.number) : word("practiceChoose");
+      $("practice-question").textContent = asked && asked.end ? "" : word("practiceAbout");
+      return;
+    }
+    practiceWords(asked);
+    $("practice-hints").replaceChildren();
+    asked.boxes.forEach((caption, k) => {
+      const label = document.createElement("label");
+      const input = document.createElement("input");
+      input.type = "number";
+      input.inputMode = "numeric";
+      input.id = "practice-answer-" + k;
+      input.min = caption === "x" || caption === "y" ? "1" : "0";
+      input.max = caption === "x" || caption === "y" ? "501" : "255";
+      input.step = "1";
+      input.setAttribute("aria-describedby", "practice-question");
+      input.addEventListener("keydown", (event) => { if (event.key === "Enter") checkPractice(); });
+      label.append(caption + " ", input);
+      answers.append(label);
+    });
+  }
+  // The question's title, effect, settings, question and grid.
+  function practiceWords(asked) {
+    $("practice-title").textContent = asked.title;
+    // The effect, its settings and the question, as the panel writes them.
+    const effect = catalogue.effects.find((e) => e.option === asked.option);
+    const name = document.createElement("b");
+    name.textContent = coreWord("Effect", effect.caption);
+    $("practice-question").replaceChildren(name, " (" + asked.settings + ")", document.createElement("br"), asked.question);
+    $("practice-grid").innerHTML = practiceText("practiceGrid");
+  }
+  function practiceFeedback(text) { $("practice-feedback").textContent = text; }
+  // A new round's number is made from `drawn`, by default drawn as the panel draws it (100 … 999).
+  function startPractice(drawn = 100 + Math.floor(Math.random() * 900)) {
+    if (!core) return;
+    const level = Number($("practice-level").value);
+    const questions = core._practiceStart(level, drawn, 5);
+    practiceFeedback(questions > 0 ? "" : word("practiceNone"));
+    showPracticeQuestion();
+  }
+  function checkPractice() {
+    if (!practiceOn) return;
+    const given = [0, 1, 2].map((k) => {
+      const input = $("practice-answer-" + k);
+      return input ? Math.trunc(Number(input.value) || 0) : 0;
+    });
+    core._practiceCheck(...given);
+    practiceFeedback(practiceText("practiceFeedback"));
+  }
+  // A hint joins the ones above, which a screen reader hears as they come;
+  // the feedback stays, but for the words that all hints are out.
+  function practiceHint() {
+    if (!practiceOn) return;
+    const hint = practiceText("practiceHint");
+    if (!hint.includes("\n")) {
+      practiceFeedback(hint);
+      return;
+    }
+    const given = document.createElement("p");
+    given.textContent = hint;
+    $("practice-hints").append(given);
+  }
+  // The previous question's answer, when it was not found, is the feedback.
+  function nextPractice() {
+    if (!practiceOn) return;
+    const before = practiceText("practiceNext");
+    showPracticeQuestion();
+    practiceFeedback(before);
+    if (practiceOn) $("practice-answer-0").focus();
+  }
+  $("practice-start").addEventListener("click", () => startPractice());
+  $("practice-check").addEventListener("click", checkPractice);
+  $("practice-hint").addEventListener("click", practiceHint);
+  $("practice-next").addEventListener("click", nextPractice);
+
   buildSamples();
   applyLanguage();
   slowControls();
@@ -960,7 +1116,7 @@
     // The working's English, for the core's words.
     for (const [key, english] of Object.entries(words.en)) {
       const [context, turkish] = key.split("|");
-      if (turkish !== undefined && context === "PixelWorking")
+      if (turkish !== undefined && ["Effect", "PixelWorking", "Practice", "PracticePanel"].includes(context))
         core.ccall("setWord", null, ["string", "string", "string"], [context, turkish, english]);
     }
     buildEffects();
@@ -1004,6 +1160,30 @@
     // The lens on the processed photo, and the working's lines it shows.
     pinProcessed: (x, y) => pin(x, y, true),
     workingSteps: () => [...document.querySelectorAll("#working-steps li")].map((li) => li.textContent),
+    // The lens's marks as shown: each marked cell's place, role, note and
+    // text, and the line under the grid; for `channel` and erosion's `pass`
+    // when given, chosen as a student chooses them.
+    lensMarks: (channel, pass) => {
+      if (channel !== undefined) {
+        $("lens-channel").value = String(channel);
+        $("lens-channel").dispatchEvent(new Event("change"));
+      }
+      if (pass !== undefined && !$("lens-pass").hidden) {
+        $("lens-pass").value = String(pass);
+        $("lens-pass").dispatchEvent(new Event("change"));
+      }
+      const rows = $("lens").tBodies[0].rows;
+      const marks = [];
+      for (let dy = -kLensRadius; dy <= kLensRadius; ++dy)
+        for (let dx = -kLensRadius; dx <= kLensRadius; ++dx) {
+          const cell = rows[dy + kLensRadius].cells[dx + kLensRadius + 1];
+          if (cell.dataset.role === undefined) continue;
+          const note = cell.querySelector(".note");
+          marks.push({ x: lens.x + dx, y: lens.y + dy, role: Number(cell.dataset.role), note: note ? note.textContent : "",
+                       text: cell.textContent });
+        }
+      return { marks, caption: $("lens-mask-caption").textContent, passes: $("lens-pass").hidden ? 1 : $("lens-pass").options.length };
+    },
     // The effect table as the page read it from the core.
     catalogue: () => catalogue,
     // Chooses option button `option`, sets the settings given ({ mosaic,
@@ -1042,5 +1222,15 @@
     // The values the zoom last wrote in the pixels: [x, y, text] each.
     pixelValues: () => drawnValues,
     language: () => language,
+    // Practice: a round of `level` from the drawn number given (as the panel
+    // makes one), the current question, and the feedback the page shows.
+    startPractice: (level, drawn) => {
+      $("practice-level").value = String(level);
+      startPractice(drawn);
+      return JSON.parse(practiceText("practiceQuestionNow"));
+    },
+    practiceQuestionJson: () => practiceText("practiceQuestionNow"),
+    practiceFeedback: () => $("practice-feedback").textContent,
+    practiceHints: () => [...$("practice-hints").children].map((p) => p.textContent).join("\n\n"),
   };
 })();

@@ -14,6 +14,9 @@
 
 #include "effects/effect.h"
 #include "effects/effects.h"
+#include "effects/practice.h"
+#include "effects/practiceround.h"
+#include "effects/practicewords.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 #include "effects/workingwords.h"
@@ -149,12 +152,24 @@ void addJsonString(std::string &out, const char *text)
 {
     out += '"';
     for (const char *c = text; *c; ++c) {
+        if (*c == '\n') {
+            out += "\\n";
+            continue;
+        }
         if (*c == '"' || *c == '\\')
             out += '\\';
         out += *c;
     }
     out += '"';
 }
+void addJsonString(std::string &out, const QString &text) { addJsonString(out, text.toStdString().c_str()); }
+
+// The practice round on the page, and the last texts it handed out.
+std::unique_ptr<PracticeRound> practiceRound;
+std::string practiceText;
+
+// The practice panel's own words (its context in the translation file).
+QString panelWords(const char *text) { return QCoreApplication::translate("PracticePanel", text); }
 
 } // namespace
 
@@ -179,6 +194,8 @@ EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int
     at.drawn.clear();
     at.ran.reset();
     slowEffect.reset();
+    // A round asks about the picture it began on: a new import ends it.
+    practiceRound.reset();
     NoProgress progress;
     NoImportWindows windows;
     ::importPixels(at.picture1, at.picture2, progress, *at.workspace, windows);
@@ -322,6 +339,191 @@ EMSCRIPTEN_KEEPALIVE const char *workingLines(int x, int y)
     const QStringList lines = wordsOf(pixelWorking(*at.ran, *at.workspace, x, y));
     workingText = lines.join(QString("\n")).toStdString();
     return workingText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *lensMaskText(int x, int y, int channel, int pass)
+{
+    const Lesson &at = lesson();
+    workingText.clear();
+    if (!at.ran)
+        return workingText.c_str();
+    const LensMask mask = lensMask(pixelWorking(*at.ran, *at.workspace, x, y), channel, pass);
+    std::string &out = workingText;
+    out = "{\"cells\":[";
+    for (std::size_t k = 0; k < mask.cells.size(); ++k) {
+        const MaskCell &cell = mask.cells[k];
+        if (k > 0)
+            out += ',';
+        out += "{\"x\":" + std::to_string(cell.at.x()) + ",\"y\":" + std::to_string(cell.at.y())
+               + ",\"role\":" + std::to_string(int(cell.role)) + ",\"note\":";
+        addJsonString(out, cell.note);
+        out += '}';
+    }
+    out += "],\"caption\":";
+    addJsonString(out, mask.caption);
+    out += ",\"strength\":" + (mask.strength ? std::to_string(*mask.strength) : std::string("null"))
+           + ",\"threshold\":" + std::to_string(mask.threshold) + ",\"arrowFrom\":"
+           + (mask.arrowFrom ? "[" + std::to_string(mask.arrowFrom->x()) + "," + std::to_string(mask.arrowFrom->y()) + "]"
+                             : std::string("null"))
+           + ",\"passes\":" + std::to_string(mask.passes) + ",\"pass\":" + std::to_string(mask.pass)
+           + ",\"countsDraws\":" + (mask.countsDraws ? "true" : "false") + "}";
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int practiceStart(int level, unsigned drawn, int count)
+{
+    const Lesson &at = lesson();
+    practiceRound.reset();
+    if (level < 1 || level > kPracticeLevelCount || at.width < 1)
+        return 0;
+    const std::uint32_t number = PracticeRound::numberFor(PracticeLevel(level - 1), drawn, count);
+    practiceRound = std::make_unique<PracticeRound>(*at.workspace, number);
+    if (practiceRound->empty())
+        practiceRound.reset();
+    return practiceRound ? practiceRound->count() : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *practiceQuestionNow()
+{
+    practiceText = "null";
+    if (!practiceRound)
+        return practiceText.c_str();
+    if (practiceRound->finished()) {
+        const PracticeRound::Score score = practiceRound->score();
+        practiceText = "{\"end\":{\"number\":" + std::to_string(practiceRound->number())
+                       + ",\"rightFirstTime\":" + std::to_string(score.rightFirstTime)
+                       + ",\"rightWithHints\":" + std::to_string(score.rightWithHints)
+                       + ",\"wrong\":" + std::to_string(score.wrong) + "}}";
+        return practiceText.c_str();
+    }
+    const PracticeQuestion &q = practiceRound->question();
+    std::string &out = practiceText;
+    out = "{\"number\":" + std::to_string(practiceRound->number()) + ",\"current\":" + std::to_string(practiceRound->current())
+          + ",\"count\":" + std::to_string(practiceRound->records().size()) + ",\"level\":";
+    addJsonString(out, practiceLevelName(q.level));
+    out += ",\"title\":";
+    addJsonString(out, panelWords("Alıştırma no: %1 — soru %2 / %3")
+                           .arg(QString::number(practiceRound->number()), QString::number(practiceRound->current() + 1),
+                                QString::number(int(practiceRound->records().size()))));
+    out += ",\"question\":";
+    addJsonString(out, practiceQuestionText(q));
+    out += ",\"option\":" + std::to_string(describe(q.effect()).option) + ",\"settings\":";
+    addJsonString(out, practiceSettingsText(q.inputs));
+    // The boxes the form asks for, captioned as the panel captions them.
+    QStringList labels;
+    if (q.form == AnswerForm::Channel)
+        labels << QStringList{panelWords("Kırmızı"), panelWords("Yeşil"), panelWords("Mavi")}[std::size_t(q.channel)];
+    else if (q.form == AnswerForm::Grey)
+        labels << panelWords("Gri");
+    else if (q.form == AnswerForm::Source)
+        labels << QString("x") << QString("y");
+    else
+        labels << panelWords("Kırmızı") << panelWords("Yeşil") << panelWords("Mavi");
+    out += ",\"boxes\":[";
+    for (int k = 0; k < int(labels.size()); ++k) {
+        if (k > 0)
+            out += ',';
+        addJsonString(out, labels[k]);
+    }
+    out += "],\"form\":" + std::to_string(int(q.form)) + ",\"channel\":" + std::to_string(q.channel)
+           + ",\"x\":" + std::to_string(q.pixel.x()) + ",\"y\":" + std::to_string(q.pixel.y())
+           + ",\"radius\":" + std::to_string(q.radius) + ",\"cells\":[";
+    const int genislik = int(lesson().workspace->genislik), yukseklik = int(lesson().workspace->yukseklik);
+    for (std::size_t k = 0; k < q.grid.size(); ++k) {
+        const PracticeCell &cell = q.grid[k];
+        if (k > 0)
+            out += ',';
+        const bool outside = cell.at.x() < 1 || cell.at.y() < 1 || cell.at.x() > genislik || cell.at.y() > yukseklik;
+        out += "{\"x\":" + std::to_string(cell.at.x()) + ",\"y\":" + std::to_string(cell.at.y()) + ",\"v\":["
+               + std::to_string(cell.value[0]) + "," + std::to_string(cell.value[1]) + "," + std::to_string(cell.value[2])
+               + "],\"own\":" + (cell.own ? "true" : "false") + ",\"read\":" + (cell.read ? "true" : "false")
+               + ",\"outside\":" + (outside ? "true" : "false") + ",\"renewed\":";
+        if (cell.renewed)
+            out += "[" + std::to_string((*cell.renewed)[0]) + "," + std::to_string((*cell.renewed)[1]) + ","
+                   + std::to_string((*cell.renewed)[2]) + "]";
+        else
+            out += "null";
+        out += '}';
+    }
+    out += "]}";
+    return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *practiceGrid()
+{
+    practiceText.clear();
+    if (practiceRound && !practiceRound->finished())
+        practiceText = practiceGridHtml(practiceRound->question()).toStdString();
+    return practiceText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *practiceHint()
+{
+    practiceText.clear();
+    if (!practiceRound || practiceRound->finished())
+        return practiceText.c_str();
+    const int taken = practiceRound->takeHint();
+    const QStringList hints = practiceHints(practiceRound->question());
+    if (taken < 1 || taken > int(hints.size())) {
+        practiceText = panelWords("Bütün ipuçları verildi.").toStdString();
+        return practiceText.c_str();
+    }
+    const QString heading = practiceRound->record().answerShown()
+                                ? panelWords("İpucu %1 — bütün hesap (cevap gösterildi):").arg(practiceRound->record().hintsUsed)
+                                : panelWords("İpucu %1:").arg(practiceRound->record().hintsUsed);
+    practiceText = (heading + QString("\n") + hints[std::size_t(taken - 1)]).toStdString();
+    return practiceText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int practiceCheck(int first, int second, int third)
+{
+    practiceText.clear();
+    if (!practiceRound || practiceRound->finished())
+        return 0;
+    const PracticeQuestion &q = practiceRound->question();
+    // The boxes shown stand for the form's numbers, as on the panel.
+    std::array<int, 3> given{first, second, third};
+    if (q.form == AnswerForm::Channel) {
+        given = {0, 0, 0};
+        given[std::size_t(q.channel)] = first;
+    } else if (q.form == AnswerForm::Grey) {
+        given = {first, first, first};
+    } else if (q.form == AnswerForm::Source) {
+        given[2] = -1;
+    }
+    const PracticeCheck check = practiceRound->check(given);
+    if (check.right) {
+        const PracticeRecord &record = practiceRound->record();
+        QString text = rightWords(q, practiceRound->current(), record.outcome() == PracticeOutcome::RightFirstTime);
+        text += QString("\n") + panelWords("Hesap:") + QString("\n") + practiceHints(q)[kPracticeHintCount - 1];
+        practiceText = text.toStdString();
+    } else {
+        practiceText = checkWords(q, check, given).toStdString();
+    }
+    return check.right ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE const char *practiceFeedback() { return practiceText.c_str(); }
+
+EMSCRIPTEN_KEEPALIVE const char *practiceNext()
+{
+    practiceText.clear();
+    if (!practiceRound || practiceRound->finished())
+        return practiceText.c_str();
+    if (!practiceRound->answered())
+        practiceText = panelWords("Önceki sorunun doğru cevabı: %1.")
+                           .arg(answerText(practiceRound->question(), practiceRound->question().answer))
+                           .toStdString();
+    practiceRound->next();
+    return practiceText.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char *practiceLevelNames()
+{
+    practiceText.clear();
+    for (int level = 0; level < kPracticeLevelCount; ++level)
+        practiceText += practiceLevelName(PracticeLevel(level)).toStdString() + (level + 1 < kPracticeLevelCount ? "\n" : "");
+    return practiceText.c_str();
 }
 
 } // extern "C"

@@ -76,4 +76,40 @@ void setWord(const char *context, const char *turkish, const char *english);
 // How the last run (runEffect) reached pixel (x, y) of its box, step by
 // step, in the desktop's words, a line a step; "" before any run.
 const char *workingLines(int x, int y);
+// What the desktop's lens draws over its grid for that working: channel
+// 0 red, 1 green, 2 blue, and for erosion the pass (1 on, 0 the last). JSON:
+// the cells the rule reads (x, y, role: 0 read, 1 the frosted glass's dot,
+// 2 the source, 3 renewed in this pass; the note), the line under the grid,
+// edge lines' strength and threshold, the source pixel and the passes;
+// "" before any run.
+const char *lensMaskText(int x, int y, int channel, int pass);
+
+// Practice, as the desktop's practice panel asks it: a round of `count`
+// questions at `level` (1..6) on the last import, its number made from
+// `drawn` as the panel makes it from a number it draws. The number of
+// questions; 0 when the picture has none at that level.
+int practiceStart(int level, unsigned drawn, int count);
+// The round's current question as JSON: the round's number, the question's
+// place, the level's name, what it asks and the settings in words, the
+// answer boxes' captions, the pixel, and the grid's cells (x, y, the three
+// values, own, read, outside, renewed values or null); "null" with no round
+// or at its end, with the end's score in "end".
+const char *practiceQuestionNow();
+// The current question's grid as the desktop shows and prints it (an HTML
+// table: the pixel asked about framed, the cells its rule reads shaded).
+const char *practiceGrid();
+// The next hint of the current question, as the panel writes it above its
+// text ("İpucu 2:"), a line, then the hint; the panel's "all hints given"
+// words once all three are out.
+const char *practiceHint();
+// Checks an answer (the numbers typed in the boxes shown, in their order):
+// 1 and the panel's words for a right answer (the kind word, then the
+// whole working) or 0 and the check's words, a line a number.
+int practiceCheck(int first, int second, int third);
+const char *practiceFeedback();
+// On to the next question: the previous one's right answer in words when it
+// was not answered right, "" when it was.
+const char *practiceNext();
+// The six levels' names in the page's language, a line each.
+const char *practiceLevelNames();
 }

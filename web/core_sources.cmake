@@ -9,6 +9,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/../core/sources.cmake)
 set(GORUNTU_PAGE_CORE_SOURCES ${GORUNTU_CORE_SOURCES} ${GORUNTU_CORE_EFFECTS_SOURCES}
   # The working's words, through the stand-ins below.
   effects/workingtext.cpp effects/workingwords.cpp
+  # Practice's words (hints, checks, the grid), the same way.
+  effects/practicewords.cpp
+  # The effects' captions and rules, which its hints name.
+  effects/effectwords.cpp
+  # What the lens marks over its grid.
+  effects/lensmask.cpp
 )
 list(FILTER GORUNTU_PAGE_CORE_SOURCES INCLUDE REGEX "\\.cpp$")
 # An effect's file that moves into the core's list is then named twice.

@@ -30,6 +30,7 @@ const url = pathToFileURL(join(resolve(site), "index.html")).href + "?lang=tr";
 const loads = [], page500 = [], native500 = [];
 let names = [];
 const pageRuns = Array.from({ length: 9 }, () => []), nativeRuns = Array.from({ length: 9 }, () => []);
+const practiceStarts = Array.from({ length: 6 }, () => []);
 try {
   for (let round = 0; round < rounds; ++round) {
     const page = await browser.newPage();
@@ -69,9 +70,17 @@ try {
         for (let n = 0; n < 15; ++n) times.push(self.goruntu.timeRun(option));
         medians.push(times.sort((a, b) => a - b)[7]);
       }
-      return medians;
+      // A practice round of five questions made at each level ("Başla"), on the same picture.
+      const starts = [];
+      for (let level = 1; level <= 6; ++level) {
+        const start = performance.now();
+        self.goruntu.startPractice(level, 500 + level);
+        starts.push(performance.now() - start);
+      }
+      return { medians, starts };
     });
-    runs.forEach((time, k) => pageRuns[k].push(time));
+    runs.medians.forEach((time, k) => pageRuns[k].push(time));
+    runs.starts.forEach((time, k) => practiceStarts[k].push(time));
     names = await page.evaluate(() => self.goruntu.catalogue().effects.map((e) => e.caption));
     await page.close();
     const report = JSON.parse(execFileSync(nativeBench, ["--benchmark_format=json", "--benchmark_min_time=0.2"], { encoding: "utf-8" }));
@@ -92,5 +101,8 @@ console.log(`import of 500 × 500 (pixels copied in, captured, split): WebAssemb
 for (let k = 0; k < 9; ++k)
   console.log(`run ${k + 1} (${names[k]}) of 500 × 500: WebAssembly ${median(pageRuns[k]).toFixed(2)} ms (slowest round ` +
               `${Math.max(...pageRuns[k]).toFixed(2)}), native ${median(nativeRuns[k]).toFixed(2)} ms`);
+for (let k = 0; k < 6; ++k)
+  console.log(`practice level ${k + 1}, a round of five questions made on 500 × 500: WebAssembly ` +
+              `${median(practiceStarts[k]).toFixed(1)} ms (slowest round ${Math.max(...practiceStarts[k]).toFixed(1)})`);
 console.log(`page files: ${pageFiles.map((n) => `${n} ${size(n)}`).join(", ")}; ` +
             `together ${pageFiles.reduce((sum, n) => sum + size(n), 0)} bytes; samples.js ${size("samples.js")} bytes`);

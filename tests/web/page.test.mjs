@@ -12,6 +12,7 @@
 //   GORUNTU_TOPLU    the batch renderer
 //   GORUNTU_PIXEL_WORDS the desktop's words for a pixel (pixel_words.cpp)
 //   GORUNTU_WORKING_WORDS the desktop's working of a processed pixel (working_words.cpp)
+//   GORUNTU_PRACTICE_WORDS the desktop's practice panel on a round (practice_words.cpp)
 //   GORUNTU_SAMPLES  the sample pictures the program's build drew
 //   GORUNTU_CHROMIUM the browser
 import { after, before, describe, test } from "node:test";
@@ -28,6 +29,7 @@ const site = process.env.GORUNTU_SITE;
 const toplu = process.env.GORUNTU_TOPLU;
 const pixelWords = process.env.GORUNTU_PIXEL_WORDS;
 const workingWords = process.env.GORUNTU_WORKING_WORDS;
+const practiceWords = process.env.GORUNTU_PRACTICE_WORDS;
 const samplesDir = process.env.GORUNTU_SAMPLES;
 const work = mkdtempSync(join(tmpdir(), "goruntu-web-"));
 const pageUrl = pathToFileURL(join(site, "index.html")).href;
@@ -759,6 +761,176 @@ describe("the effects", () => {
       assert.ok(desktop.length >= 1 && desktop[0] !== "", what + ": the desktop says something");
       assert.deepEqual(said, desktop, what);
     }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
+  });
+});
+
+describe("the lens's marks", () => {
+  // Each: the run, the pixel, the channel and for erosion the pass the lens shows.
+  const marked = [
+    { lang: "tr", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2" }, channel: 0, pass: 1 },
+    { lang: "en", sample: "sekiller.bmp", option: 9, x: 40, y: 30, settings: { erosion: "2" }, channel: 2, pass: 2 },
+    { lang: "tr", sample: "yazi.gif", option: 9, x: 5, y: 6, settings: { erosion: "1,5" }, channel: 1, pass: 1 },
+    { lang: "en", sample: "sekiller.bmp", option: 8, x: 30, y: 40, settings: { brightness: -60 }, channel: 1 },
+    { lang: "tr", sample: "renk-cemberi.gif", option: 5, x: 60, y: 70, settings: { mosaic: "3" }, channel: 0 },
+    { lang: "en", sample: "sekiller.bmp", option: 4, x: 80, y: 5, settings: {}, channel: 0 },
+    { lang: "tr", sample: "gecisler.bmp", option: 3, x: 33, y: 60, settings: {}, channel: 1 },
+    // A point effect reads the pixel alone, and the lens marks nothing.
+    { lang: "en", sample: "gecisler.bmp", option: 1, x: 33, y: 20, settings: { red: 40 }, channel: 0, none: true },
+  ];
+  const roleWords = { tr: ["hesabın okuduğu hücre", "buzlu camın noktası", "okunan ya da kaynak piksel", "bu geçişte yenilenmiş komşu"],
+                      en: ["a cell the working reads", "the frosted glass's dot", "the pixel read or the source",
+                           "a neighbour renewed in this pass"] };
+  test("the cells the rule reads, as the desktop's lens marks them, each saying its role", { timeout: 90000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, option, x, y, settings, channel, pass, none } of marked) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} option ${option} (${x}, ${y}) channel ${channel} pass ${pass}`;
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      await page.evaluate((o, s) => self.goruntu.run(o, s), option, { ...kDefaults, ...settings });
+      await page.evaluate((px, py) => self.goruntu.pinProcessed(px, py), x, y);
+      const shown = await page.evaluate((c, p) => self.goruntu.lensMarks(c, p), channel, pass);
+      const args = [lang, join(samplesDir, sample), String(option), String(x), String(y),
+                    ...Object.entries({ ...kDefaults, ...settings }).map(([k, v]) => `${k}=${v}`), `mask=${channel}/${pass || 0}`];
+      const lines = execFileSync(workingWords, args, { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                                                       stdio: ["ignore", "pipe", "ignore"] }).replace(/\n$/, "").split("\n");
+      const caption = lines.slice(lines.indexOf("--") + 1).join("\n");
+      const desktop = lines.slice(0, lines.indexOf("--")).map((line) => {
+        const [mx, my, role, ...note] = line.split(" ");
+        return { x: Number(mx), y: Number(my), role: Number(role), note: note.join(" ") };
+      }).filter((m) => Math.abs(m.x - x) <= 2 && Math.abs(m.y - y) <= 2);
+      const order = (a, b) => a.x - b.x || a.y - b.y;
+      assert.equal(desktop.length === 0, none === true, what + ": the desktop marks a cell, or none for a point effect");
+      assert.deepEqual(shown.marks.map(({ x: mx, y: my, role, note }) => ({ x: mx, y: my, role, note })).sort(order), desktop.sort(order), what);
+      assert.equal(shown.caption, caption, what + ": the line under the grid");
+      for (const m of shown.marks) assert.ok(m.text.startsWith(roleWords[lang][m.role] + ": "), `${what}: (${m.x}, ${m.y}) says its role`);
+      if (settings.erosion === "2") assert.equal(shown.passes, 2, what + ": the passes to choose from");
+    }
+    for (const lang of ["tr", "en"]) {
+      assert.deepEqual(pages[lang].errors, []);
+      await pages[lang].page.close();
+    }
+  });
+});
+
+describe("practice", () => {
+  // The panel's question is HTML (the effect in bold, a line break): its text, as the page's element reads.
+  const textOf = (html) => html.replace(/<[^>]*>/g, "").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&quot;/g, '"')
+    .replace(/&amp;/g, "&");
+  // What the boxes shown take for a right answer, from the answer the round holds.
+  // Forms: 0 one channel, 1 red green blue, 2 a grey, 3 a source pixel's x and y.
+  const rightBoxes = ({ form, channel }, answer) => [[answer[channel]], answer, [answer[0]], answer.slice(0, 2)][form];
+  // A round per level, in both languages: each question answered wrong, then
+  // with a hint right, and on (the third left after its hint); the last
+  // question's hints all taken, and one more.
+  const rounds = [
+    { lang: "tr", sample: "sekiller.bmp", level: 1, drawn: 123 },
+    { lang: "en", sample: "renk-cemberi.gif", level: 2, drawn: 456 },
+    { lang: "tr", sample: "gecisler.bmp", level: 3, drawn: 789 },
+    { lang: "en", sample: "sekiller.bmp", level: 4, drawn: 321 },
+    { lang: "tr", sample: "yazi.gif", level: 5, drawn: 654 },
+    { lang: "en", sample: "sekiller.bmp", level: 6, drawn: 987 },
+  ];
+  test("a question answered wrong and right on the page says what the desktop's panel says", { timeout: 120000 }, async () => {
+    const pages = {};
+    for (const lang of ["tr", "en"]) pages[lang] = await openPage(pageUrl + "?lang=" + lang);
+    for (const { lang, sample, level, drawn } of rounds) {
+      const { page } = pages[lang];
+      const what = `${lang} ${sample} level ${level}`;
+      await page.bringToFront(); // a tab in the background takes no clicks
+      if (await page.evaluate(() => self.goruntu.capture().name) !== sample) await page.evaluate((n) => self.goruntu.openSample(n), sample);
+      const first = await page.evaluate((l, d) => self.goruntu.startPractice(l, d), level, drawn);
+      assert.ok(first && first.count === 5, what + ": a round of five questions");
+      const desktopRun = (steps) => JSON.parse(execFileSync(practiceWords, [lang, join(samplesDir, sample), String(first.number), ...steps],
+        { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8", stdio: ["ignore", "pipe", "ignore"] }));
+      const { answers } = desktopRun([]);
+      assert.equal(answers.length, 5, what);
+      // The page's steps, as a student takes them, and the panel's the same steps.
+      const steps = [];
+      const seen = [];
+      const look = async () => seen.push(await page.evaluate(() => ({
+        title: document.getElementById("practice-title").textContent,
+        question: document.getElementById("practice-question").textContent,
+        feedback: self.goruntu.practiceFeedback(), hints: self.goruntu.practiceHints() })));
+      const type = async (numbers) => {
+        for (const [k, n] of numbers.entries()) {
+          const box = `#practice-answer-${k}`;
+          await page.click(box, { clickCount: 3 });
+          await page.keyboard.press("Backspace");
+          await page.type(box, String(n));
+        }
+        steps.push("check=" + numbers.join(","));
+      };
+      await look();
+      for (let q = 0; q < 5; ++q) {
+        const asked = await page.evaluate(() => JSON.parse(self.goruntu.practiceQuestionJson()));
+        const boxes = await page.$$eval("#practice-answers input", (inputs) => inputs.map((i) => ({
+          type: i.type, inputMode: i.inputMode, label: i.closest("label") ? i.closest("label").textContent.trim() : "" })));
+        assert.deepEqual(boxes.map((b) => b.label), asked.boxes, what + ": each box has its caption");
+        assert.ok(boxes.every((b) => b.type === "number" && b.inputMode === "numeric"), what + ": number boxes for a tablet's keyboard");
+        const right = rightBoxes(asked, answers[q]);
+        assert.equal(right.length, asked.boxes.length, what);
+        const wrong = [right[0] < 255 ? right[0] + 1 : right[0] - 1, ...right.slice(1)];
+        await type(wrong);
+        await page.click("#practice-check");
+        await look();
+        await page.click("#practice-hint");
+        steps.push("hint");
+        await look();
+        // The third question left unanswered: "Sonraki" then says its answer.
+        if (q !== 2) {
+          await type(right);
+          await page.keyboard.press("Enter"); // Enter in a box checks, as "Kontrol et"
+          await look();
+        }
+        if (q === 4) {
+          for (let h = 0; h < 3; ++h) { // two more than the first, then the words that all are given
+            await page.click("#practice-hint");
+            steps.push("hint");
+            await look();
+          }
+        }
+        await page.click("#practice-next");
+        steps.push("next");
+        await look();
+      }
+      const desktop = desktopRun(steps).seen;
+      assert.equal(seen.length, desktop.length, what);
+      for (const [k, step] of desktop.entries()) {
+        const at = `${what}, after ${k === 0 ? "the start" : steps[k - 1]} (step ${k})`;
+        assert.equal(seen[k].title, step.title, at + ": title");
+        assert.equal(seen[k].question, textOf(step.question), at + ": question");
+        assert.equal(seen[k].feedback, step.feedback, at + ": feedback");
+        assert.equal(seen[k].hints, step.hints, at + ": hints");
+      }
+      // The wrong answer was said wrong and the right one right: the two feedbacks differ, the right one names the number.
+      assert.notEqual(seen[1].feedback, seen[3].feedback, what);
+      assert.ok(seen[1].feedback.split("\n").length >= 2, what + ": a wrong answer is said number by number");
+      assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true, what + ": the round is over");
+    }
+    // The language changed in the middle of a question: its words in the other, the number typed kept.
+    const { page } = pages.tr;
+    await page.bringToFront();
+    const asked = await page.evaluate(() => self.goruntu.startPractice(2, 404));
+    await page.type("#practice-answer-0", "12");
+    await page.click("#language");
+    const english = JSON.parse(execFileSync(practiceWords, ["en", join(samplesDir, await page.evaluate(() => self.goruntu.capture().name)),
+      String(asked.number)], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8",
+                               stdio: ["ignore", "pipe", "ignore"] })).seen[0];
+    assert.equal(await page.evaluate(() => document.getElementById("practice-title").textContent), english.title);
+    assert.equal(await page.evaluate(() => document.getElementById("practice-question").textContent), textOf(english.question));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-answer-0").value), "12");
+    await page.click("#language");
+    // A new picture ends the round, as on the desktop.
+    await page.evaluate(() => self.goruntu.startPractice(1, 500));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), false);
+    await page.evaluate(() => self.goruntu.openSample("gecisler.bmp"));
+    assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true);
+    assert.equal(await page.evaluate(() => document.getElementById("practice-feedback").getAttribute("aria-live")), "polite");
     for (const lang of ["tr", "en"]) {
       assert.deepEqual(pages[lang].errors, []);
       await pages[lang].page.close();

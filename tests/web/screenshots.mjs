@@ -3,7 +3,8 @@
 // Screenshots of the page in headless Chromium, a Chromebook's 1280 × 800 and
 // a tablet's 800 × 1280: a sample processed by an effect (edge lines, a
 // mosaic of frosted glass) with a pixel of the processed photo in the lens
-// and its working:
+// and its working and marks; and the practice of a Chromebook's screen, a
+// question answered wrong:
 //   node tests/web/screenshots.mjs build-web/site docs
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -35,6 +36,17 @@ try {
       await page.evaluate(() => self.goruntu.pinProcessed(61, 69));
     }
     await page.screenshot({ path: join(out, `web-${width}x${height}.png`) });
+    if (width > height) {
+      await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+      const asked = await page.evaluate(() => self.goruntu.startPractice(4, 321));
+      await page.type("#practice-answer-0", "7");
+      if (asked.boxes.length > 1) await page.type("#practice-answer-1", "7");
+      if (asked.boxes.length > 2) await page.type("#practice-answer-2", "7");
+      await page.click("#practice-check");
+      await page.click("#practice-hint");
+      await page.evaluate(() => document.getElementById("practice-panel").scrollIntoView());
+      await page.screenshot({ path: join(out, `web-practice-${width}x${height}.png`) });
+    }
     await page.close();
   }
 } finally {

@@ -5,9 +5,12 @@
 // says it after a run: the picture imported, the run's settings, the steps
 // in words, a line a step. The page's lens on the processed photo must say
 // the same.
-// Usage: working-words tr|en PICTURE OPTION X Y [SETTING=VALUE ...]
+// Usage: working-words tr|en PICTURE OPTION X Y [SETTING=VALUE ...] [mask=CHANNEL/PASS]
 // with SETTING one of mosaic, brightness, red, green, blue, lower, upper,
-// erosion (the main window's boxes and sliders).
+// erosion (the main window's boxes and sliders). With mask=, what the lens
+// draws over its grid for that channel and pass instead: a line a marked
+// cell ("x y role note", role 0 read, 1 the dot, 2 the source, 3 renewed),
+// then "--" and the lines under the grid.
 
 #include "effects/effects.h"
 #include "effects/working.h"
@@ -44,6 +47,7 @@ int main(int argc, char **argv)
     }
     RunInputs inputs;
     inputs.effect = *effect;
+    std::optional<std::pair<int, int>> mask;
     for (qsizetype k = 6; k < words.size(); ++k) {
         const QString name = words[k].section(u'=', 0, 0);
         const QString value = words[k].section(u'=', 1);
@@ -63,6 +67,8 @@ int main(int argc, char **argv)
             inputs.greenFilter = value.toInt();
         else if (name == u"blue")
             inputs.blueFilter = value.toInt();
+        else if (name == u"mask")
+            mask = std::pair(value.section(u'/', 0, 0).toInt(), value.section(u'/', 1).toInt());
         else {
             std::fprintf(stderr, "no setting %s\n", qPrintable(name));
             return 2;
@@ -75,7 +81,15 @@ int main(int argc, char **argv)
     NoProgress progress;
     NoImportWindows windows;
     importPixels(picture1, picture2, progress, *workspace, windows);
-    const QStringList lines = wordsOf(pixelWorking(inputs, *workspace, words[4].toInt(), words[5].toInt()));
+    const PixelWorking working = pixelWorking(inputs, *workspace, words[4].toInt(), words[5].toInt());
+    if (mask) {
+        const LensMask drawn = lensMask(working, mask->first, mask->second);
+        for (const MaskCell &cell : drawn.cells)
+            std::printf("%d %d %d %s\n", cell.at.x(), cell.at.y(), int(cell.role), qPrintable(cell.note));
+        std::printf("--\n%s\n", qPrintable(drawn.caption));
+        return 0;
+    }
+    const QStringList lines = wordsOf(working);
     std::printf("%s\n", qPrintable(lines.join(u'\n')));
     return 0;
 }
