@@ -125,7 +125,8 @@ QString answerBoxes(const PracticeQuestion &q)
     switch (q.form) {
     case AnswerForm::Channel:
     case AnswerForm::Channels:
-        names = {QCoreApplication::translate("Exercises", "Kırmızı"), QCoreApplication::translate("Exercises", "Yeşil"), QCoreApplication::translate("Exercises", "Mavi")};
+        names = {QCoreApplication::translate("Exercises", "Kırmızı"), QCoreApplication::translate("Exercises", "Yeşil"),
+                 QCoreApplication::translate("Exercises", "Mavi")};
         break;
     case AnswerForm::Grey:
         names = {QCoreApplication::translate("Exercises", "Gri")};
@@ -190,8 +191,8 @@ std::vector<ExerciseSheet> exerciseSheets(const ImageWorkspace &workspace, const
             if (stopped && stopped())
                 return sheets;
             const Effect effect = effects[std::size_t(random.below(int(effects.size())))];
-            std::optional<PracticeQuestion> question =
-                practiceQuestion(workspace, effect, mixedLevel(effect, random, request.settings), random, request.settings);
+            std::optional<PracticeQuestion> question = practiceQuestion(workspace, effect, mixedLevel(effect, random, request.settings),
+                                                                        random, request.settings);
             if (question)
                 sheet.questions.push_back(std::move(*question));
             else
@@ -227,8 +228,9 @@ QString exerciseSheetPage(const ExerciseSheet &sheet, const ExerciseRequest &req
     page += QStringLiteral("<h1>%1</h1>\n<p class=\"top\">%2: ______________________ &nbsp; %3</p>\n")
                 .arg(escaped(title), escaped(QCoreApplication::translate("Exercises", "Ad")), escaped(codeLine(sheet)));
     page += QStringLiteral("<p class=\"top\">%1</p>\n")
-                .arg(escaped(QCoreApplication::translate("Exercises", "Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) "
-                                        "vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.")));
+                .arg(escaped(QCoreApplication::translate(
+                    "Exercises", "Her tabloda piksellerin çalıştırmadan önceki değerleri (erozyonda son geçişten önceki) "
+                                 "vardır; sarı hücre sorulan piksel, turuncu hücreler kuralın okudukları.")));
     for (std::size_t n = 0; n < sheet.questions.size(); ++n)
         page += QStringLiteral("<div class=\"question\">%1%2</div>\n")
                     .arg(questionHead(sheet.questions[n], int(n) + 1), answerBoxes(sheet.questions[n]));
@@ -249,8 +251,9 @@ QString answerKeyPage(const ExerciseSheet &sheet, const ExerciseRequest &request
         page += QStringLiteral("<div class=\"question\"><div class=\"keep\">%1<p><b>%2: %3</b></p></div>\n<pre>%4</pre></div>\n")
                     .arg(questionHead(q, int(n) + 1), escaped(QCoreApplication::translate("Exercises", "Cevap")),
                          escaped(q.form == AnswerForm::Source ? QStringLiteral("(%1, %2)").arg(q.answer[0]).arg(q.answer[1])
-                                 : q.form == AnswerForm::Grey ? QString::number(q.answer[0])
-                                                              : QStringLiteral("%1, %2, %3").arg(q.answer[0]).arg(q.answer[1]).arg(q.answer[2])),
+                                 : q.form == AnswerForm::Grey
+                                     ? QString::number(q.answer[0])
+                                     : QStringLiteral("%1, %2, %3").arg(q.answer[0]).arg(q.answer[1]).arg(q.answer[2])),
                          escaped(practiceHints(q).value(kPracticeHintCount - 1)));
     }
     page += QStringLiteral("</div>\n</body>\n</html>\n");
@@ -276,7 +279,8 @@ QByteArray answerKeyCsv(const ExerciseSheet &sheet)
 int writeExercises(const BatchOptions &options, BatchReport &report)
 {
     if (options.inputs.size() != 1)
-        return report.refuse({QCoreApplication::translate("Exercises", "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR")});
+        return report.refuse(
+            {QCoreApplication::translate("Exercises", "--alistirma bir resim ister: goruntu-toplu RESİM --alistirma N --sayfa KLASÖR")});
     if (options.sheetFolder.isEmpty())
         return report.refuse({QCoreApplication::translate("Exercises", "--alistirma: sayfaların klasörü --sayfa KLASÖR ile verilmeli.")});
     // The picture's and the folder's names as the file system has them, byte
@@ -321,11 +325,13 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
     const int digits = int(QString::number(request.students).size());
     for (const ExerciseSheet &sheet : sheets) {
         if (sheet.questions.empty()) {
-            report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).").arg(shownName));
+            report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim istenen efektlerin hiçbirine soru vermiyor (çok küçük).")
+                           .arg(shownName));
             return 1;
         }
-        const std::string base =
-            sheet.number > 0 ? stem + QStringLiteral("-%1").arg(sheet.number, digits, 10, QLatin1Char('0')).toStdString() : stem;
+        const std::string base = sheet.number > 0
+                                     ? stem + QStringLiteral("-%1").arg(sheet.number, digits, 10, QLatin1Char('0')).toStdString()
+                                     : stem;
         const std::string sheetName = base + "-alistirma.html";
         files.push_back({exerciseSheetPage(sheet, request).toUtf8(), folder / sheetName});
         files.push_back({answerKeyPage(sheet, request, QByteArray::fromStdString(sheetName)).toUtf8(), folder / (base + "-cevaplar.html")});
@@ -354,11 +360,13 @@ int writeExercises(const BatchOptions &options, BatchReport &report)
         return 1;
     }
     if (int(sheets.front().questions.size()) < request.questions)
-        report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim %n soru verdi, %2 değil.", nullptr, int(sheets.front().questions.size()))
+        report.say(QCoreApplication::translate("Exercises", "“%1”: bu resim %n soru verdi, %2 değil.", nullptr,
+                                               int(sheets.front().questions.size()))
                        .arg(shownName)
                        .arg(request.questions),
                    Message::Note);
-    report.say(QCoreApplication::translate("Exercises", "%n alıştırma sayfası yazıldı (tohum %1).", nullptr, int(sheets.size())).arg(request.seed),
-               Message::Note);
+    report.say(
+        QCoreApplication::translate("Exercises", "%n alıştırma sayfası yazıldı (tohum %1).", nullptr, int(sheets.size())).arg(request.seed),
+        Message::Note);
     return stopWasAsked() ? kStoppedStatus : 0;
 }

@@ -19,11 +19,11 @@
 
 struct ExerciseRequest
 {
-    QString picture;           // the picture's name as shown on the sheet
+    QString picture; // the picture's name as shown on the sheet
     int questions = 0;
     std::uint32_t seed = 0;
-    int students = 1;          // sheets, each with other questions
-    std::vector<Effect> effects; // none: all nine mixed
+    int students = 1;                  // sheets, each with other questions
+    std::vector<Effect> effects;       // none: all nine mixed
     std::optional<RunInputs> settings; // given on the command line: every question's
 };
 

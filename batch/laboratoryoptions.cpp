@@ -18,9 +18,9 @@ struct LaboratoryOption
     bool takesValue;
 };
 const LaboratoryOption kLaboratoryOptions[] = {
-    {"izgara", "grid", true},     {"izgara2", "grid2", true}, {"birlestir", "combine", true}, {"bolen", "divisor", true},
-    {"ekle", "offset", true},     {"mutlak", "absolute", false}, {"medyan", "median", true},  {"gurultu", "noise", true},
-    {"tohum", "seed", true},      {"esik", "threshold", true},
+    {"izgara", "grid", true}, {"izgara2", "grid2", true},    {"birlestir", "combine", true}, {"bolen", "divisor", true},
+    {"ekle", "offset", true}, {"mutlak", "absolute", false}, {"medyan", "median", true},     {"gurultu", "noise", true},
+    {"tohum", "seed", true},  {"esik", "threshold", true},
 };
 
 QString batchText(const char *text)
@@ -48,8 +48,9 @@ std::variant<LaboratoryGrid, UsageError> gridOf(const Given &given)
         QStringList names;
         for (const GridPresetDescription &preset : gridPresets())
             names << QLatin1String(batchSpeaksEnglish() ? preset.englishWord : preset.word);
-        return refusal(given, batchText(QT_TRANSLATE_NOOP("Batch", "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2."))
-                                  .arg(given.value.trimmed(), names.join(QStringLiteral(", "))));
+        return refusal(given,
+                       batchText(QT_TRANSLATE_NOOP("Batch", "“%1” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: %2."))
+                           .arg(given.value.trimmed(), names.join(QStringLiteral(", "))));
     }
     const auto grid = parseGrid(given.value.toStdString());
     if (const auto *no = std::get_if<LaboratoryRefusal>(&grid))
@@ -189,8 +190,9 @@ std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringLis
         bool ok = false;
         const double percent = of("gurultu").value.trimmed().toDouble(&ok);
         if (!ok || !(percent >= 0 && percent <= 100))
-            return refusal(of("gurultu"), batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı."))
-                                              .arg(of("gurultu").value));
+            return refusal(
+                of("gurultu"),
+                batchText(QT_TRANSLATE_NOOP("Batch", "“%1” geçersiz; 0 ile 100 arasında bir yüzde olmalı.")).arg(of("gurultu").value));
         run.noisePercent = percent;
     }
     if (has("tohum")) {

@@ -16,9 +16,9 @@
 // -1,0,1,..."), or what follows its "=".
 struct LaboratoryWords
 {
-    QStringList others;                 // the command line without them
-    QStringList typed;                  // theirs as typed ("--grid"), in order
-    std::optional<LaboratoryRun> run;   // nothing when none was given
+    QStringList others;               // the command line without them
+    QStringList typed;                // theirs as typed ("--grid"), in order
+    std::optional<LaboratoryRun> run; // nothing when none was given
 };
 std::variant<LaboratoryWords, UsageError> takeLaboratoryOptions(const QStringList &words);
 

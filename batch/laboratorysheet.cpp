@@ -64,7 +64,8 @@ QString ruleLine(const LaboratorySettings &s)
 {
     switch (s.operation) {
     case LaboratoryOperation::Grid:
-        return batchText(QT_TRANSLATE_NOOP("Batch", "Her kanal: yuvarla(Σ ağırlık × değer / bölen) + ekle, 0…255 arasına; kenarda ızgara taşarsa çizilmez."));
+        return batchText(QT_TRANSLATE_NOOP(
+            "Batch", "Her kanal: yuvarla(Σ ağırlık × değer / bölen) + ekle, 0…255 arasına; kenarda ızgara taşarsa çizilmez."));
     case LaboratoryOperation::Median:
         return batchText(QT_TRANSLATE_NOOP("Batch", "Her kanal: komşuluğun sıralanmış değerlerinin ortadakisi."));
     case LaboratoryOperation::Threshold:
@@ -121,17 +122,20 @@ std::vector<SheetPicture> laboratorySheetPictures(const QImage &picture, const L
         for (int x = 1; x <= noisy.width(); ++x)
             for (int y = 1; y <= noisy.height(); ++y)
                 shown.setPixel(x, y, qRgb(noisy.value(x, y, 0), noisy.value(x, y, 1), noisy.value(x, y, 2)));
-        pictures.push_back({batchText(QT_TRANSLATE_NOOP("Batch", "Gürültülü")), QStringLiteral("gurultulu"),
-                            batchText(QT_TRANSLATE_NOOP("Batch", "yüzde %1 tuz-biber, sayı %2")).arg(number(*run.noisePercent)).arg(run.seed),
-                            QString(), shown});
+        pictures.push_back(
+            {batchText(QT_TRANSLATE_NOOP("Batch", "Gürültülü")), QStringLiteral("gurultulu"),
+             batchText(QT_TRANSLATE_NOOP("Batch", "yüzde %1 tuz-biber, sayı %2")).arg(number(*run.noisePercent)).arg(run.seed), QString(),
+             shown});
     }
     const LaboratorySettings &s = run.settings;
     if (s.operation == LaboratoryOperation::Grid) {
         pictures.push_back({batchText(QT_TRANSLATE_NOOP("Batch", "Izgara")), QStringLiteral("izgara"), weightsLine(s.grid),
-                            batchText(QT_TRANSLATE_NOOP("Batch", "ağırlıkların toplamı %1")).arg(number(s.grid.sum())), gridPicture(s.grid, std::min(original.width(), original.height()))});
+                            batchText(QT_TRANSLATE_NOOP("Batch", "ağırlıkların toplamı %1")).arg(number(s.grid.sum())),
+                            gridPicture(s.grid, std::min(original.width(), original.height()))});
         if (s.secondGrid)
             pictures.push_back({batchText(QT_TRANSLATE_NOOP("Batch", "İkinci ızgara")), QStringLiteral("izgara2"),
-                                weightsLine(*s.secondGrid), QString(), gridPicture(*s.secondGrid, std::min(original.width(), original.height()))});
+                                weightsLine(*s.secondGrid), QString(),
+                                gridPicture(*s.secondGrid, std::min(original.width(), original.height()))});
     }
     FreshWorkspace workspace;
     const Rendering rendering = renderPicture(picture, run, workspace);

@@ -142,8 +142,7 @@ std::string outOfMemoryLine = "goruntu-toplu: Bellek yetmedi; daha az iş birden
             const ssize_t written = ::write(STDERR_FILENO, outOfMemoryLine.data(), outOfMemoryLine.size());
             (void)written;
             std::_Exit(1);
-        } catch (...) {
-        }
+        } catch (...) {}
     }
     std::abort();
 }
@@ -164,7 +163,8 @@ int main(int argc, char *argv[])
     // Ctrl+C or SIGTERM: the files being written are finished, none is
     // begun; a second one ends the program at once. Before anything else,
     // so that one that comes while the program starts stops it the same way.
-    struct sigaction stop{};
+    struct sigaction stop
+    {};
     stop.sa_handler = [](int) { askToStop(); };
     stop.sa_flags = SA_RESETHAND;
     sigemptyset(&stop.sa_mask);
@@ -197,8 +197,8 @@ int main(int argc, char *argv[])
     const BatchOptions &options = std::get<BatchOptions>(commandLine);
     // Help and version that cannot be written (a full device) end with status 1.
     if (options.request == Request::Help)
-        return std::fputs(helpText(batchSpeaksEnglish()), stdout) >= 0
-                       && std::fputs(laboratoryHelp(batchSpeaksEnglish()), stdout) >= 0 && std::fflush(stdout) == 0
+        return std::fputs(helpText(batchSpeaksEnglish()), stdout) >= 0 && std::fputs(laboratoryHelp(batchSpeaksEnglish()), stdout) >= 0
+                       && std::fflush(stdout) == 0
                    ? 0
                    : 1;
     if (options.request == Request::Version)

@@ -76,26 +76,16 @@ const char *const kEffectOption = QT_TRANSLATE_NOOP("Batch", "  -e, --efekt AD|%
 const char *const kEffectOptionText = QT_TRANSLATE_NOOP("Batch", "efekt: %1 (varsayılan %2)");
 
 const std::vector<OptionSpelling> kOptions = {
-    {"e", "efekt", "effect", "ad"},
-    {"", "parlaklik", "brightness", "n"},
-    {"", "kirmizi", "red", "n"},
-    {"", "yesil", "green", "n"},
-    {"", "mavi", "blue", "n"},
-    {"", "mozaik", "mosaic", "metin"},
-    {"", "alt-sinir", "lower", "metin"},
-    {"", "ust-sinir", "upper", "metin"},
-    {"", "erozyon", "erosion", "metin"},
-    {"o", "cikti", "output", "yol"},
-    {"", "bicim", "format", "bicim"},
-    {"j", "is-sayisi", "jobs", "n"},
-    {"", "sayfa", "sheet", "klasor"},
-    {"", "alistirma", "exercises", "n"},
-    {"", "tohum", "seed", "s"},
-    {"", "ogrenci", "students", "n"},
-    {"", "sonuclar", "results", ""},
-    {"q", "sessiz", "quiet", ""},
-    {"v", "ayrintili", "verbose", ""},
-    {"", "surum", "version", ""},
+    {"e", "efekt", "effect", "ad"},      {"", "parlaklik", "brightness", "n"},
+    {"", "kirmizi", "red", "n"},         {"", "yesil", "green", "n"},
+    {"", "mavi", "blue", "n"},           {"", "mozaik", "mosaic", "metin"},
+    {"", "alt-sinir", "lower", "metin"}, {"", "ust-sinir", "upper", "metin"},
+    {"", "erozyon", "erosion", "metin"}, {"o", "cikti", "output", "yol"},
+    {"", "bicim", "format", "bicim"},    {"j", "is-sayisi", "jobs", "n"},
+    {"", "sayfa", "sheet", "klasor"},    {"", "alistirma", "exercises", "n"},
+    {"", "tohum", "seed", "s"},          {"", "ogrenci", "students", "n"},
+    {"", "sonuclar", "results", ""},     {"q", "sessiz", "quiet", ""},
+    {"v", "ayrintili", "verbose", ""},   {"", "surum", "version", ""},
     {"h", "yardim", "help", ""},
 };
 
@@ -206,8 +196,10 @@ std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, 
         if (!parser.isSet(name))
             continue;
         const QString typed = typedOption(words, option.turkish);
-        const bool setting = std::any_of(std::begin(kSliders), std::end(kSliders), [&](const auto &s) { return name == QLatin1String(s.option); })
-                             || std::any_of(std::begin(kTexts), std::end(kTexts), [&](const auto &t) { return name == QLatin1String(t.option); });
+        const bool setting = std::any_of(std::begin(kSliders), std::end(kSliders),
+                                         [&](const auto &s) { return name == QLatin1String(s.option); })
+                             || std::any_of(std::begin(kTexts), std::end(kTexts),
+                                            [&](const auto &t) { return name == QLatin1String(t.option); });
         if (setting && laboratory)
             return changesNothing(typed, kWithAnEffect);
         if ((name == u"cikti" || name == u"bicim" || name == u"ayrintili") && options.request != Request::Pictures)
@@ -216,9 +208,10 @@ std::optional<UsageError> optionWithoutEffect(const QCommandLineParser &parser, 
         if (options.request == Request::Results && name != u"sonuclar" && name != u"sayfa" && name != u"sessiz")
             return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "--sonuclar olmadan"));
         if (name == u"efekt" && worksheets)
-            return changesNothing(typed, QCoreApplication::translate("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 "
-                                                                                   "efektin hepsini gösterir)")
-                                             .arg(QString::fromStdString(effectCount(batchSpeaksEnglish() ? CountWord::English : CountWord::Turkish))));
+            return changesNothing(
+                typed, QCoreApplication::translate("Batch", "resim yazarken ya da --alistirma ile (çalışma sayfaları %1 "
+                                                            "efektin hepsini gösterir)")
+                           .arg(QString::fromStdString(effectCount(batchSpeaksEnglish() ? CountWord::English : CountWord::Turkish))));
         if (name == u"is-sayisi" && exercises)
             return changesNothing(typed, QT_TRANSLATE_NOOP("Batch", "resim ya da çalışma sayfası yazarken (alıştırmalar tek "
                                                                     "resimden yapılır)"));
@@ -413,8 +406,9 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
 
     options.laboratory = std::get<LaboratoryWords>(laboratory).run;
     if (options.laboratory && parser.isSet("efekt"))
-        return UsageError{QCoreApplication::translate("Batch", "%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.")
-                              .arg(typedOption(words, "efekt"))};
+        return UsageError{
+            QCoreApplication::translate("Batch", "%1: deneyle birlikte verilemez; ya bir efekt ya da --izgara, --medyan, --esik.")
+                .arg(typedOption(words, "efekt"))};
 
     options.inputs = parser.positionalArguments();
     if (parser.isSet("cikti"))
@@ -427,9 +421,11 @@ std::variant<BatchOptions, UsageError> parseCommandLine(const QStringList &words
     options.sheetFolder = parser.value("sayfa");
     // An empty name is no place to write: "-o ''" or "--sayfa=".
     if (parser.isSet("cikti") && options.output->isEmpty())
-        return UsageError{QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedOption(words, "cikti"))};
+        return UsageError{
+            QCoreApplication::translate("Batch", "%1: bir çıktı dosyası ya da klasörü adı gerekli.").arg(typedOption(words, "cikti"))};
     if (parser.isSet("sayfa") && options.sheetFolder.isEmpty())
-        return UsageError{QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
+        return UsageError{
+            QCoreApplication::translate("Batch", "%1: çalışma sayfaları için bir klasör adı gerekli.").arg(typedName(words, "sayfa"))};
     if (parser.isSet("bicim"))
         options.formatOption = typedOption(words, "bicim");
     if (const std::optional<UsageError> error = optionWithoutEffect(parser, words, options, std::get<LaboratoryWords>(laboratory).typed))

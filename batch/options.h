@@ -21,16 +21,16 @@ enum class Request { Pictures, Worksheets, Exercises, Results, Help, Version };
 struct BatchOptions
 {
     Request request = Request::Pictures;
-    QStringList inputs;            // files and folders in the order given
-    std::optional<QString> output; // -o, a file or a folder
-    QString format;                // --bicim as given; empty when not
-    QString formatOption;          // --bicim as typed ("--format"), for its refusal
-    QString sheetFolder;           // --sayfa
-    RunInputs run;                 // the effect, its sliders and its texts
+    QStringList inputs;                      // files and folders in the order given
+    std::optional<QString> output;           // -o, a file or a folder
+    QString format;                          // --bicim as given; empty when not
+    QString formatOption;                    // --bicim as typed ("--format"), for its refusal
+    QString sheetFolder;                     // --sayfa
+    RunInputs run;                           // the effect, its sliders and its texts
     std::optional<LaboratoryRun> laboratory; // --izgara, --medyan, --esik...: instead of the effect
-    std::optional<int> jobs;       // -j, 1..1024; nothing: one per core
+    std::optional<int> jobs;                 // -j, 1..1024; nothing: one per core
     bool quiet = false;
-    bool verbose = false;          // never together with quiet
+    bool verbose = false; // never together with quiet
     // --alistirma: exercise sheets of that many questions, into --sayfa.
     std::optional<int> exercises;
     std::optional<std::uint32_t> seed; // --tohum

@@ -163,8 +163,11 @@ QString shown(const NativePath &path)
     for (std::size_t at = 0; at < bytes.size();) {
         const auto byte = [&](std::size_t k) { return at + k < bytes.size() ? uchar(bytes[at + k]) : 0; };
         const uchar lead = byte(0);
-        const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                                   : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xC2 && lead < 0xE0 ? 2
+                                   : lead >= 0xE0 && lead < 0xF0 ? 3
+                                   : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                                 : 0;
         bool valid = length > 0 && at + length <= bytes.size();
         for (std::size_t k = 1; valid && k < length; ++k)
             valid = (byte(k) & 0xC0) == 0x80;
@@ -204,9 +207,8 @@ std::vector<NativePath> picturesOf(const QStringList &inputs, std::vector<bool> 
         for (const auto &entry : std::filesystem::directory_iterator(path, error))
             if (isPictureName(entry.path().filename()) && entry.is_regular_file(error))
                 found.emplace_back(shown(entry.path().filename()), entry.path());
-        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) {
-            return a.first.compare(b.first, Qt::CaseInsensitive) < 0;
-        });
+        std::sort(found.begin(), found.end(),
+                  [](const auto &a, const auto &b) { return a.first.compare(b.first, Qt::CaseInsensitive) < 0; });
         for (auto &[name, picture] : found)
             pictures.push_back(std::move(picture));
         if (listed)
@@ -235,8 +237,8 @@ bool InputFiles::contains(const NativePath &path) const
     return reached && (!reached->sure || std::find(files_.begin(), files_.end(), reached->identity) != files_.end());
 }
 
-std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile,
-                                       const QString &suffix, bool blackWhite)
+std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile, const QString &suffix,
+                                       bool blackWhite)
 {
     std::vector<PlannedOutput> plan;
     QSet<QString> taken;
@@ -290,12 +292,12 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     // An output that names a picture file is that file; any other name is a folder.
     const QString outputSuffix = QFileInfo(output).suffix().toLower();
     static const QStringList pictureSuffixes{"bmp", "png", "gif", "jpg", "jpeg", "jpe", "tif", "tiff", "webp",
-                                             "ppm", "pgm", "pbm", "xpm", "xbm", "ico", "svg", "heic", "avif"};
+                                             "ppm", "pgm", "pbm", "xpm", "xbm",  "ico", "svg", "heic", "avif"};
     const bool namesAFile = pictureSuffixes.contains(outputSuffix) && !QFileInfo(output).isDir();
     if (namesAFile && outputSuffix != u"bmp" && outputSuffix != u"png")
-        return UsageError{
-            QCoreApplication::translate("Batch", "--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.")
-                .arg(output)};
+        return UsageError{QCoreApplication::translate(
+                              "Batch", "--cikti: “%1” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin.")
+                              .arg(output)};
     if (namesAFile && plan.pictures.size() > 1)
         return UsageError{QCoreApplication::translate("Batch", "--cikti: “%1” tek bir dosya, ama %2 resim var; bir klasör verin.")
                               .arg(output)
@@ -311,8 +313,8 @@ std::variant<PicturePlan, UsageError> planPictures(const BatchOptions &options)
     if (plan.format.isEmpty())
         plan.format = "bmp";
     if (plan.format != "bmp" && plan.format != "png")
-        return UsageError{QCoreApplication::translate("Batch", "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.")
-                              .arg(QString::fromLatin1(plan.format))};
+        return UsageError{
+            QCoreApplication::translate("Batch", "--bicim: “%1” bilinmiyor; bmp ya da png olmalı.").arg(QString::fromLatin1(plan.format))};
 
     plan.inputFiles = InputFiles(plan.pictures, listed);
     plan.outputs = planOutputs(plan.pictures, plan.output, plan.toFile, u'.' + QString::fromLatin1(plan.format),

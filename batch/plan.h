@@ -48,9 +48,9 @@ private:
 // The output files of one input: one, or the five of "Siyah / Beyaz".
 struct PlannedOutput
 {
-    QStringList targets;            // as text, to be told apart without regard to case
-    std::vector<NativePath> files;  // the same, as written: the input's stem byte for byte
-    bool renamed = false; // its own stem was another input's
+    QStringList targets;           // as text, to be told apart without regard to case
+    std::vector<NativePath> files; // the same, as written: the input's stem byte for byte
+    bool renamed = false;          // its own stem was another input's
 };
 
 // The output files of every input, planned before anything is written: each
@@ -58,16 +58,16 @@ struct PlannedOutput
 // (without regard to case); an input whose names are taken gets "-2",
 // "-3" ... after its stem. Into `output` as the one file when `toFile`,
 // otherwise into it as a folder, each file ending in `suffix`.
-std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile,
-                                       const QString &suffix, bool blackWhite);
+std::vector<PlannedOutput> planOutputs(const std::vector<NativePath> &pictures, const QString &output, bool toFile, const QString &suffix,
+                                       bool blackWhite);
 
 // A run of the effect over its pictures: which picture goes to which files.
 struct PicturePlan
 {
     std::vector<NativePath> pictures;
-    QString output;       // -o as given
-    bool toFile = false;  // -o names the one picture file; otherwise a folder
-    QByteArray format;    // "bmp" or "png"
+    QString output;                     // -o as given
+    bool toFile = false;                // -o names the one picture file; otherwise a folder
+    QByteArray format;                  // "bmp" or "png"
     std::vector<PlannedOutput> outputs; // one for each picture, in its order
     InputFiles inputFiles;
 };

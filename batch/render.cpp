@@ -45,9 +45,7 @@ ImageWorkspace &FreshWorkspace::next()
 {
     ImageWorkspace &workspace = *workspace_;
     // The import wrote columns 1..genislik, rows 1..yukseklik, within the bounds.
-    const auto lastIndex = [](float extent) {
-        return extent >= 1 ? std::min(int(extent), ImageWorkspace::kLastIndex) : 0;
-    };
+    const auto lastIndex = [](float extent) { return extent >= 1 ? std::min(int(extent), ImageWorkspace::kLastIndex) : 0; };
     const int lastX = lastIndex(workspace.genislik), lastY = lastIndex(workspace.yukseklik);
     for (int x = 1; x <= lastX; ++x) {
         std::fill_n(workspace.renkColumn(x), lastY + 1, 0);

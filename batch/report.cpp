@@ -28,10 +28,7 @@ QByteArray printable(const QString &text)
 
 } // namespace
 
-BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine)
-    : stream_(stream), quiet_(quiet), progressLine_(progressLine)
-{
-}
+BatchReport::BatchReport(std::FILE *stream, bool quiet, bool progressLine) : stream_(stream), quiet_(quiet), progressLine_(progressLine) {}
 
 BatchReport BatchReport::onStandardError(const BatchOptions &options)
 {
@@ -73,9 +70,8 @@ void BatchReport::fileTold(const FileOutcome &outcome)
 
 int BatchReport::picturesSummary(std::size_t count) const
 {
-    return summary(QCoreApplication::translate("Batch", "%n resim: %1 yazıldı, %2 yazılamadı.", nullptr, int(count))
-                       .arg(written_)
-                       .arg(failed_));
+    return summary(
+        QCoreApplication::translate("Batch", "%n resim: %1 yazıldı, %2 yazılamadı.", nullptr, int(count)).arg(written_).arg(failed_));
 }
 
 int BatchReport::worksheetsSummary(std::size_t count) const

@@ -222,8 +222,8 @@ constexpr std::size_t kCommitThreads = 2;
 
 } // namespace
 
-int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report,
-             Summary summary, std::size_t setsWaiting)
+int runFiles(const std::vector<NativePath> &pictures, std::size_t jobs, const FileWork &work, BatchReport &report, Summary summary,
+             std::size_t setsWaiting)
 {
     std::vector<std::optional<FileOutcome>> outcomes(pictures.size());
     std::mutex outcomesLock;
@@ -390,11 +390,14 @@ QString shownFiles(const std::vector<NativePath> &files, const QString &separato
 
 PictureRenderer::PictureRenderer(const PicturePlan &plan, const RunInputs &inputs, bool verbose, DecodingBudget &budget,
                                  std::optional<LaboratoryRun> laboratory)
-    : plan_(plan), budget_(budget), inputs_(inputs), laboratory_(std::move(laboratory)), verbose_(verbose),
+    : plan_(plan),
+      budget_(budget),
+      inputs_(inputs),
+      laboratory_(std::move(laboratory)),
+      verbose_(verbose),
       // The output folder, or a single output file's own folder.
       folder_(plan.toFile ? QFileInfo(plan.output).absolutePath() : plan.output)
-{
-}
+{}
 
 FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace)
 {
@@ -419,9 +422,13 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     }
     if (loaded.scaled())
         outcome.lines.push_back(
-            {Message::Note, QCoreApplication::translate("Batch", "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
-                                .arg(path).arg(loaded.originalSize.width()).arg(loaded.originalSize.height())
-                                .arg(loaded.picture.width()).arg(loaded.picture.height())});
+            {Message::Note,
+             QCoreApplication::translate("Batch", "“%1”: %2 × %3 piksel; çalışma alanına sığması için %4 × %5 piksele küçültüldü.")
+                 .arg(path)
+                 .arg(loaded.originalSize.width())
+                 .arg(loaded.originalSize.height())
+                 .arg(loaded.picture.width())
+                 .arg(loaded.picture.height())});
 
     const QSize shownSize = loaded.picture.size();
     const bool scaled = loaded.scaled();
@@ -429,11 +436,12 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
                                             : renderPicture(std::move(loaded.picture), inputs_, workspace);
     if (rendering.mosaicMessage)
         outcome.lines.push_back(
-            {Message::Note, QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
+            {Message::Note,
+             QCoreApplication::translate("Batch", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir. (“%1”: 2 ile devam)").arg(name)});
 
     const std::vector<NativePath> &targets = plan_.outputs[n].files;
-    const auto onAnInput =
-        std::find_if(targets.begin(), targets.end(), [&](const NativePath &target) { return plan_.inputFiles.contains(target); });
+    const auto onAnInput = std::find_if(targets.begin(), targets.end(),
+                                        [&](const NativePath &target) { return plan_.inputFiles.contains(target); });
     if (onAnInput != targets.end()) {
         problem(QCoreApplication::translate("Batch", "çıktı “%1” bir girdinin kendisi; üzerine yazılmaz.").arg(shown(*onAnInput)));
         return outcome;
@@ -466,8 +474,9 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     }
     std::vector<std::pair<Message, QString>> once;
     if (plan_.outputs[n].renamed)
-        once.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
-                                           .arg(path, shown(targets.front().filename()))});
+        once.push_back(
+            {Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin çıktısına ait; “%2” olarak yazıldı.")
+                                .arg(path, shown(targets.front().filename()))});
     if (verbose_) {
         QString note = scaled ? QCoreApplication::translate("Batch", "küçültüldü, asıl boyut %1 × %2")
                                     .arg(loaded.originalSize.width())
@@ -497,8 +506,8 @@ FileOutcome PictureRenderer::operator()(std::size_t n, FreshWorkspace &workspace
     return outcome;
 }
 
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
-                           OutputFolder &folder, const std::optional<LaboratoryRun> &laboratory)
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget, OutputFolder &folder,
+                           const std::optional<LaboratoryRun> &laboratory)
 {
     FileOutcome outcome;
     if (folder.failed())
@@ -521,9 +530,10 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     // The page's and the pictures' names after the input's own, byte for byte.
     const NativePath page = plan.pages[n].files.front();
     const std::string base = page.native().substr(0, page.native().size() - 5); // without ".html"
-    const std::vector<SheetPicture> sheet =
-        laboratory ? laboratorySheetPictures(loaded.picture, *laboratory) : sheetPictures(loaded.picture, inputs);
-    const QString title = QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
+    const std::vector<SheetPicture> sheet = laboratory ? laboratorySheetPictures(loaded.picture, *laboratory)
+                                                       : sheetPictures(loaded.picture, inputs);
+    const QString title =
+        QCoreApplication::translate("Batch", "%1 — Görüntü İşleme çalışma sayfası").arg(shown(plan.pictures[n].filename()));
     std::vector<PictureToSave> files;
     std::vector<QByteArray> names;
     for (std::size_t k = 0; k < sheet.size(); ++k) {
@@ -532,8 +542,8 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
         names.push_back(QByteArray::fromStdString(file.filename().native()));
     }
     files.push_back({contactSheet(sheet, title), NativePath(base + "-sayfa.png")});
-    const bool onAnInput =
-        std::any_of(files.begin(), files.end(), [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
+    const bool onAnInput = std::any_of(files.begin(), files.end(),
+                                       [&](const PictureToSave &file) { return plan.inputFiles.contains(file.path); });
     if (onAnInput)
         return problem(QCoreApplication::translate("Batch", "bir çıktı bir girdinin kendisi; üzerine yazılmaz."));
     if (QString failure; !folder.make(failure)) {
@@ -547,8 +557,9 @@ FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunIn
     if (!error.isEmpty())
         return problem(error);
     if (plan.pages[n].renamed)
-        outcome.lines.push_back({Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
-                                                    .arg(path, shown(page.filename()))});
+        outcome.lines.push_back(
+            {Message::Note, QCoreApplication::translate("Batch", "“%1”: adı başka bir girdinin sayfasına ait; “%2” olarak yazıldı.")
+                                .arg(path, shown(page.filename()))});
     outcome.written = true;
     return outcome;
 }
@@ -564,7 +575,8 @@ QString writeWorksheetIndex(const WorksheetPlan &plan, const std::vector<bool> &
         }
     // "index.html", unless a picture named "index" has that page: then the next free "index-2.html" ...
     QString path = QDir(plan.folder).filePath(QStringLiteral("index.html"));
-    for (int k = 2; std::any_of(plan.pages.begin(), plan.pages.end(), [&](const PlannedOutput &p) { return p.targets.contains(path); }); ++k)
+    for (int k = 2; std::any_of(plan.pages.begin(), plan.pages.end(), [&](const PlannedOutput &p) { return p.targets.contains(path); });
+         ++k)
         path = QDir(plan.folder).filePath(QStringLiteral("index-%1.html").arg(k));
     if (plan.inputFiles.contains(path))
         return QCoreApplication::translate("Batch", "“%1”: bir girdinin kendisi; üzerine yazılmaz.").arg(path);
@@ -631,8 +643,9 @@ void sweepOutputFolder(const NativePath &nativeFolder, BatchReport &report)
                        .arg(folder),
                    Message::Note);
     if (restored)
-        report.say(QCoreApplication::translate("Batch", "“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya "
-                                                        "yerine geri kondu.",
+        report.say(QCoreApplication::translate("Batch",
+                                               "“%1”: yarıda kesilmiş bir çalışmanın bir kenara ayırdığı %n eski dosya "
+                                               "yerine geri kondu.",
                                                nullptr, restored)
                        .arg(folder),
                    Message::Note);

@@ -144,8 +144,8 @@ private:
 // effects, as pictures beside an HTML page and as one contact sheet.
 // Callable from several workers at once.
 // With `laboratory`, the laboratory's sheet: the picture, the grid and the result.
-FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget,
-                           OutputFolder &folder, const std::optional<LaboratoryRun> &laboratory = std::nullopt);
+FileOutcome writeWorksheet(const WorksheetPlan &plan, std::size_t n, const RunInputs &inputs, DecodingBudget &budget, OutputFolder &folder,
+                           const std::optional<LaboratoryRun> &laboratory = std::nullopt);
 
 // With several pictures, the folder's "index.html": a link to each page
 // written (`written[n]`), with its original. The error, or empty.

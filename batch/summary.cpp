@@ -143,8 +143,7 @@ void addFile(const ResultsFile &file, ResultsSummary &summary, std::map<QString,
             problem(n + 1, translated(QT_TRANSLATE_NOOP("Summary", "%1 hücre var, başlıkta %2")).arg(cells->size()).arg(header.size()));
             continue;
         }
-        std::optional<PracticeOutcome> outcome =
-            codeAt >= 0 ? outcomeOfCode((*cells)[codeAt]) : outcomeOfOlderWords((*cells)[outcomeAt]);
+        std::optional<PracticeOutcome> outcome = codeAt >= 0 ? outcomeOfCode((*cells)[codeAt]) : outcomeOfOlderWords((*cells)[outcomeAt]);
         if (!outcome) {
             problem(n + 1, translated(QT_TRANSLATE_NOOP("Summary", "sonuç “%1” bilinmiyor"))
                                .arg(codeAt >= 0 ? (*cells)[codeAt] : (*cells)[outcomeAt]));
@@ -220,7 +219,10 @@ QString studentBar(const EffectTally &all)
         counted += part.count;
         // The last edge at the whole width, whatever the rounding.
         const int end = counted * kWidth / asked;
-        svg += QStringLiteral("<rect x=\"%1\" y=\"0\" width=\"%2\" height=\"14\" fill=\"%3\"/>").arg(x).arg(end - x).arg(QLatin1String(part.colour));
+        svg += QStringLiteral("<rect x=\"%1\" y=\"0\" width=\"%2\" height=\"14\" fill=\"%3\"/>")
+                   .arg(x)
+                   .arg(end - x)
+                   .arg(QLatin1String(part.colour));
         x = end;
     }
     return svg + QStringLiteral("</svg>");
@@ -240,21 +242,24 @@ ResultsSummary summariseResults(const std::vector<ResultsFile> &files)
 QString classSummaryPage(const ClassSummary &summary)
 {
     const QString title = translated(QT_TRANSLATE_NOOP("Summary", "Alıştırma özeti: %1")).arg(summary.name);
-    QString page = QStringLiteral("<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
-                                  "<style>body{font-family:sans-serif;margin:1.5em;font-size:10pt}h1{font-size:1.3em;margin:0 0 3mm}"
-                                  "table{border-collapse:collapse;width:99%;table-layout:fixed}th:nth-child(1){width:37%}"
-                                  "th:nth-child(2),th:nth-child(3),th:nth-child(4){width:11%}th,td{border:1px solid #999;padding:1mm 2mm;text-align:left}"
-                                  "td.n{text-align:right}tr.student td{background:#eef;font-weight:bold}"
-                                  "tbody{break-inside:avoid;page-break-inside:avoid}p.key span{display:inline-block;width:3mm;height:3mm;"
-                                  "margin:0 1mm 0 3mm;vertical-align:middle}"
-                                  "@page{size:A4;margin:12mm}@media print{body{margin:0}}</style>\n</head>\n<body>\n")
-                       .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
+    QString page =
+        QStringLiteral(
+            "<!DOCTYPE html>\n<html lang=\"%2\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+            "<style>body{font-family:sans-serif;margin:1.5em;font-size:10pt}h1{font-size:1.3em;margin:0 0 3mm}"
+            "table{border-collapse:collapse;width:99%;table-layout:fixed}th:nth-child(1){width:37%}"
+            "th:nth-child(2),th:nth-child(3),th:nth-child(4){width:11%}th,td{border:1px solid #999;padding:1mm 2mm;text-align:left}"
+            "td.n{text-align:right}tr.student td{background:#eef;font-weight:bold}"
+            "tbody{break-inside:avoid;page-break-inside:avoid}p.key span{display:inline-block;width:3mm;height:3mm;"
+            "margin:0 1mm 0 3mm;vertical-align:middle}"
+            "@page{size:A4;margin:12mm}@media print{body{margin:0}}</style>\n</head>\n<body>\n")
+            .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
     page += QStringLiteral("<h1>%1</h1>\n").arg(escaped(title));
     page += QStringLiteral("<p class=\"key\"><span style=\"background:#2e8b3a\"></span>%1<span style=\"background:#8cc84b\"></span>%2"
                            "<span style=\"background:#d9534f\"></span>%3<span style=\"background:#b0b0b0\"></span>%4</p>\n")
                 .arg(escaped(translated(QT_TRANSLATE_NOOP("Summary", "ilk denemede doğru"))),
                      escaped(translated(QT_TRANSLATE_NOOP("Summary", "ipucuyla ya da yeniden denemeyle doğru"))),
-                     escaped(translated(QT_TRANSLATE_NOOP("Summary", "yanlış"))), escaped(translated(QT_TRANSLATE_NOOP("Summary", "atlandı"))));
+                     escaped(translated(QT_TRANSLATE_NOOP("Summary", "yanlış"))),
+                     escaped(translated(QT_TRANSLATE_NOOP("Summary", "atlandı"))));
     page += QStringLiteral("<table>\n<thead><tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr></thead>\n")
                 .arg(escaped(translated(QT_TRANSLATE_NOOP("Summary", "Öğrenci / efekt"))),
                      escaped(translated(QT_TRANSLATE_NOOP("Summary", "Denenen soru"))),
@@ -305,17 +310,20 @@ QString classSummaryPage(const ClassSummary &summary)
 int writeResultsSummary(const BatchOptions &options, BatchReport &report)
 {
     if (options.inputs.isEmpty())
-        return report.refuse({translated(QT_TRANSLATE_NOOP("Summary", "--sonuclar en az bir sonuçlar dosyası ister: goruntu-toplu --sonuclar "
-                                                                      "DOSYA... --sayfa KLASÖR"))});
+        return report.refuse(
+            {translated(QT_TRANSLATE_NOOP("Summary", "--sonuclar en az bir sonuçlar dosyası ister: goruntu-toplu --sonuclar "
+                                                     "DOSYA... --sayfa KLASÖR"))});
     if (options.sheetFolder.isEmpty())
-        return report.refuse({translated(QT_TRANSLATE_NOOP("Summary", "--sonuclar: özet sayfalarının klasörü --sayfa KLASÖR ile verilmeli."))});
+        return report.refuse(
+            {translated(QT_TRANSLATE_NOOP("Summary", "--sonuclar: özet sayfalarının klasörü --sayfa KLASÖR ile verilmeli."))});
     std::vector<ResultsFile> files;
     int unread = 0;
     for (const QString &input : options.inputs) {
         const NativePath path = pathOfWord(input);
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            report.say(QCoreApplication::translate("Batch", "“%1”: %2").arg(shown(path), translated(QT_TRANSLATE_NOOP("Summary", "okunamadı"))));
+            report.say(
+                QCoreApplication::translate("Batch", "“%1”: %2").arg(shown(path), translated(QT_TRANSLATE_NOOP("Summary", "okunamadı"))));
             ++unread;
             continue;
         }
@@ -326,8 +334,7 @@ int writeResultsSummary(const BatchOptions &options, BatchReport &report)
     }
     const ResultsSummary summary = summariseResults(files);
     for (const ResultsProblem &problem : summary.problems)
-        report.say(QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.why),
-                   Message::Note);
+        report.say(QStringLiteral("%1:%2: %3").arg(problem.file).arg(problem.line).arg(problem.why), Message::Note);
     const NativePath folder = pathOfWord(options.sheetFolder);
     std::vector<TextToSave> pages;
     for (const ClassSummary &one : summary.classes) {

@@ -19,9 +19,9 @@
 // What one student did with one effect.
 struct EffectTally
 {
-    int tried = 0;       // questions answered at least once
+    int tried = 0; // questions answered at least once
     int rightFirstTime = 0;
-    int rightLater = 0;  // after a hint or a retry
+    int rightLater = 0; // after a hint or a retry
     int wrong = 0;
     int skipped = 0;
     int hints = 0;

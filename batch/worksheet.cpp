@@ -31,10 +31,12 @@ QString settingsOf(const EffectDescription &effect, const RunInputs &inputs)
         return QCoreApplication::translate("Batch", "kaydırma çubukları etkisiz");
     QString own;
     if (effect.uses(EffectSetting::MosaicSize))
-        own = validMosaicSize(inputs.mosaicText) ? QCoreApplication::translate("Batch", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText))
-                                                 : QCoreApplication::translate("Batch", "mozaik 2 (“%1” 1…4 dışında)").arg(QString::fromStdString(inputs.mosaicText));
+        own = validMosaicSize(inputs.mosaicText)
+                  ? QCoreApplication::translate("Batch", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText))
+                  : QCoreApplication::translate("Batch", "mozaik 2 (“%1” 1…4 dışında)").arg(QString::fromStdString(inputs.mosaicText));
     else if (effect.uses(EffectSetting::RangeBounds))
-        own = QCoreApplication::translate("Batch", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
+        own = QCoreApplication::translate("Batch", "alt sınır %1, üst sınır %2")
+                  .arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     else if (effect.uses(EffectSetting::ErosionDepth))
         own = QCoreApplication::translate("Batch", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     return own.isEmpty() ? sliders(inputs) : own + QStringLiteral("; ") + sliders(inputs);
@@ -52,10 +54,10 @@ constexpr double kMmPerPoint = 25.4 / 72;
 
 struct SheetLayout
 {
-    QSize cell;          // a picture and its texts, with the margin after them
-    int pictureHeight;   // the tallest picture's
-    int width;           // the sheet's
-    double pixelsPerMm;  // printed across kPrintedWidthMm
+    QSize cell;         // a picture and its texts, with the margin after them
+    int pictureHeight;  // the tallest picture's
+    int width;          // the sheet's
+    double pixelsPerMm; // printed across kPrintedWidthMm
     QFont caption, text, title;
     int titleHeight;
 };
@@ -90,9 +92,8 @@ SheetLayout layoutOf(const std::vector<SheetPicture> &pictures)
     const int textWidth = cellWidth - kMargin;
     int textHeight = 0;
     for (const SheetPicture &p : pictures)
-        textHeight = std::max(textHeight, QFontMetrics(layout.text)
-                                              .boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, textOf(p))
-                                              .height());
+        textHeight = std::max(
+            textHeight, QFontMetrics(layout.text).boundingRect(QRect(0, 0, textWidth, 1 << 20), Qt::TextWordWrap, textOf(p)).height());
     layout.pictureHeight = largest.height();
     layout.cell = QSize(cellWidth, largest.height() + 4 + QFontMetrics(layout.caption).height() + textHeight + kMargin);
     return layout;
@@ -171,8 +172,8 @@ QString sheetIndex(const std::vector<WorksheetEntry> &entries)
                        .arg(escaped(title), batchSpeaksEnglish() ? QStringLiteral("en") : QStringLiteral("tr"));
     for (const WorksheetEntry &entry : entries)
         page += QStringLiteral("<li><a href=\"%1\"><img src=\"%2\" alt=\"\">%3</a></li>\n")
-                    .arg(QString::fromLatin1(entry.page.toPercentEncoding()),
-                         QString::fromLatin1(entry.original.toPercentEncoding()), escaped(entry.picture));
+                    .arg(QString::fromLatin1(entry.page.toPercentEncoding()), QString::fromLatin1(entry.original.toPercentEncoding()),
+                         escaped(entry.picture));
     page += QStringLiteral("</ul>\n</body>\n</html>\n");
     return page;
 }
@@ -198,9 +199,9 @@ QString sheetPage(const std::vector<SheetPicture> &pictures, const QString &titl
                                "<figcaption><b>%4</b><br>%5<br><i>%6</i></figcaption></figure>\n")
                     // A file name is a relative address: "foto#1" and "soru?" percent-encoded.
                     // All at once: a "%3" the name brings is not filled in again.
-                    .arg(QString::fromLatin1(files[n].toPercentEncoding()),
-                         QString::number(pictures[n].picture.width()), QString::number(pictures[n].picture.height()),
-                         escaped(pictures[n].name), escaped(pictures[n].settings), escaped(pictures[n].rule));
+                    .arg(QString::fromLatin1(files[n].toPercentEncoding()), QString::number(pictures[n].picture.width()),
+                         QString::number(pictures[n].picture.height()), escaped(pictures[n].name), escaped(pictures[n].settings),
+                         escaped(pictures[n].rule));
     page += QStringLiteral("</body>\n</html>\n");
     return page;
 }

@@ -45,8 +45,7 @@ void drawAsQtBefore(AfterQtDraws after)
         fillAsQtDraws();
 }
 
-void processingRunOf(benchmark::State &state, Effect effect, const char *erosionDepth,
-                     AfterQtDraws after = AfterQtDraws::No)
+void processingRunOf(benchmark::State &state, Effect effect, const char *erosionDepth, AfterQtDraws after = AfterQtDraws::No)
 {
     PictureOf500 picture;
     RunInputs inputs = inputsOf(effect, erosionDepth);
@@ -82,7 +81,8 @@ BENCHMARK_CAPTURE(processingRunOf, 7_SiyahBeyaz_afterFill, Effect::BlackWhite, "
 BENCHMARK_CAPTURE(processingRunOf, 8_KenarCizgileri_afterFill, Effect::EdgeLines, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_3_afterFill, Effect::Erosion, "3", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_50_afterFill, Effect::Erosion, "50", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9_afterFill, Effect::Erosion, "1000000000", AfterQtDraws::Yes)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(processingRunOf, 9_Erozyon_1e9_afterFill, Effect::Erosion, "1000000000", AfterQtDraws::Yes)
+    ->Unit(benchmark::kMillisecond);
 
 // Each effect with a fast path, by its plain rule and by the fast path, on
 // the same 500 x 500 picture with the sliders moved: what the fast path buys.
@@ -184,7 +184,9 @@ void blackWhiteByTheFastPath(benchmark::State &state, AfterQtDraws after)
     state.SetItemsProcessed(state.iterations() * 499 * 499);
 }
 BENCHMARK(blackWhiteByTheRule)->Name("byTheRule/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(blackWhiteByTheFastPath, 7_SiyahBeyaz, AfterQtDraws::No)->Name("byTheFastPath/7_SiyahBeyaz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(blackWhiteByTheFastPath, 7_SiyahBeyaz, AfterQtDraws::No)
+    ->Name("byTheFastPath/7_SiyahBeyaz")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheRule, 8_KenarCizgileri, edgeLinesRuleOf)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(byTheFastPath, 8_KenarCizgileri, edgeLinesFastOf)->Unit(benchmark::kMillisecond);
 
@@ -252,8 +254,7 @@ void recordedRunOf(benchmark::State &state, Effect effect, const char *erosionDe
     PictureOf500 picture;
     const RunInputs inputs = inputsOf(effect, erosionDepth);
     for (auto _ : state)
-        benchmark::DoNotOptimize(
-            recordProcessingRun(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22));
+        benchmark::DoNotOptimize(recordProcessingRun(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22));
 }
 BENCHMARK_CAPTURE(recordedRunOf, 1_Pozitif, Effect::Positive, "3")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(recordedRunOf, 7_SiyahBeyaz, Effect::BlackWhite, "3")->Unit(benchmark::kMillisecond);
@@ -306,8 +307,8 @@ void firstPartOf(benchmark::State &state, Effect effect, const char *erosionDept
     PictureOf500 picture;
     const RunInputs inputs = inputsOf(effect, erosionDepth);
     for (auto _ : state) {
-        const std::unique_ptr<StepSource> steps =
-            processingRunSteps(inputs, picture.workspace, picture.picture2, picture.windows, std::size_t(1) << 22);
+        const std::unique_ptr<StepSource> steps = processingRunSteps(inputs, picture.workspace, picture.picture2, picture.windows,
+                                                                     std::size_t(1) << 22);
         benchmark::DoNotOptimize(steps->next());
     }
 }

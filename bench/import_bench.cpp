@@ -37,10 +37,7 @@ void importPictureOfSide(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * side * side);
 }
-BENCHMARK(importPictureOfSide)
-    ->ArgNames({"side", "afterFill"})
-    ->ArgsProduct({{500, 501}, {0, 1}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(importPictureOfSide)->ArgNames({"side", "afterFill"})->ArgsProduct({{500, 501}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 // A JPEG of side x side read into the workspace's largest picture: shrunk
 // by the reader where it halves or more, decoded whole and scaled down here
@@ -70,7 +67,8 @@ BENCHMARK(loadJpegOfSide)->Arg(600)->Arg(1000)->Arg(1100)->Arg(1500)->Unit(bench
 // the bytes (2), side by side; the two fast ones also after a fill.
 void splitChannelsOf501(benchmark::State &state)
 {
-    const DigitFunctions functions = std::array{DigitFunctions::Rule, DigitFunctions::Tabled, DigitFunctions::Bytes}[std::size_t(state.range(0))];
+    const DigitFunctions functions = std::array{DigitFunctions::Rule, DigitFunctions::Tabled,
+                                                DigitFunctions::Bytes}[std::size_t(state.range(0))];
     const bool afterFill = state.range(1) != 0;
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(501, 501, variedColour));
     PictureSurface picture2 = makeProcessedPhoto();

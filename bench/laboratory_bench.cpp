@@ -107,11 +107,13 @@ void pixelWorking(benchmark::State &state, const LaboratorySettings &settings)
         x = x == 497 ? 3 : x + 1;
     }
 }
-BENCHMARK_CAPTURE(pixelWorking, grid5_pair, [] {
-    LaboratorySettings settings = gridOf(GridPreset::Gaussian5);
-    settings.secondGrid = describe(GridPreset::Mean5).grid;
-    return settings;
-}())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(pixelWorking, grid5_pair,
+                  [] {
+                      LaboratorySettings settings = gridOf(GridPreset::Gaussian5);
+                      settings.secondGrid = describe(GridPreset::Mean5).grid;
+                      return settings;
+                  }())
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(pixelWorking, median5, medianOf(5))->Unit(benchmark::kMicrosecond);
 
 } // namespace

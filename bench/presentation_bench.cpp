@@ -47,7 +47,8 @@ PresentationContent contentAfter(Effect effect)
             content.cells.push_back(cell);
         }
     content.valueText = [](PackedColour c) { return QString::number(redOf(c)); };
-    content.working = presentationWorking(working, at, 0, effect == Effect::Erosion ? QStringLiteral("Erozyon") : QStringLiteral("Kenar çizgileri"));
+    content.working = presentationWorking(working, at, 0,
+                                          effect == Effect::Erosion ? QStringLiteral("Erozyon") : QStringLiteral("Kenar çizgileri"));
     if (effect == Effect::Erosion)
         content.erosion = working;
     return content;

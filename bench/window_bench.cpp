@@ -360,9 +360,7 @@ BENCHMARK_CAPTURE(pressIsleThenIdle, 9_Erozyon_16, "16")->Unit(benchmark::kMilli
 
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_afterPasses, true, "3", true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_afterPasses, false, "3", true)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5_afterPasses, true, "15.5", true)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(20);
+BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelOpen_15_5_afterPasses, true, "15.5", true)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(pinLensFirstAfterErosion, panelClosed_15_5_afterPasses, false, "15.5", true)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
@@ -391,8 +389,7 @@ void histograms(benchmark::State &state, Effect effect)
         const ChannelHistograms processed = describe(effect).drawsOnBlackWhiteWindow
                                                 ? blackWhiteHistograms(settings, workspace)
                                                 : surfaceHistograms(form1.Picture2->surface(), 500, 500);
-        form1.lesson().histogramPanel()->showHistograms(original, processed,
-                                                        HistogramPanel::runOf(effect, settings, original));
+        form1.lesson().histogramPanel()->showHistograms(original, processed, HistogramPanel::runOf(effect, settings, original));
         form1.lesson().histogramPanel()->repaint();
     }
     form1.HScroll1->setValue(0);

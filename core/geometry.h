@@ -65,10 +65,7 @@ struct Rect
     constexpr Size size() const { return {w, h}; }
     constexpr Point topLeft() const { return {l, t}; }
     constexpr bool isEmpty() const { return w <= 0 || h <= 0; }
-    constexpr bool contains(Point p) const
-    {
-        return p.x() >= l && p.y() >= t && p.x() <= right() && p.y() <= bottom();
-    }
+    constexpr bool contains(Point p) const { return p.x() >= l && p.y() >= t && p.x() <= right() && p.y() <= bottom(); }
 
     friend constexpr bool operator==(Rect, Rect) = default;
 };

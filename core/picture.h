@@ -20,10 +20,22 @@ namespace core {
 // One pixel, 0xAARRGGBB.
 using Pixel = std::uint32_t;
 
-constexpr int alphaOf(Pixel p) { return int(p >> 24); }
-constexpr int redOfPixel(Pixel p) { return int((p >> 16) & 0xFF); }
-constexpr int greenOfPixel(Pixel p) { return int((p >> 8) & 0xFF); }
-constexpr int blueOfPixel(Pixel p) { return int(p & 0xFF); }
+constexpr int alphaOf(Pixel p)
+{
+    return int(p >> 24);
+}
+constexpr int redOfPixel(Pixel p)
+{
+    return int((p >> 16) & 0xFF);
+}
+constexpr int greenOfPixel(Pixel p)
+{
+    return int((p >> 8) & 0xFF);
+}
+constexpr int blueOfPixel(Pixel p)
+{
+    return int(p & 0xFF);
+}
 constexpr Pixel opaquePixel(int red, int green, int blue)
 {
     return 0xFF000000u | (Pixel(red & 0xFF) << 16) | (Pixel(green & 0xFF) << 8) | Pixel(blue & 0xFF);
@@ -45,8 +57,7 @@ public:
     Picture() = default;
     // A picture of the size, every pixel `fill`. A side of 0 or less gives
     // the null picture. Throws std::bad_alloc when there is no room for it.
-    Picture(int width, int height, Format format = Format::Opaque, Pixel fill = 0xFF000000u)
-        : format_(format)
+    Picture(int width, int height, Format format = Format::Opaque, Pixel fill = 0xFF000000u) : format_(format)
     {
         if (width <= 0 || height <= 0)
             return;
@@ -128,8 +139,8 @@ constexpr Pixel premultiplied(Pixel p)
     const int a = alphaOf(p);
     if (a == 255)
         return p;
-    return (Pixel(a) << 24) | (Pixel(multiplyBytes(redOfPixel(p), a)) << 16)
-        | (Pixel(multiplyBytes(greenOfPixel(p), a)) << 8) | Pixel(multiplyBytes(blueOfPixel(p), a));
+    return (Pixel(a) << 24) | (Pixel(multiplyBytes(redOfPixel(p), a)) << 16) | (Pixel(multiplyBytes(greenOfPixel(p), a)) << 8)
+           | Pixel(multiplyBytes(blueOfPixel(p), a));
 }
 
 // An opaque `under` with the premultiplied `over` laid on it: over's colour

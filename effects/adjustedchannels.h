@@ -36,8 +36,7 @@ struct AdjustedChannels
 
 inline AdjustedChannels adjustedChannels(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y)
 {
-    return {adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed)),
-            adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen)),
+    return {adjustedChannel(settings, kRed, workspace.kanal(x, y, kRed)), adjustedChannel(settings, kGreen, workspace.kanal(x, y, kGreen)),
             adjustedChannel(settings, kBlue, workspace.kanal(x, y, kBlue))};
 }
 

@@ -66,8 +66,7 @@ public:
         // A column may have no draw a box keeps: the next one is taken then.
         for (; steps.empty() && !finished() && x_ <= lastX_; ++x_)
             for (int y = 1; y <= lastY_; ++y) {
-                const BlackWhitePixel pixel =
-                    blackWhitePixel(workspace_.renk(x_, y), adjustedChannels(settings_, workspace_, x_, y));
+                const BlackWhitePixel pixel = blackWhitePixel(workspace_.renk(x_, y), adjustedChannels(settings_, workspace_, x_, y));
                 for (std::size_t k = 0; k < boxes_.size(); ++k)
                     if (const std::optional<Box> &box = boxes_[k]; box && box->keeps(x_, y))
                         steps.push_back({RecordedStep::Kind::Draw, std::uint8_t(k + 1), std::uint8_t(std::min(box->width, 255)),
@@ -92,10 +91,7 @@ private:
     {
         int width;
         float scaleWidth, scaleHeight;
-        bool keeps(int x, int y) const
-        {
-            return DrawTarget::reaches(x, width, scaleWidth) && DrawTarget::reaches(y, width, scaleHeight);
-        }
+        bool keeps(int x, int y) const { return DrawTarget::reaches(x, width, scaleWidth) && DrawTarget::reaches(y, width, scaleHeight); }
     };
     // Along columns (axis 0) or rows (axis 1): how many of the lines drawn
     // box k keeps, and of them how many cover position p, when given.

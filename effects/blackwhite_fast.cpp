@@ -10,8 +10,8 @@
 
 bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes)
 {
-    const std::optional<WholeExtent> extent =
-        fastExtent(workspace, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]}, BoxReach::ClippedToEachBox);
+    const std::optional<WholeExtent> extent = fastExtent(workspace, {boxes[0], boxes[1], boxes[2], boxes[3], boxes[4]},
+                                                         BoxReach::ClippedToEachBox);
     if (!extent)
         return false;
     // The boxes are smaller than the largest picture, and PSet draws nothing
@@ -43,8 +43,7 @@ bool blackWhiteFast(const RunSettings &settings, const ImageWorkspace &workspace
         const std::int32_t *renk = workspace.renkColumn(x);
         for (int y = 1; y <= lastY; ++y) {
             const std::int32_t *cell = planes + kStep * y;
-            const AdjustedChannels adjusted{clampedChannel(cell[kRed] + shift[kRed]),
-                                            clampedChannel(cell[kGreen] + shift[kGreen]),
+            const AdjustedChannels adjusted{clampedChannel(cell[kRed] + shift[kRed]), clampedChannel(cell[kGreen] + shift[kGreen]),
                                             clampedChannel(cell[kBlue] + shift[kBlue])};
             const BlackWhitePixel pixel = blackWhitePixel(renk[y], adjusted);
             for (int k = 0; k < 5; ++k)

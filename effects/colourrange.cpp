@@ -27,7 +27,11 @@ void colourRangeNumbers(PixelWorking &working, const WorkingAt &at)
     const RunSettings &settings = at.settings;
     const ColourRangePixel range = colourRangePixel(settings, adjustedWorking(settings, at.workspace, at.x, at.y, working));
     const AdjustedChannels &c = range.adjusted;
-    say(working, step::RangeTest{settings.lowerBound, settings.upperBound, at.inputs.lowerText, at.inputs.upperText, {c.r, c.g, c.b},
+    say(working, step::RangeTest{settings.lowerBound,
+                                 settings.upperBound,
+                                 at.inputs.lowerText,
+                                 at.inputs.upperText,
+                                 {c.r, c.g, c.b},
                                  {range.inside[0], range.inside[1], range.inside[2]}});
 }
 
@@ -56,7 +60,9 @@ std::unique_ptr<StepSource> colourRangeSlowSteps(const SlowRun &run)
 
 LoopListing colourRangeListing()
 {
-    return pointRuleListing(kColourRange, {adjustedListingLine(), GORUNTU_TEXT("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz")});
+    return pointRuleListing(
+        kColourRange,
+        {adjustedListingLine(), GORUNTU_TEXT("PixelWorking", "    bir kanal [alt, üst] içinde: PSet RGB(r, g, b), değilse beyaz")});
 }
 
 // Bounds 40 to 100 apart in steps of ten, and the sliders.

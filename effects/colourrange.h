@@ -34,8 +34,7 @@ struct ColourRangePixel
 
 inline ColourRangePixel colourRangePixel(const RunSettings &settings, const AdjustedChannels &adjusted)
 {
-    return {adjusted,
-            {inColourRange(settings, adjusted.r), inColourRange(settings, adjusted.g), inColourRange(settings, adjusted.b)}};
+    return {adjusted, {inColourRange(settings, adjusted.r), inColourRange(settings, adjusted.g), inColourRange(settings, adjusted.b)}};
 }
 
 // What the lens, slow motion and practice know of it (its table entry).

@@ -36,8 +36,7 @@ int response(Lanes place, int c)
 
 // Rows 1..lastY of column x, all of whose neighbours lie inside the
 // workspace, straight into the column's pixels.
-void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY,
-                PictureSurface &picture2)
+void edgeColumn(const std::int32_t *left, const std::int32_t *middle, const std::int32_t *right, int x, int lastY, PictureSurface &picture2)
 {
     core::Pixel *drawn = picture2.columnForDrawing(x, lastY);
     const std::ptrdiff_t stride = picture2.pixelStride();
@@ -79,8 +78,8 @@ bool edgeLinesFast(const ImageWorkspace &workspace, DrawTarget picture2)
                 picture2.PSet(x, y, edgeLinesColour(workspace, x, y));
             continue;
         }
-        edgeColumn(workspace.kanalColumn(x - 1), workspace.kanalColumn(x), workspace.kanalColumn(x + 1), x,
-                   std::min(lastY, kLastInside), *picture2.columns());
+        edgeColumn(workspace.kanalColumn(x - 1), workspace.kanalColumn(x), workspace.kanalColumn(x + 1), x, std::min(lastY, kLastInside),
+                   *picture2.columns());
         if (lastY > kLastInside)
             picture2.PSet(x, lastY, edgeLinesColour(workspace, x, lastY));
     }

@@ -64,8 +64,7 @@ using EffectWorking = PixelWorking (*)(const WorkingAt &at);
 // be made. The making is called once; it gives up soon after `letGo` is
 // set, with nothing.
 using EffectMaking = std::function<std::unique_ptr<RunKept>(const std::atomic<bool> &letGo)>;
-using EffectPreparation = EffectMaking (*)(const RunInputs &inputs, const RunSettings &settings,
-                                           const ImageWorkspace &workspace);
+using EffectPreparation = EffectMaking (*)(const RunInputs &inputs, const RunSettings &settings, const ImageWorkspace &workspace);
 // The run's steps at the pace of a lesson, made as they are shown.
 using EffectSlowSteps = std::unique_ptr<StepSource> (*)(const SlowRun &run);
 // The effect's loop as a few lines of pseudo-code.

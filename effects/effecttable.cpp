@@ -20,25 +20,67 @@
 
 namespace {
 
-constexpr std::uint8_t uses(EffectSetting a) { return std::uint8_t(a); }
-constexpr std::uint8_t uses(EffectSetting a, EffectSetting b) { return std::uint8_t(std::uint8_t(a) | std::uint8_t(b)); }
+constexpr std::uint8_t uses(EffectSetting a)
+{
+    return std::uint8_t(a);
+}
+constexpr std::uint8_t uses(EffectSetting a, EffectSetting b)
+{
+    return std::uint8_t(std::uint8_t(a) | std::uint8_t(b));
+}
 constexpr std::uint8_t usesNothing = 0;
 using enum EffectSetting;
 
 // Each step as the run calls it: the settings it draws with and its boxes;
 // and each rule alone.
-void positive(const EffectRun &run) { positiveStep(run.settings, run.workspace, run.picture2); }
-void positiveByRule(const EffectRun &run) { positiveRule(run.settings, run.workspace, run.picture2); }
-void negative(const EffectRun &run) { negativeStep(run.workspace, run.picture2); }
-void negativeByRule(const EffectRun &run) { negativeRule(run.workspace, run.picture2); }
-void upsideDown(const EffectRun &run) { upsideDownStep(run.settings, run.workspace, run.picture2); }
-void upsideDownByRule(const EffectRun &run) { upsideDownRule(run.settings, run.workspace, run.picture2); }
-void mirror(const EffectRun &run) { mirrorStep(run.settings, run.workspace, run.picture2); }
-void mirrorByRule(const EffectRun &run) { mirrorRule(run.settings, run.workspace, run.picture2); }
-void frostedGlass(const EffectRun &run) { frostedGlassStep(run.settings, run.workspace, run.picture2); }
-void frostedGlassByRule(const EffectRun &run) { frostedGlassRule(run.settings, run.workspace, run.picture2); }
-void colourRange(const EffectRun &run) { colourRangeStep(run.settings, run.workspace, run.picture2); }
-void colourRangeByRule(const EffectRun &run) { colourRangeRule(run.settings, run.workspace, run.picture2); }
+void positive(const EffectRun &run)
+{
+    positiveStep(run.settings, run.workspace, run.picture2);
+}
+void positiveByRule(const EffectRun &run)
+{
+    positiveRule(run.settings, run.workspace, run.picture2);
+}
+void negative(const EffectRun &run)
+{
+    negativeStep(run.workspace, run.picture2);
+}
+void negativeByRule(const EffectRun &run)
+{
+    negativeRule(run.workspace, run.picture2);
+}
+void upsideDown(const EffectRun &run)
+{
+    upsideDownStep(run.settings, run.workspace, run.picture2);
+}
+void upsideDownByRule(const EffectRun &run)
+{
+    upsideDownRule(run.settings, run.workspace, run.picture2);
+}
+void mirror(const EffectRun &run)
+{
+    mirrorStep(run.settings, run.workspace, run.picture2);
+}
+void mirrorByRule(const EffectRun &run)
+{
+    mirrorRule(run.settings, run.workspace, run.picture2);
+}
+void frostedGlass(const EffectRun &run)
+{
+    frostedGlassStep(run.settings, run.workspace, run.picture2);
+}
+void frostedGlassByRule(const EffectRun &run)
+{
+    frostedGlassRule(run.settings, run.workspace, run.picture2);
+}
+void colourRange(const EffectRun &run)
+{
+    colourRangeStep(run.settings, run.workspace, run.picture2);
+}
+void colourRangeByRule(const EffectRun &run)
+{
+    colourRangeRule(run.settings, run.workspace, run.picture2);
+}
 // The window's boxes, kept step by step when the processed photo is.
 BlackWhiteTargets blackWhiteTargets(const EffectRun &run)
 {
@@ -48,10 +90,22 @@ BlackWhiteTargets blackWhiteTargets(const EffectRun &run)
         targets[k] = run.picture2.alongside(boxes[k], std::uint8_t(k + 1));
     return targets;
 }
-void blackWhite(const EffectRun &run) { blackWhiteStep(run.settings, run.workspace, blackWhiteTargets(run)); }
-void blackWhiteByRule(const EffectRun &run) { blackWhiteRule(run.settings, run.workspace, blackWhiteTargets(run)); }
-void edgeLines(const EffectRun &run) { edgeLinesStep(run.workspace, run.picture2); }
-void edgeLinesByRule(const EffectRun &run) { edgeLinesRule(run.workspace, run.picture2); }
+void blackWhite(const EffectRun &run)
+{
+    blackWhiteStep(run.settings, run.workspace, blackWhiteTargets(run));
+}
+void blackWhiteByRule(const EffectRun &run)
+{
+    blackWhiteRule(run.settings, run.workspace, blackWhiteTargets(run));
+}
+void edgeLines(const EffectRun &run)
+{
+    edgeLinesStep(run.workspace, run.picture2);
+}
+void edgeLinesByRule(const EffectRun &run)
+{
+    edgeLinesRule(run.workspace, run.picture2);
+}
 void erosion(const EffectRun &run)
 {
     // Erosion's three grids, made for the run that works on them.
@@ -99,9 +153,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = positiveSlowSteps,
      .listing = positiveListing,
-     .practice = {.levels = inLevels({OneChannel, PointEffect}), .place = 0, .level = pointEffectLevel,
-                  .drawSettings = slidersAlone, .smallerSettings = nullptr, .form = AnswerForm::Channels,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({OneChannel, PointEffect}),
+                  .place = 0,
+                  .level = pointEffectLevel,
+                  .drawSettings = slidersAlone,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::Negative,
      .option = 2,
      .caption = GORUNTU_TEXT("Effect", "Negatif"),
@@ -118,9 +180,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = negativeSlowSteps,
      .listing = negativeListing,
-     .practice = {.levels = inLevels({OneChannel, PointEffect}), .place = 1, .level = pointEffectLevel,
-                  .drawSettings = nullptr, .smallerSettings = nullptr, .form = AnswerForm::Channels,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({OneChannel, PointEffect}),
+                  .place = 1,
+                  .level = pointEffectLevel,
+                  .drawSettings = nullptr,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::UpsideDown,
      .option = 3,
      .caption = GORUNTU_TEXT("Effect", "Alt üst"),
@@ -137,9 +207,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = upsideDownSlowSteps,
      .listing = upsideDownListing,
-     .practice = {.levels = inLevels({PointEffect}), .place = 2, .level = pointEffectLevel,
-                  .drawSettings = nullptr, .smallerSettings = nullptr, .form = AnswerForm::Source,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({PointEffect}),
+                  .place = 2,
+                  .level = pointEffectLevel,
+                  .drawSettings = nullptr,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Source,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::Mirror,
      .option = 4,
      .caption = GORUNTU_TEXT("Effect", "Ayna görüntüsü"),
@@ -156,9 +234,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = mirrorSlowSteps,
      .listing = mirrorListing,
-     .practice = {.levels = inLevels({PointEffect}), .place = 3, .level = pointEffectLevel,
-                  .drawSettings = nullptr, .smallerSettings = nullptr, .form = AnswerForm::Source,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({PointEffect}),
+                  .place = 3,
+                  .level = pointEffectLevel,
+                  .drawSettings = nullptr,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Source,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::FrostedGlass,
      .option = 5,
      .caption = GORUNTU_TEXT("Effect", "Buzlu cam"),
@@ -177,10 +263,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      // Kept whole at once.
      .slowSteps = nullptr,
      .listing = frostedGlassListing,
-     .practice = {.levels = inLevels({ColoursAndDots}), .place = 2, .level = coloursAndDotsLevel,
-                  .drawSettings = frostedGlassDrawnSettings, .smallerSettings = frostedGlassSmallerSettings,
-                  .form = AnswerForm::Channels, .gridRadius = 1, .marksReads = false, .asksAboutBlack = false,
-                  .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({ColoursAndDots}),
+                  .place = 2,
+                  .level = coloursAndDotsLevel,
+                  .drawSettings = frostedGlassDrawnSettings,
+                  .smallerSettings = frostedGlassSmallerSettings,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 1,
+                  .marksReads = false,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::ColourRange,
      .option = 6,
      .caption = GORUNTU_TEXT("Effect", "Renk aralığı"),
@@ -197,9 +290,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = colourRangeSlowSteps,
      .listing = colourRangeListing,
-     .practice = {.levels = inLevels({ColoursAndDots}), .place = 1, .level = coloursAndDotsLevel,
-                  .drawSettings = colourRangeDrawnSettings, .smallerSettings = nullptr, .form = AnswerForm::Channels,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({ColoursAndDots}),
+                  .place = 1,
+                  .level = coloursAndDotsLevel,
+                  .drawSettings = colourRangeDrawnSettings,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::BlackWhite,
      .option = 7,
      .caption = GORUNTU_TEXT("Effect", "Siyah / Beyaz"),
@@ -216,9 +317,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = blackWhiteSlowSteps,
      .listing = blackWhiteListing,
-     .practice = {.levels = inLevels({ColoursAndDots}), .place = 0, .level = coloursAndDotsLevel,
-                  .drawSettings = slidersAlone, .smallerSettings = nullptr, .form = AnswerForm::Grey,
-                  .gridRadius = 0, .marksReads = true, .asksAboutBlack = false, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({ColoursAndDots}),
+                  .place = 0,
+                  .level = coloursAndDotsLevel,
+                  .drawSettings = slidersAlone,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Grey,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::EdgeLines,
      .option = 8,
      .caption = GORUNTU_TEXT("Effect", "Kenar çizgileri"),
@@ -226,7 +335,7 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .englishName = "Edge lines",
      .otherEnglishWords = {"edges", "edge"},
      .rule = GORUNTU_TEXT("Effect", "Her kanal: değer − sekiz komşunun toplamının dokuzda biri; üçünün ortalaması 75 ya da "
-                                         "üstüyse siyah, değilse gri 250."),
+                                    "üstüyse siyah, değilse gri 250."),
      .settings = usesNothing,
      .drawsOnBlackWhiteWindow = false,
      .step = edgeLines,
@@ -236,9 +345,17 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = nullptr,
      .slowSteps = edgeLinesSlowSteps,
      .listing = edgeLinesListing,
-     .practice = {.levels = inLevels({PracticeLevel::EdgeLines}), .place = 0, .level = edgeLinesLevel,
-                  .drawSettings = nullptr, .smallerSettings = nullptr, .form = AnswerForm::Channels,
-                  .gridRadius = 1, .marksReads = true, .asksAboutBlack = true, .fillGrid = nullptr, .ruleNote = nullptr}},
+     .practice = {.levels = inLevels({PracticeLevel::EdgeLines}),
+                  .place = 0,
+                  .level = edgeLinesLevel,
+                  .drawSettings = nullptr,
+                  .smallerSettings = nullptr,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 1,
+                  .marksReads = true,
+                  .asksAboutBlack = true,
+                  .fillGrid = nullptr,
+                  .ruleNote = nullptr}},
     {.effect = Effect::Erosion,
      .option = 9,
      .caption = GORUNTU_TEXT("Effect", "Erozyon"),
@@ -255,10 +372,18 @@ constexpr EffectDescription kOwnEffects[kEffectCount] = {
      .prepare = erosionPrepared,
      .slowSteps = erosionSlowSteps,
      .listing = erosionListing,
-     .practice = {.levels = inLevels({ErosionOnePass, ErosionDeep}), .place = 0, .level = erosionLevel,
-                  .drawSettings = erosionDrawnSettings, .smallerSettings = erosionSmallerSettings,
-                  .form = AnswerForm::Channels, .gridRadius = 0, .marksReads = true, .asksAboutBlack = false,
-                  .fillGrid = erosionPracticeGrid, .ruleNote = kErosionRuleNote, .drawQuestion = erosionDrawQuestion}},
+     .practice = {.levels = inLevels({ErosionOnePass, ErosionDeep}),
+                  .place = 0,
+                  .level = erosionLevel,
+                  .drawSettings = erosionDrawnSettings,
+                  .smallerSettings = erosionSmallerSettings,
+                  .form = AnswerForm::Channels,
+                  .gridRadius = 0,
+                  .marksReads = true,
+                  .asksAboutBlack = false,
+                  .fillGrid = erosionPracticeGrid,
+                  .ruleNote = kErosionRuleNote,
+                  .drawQuestion = erosionDrawQuestion}},
 };
 
 // The own effects are in their own order, each at its option button.
@@ -311,10 +436,10 @@ const EffectDescription &describe(Effect effect)
 void registerEffect(const EffectDescription &description)
 {
     Table &t = table();
-    if (t.size == t.rows.size() || description.effect != Effect(t.size) || description.option != int(t.size) + 1
-        || !description.step || !description.byRule || !description.working || !description.listing || !description.practice.level) {
-        std::fprintf(stderr, "registerEffect: effect %d at option %d does not follow the %d there are\n",
-                     int(description.effect), description.option, int(t.size));
+    if (t.size == t.rows.size() || description.effect != Effect(t.size) || description.option != int(t.size) + 1 || !description.step
+        || !description.byRule || !description.working || !description.listing || !description.practice.level) {
+        std::fprintf(stderr, "registerEffect: effect %d at option %d does not follow the %d there are\n", int(description.effect),
+                     description.option, int(t.size));
         std::abort();
     }
     t.rows[t.size++] = description;

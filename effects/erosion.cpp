@@ -64,8 +64,8 @@ ErodedPixel erodedPixel(const RunSettings &settings, const ErosionGrids &grids, 
     return erodedFrom(settings, neighbours);
 }
 
-void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                       double k, double x, DrawTarget picture2, const ErosionWatch *watch)
+void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, double k, double x,
+                       DrawTarget picture2, const ErosionWatch *watch)
 {
     const double lastY = workspace.yukseklik - n;
     for (double y = n + 1; y <= lastY; y += 1) {
@@ -79,8 +79,8 @@ void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &worksp
     }
 }
 
-void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 DrawTarget picture2, const ErosionWatch *watch)
+void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, DrawTarget picture2,
+                 const ErosionWatch *watch)
 {
     for (double k = 1; k <= n; k += 1) {
         // A run kept for slow motion that has outgrown its record is given
@@ -96,8 +96,8 @@ void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, E
 // "Erozyon": as many passes as the depth typed into the text, pass k setting
 // every inner pixel to the adjusted mean of its neighbours at distance k. The
 // sliders are added again in every pass.
-void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 std::string_view erosionText, DrawTarget picture2)
+void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, std::string_view erosionText,
+                 DrawTarget picture2)
 {
     const double n = leadingNumber(erosionText);
     // Below depth 1 (or without a number) there is no pass, and once the

@@ -40,14 +40,14 @@ struct ErosionWatch
 // with copyIntoGrids: pass k = 1, 2, ... while k <= n, each over columns
 // n + 1 .. genislik - n and within them rows n + 1 .. yukseklik - n, in
 // place, every pixel drawn. Any depth, any extent.
-void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 DrawTarget picture2, const ErosionWatch *watch = nullptr);
+void erosionRule(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, DrawTarget picture2,
+                 const ErosionWatch *watch = nullptr);
 
 // Column x of pass k of erosionRule alone: rows n + 1 .. yukseklik - n, in
 // place, every pixel drawn. Pass after pass, column after column, it is the
 // whole of erosionRule.
-void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                       double k, double x, DrawTarget picture2, const ErosionWatch *watch = nullptr);
+void erosionRuleColumn(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, double k, double x,
+                       DrawTarget picture2, const ErosionWatch *watch = nullptr);
 
 // The stored channel values of the picture, unadjusted, into the grids: the
 // step's first part.
@@ -60,15 +60,14 @@ void copyIntoGrids(const ImageWorkspace &workspace, ErosionGrids &grids);
 // box keeps.
 // Returns false, having done nothing, where these conditions do not hold.
 // The inner region must not be empty.
-bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 DrawTarget picture2);
+bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, DrawTarget picture2);
 
 // The passes of erosionFast on the grids alone, nothing drawn; `afterPass`
 // (if any) is called after each pass k with the grids as that pass leaves
 // them. False, having done nothing, where erosionFast would decline for the
 // workspace and the depth.
-bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                           double n, const std::function<void(int k)> &afterPass);
+bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                           const std::function<void(int k)> &afterPass);
 // The same for grids copied from a workspace of extent genislik x yukseklik,
 // the workspace itself not read: for passes made on another thread.
 bool erosionGridPassesFast(const RunSettings &settings, float genislik, float yukseklik, ErosionGrids &grids, double n,
@@ -79,8 +78,7 @@ bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget pict
 // Pass k (1 .. n) of erosionGridPassesFast alone, on grids that pass k - 1
 // has left; pass after pass it is the whole of it. False, having done
 // nothing, where erosionGridPassesFast would decline.
-bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                         int k);
+bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, int k);
 
 // What the lens, slow motion and practice know of it (its table entry,
 // erosion_lesson.cpp): the passes a run keeps once for the workings of
@@ -117,5 +115,5 @@ bool erosionDrawQuestion(PracticeQuestion &question, PixelWorking &working, cons
                          bool &drawsNothing);
 std::vector<core::Point> erosionReads(const step::ErosionPass &pass);
 // The line a question's rule hint adds: the pass works in place.
-inline constexpr char kErosionRuleNote[] =
-    GORUNTU_TEXT("Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");
+inline constexpr char kErosionRuleNote[] = GORUNTU_TEXT(
+    "Practice", "Geçiş yerindedir: soldaki ve yukarıdaki komşu bu geçişte yenilenmişse yeni değeri okunur.");

@@ -25,7 +25,10 @@ Lanes erodedLanes(Lanes right, Lanes left, Lanes below, Lanes above, Lanes shift
     return maxLanes(minLanes(quarter + shift, splat(255)), splat(0));
 }
 
-Lanes load(const Cells &cells) { return loadLanes(cells.data()); }
+Lanes load(const Cells &cells)
+{
+    return loadLanes(cells.data());
+}
 
 // Rows firstY..lastY of one column at distance k.
 void erodeColumn(Cells *here, const Cells *right, const Cells *left, int k, int firstY, int lastY, Lanes shift)
@@ -66,8 +69,8 @@ void erodeGroup(ErosionGrids &grids, int firstX, int k, int firstY, int lastY, L
                 continue;
             const int x = firstX + g;
             Cells *here = grids.column(x);
-            storeLanes(here[y].data(), erodedLanes(load(grids.column(x + k)[y]), load(grids.column(x - k)[y]),
-                                                   load(here[y + k]), load(here[y - k]), shift));
+            storeLanes(here[y].data(), erodedLanes(load(grids.column(x + k)[y]), load(grids.column(x - k)[y]), load(here[y + k]),
+                                                   load(here[y - k]), shift));
         }
 }
 
@@ -118,8 +121,8 @@ void gridPasses(const RunSettings &settings, WholeExtent extent, ErosionGrids &g
 
 } // namespace
 
-bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                           double n, const std::function<void(int k)> &afterPass)
+bool erosionGridPassesFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
+                           const std::function<void(int k)> &afterPass)
 {
     // Nothing is drawn: the workspace's extent alone decides.
     return erosionGridPassesFast(settings, workspace.genislik, workspace.yukseklik, grids, n, afterPass);
@@ -136,8 +139,7 @@ bool erosionGridPassesFast(const RunSettings &settings, float genislik, float yu
     return true;
 }
 
-bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                         int k)
+bool erosionGridPassFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, int k)
 {
     const std::optional<WholeExtent> extent = fastExtent(workspace, {});
     if (!extent || !wholeDepth(n) || k < 1 || k > n)
@@ -151,8 +153,7 @@ bool erosionFastTakes(const ImageWorkspace &workspace, double n, DrawTarget pict
     return fastExtent(workspace, {picture2}) && wholeDepth(n);
 }
 
-bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n,
-                 DrawTarget picture2)
+bool erosionFast(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, double n, DrawTarget picture2)
 {
     const std::optional<WholeExtent> extent = fastExtent(workspace, {picture2});
     if (!extent || !wholeDepth(n))

@@ -116,8 +116,7 @@ constexpr int kDeepestHistory = 32;
 
 // Thrown between two passes to give a making up once it is let go.
 struct LetGo
-{
-};
+{};
 void giveUpIfLetGo(const std::atomic<bool> &letGo)
 {
     if (letGo.load(std::memory_order_relaxed))
@@ -211,8 +210,7 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, Pi
         const auto inGrids = [](const std::vector<int> &indices) {
             return std::all_of(indices.begin(), indices.end(), [](int at) { return ErosionGrids::inGrids(at, 0); });
         };
-        if (inGrids(right) && inGrids(left) && inGrids(below) && inGrids(above) && inGrids(draws.columnOf)
-            && inGrids(draws.rowOf)) {
+        if (inGrids(right) && inGrids(left) && inGrids(below) && inGrids(above) && inGrids(draws.columnOf) && inGrids(draws.rowOf)) {
             const Lanes shifts = lanesOf(shift[0], shift[1], shift[2], 0);
             for (std::size_t i = 0; i < across; ++i) {
                 ErosionGrids::Cells *here = grids.column(draws.columnOf[i]);
@@ -234,8 +232,7 @@ std::unique_ptr<ErosionHistory> erosionDrawsKept(const RunSettings &settings, Pi
             const int x = draws.columnOf[i];
             for (std::size_t j = 0; j < down; ++j) {
                 const int y = draws.rowOf[j];
-                const ErosionGrids::Cells &r = cells(right[i], y), &l = cells(left[i], y), &b = cells(x, below[j]),
-                                          &a = cells(x, above[j]);
+                const ErosionGrids::Cells &r = cells(right[i], y), &l = cells(left[i], y), &b = cells(x, below[j]), &a = cells(x, above[j]);
                 std::array<std::uint8_t, 3> &drawn = written[i * down + j];
                 for (int c = 0; c < 3; ++c) {
                     const int sum = r[c] + l[c] + b[c] + a[c];
@@ -492,8 +489,8 @@ public:
                 const int x = PictureSurface::indexOf(float(x_));
                 const ErosionGrids::Cells *cells = grids_.column(x);
                 for (const int y : rows_)
-                    if (const std::optional<RecordedStep> step =
-                            DrawTarget::keptDraw(box_, 0, x, y, packColour(cells[y][0], cells[y][1], cells[y][2])))
+                    if (const std::optional<RecordedStep> step = DrawTarget::keptDraw(box_, 0, x, y,
+                                                                                      packColour(cells[y][0], cells[y][1], cells[y][2])))
                         steps.push_back(*step);
             } else {
                 StepRecord record = unlimitedRecord();
@@ -556,8 +553,7 @@ EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &setting
         std::unique_ptr<RunKept> made;
         try {
             made = erosionHistory(settings, *picture, n, letGo);
-        } catch (const LetGo &) {
-        }
+        } catch (const LetGo &) {}
         giveBack(std::move(picture->copied));
         return made;
     };
@@ -565,8 +561,8 @@ EffectMaking erosionPrepared(const RunInputs &inputs, const RunSettings &setting
 
 PixelWorking erosionWorkingAt(const WorkingAt &at)
 {
-    return erosionWorking(at.blank(), at.settings, at.workspace, at.inputs.erosionText, static_cast<const ErosionHistory *>(at.kept),
-                          at.x, at.y, at.stop ? at.stop->done : -1);
+    return erosionWorking(at.blank(), at.settings, at.workspace, at.inputs.erosionText, static_cast<const ErosionHistory *>(at.kept), at.x,
+                          at.y, at.stop ? at.stop->done : -1);
 }
 
 std::unique_ptr<StepSource> erosionSlowSteps(const SlowRun &run)
@@ -601,8 +597,8 @@ void erosionDrawnSettings(RunInputs &inputs, PracticeLevel level, PracticeRandom
 // Each new try a shallower depth, never below the level's.
 void erosionSmallerSettings(RunInputs &inputs, PracticeLevel level, int attempt)
 {
-    inputs.erosionText =
-        std::to_string(std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
+    inputs.erosionText = std::to_string(
+        std::max(level == PracticeLevel::ErosionDeep ? 2 : 1, int(leadingNumber(inputs.erosionText)) - attempt));
 }
 
 namespace {
@@ -717,7 +713,8 @@ bool erosionPracticeGrid(PracticeQuestion &question, const ImageWorkspace &works
     const auto at = [&](const Cells &cells, core::Point c) {
         return cells[std::size_t(std::find(needed.begin(), needed.end(), c) - needed.begin())];
     };
-    erosionGridFromPasses(question, settings, n, [&](core::Point c) { return at(before, c); }, [&](core::Point c) { return at(after, c); });
+    erosionGridFromPasses(
+        question, settings, n, [&](core::Point c) { return at(before, c); }, [&](core::Point c) { return at(after, c); });
     return true;
 }
 
@@ -828,7 +825,8 @@ std::optional<ErosionPracticeDraw> erosionPracticeDraw(PracticeQuestion question
         return [&, k](core::Point c) {
             if (c.x() < 0 || c.y() < 0 || c.x() > lastX || c.y() > lastY)
                 return std::array<int, 3>{};
-            return std::array<int, 3>{history->value(k, 0, c.x(), c.y()), history->value(k, 1, c.x(), c.y()), history->value(k, 2, c.x(), c.y())};
+            return std::array<int, 3>{history->value(k, 0, c.x(), c.y()), history->value(k, 1, c.x(), c.y()),
+                                      history->value(k, 2, c.x(), c.y())};
         };
     };
     erosionGridFromPasses(question, settings, n, passValue(n - 1), passValue(n));

@@ -50,8 +50,7 @@ enum class BoxReach {
 // grids alone) the workspace decides. What a fast path needs beyond this it
 // tests itself. An extent given is a fast path about to run: the vector
 // state Qt's drawing left is cleared for it here (see vectorstate.h).
-inline std::optional<WholeExtent> fastExtent(const ImageWorkspace &workspace,
-                                             std::initializer_list<DrawTarget> targets,
+inline std::optional<WholeExtent> fastExtent(const ImageWorkspace &workspace, std::initializer_list<DrawTarget> targets,
                                              BoxReach reach = BoxReach::WholeExtent)
 {
     const std::optional<WholeExtent> extent = wholeExtent(workspace);

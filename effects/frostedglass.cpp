@@ -95,10 +95,8 @@ PixelWorking frostedGlassWorking(const WorkingAt &at)
 LoopListing frostedGlassListing()
 {
     LoopListing listing;
-    listing.lines = {"Picture2.Refresh",
-                     GORUNTU_TEXT("PixelWorking", "For x = ilk merkez To genislik Step mozaik"),
-                     GORUNTU_TEXT("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik"),
-                     adjustedListingLine(),
+    listing.lines = {"Picture2.Refresh", GORUNTU_TEXT("PixelWorking", "For x = ilk merkez To genislik Step mozaik"),
+                     GORUNTU_TEXT("PixelWorking", "  For y = ilk merkez To yukseklik Step mozaik"), adjustedListingLine(),
                      "    DrawWidth = 3: Picture2.PSet (x, y), RGB(r, g, b)"};
     listing.refreshLine = 0;
     listing.drawLine = 4;

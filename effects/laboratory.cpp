@@ -35,7 +35,6 @@ LaboratoryGrid filledGrid(int size, double weight)
     return grid;
 }
 
-
 // ---------------------------------------------------------------- text as typed
 // The boxes' texts come in UTF-8 and are read as their Unicode text is: the
 // blanks around a text are those of Unicode, those between a grid's weights
@@ -90,8 +89,8 @@ void appendUtf8(std::string &text, char32_t c)
 // (spaces, the line and the paragraph separator).
 bool isBlank(char32_t c)
 {
-    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A)
-           || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+    return c == 0x20 || (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028
+           || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 // ASCII's blanks, which part a grid's weights.
@@ -137,10 +136,14 @@ std::u32string capitals(std::string_view text)
         char32_t letter;
         char32_t capitals[4];
     } kSpecial[] = {
-        {0xDF, {'S', 'S'}},       {0x131, {'I'}},          {0x149, {0x2BC, 'N'}},   {0x17F, {'S'}},
-        {0x1F0, {'J', 0x30C}},    {0x1E96, {'H', 0x331}},  {0x1E97, {'T', 0x308}},  {0x1E98, {'W', 0x30A}},
-        {0x1E99, {'Y', 0x30A}},   {0x1E9A, {'A', 0x2BE}},  {0xFB00, {'F', 'F'}},    {0xFB01, {'F', 'I'}},
-        {0xFB02, {'F', 'L'}},     {0xFB03, {'F', 'F', 'I'}}, {0xFB04, {'F', 'F', 'L'}}, {0xFB05, {'S', 'T'}},
+        {0xDF, {'S', 'S'}},        {0x131, {'I'}},
+        {0x149, {0x2BC, 'N'}},     {0x17F, {'S'}},
+        {0x1F0, {'J', 0x30C}},     {0x1E96, {'H', 0x331}},
+        {0x1E97, {'T', 0x308}},    {0x1E98, {'W', 0x30A}},
+        {0x1E99, {'Y', 0x30A}},    {0x1E9A, {'A', 0x2BE}},
+        {0xFB00, {'F', 'F'}},      {0xFB01, {'F', 'I'}},
+        {0xFB02, {'F', 'L'}},      {0xFB03, {'F', 'F', 'I'}},
+        {0xFB04, {'F', 'F', 'L'}}, {0xFB05, {'S', 'T'}},
         {0xFB06, {'S', 'T'}},
     };
     std::u32string out;
@@ -183,7 +186,7 @@ bool sameWordInAnyCase(std::string_view text, std::string_view word)
 }
 
 // The text's words parted by any run of the characters `apart` says.
-template<typename Apart>
+template <typename Apart>
 std::vector<std::string_view> wordsOf(std::string_view text, Apart apart)
 {
     std::vector<std::string_view> words;
@@ -254,7 +257,7 @@ Decimal decimalOf(std::string_view typed)
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-'))
         negative = text[at++] == '-';
-    std::string digits; // the significant digits, the point left out
+    std::string digits;     // the significant digits, the point left out
     long long exponent = 0; // of the last digit
     bool anyDigit = false;
     for (bool afterPoint = false; at < text.size(); ++at) {
@@ -316,9 +319,9 @@ using Reason = LaboratoryRefusal::Reason;
 // Why a weight as typed is none: in a box of its own, or in a grid's list.
 LaboratoryRefusal weightFault(Decimal::Fault fault, std::string_view typed, bool inGrid)
 {
-    const Reason reason = fault == Decimal::Fault::TooLarge ? (inGrid ? Reason::GridWeightTooLarge : Reason::WeightTooLarge)
+    const Reason reason = fault == Decimal::Fault::TooLarge  ? (inGrid ? Reason::GridWeightTooLarge : Reason::WeightTooLarge)
                           : fault == Decimal::Fault::TooFine ? (inGrid ? Reason::GridWeightTooFine : Reason::WeightTooFine)
-                                                              : (inGrid ? Reason::GridWeightNotANumber : Reason::WeightNotANumber);
+                                                             : (inGrid ? Reason::GridWeightNotANumber : Reason::WeightNotANumber);
     return LaboratoryRefusal{reason, std::string(typed), {}, 0, 0};
 }
 
@@ -500,7 +503,8 @@ std::optional<LaboratoryRefusal> checkSettings(const LaboratorySettings &setting
     for (const LaboratoryGrid *grid : {&settings.grid, settings.secondGrid ? &*settings.secondGrid : nullptr})
         for (int i = 0; grid && i < grid->count(); ++i)
             if (const double w = grid->weights[std::size_t(i)]; !isTypedDecimal(w))
-                return LaboratoryRefusal{std::fabs(w) > kLargestWeight ? Reason::GridWeightTooLarge : Reason::GridWeightTooFine, {}, {}, 0, w};
+                return LaboratoryRefusal{
+                    std::fabs(w) > kLargestWeight ? Reason::GridWeightTooLarge : Reason::GridWeightTooFine, {}, {}, 0, w};
     if (settings.grid.size != 3 && settings.grid.size != 5)
         return refused(Reason::GridWeightCount, {}, settings.grid.count());
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
@@ -627,8 +631,7 @@ const std::vector<GridPresetDescription> &gridPresets()
          GORUNTU_TEXT("Laboratory", "Dokuz pikselin ortalaması: resmi yumuşatır, gürültüyü azaltır."), "ortalama3", "mean3",
          filledGrid(3, 1)},
         {GridPreset::Mean5, GORUNTU_TEXT("Laboratory", "Ortalama 5 × 5"),
-         GORUNTU_TEXT("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5", "mean5",
-         filledGrid(5, 1)},
+         GORUNTU_TEXT("Laboratory", "Yirmi beş pikselin ortalaması: daha çok yumuşatır."), "ortalama5", "mean5", filledGrid(5, 1)},
         {GridPreset::Gaussian3, GORUNTU_TEXT("Laboratory", "Gauss 3 × 3"),
          GORUNTU_TEXT("Laboratory", "Ortaya yakın pikseller daha ağır: kenarları koruyarak yumuşatır."), "gauss3", "gaussian3",
          gridOf({1, 2, 1, 2, 4, 2, 1, 2, 1})},
@@ -654,7 +657,6 @@ const std::vector<GridPresetDescription> &gridPresets()
     return presets;
 }
 
-
 std::optional<GridPreset> gridPresetNamed(std::string_view text)
 {
     const std::string_view name = trimmed(text);
@@ -668,8 +670,9 @@ bool namesNoWeight(std::string_view text)
 {
     const auto between = [](char c) { return isAsciiBlank(c) || c == ',' || c == ';' || c == '/'; };
     const std::vector<std::string_view> words = wordsOf(trimmed(text), between);
-    return !words.empty()
-           && std::none_of(words.begin(), words.end(), [](std::string_view word) { return decimalOf(word).fault != Decimal::Fault::NotANumber; });
+    return !words.empty() && std::none_of(words.begin(), words.end(), [](std::string_view word) {
+        return decimalOf(word).fault != Decimal::Fault::NotANumber;
+    });
 }
 
 const GridPresetDescription &describe(GridPreset preset)
@@ -754,8 +757,7 @@ MillionthsGrid::MillionthsGrid(const LaboratoryGrid &grid) : size(grid.size)
         weights[std::size_t(i)] = millionthsOf(grid.weights[std::size_t(i)]);
 }
 
-PreparedLaboratory::PreparedLaboratory(const LaboratorySettings &of)
-    : settings(of), grid(of.grid), divisor(of.divisorInMillionths())
+PreparedLaboratory::PreparedLaboratory(const LaboratorySettings &of) : settings(of), grid(of.grid), divisor(of.divisorInMillionths())
 {
     if (of.secondGrid)
         secondGrid.emplace(*of.secondGrid);
@@ -765,8 +767,7 @@ namespace {
 
 // The sum, absolute where asked, or the two combined, over the divisor,
 // rounded exactly: all in millionths.
-std::int64_t quotientRounded(const LaboratorySettings &settings, std::int64_t divisor, std::int64_t sum,
-                             std::int64_t secondSum)
+std::int64_t quotientRounded(const LaboratorySettings &settings, std::int64_t divisor, std::int64_t sum, std::int64_t secondSum)
 {
     if (settings.secondGrid) {
         if (settings.combine == Combine::Root)
@@ -810,14 +811,12 @@ std::int64_t gridQuotientRounded(const PreparedLaboratory &prepared, std::int64_
     return quotientRounded(prepared.settings, prepared.divisor, sum, secondSum);
 }
 
-GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
-                                      int y, int c)
+GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y, int c)
 {
     return gridChannelWorking(PreparedLaboratory(settings), picture, x, y, c);
 }
 
-GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x,
-                                      int y, int c)
+GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x, int y, int c)
 {
     const LaboratorySettings &settings = prepared.settings;
     GridChannelWorking working;
@@ -881,8 +880,7 @@ PackedColour laboratoryColour(const PreparedLaboratory &prepared, const Laborato
             v[c] = medianOf(picture, settings.medianSize, x, y, c);
         break;
     case LaboratoryOperation::Threshold:
-        return thresholdColour(*settings.threshold, picture.value(x, y, 0), picture.value(x, y, 1),
-                               picture.value(x, y, 2));
+        return thresholdColour(*settings.threshold, picture.value(x, y, 0), picture.value(x, y, 1), picture.value(x, y, 2));
     }
     return packColour(v[0], v[1], v[2]);
 }

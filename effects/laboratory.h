@@ -241,9 +241,9 @@ enum class GridPreset : std::uint8_t {
 struct GridPresetDescription
 {
     GridPreset preset;
-    const char *name; // the program's own text, context "Laboratory"
-    const char *line; // what it does, in context "Laboratory"
-    const char *word; // its name in a file or on a command line
+    const char *name;        // the program's own text, context "Laboratory"
+    const char *line;        // what it does, in context "Laboratory"
+    const char *word;        // its name in a file or on a command line
     const char *englishWord; // its English name on a command line
     LaboratoryGrid grid;
 };
@@ -292,10 +292,8 @@ struct GridChannelWorking
     double withOffset = 0;
     int value = 0; // clamped to 0..255
 };
-GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x,
-                                      int y, int c);
-GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x,
-                                      int y, int c);
+GridChannelWorking gridChannelWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, int x, int y, int c);
+GridChannelWorking gridChannelWorking(const PreparedLaboratory &prepared, const LaboratoryPicture &picture, int x, int y, int c);
 
 // The laboratory by its rule: every pixel it draws, column after column,
 // each from the top down, as the effects' loops go.

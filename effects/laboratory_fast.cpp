@@ -27,7 +27,6 @@
 
 namespace {
 
-
 // The columns a grid reads, as numbers of type T, one plane a channel: the
 // n columns around the one being drawn, each made once and kept in turn.
 template <typename T>
@@ -108,8 +107,7 @@ struct EightSums
 // (1-based), into sums[0..]: each pixel's products added in a register, in
 // the rule's order, the rows of a column side by side.
 template <int n, typename T>
-void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes<T> &planes, int c, int x, int first, int last,
-                  double *__restrict sums)
+void columnSumsOf(const LaboratoryGrid &grid, const ChannelPlanes<T> &planes, int c, int x, int first, int last, double *__restrict sums)
 {
     constexpr int r = n / 2;
     T w[n * n];
@@ -279,8 +277,8 @@ inline double channelOf(double quotient, double offset)
 }
 
 // The numerators first (the sum, |a|, √(a² + b²), |a| + |b|), then the rest.
-void channelValues(const LaboratorySettings &settings, const Units &units, const double *__restrict sums,
-                   const double *__restrict second, double *__restrict numerators, int rows, double *__restrict values)
+void channelValues(const LaboratorySettings &settings, const Units &units, const double *__restrict sums, const double *__restrict second,
+                   double *__restrict numerators, int rows, double *__restrict values)
 {
     const double divisor = units.divisor;
     const double offset = settings.offset;
@@ -297,8 +295,7 @@ void channelValues(const LaboratorySettings &settings, const Units &units, const
 #endif
             for (; i < rows; ++i)
                 numerators[i] = std::sqrt(sums[i] * sums[i] + second[i] * second[i]);
-        }
-        else
+        } else
             for (int i = 0; i < rows; ++i)
                 numerators[i] = std::fabs(sums[i]) + std::fabs(second[i]);
     } else if (settings.absolute) {
@@ -359,8 +356,9 @@ void gridFast(const LaboratorySettings &settings, const LaboratoryPicture &pictu
     const int rows = lastY - first + 1;
     const Units units = unitsOf(settings);
     const LaboratoryGrid grid = inUnits(settings.grid, units);
-    const std::optional<LaboratoryGrid> secondGrid =
-        settings.secondGrid ? std::optional<LaboratoryGrid>(inUnits(*settings.secondGrid, units)) : std::nullopt;
+    const std::optional<LaboratoryGrid> secondGrid = settings.secondGrid
+                                                         ? std::optional<LaboratoryGrid>(inUnits(*settings.secondGrid, units))
+                                                         : std::nullopt;
     std::vector<double> sums(static_cast<std::size_t>(rows)), second(static_cast<std::size_t>(rows)),
         numerators(static_cast<std::size_t>(rows));
     std::vector<double> values[3];

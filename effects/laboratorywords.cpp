@@ -27,8 +27,7 @@ QString number(double v)
 
 QString channelName(int c)
 {
-    static const char *const names[] = {QT_TRANSLATE_NOOP("LaboratoryWorking", "Kırmızı"),
-                                        QT_TRANSLATE_NOOP("LaboratoryWorking", "Yeşil"),
+    static const char *const names[] = {QT_TRANSLATE_NOOP("LaboratoryWorking", "Kırmızı"), QT_TRANSLATE_NOOP("LaboratoryWorking", "Yeşil"),
                                         QT_TRANSLATE_NOOP("LaboratoryWorking", "Mavi")};
     return translated(names[c]);
 }
@@ -45,17 +44,27 @@ QString words(const labstep::NotDrawn &s)
 {
     if (s.outsidePicture)
         return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilmez: (%1, %2) resmin dışında (sütunlar 1…%3, satırlar 1…%4). "
-                                                                  "Kutu daha önce gösterdiğini gösterir."))
-            .arg(s.pixel.x()).arg(s.pixel.y()).arg(s.width).arg(s.height);
-    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı "
-                                                              "(çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir."))
-        .arg(s.radius).arg(s.pixel.x()).arg(s.pixel.y()).arg(1 + s.radius).arg(s.width - s.radius).arg(s.height - s.radius);
+                                                                 "Kutu daha önce gösterdiğini gösterir."))
+            .arg(s.pixel.x())
+            .arg(s.pixel.y())
+            .arg(s.width)
+            .arg(s.height);
+    return translated(QT_TRANSLATE_NOOP("LaboratoryWorking",
+                                        "Çizilmez: ızgara her yöne %1 piksel uzanır ve (%2, %3) için resmin kenarını aşardı "
+                                        "(çizilen sütunlar %4…%5, satırlar %4…%6). Kutu daha önce gösterdiğini gösterir."))
+        .arg(s.radius)
+        .arg(s.pixel.x())
+        .arg(s.pixel.y())
+        .arg(1 + s.radius)
+        .arg(s.width - s.radius)
+        .arg(s.height - s.radius);
 }
 
 QString words(const labstep::NoisyInput &s)
 {
     return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Girdi gürültülü resimdir: yüzde %1 tuz-biber, sayı %2."))
-        .arg(number(s.percent)).arg(s.seed);
+        .arg(number(s.percent))
+        .arg(s.seed);
 }
 
 QString words(const labstep::GridCells &s)
@@ -80,9 +89,9 @@ QString words(const labstep::GridCombined &s)
 QString words(const labstep::GridDivision &s)
 {
     const QString numerator = s.absolute ? QStringLiteral("|%1|").arg(number(s.sum)) : number(s.numerator);
-    const QString divisor = s.defaultDivisor
-                                ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1 (ağırlıkların toplamı; 0 ise 1)")).arg(number(s.divisor))
-                                : number(s.divisor);
+    const QString divisor =
+        s.defaultDivisor ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1 (ağırlıkların toplamı; 0 ise 1)")).arg(number(s.divisor))
+                         : number(s.divisor);
     QString clamp;
     if (s.withOffset > 255)
         clamp = translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "; 255'ten büyük, 255 olur"));
@@ -101,7 +110,8 @@ QString words(const labstep::GridDivision &s)
     }
     QString rounded = number(s.rounded);
     if (std::abs(s.quotient - std::trunc(s.quotient)) == 0.5)
-        rounded += translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
+        rounded += translated(
+            QT_TRANSLATE_NOOP("LaboratoryWorking", " (tam yarım: çift olana yuvarlanır — 2,5 → 2, 3,5 → 4; okulda 2,5 → 3)"));
     // The offset with its own sign: "− 10", never "+ -10".
     const QString offset = s.offset < 0 ? QStringLiteral("− %1").arg(-s.offset) : QStringLiteral("+ %1").arg(s.offset);
     return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: %2 / %3 = %4, yuvarlanınca %5; %6 = %7%8 → %9"))
@@ -130,14 +140,17 @@ QString words(const labstep::ThresholdTest &s)
             rule += s.rule.joinedByAnd[i - 1] ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " VE "))
                                               : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", " VEYA "));
         rule += QStringLiteral("%1 (%2)").arg(conditionText(s.rule.conditions[i]),
-                                             s.truth[i] ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "doğru"))
-                                                        : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "yanlış")));
+                                              s.truth[i] ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "doğru"))
+                                                         : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "yanlış")));
     }
     const QString of = s.onGridResult ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Eşik, ızgaranın sonucunda"))
                                       : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Eşik"));
     return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "%1: R %2, G %3, B %4, gri %5. %6 — VE önce bağlar: %7"))
         .arg(of)
-        .arg(s.value[0]).arg(s.value[1]).arg(s.value[2]).arg(s.grey)
+        .arg(s.value[0])
+        .arg(s.value[1])
+        .arg(s.value[2])
+        .arg(s.grey)
         .arg(rule, s.holds ? translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "uyar, beyaz"))
                            : translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "uymaz, siyah")));
 }
@@ -145,7 +158,10 @@ QString words(const labstep::ThresholdTest &s)
 QString words(const labstep::Drawn &s)
 {
     return translated(QT_TRANSLATE_NOOP("LaboratoryWorking", "Çizilen renk: (%1, %2, %3) = %4"))
-        .arg(redOf(s.colour)).arg(greenOf(s.colour)).arg(blueOf(s.colour)).arg(s.colour);
+        .arg(redOf(s.colour))
+        .arg(greenOf(s.colour))
+        .arg(blueOf(s.colour))
+        .arg(s.colour);
 }
 
 } // namespace
@@ -183,8 +199,8 @@ LensMask laboratoryLensMask(const LaboratoryWorking &working, int channel)
             caption << words(*median);
             // The cells that hold the middle value: one of them is the colour's.
             for (std::size_t i = 0; i < working.reach.size(); ++i)
-                mask.cells.push_back({working.reach[i],
-                                      median->window[i] == median->value() ? MaskCell::Role::Source : MaskCell::Role::Read, QString()});
+                mask.cells.push_back(
+                    {working.reach[i], median->window[i] == median->value() ? MaskCell::Role::Source : MaskCell::Role::Read, QString()});
         } else if (const auto *test = std::get_if<labstep::ThresholdTest>(&n)) {
             caption << words(*test);
             if (!test->onGridResult)
@@ -223,7 +239,8 @@ QString weightWords(LaboratoryRefusal::Reason reason, const QString &typed)
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok büyük: bir ağırlık en çok bir milyon olabilir.")).arg(typed);
     case WeightTooFine:
     case GridWeightTooFine:
-        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır.")).arg(typed);
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1 çok ince: bir ağırlık noktadan sonra en çok altı basamak alır."))
+            .arg(typed);
     default:
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "\"%1\" bir sayı değil (kesirli sayılar noktayla: 0.5).")).arg(typed);
     }
@@ -270,7 +287,8 @@ QString refusalWords(const LaboratoryRefusal &refusal)
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
             .arg(weightWords(refusal.reason, refusal.typed.empty() ? QString::number(refusal.value, 'g', 17) : typed));
     case GridWithoutWeights:
-        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."));
+        return laboratoryText(
+            QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."));
     case GridPlaceEmpty:
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
                                                               "arasında, başta ya da sonda bir sayı eksik."))
@@ -283,7 +301,8 @@ QString refusalWords(const LaboratoryRefusal &refusal)
     case DivisorTooLarge:
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(typed);
     case DivisorTooFine:
-        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır.")).arg(typed);
+        return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
+            .arg(typed);
     case DivisorNotTyped:
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
             .arg(refusal.value);
@@ -308,7 +327,7 @@ QString refusalWords(const LaboratoryRefusal &refusal)
     case RuleValueOutOfRange:
         return laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
             .arg(typed, laboratoryText(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
-                                                                         "kanallar ve gri 0 ile 255 arasındadır."))
+                                                                       "kanallar ve gri 0 ile 255 arasındadır."))
                             .arg(refusal.count)
                             .arg(QString::fromStdString(refusal.detail)));
     case RuleChannelExpected:

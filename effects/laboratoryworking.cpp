@@ -17,8 +17,7 @@ std::vector<core::Point> windowOf(int x, int y, int r)
     return cells;
 }
 
-labstep::GridCells gridCells(const LaboratoryGrid &grid, int number, const LaboratoryPicture &picture, int x, int y,
-                             int c, double sum)
+labstep::GridCells gridCells(const LaboratoryGrid &grid, int number, const LaboratoryPicture &picture, int x, int y, int c, double sum)
 {
     labstep::GridCells cells{number, c, grid.size, {}, {}, sum};
     const int r = grid.radius();
@@ -45,8 +44,8 @@ labstep::ThresholdTest thresholdTest(const ThresholdRule &rule, int r, int g, in
 
 } // namespace
 
-LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture,
-                                    const LaboratoryInput &input, int x, int y)
+LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, const LaboratoryInput &input,
+                                    int x, int y)
 {
     LaboratoryWorking working;
     const int r = settings.radius();
@@ -69,10 +68,9 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
                 working.steps.push_back({gridCells(*settings.secondGrid, 2, picture, x, y, c, channel.secondSum), working.reach});
                 working.steps.push_back({labstep::GridCombined{c, settings.combine, channel.sum, channel.secondSum, channel.combined}, {}});
             }
-            working.steps.push_back({labstep::GridDivision{c, channel.combined, settings.absolute && !settings.secondGrid,
-                                                           channel.sum, settings.divisorInUse(), !settings.divisor,
-                                                           channel.quotient, channel.rounded, settings.offset,
-                                                           channel.withOffset, channel.value},
+            working.steps.push_back({labstep::GridDivision{c, channel.combined, settings.absolute && !settings.secondGrid, channel.sum,
+                                                           settings.divisorInUse(), !settings.divisor, channel.quotient, channel.rounded,
+                                                           settings.offset, channel.withOffset, channel.value},
                                      {}});
             v[c] = channel.value;
         }
@@ -98,8 +96,8 @@ LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const La
         }
         break;
     case LaboratoryOperation::Threshold: {
-        const labstep::ThresholdTest test = thresholdTest(*settings.threshold, picture.value(x, y, 0),
-                                                          picture.value(x, y, 1), picture.value(x, y, 2), false);
+        const labstep::ThresholdTest test = thresholdTest(*settings.threshold, picture.value(x, y, 0), picture.value(x, y, 1),
+                                                          picture.value(x, y, 2), false);
         working.steps.push_back({test, working.reach});
         v[0] = v[1] = v[2] = test.holds ? 255 : 0;
         break;

@@ -60,8 +60,8 @@ struct GridDivision
 {
     int channel;
     double numerator;
-    bool absolute;      // |sum| taken
-    double sum;         // before the bars
+    bool absolute; // |sum| taken
+    double sum;    // before the bars
     double divisor;
     bool defaultDivisor; // the sum of the weights, or 1
     double quotient, rounded;
@@ -128,8 +128,8 @@ struct LaboratoryInput
 };
 
 // The working of pixel (x, y).
-LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture,
-                                    const LaboratoryInput &input, int x, int y);
+LaboratoryWorking laboratoryWorking(const LaboratorySettings &settings, const LaboratoryPicture &picture, const LaboratoryInput &input,
+                                    int x, int y);
 
 // The laboratory's loop as a few lines of pseudo-code, for slow motion to
 // light the line that draws; its lines in context "LaboratoryWorking".

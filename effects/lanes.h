@@ -17,10 +17,22 @@
 
 using Lanes = std::int32_t __attribute__((vector_size(16)));
 
-inline Lanes lanesOf(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) { return Lanes{a, b, c, d}; }
-inline Lanes minLanes(Lanes a, Lanes b) { return a < b ? a : b; }
-inline Lanes maxLanes(Lanes a, Lanes b) { return a > b ? a : b; }
-inline Lanes splat(std::int32_t v) { return Lanes{v, v, v, v}; }
+inline Lanes lanesOf(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    return Lanes{a, b, c, d};
+}
+inline Lanes minLanes(Lanes a, Lanes b)
+{
+    return a < b ? a : b;
+}
+inline Lanes maxLanes(Lanes a, Lanes b)
+{
+    return a > b ? a : b;
+}
+inline Lanes splat(std::int32_t v)
+{
+    return Lanes{v, v, v, v};
+}
 
 #else
 
@@ -31,22 +43,52 @@ struct Lanes
     std::int32_t &operator[](int i) { return v[i]; }
 };
 
-inline Lanes lanesOf(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d) { return Lanes{{a, b, c, d}}; }
-inline Lanes splat(std::int32_t v) { return Lanes{{v, v, v, v}}; }
+inline Lanes lanesOf(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d)
+{
+    return Lanes{{a, b, c, d}};
+}
+inline Lanes splat(std::int32_t v)
+{
+    return Lanes{{v, v, v, v}};
+}
 
 template <typename Op>
 Lanes eachLane(Lanes a, Lanes b, Op op)
 {
     return Lanes{{op(a[0], b[0]), op(a[1], b[1]), op(a[2], b[2]), op(a[3], b[3])}};
 }
-inline Lanes operator+(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x + y; }); }
-inline Lanes operator-(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x - y; }); }
-inline Lanes operator*(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x * y; }); }
-inline Lanes operator&(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x & y; }); }
-inline Lanes operator^(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x ^ y; }); }
-inline Lanes operator>>(Lanes a, int s) { return Lanes{{a[0] >> s, a[1] >> s, a[2] >> s, a[3] >> s}}; }
-inline Lanes minLanes(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x < y ? x : y; }); }
-inline Lanes maxLanes(Lanes a, Lanes b) { return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x > y ? x : y; }); }
+inline Lanes operator+(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x + y; });
+}
+inline Lanes operator-(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x - y; });
+}
+inline Lanes operator*(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x * y; });
+}
+inline Lanes operator&(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x & y; });
+}
+inline Lanes operator^(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x ^ y; });
+}
+inline Lanes operator>>(Lanes a, int s)
+{
+    return Lanes{{a[0] >> s, a[1] >> s, a[2] >> s, a[3] >> s}};
+}
+inline Lanes minLanes(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x < y ? x : y; });
+}
+inline Lanes maxLanes(Lanes a, Lanes b)
+{
+    return eachLane(a, b, [](std::int32_t x, std::int32_t y) { return x > y ? x : y; });
+}
 
 #endif
 

@@ -61,7 +61,10 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
         } else if (const auto *range = std::get_if<step::RangeTest>(&s.numbers)) {
             QStringList channels;
             for (int k = 0; k < 3; ++k)
-                channels << QStringLiteral("%1 %2 %3").arg(channelName(k)).arg(range->value[k]).arg(range->inside[k] ? QStringLiteral("∈") : QStringLiteral("∉"));
+                channels << QStringLiteral("%1 %2 %3")
+                                .arg(channelName(k))
+                                .arg(range->value[k])
+                                .arg(range->inside[k] ? QStringLiteral("∈") : QStringLiteral("∉"));
             mask.caption = QStringLiteral("%1  %2").arg(channels.join(QStringLiteral(", ")), rangeBounds(range->lower, range->upper));
         } else if (const auto *mean = std::get_if<step::MeanOfThree>(&s.numbers)) {
             mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "(%1 + %2 + %3) / 3 = %4 → %5"))
@@ -96,12 +99,12 @@ LensMask lensMask(const PixelWorking &working, int channel, int pass)
             if (const auto *region = std::get_if<step::ErosionRegion>(&s.numbers))
                 runPasses = std::max(runPasses, int(std::floor(region->depth)));
         const QString passText = numbers.drawsInPass > 1
-                                 ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, çizim %3/%4"))
-                                       .arg(numbers.k)
-                                       .arg(runPasses)
-                                       .arg(numbers.draw)
-                                       .arg(numbers.drawsInPass)
-                                 : translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2")).arg(numbers.k).arg(runPasses);
+                                     ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2, çizim %3/%4"))
+                                           .arg(numbers.k)
+                                           .arg(runPasses)
+                                           .arg(numbers.draw)
+                                           .arg(numbers.drawsInPass)
+                                     : translated(QT_TRANSLATE_NOOP("PixelWorking", "Geçiş %1/%2")).arg(numbers.k).arg(runPasses);
         mask.caption = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1, %2: (%3 + %4 + %5 + %6) × ¼ = %7 → %8"))
                            .arg(passText)
                            .arg(name)

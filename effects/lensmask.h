@@ -40,4 +40,3 @@ struct LensMask
     bool countsDraws = false;
 };
 LensMask lensMask(const PixelWorking &working, int channel, int pass = 0);
-

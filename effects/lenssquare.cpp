@@ -13,8 +13,7 @@ namespace {
 
 PackedColour workspaceColour(const ImageWorkspace &workspace, core::Point p)
 {
-    return packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen),
-                      workspace.kanal(p.x(), p.y(), kBlue));
+    return packColour(workspace.kanal(p.x(), p.y(), kRed), workspace.kanal(p.x(), p.y(), kGreen), workspace.kanal(p.x(), p.y(), kBlue));
 }
 
 // What the run reads at `p`.

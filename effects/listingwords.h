@@ -8,4 +8,3 @@
 
 // A listing's lines in the user's language.
 QStringList listingWords(const LoopListing &listing);
-

@@ -5,8 +5,7 @@
 #include "effects/slowmotion.h"
 #include "effects/working.h"
 
-PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
-                              void (*numbers)(PixelWorking &working, const WorkingAt &at))
+PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at, void (*numbers)(PixelWorking &working, const WorkingAt &at))
 {
     PixelWorking working = at.blank();
     if (!at.workspace.captured(at.x, at.y)) {

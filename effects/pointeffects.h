@@ -52,8 +52,7 @@ inline void drawPointRule(const PointRule &rule, const RunSettings &settings, co
 // The working of a point rule at (x, y) of the box, for an effect that draws
 // each pixel at its place: the pixel left alone where the loop does not
 // reach it, otherwise `numbers` (its steps) and the rule's colour drawn.
-PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at,
-                              void (*numbers)(PixelWorking &working, const WorkingAt &at));
+PixelWorking pointRuleWorking(const PointRule &rule, const WorkingAt &at, void (*numbers)(PixelWorking &working, const WorkingAt &at));
 
 // The four point effects, each pixel drawn from that one pixel alone: each
 // by its rule (pointeffects.cpp), pixel by pixel in the rule's order, and

@@ -39,7 +39,7 @@ core::Pixel adjustedPixel(const std::int32_t *planes, const AdjustedParts &parts
     const std::int32_t r = planes[kRed], g = planes[kGreen], b = planes[kBlue];
     if ((unsigned(r) | unsigned(g) | unsigned(b)) > 255u)
         return core::opaquePixel(clampedChannel(r + parts.shift[kRed]), clampedChannel(g + parts.shift[kGreen]),
-                    clampedChannel(b + parts.shift[kBlue]));
+                                 clampedChannel(b + parts.shift[kBlue]));
     return 0xFF000000u | parts.red[r] | parts.green[g] | parts.blue[b];
 }
 

@@ -105,8 +105,7 @@ AnswerForm formOf(Effect effect, PracticeLevel level)
 
 std::array<int, 3> storedAt(const ImageWorkspace &workspace, core::Point at)
 {
-    return {workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen),
-            workspace.kanal(at.x(), at.y(), kBlue)};
+    return {workspace.kanal(at.x(), at.y(), kRed), workspace.kanal(at.x(), at.y(), kGreen), workspace.kanal(at.x(), at.y(), kBlue)};
 }
 
 // The stored values around the pixel; the cells the rule reads marked where

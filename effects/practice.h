@@ -64,8 +64,8 @@ struct PracticeCell
 {
     core::Point at;
     std::array<int, 3> value{};
-    bool own = false;     // the pixel asked about
-    bool read = false;    // a cell the rule reads for it
+    bool own = false;  // the pixel asked about
+    bool read = false; // a cell the rule reads for it
     std::optional<std::array<int, 3>> renewed;
 };
 
@@ -97,10 +97,10 @@ struct SlipReading
 struct PracticeQuestion
 {
     PracticeLevel level = PracticeLevel::PointEffect;
-    RunInputs inputs;     // the effect and its settings, as "İŞLE" reads them
+    RunInputs inputs; // the effect and its settings, as "İŞLE" reads them
     core::Point pixel;
     AnswerForm form = AnswerForm::Channels;
-    int channel = 0;      // AnswerForm::Channel: 0 red, 1 green, 2 blue
+    int channel = 0; // AnswerForm::Channel: 0 red, 1 green, 2 blue
     // What the run draws: red, green, blue; a grey three times; a source
     // pixel's x, y and -1.
     std::array<int, 3> answer{};
@@ -154,7 +154,6 @@ PracticeLevel pointEffectLevel(const RunInputs &inputs);
 PracticeLevel coloursAndDotsLevel(const RunInputs &inputs);
 PracticeLevel edgeLinesLevel(const RunInputs &inputs);
 
-
 // What a run of `inputs` draws on a box the size of the picture whose
 // pixels are `back` before the run (for "Siyah / Beyaz" its mean box), and
 // whether it drew each pixel: the same run on another background shows the
@@ -164,10 +163,7 @@ struct PracticeRun
     PictureSurface box;
     std::vector<bool> drawn; // column by column, (genislik + 1) x (yukseklik + 1)
     int width = 0, height = 0;
-    bool drew(int x, int y) const
-    {
-        return x >= 0 && y >= 0 && x < width && y < height && drawn[std::size_t(x) * height + y];
-    }
+    bool drew(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height && drawn[std::size_t(x) * height + y]; }
 };
 PracticeRun practiceRun(const ImageWorkspace &workspace, const RunInputs &inputs);
 
@@ -178,7 +174,7 @@ struct PracticeVerdict
     bool asked = false; // the form asks for this number
     bool right = false;
     std::optional<PracticeSlip> slip;
-    int distance = 0;   // the neighbour distance the slip read
+    int distance = 0; // the neighbour distance the slip read
 };
 
 // The wrong readings of the rule at the question's pixel that a run's
@@ -199,4 +195,3 @@ struct PracticeCheck
     std::array<PracticeVerdict, 3> numbers{};
 };
 PracticeCheck checkAnswer(const PracticeQuestion &question, const std::array<int, 3> &given);
-

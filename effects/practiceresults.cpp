@@ -68,8 +68,7 @@ public:
         if (!line.endsWith('\n') && read == buffer_.size() - 1) {
             tooLong = true;
             char rest[4096];
-            for (qint64 more = 0; (more = file_.readLine(rest, sizeof rest)) > 0 && rest[more - 1] != '\n';) {
-            }
+            for (qint64 more = 0; (more = file_.readLine(rest, sizeof rest)) > 0 && rest[more - 1] != '\n';) {}
         }
         return line;
     }
@@ -184,8 +183,8 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
         QString effect = effectCaption(q.effect());
         if (q.form == AnswerForm::Channel)
             effect += QStringLiteral(" (%1)").arg(QStringList{QCoreApplication::translate("Practice", "kırmızı"),
-                                                             QCoreApplication::translate("Practice", "yeşil"),
-                                                             QCoreApplication::translate("Practice", "mavi")}[q.channel]);
+                                                              QCoreApplication::translate("Practice", "yeşil"),
+                                                              QCoreApplication::translate("Practice", "mavi")}[q.channel]);
         // The slips named over all its answers, each once.
         QStringList slips;
         for (const PracticeAttempt &attempt : record.attempts)
@@ -313,7 +312,8 @@ PracticeResultsSave appendPracticeResults(const QString &folder, const PracticeR
     const auto notWritten = [&](QString reason) {
         if (!reason.endsWith(QLatin1Char('.')))
             reason += QLatin1Char('.');
-        saved.error = QCoreApplication::translate("Practice", "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.")
+        saved.error = QCoreApplication::translate("Practice",
+                                                  "Sonuçlar “%1” dosyasına yazılamadı: %2 Önceki turların sonuçları olduğu gibi duruyor.")
                           .arg(QString::fromLatin1(kPracticeResultsFile), reason);
         return saved;
     };

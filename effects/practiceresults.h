@@ -33,9 +33,9 @@ QByteArray practiceResultLines(const PracticeRound &round, const QDateTime &when
 // What adding a round's lines made of the results file.
 struct PracticeResultsSave
 {
-    QString error;            // why nothing was written, in the user's language; empty once written
-    int leftOut = 0;          // lines of the file that were no row, left out of it
-    qint64 firstLeftOut = 0;  // the first of them, counted from 1
+    QString error;           // why nothing was written, in the user's language; empty once written
+    int leftOut = 0;         // lines of the file that were no row, left out of it
+    qint64 firstLeftOut = 0; // the first of them, counted from 1
 };
 // Adds the round's lines to the file in `folder`, under a lock beside it
 // that every window saving there takes: two windows on one working folder

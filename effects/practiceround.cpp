@@ -61,8 +61,10 @@ std::uint32_t workspaceHash(const ImageWorkspace &workspace)
 
 PracticeRound::PracticeRound(const ImageWorkspace &workspace, std::uint32_t number, std::optional<int> count,
                              const std::optional<RunInputs> &settings)
-    : number_(number), level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number)),
-      count_(count ? *count : countOfNumber(number).value_or(kDefaultCount)), pictureHash_(workspaceHash(workspace))
+    : number_(number),
+      level_(settings ? levelOf(settings->effect, *settings) : levelOfNumber(number)),
+      count_(count ? *count : countOfNumber(number).value_or(kDefaultCount)),
+      pictureHash_(workspaceHash(workspace))
 {
     PracticeRandom random(number);
     const std::vector<Effect> effects = settings ? std::vector<Effect>{settings->effect} : effectsOfLevel(level_);

@@ -29,7 +29,8 @@ std::array<int, 3> inForm(const PracticeQuestion &question, PackedColour colour)
 }
 
 // The steps of one kind, in the working's order.
-template <class Step> std::vector<const Step *> stepsOf(const std::vector<WorkingStep> &steps)
+template <class Step>
+std::vector<const Step *> stepsOf(const std::vector<WorkingStep> &steps)
 {
     std::vector<const Step *> found;
     for (const WorkingStep &s : steps)
@@ -141,7 +142,8 @@ void pointReadings(const PracticeQuestion &question, const PixelWorking &working
     const int x = question.pixel.x(), y = question.pixel.y();
     // (Black and white's grey without the sliders is named above.)
     if (question.form != AnswerForm::Grey)
-        readings.push_back({PracticeSlip::Unchanged, {workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)}});
+        readings.push_back(
+            {PracticeSlip::Unchanged, {workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)}});
 }
 
 } // namespace

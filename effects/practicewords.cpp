@@ -130,23 +130,28 @@ QString blank(const step::ErosionChannel &s)
         .arg(term(s.shift));
 }
 
-template <class T> QString blankOf(const T &) { return QString(); }
+template <class T>
+QString blankOf(const T &)
+{
+    return QString();
+}
 
 QString blankStep(const WorkingStep &s)
 {
-    return std::visit(
-        [](const auto &numbers) -> QString {
-            using T = std::decay_t<decltype(numbers)>;
-            if constexpr (std::is_same_v<T, step::AdjustedChannel> || std::is_same_v<T, step::Complement>
-                          || std::is_same_v<T, step::FlipSource> || std::is_same_v<T, step::RangeTest>
-                          || std::is_same_v<T, step::MeanOfThree> || std::is_same_v<T, step::DotCentres>
-                          || std::is_same_v<T, step::EdgeChannel> || std::is_same_v<T, step::EdgeStrength>
-                          || std::is_same_v<T, step::ErosionChannel>)
-                return blank(numbers);
-            else
-                return blankOf(numbers);
-        },
-        s.numbers);
+    return std::
+        visit(
+            [](const auto &numbers) -> QString {
+                using T = std::decay_t<decltype(numbers)>;
+                if constexpr (
+                    std::is_same_v<
+                        T,
+                        step::
+                            AdjustedChannel> || std::is_same_v<T, step::Complement> || std::is_same_v<T, step::FlipSource> || std::is_same_v<T, step::RangeTest> || std::is_same_v<T, step::MeanOfThree> || std::is_same_v<T, step::DotCentres> || std::is_same_v<T, step::EdgeChannel> || std::is_same_v<T, step::EdgeStrength> || std::is_same_v<T, step::ErosionChannel>)
+                    return blank(numbers);
+                else
+                    return blankOf(numbers);
+            },
+            s.numbers);
 }
 
 } // namespace
@@ -221,8 +226,8 @@ QString slipExplanation(PracticeSlip slip, int distance, int k)
 
 const char *slipCode(PracticeSlip slip)
 {
-    static const char *const codes[kPracticeSlipCount] = {"okul_yuvarlamasi", "bir_kayik",           "sinir_unutuldu",
-                                                          "surguler_unutuldu", "eski_degerler",      "komsu_uzakligi",
+    static const char *const codes[kPracticeSlipCount] = {"okul_yuvarlamasi",     "bir_kayik",        "sinir_unutuldu",
+                                                          "surguler_unutuldu",    "eski_degerler",    "komsu_uzakligi",
                                                           "ortalama_yuvarlamasi", "efekt_uygulanmadi"};
     return codes[int(slip)];
 }
@@ -238,9 +243,9 @@ std::optional<PracticeSlip> slipOfCode(QStringView code)
 QString slipName(PracticeSlip slip)
 {
     static const char *const names[kPracticeSlipCount] = {
-        QT_TRANSLATE_NOOP("Practice", "okul yuvarlaması"),      QT_TRANSLATE_NOOP("Practice", "bir sütun ya da satır kayık"),
-        QT_TRANSLATE_NOOP("Practice", "sınır unutuldu"),        QT_TRANSLATE_NOOP("Practice", "sürgüler unutuldu"),
-        QT_TRANSLATE_NOOP("Practice", "eski değerler"),         QT_TRANSLATE_NOOP("Practice", "komşu uzaklığı"),
+        QT_TRANSLATE_NOOP("Practice", "okul yuvarlaması"),     QT_TRANSLATE_NOOP("Practice", "bir sütun ya da satır kayık"),
+        QT_TRANSLATE_NOOP("Practice", "sınır unutuldu"),       QT_TRANSLATE_NOOP("Practice", "sürgüler unutuldu"),
+        QT_TRANSLATE_NOOP("Practice", "eski değerler"),        QT_TRANSLATE_NOOP("Practice", "komşu uzaklığı"),
         QT_TRANSLATE_NOOP("Practice", "ortalama yuvarlaması"), QT_TRANSLATE_NOOP("Practice", "efekt uygulanmadı")};
     return translated(names[int(slip)]);
 }
@@ -270,7 +275,8 @@ QString checkWords(const PracticeQuestion &question, const PracticeCheck &check,
         if (verdict.right)
             lines << translated(QT_TRANSLATE_NOOP("Practice", "%1: doğru.")).arg(what);
         else if (verdict.slip)
-            lines << translated(QT_TRANSLATE_NOOP("Practice", "%1: yanlış — %2")).arg(what, slipExplanation(*verdict.slip, verdict.distance, question.pass));
+            lines << translated(QT_TRANSLATE_NOOP("Practice", "%1: yanlış — %2"))
+                         .arg(what, slipExplanation(*verdict.slip, verdict.distance, question.pass));
         else
             lines << translated(QT_TRANSLATE_NOOP("Practice", "%1: yanlış.")).arg(what);
     }
@@ -317,7 +323,8 @@ QString practiceSettingsText(const RunInputs &inputs)
     if (effect.uses(EffectSetting::MosaicSize))
         parts << QCoreApplication::translate("Practice", "mozaik %1").arg(QString::fromStdString(inputs.mosaicText));
     if (effect.uses(EffectSetting::RangeBounds))
-        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2").arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
+        parts << QCoreApplication::translate("Practice", "alt sınır %1, üst sınır %2")
+                     .arg(QString::fromStdString(inputs.lowerText), QString::fromStdString(inputs.upperText));
     if (effect.uses(EffectSetting::ErosionDepth))
         parts << QCoreApplication::translate("Practice", "derinlik %1").arg(QString::fromStdString(inputs.erosionText));
     if (effect.uses(EffectSetting::Sliders))
@@ -342,9 +349,9 @@ QString practiceGridHtml(const PracticeQuestion &question)
     const auto axis = [&](int at, bool across) {
         std::vector<int> values;
         for (int v = at - r; v <= at + r; ++v)
-            if (question.pass == 0
-                || std::any_of(question.grid.begin(), question.grid.end(),
-                               [&](const PracticeCell &c) { return (across ? c.at.x() : c.at.y()) == v; }))
+            if (question.pass == 0 || std::any_of(question.grid.begin(), question.grid.end(), [&](const PracticeCell &c) {
+                    return (across ? c.at.x() : c.at.y()) == v;
+                }))
                 values.push_back(v);
         return values;
     };
@@ -363,7 +370,9 @@ QString practiceGridHtml(const PracticeQuestion &question)
             }
             const bool outside = x < 1 || y < 1 || x > question.genislik || y > question.yukseklik;
             const QString kind = cell->own ? QStringLiteral("own") : cell->read ? QStringLiteral("read") : QStringLiteral("plain");
-            const QString colour = cell->own ? QStringLiteral("#fff2b3") : cell->read ? QStringLiteral("#ffd9b3") : QStringLiteral("#ffffff");
+            const QString colour = cell->own    ? QStringLiteral("#fff2b3")
+                                   : cell->read ? QStringLiteral("#ffd9b3")
+                                                : QStringLiteral("#ffffff");
             QString text = QStringLiteral("R %1<br>G %2<br>B %3").arg(cell->value[0]).arg(cell->value[1]).arg(cell->value[2]);
             if (cell->renewed)
                 text += QStringLiteral("<br><i>%1<br>%2 %3 %4</i>")

@@ -36,8 +36,7 @@ RunSettings checkedRunSettings(const RunInputs &inputs, RunWindowSteps &windows)
     return runSettings(inputs);
 }
 
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
-                   RunWindowSteps &windows)
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2, RunWindowSteps &windows)
 {
     const RunSettings settings = checkedRunSettings(inputs, windows);
 

@@ -25,8 +25,7 @@ struct EffectRun
 
 // The whole run of "İŞL&E": check the mosaic size (message, reset to "2"),
 // read the settings, draw the selected effect.
-void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2,
-                   RunWindowSteps &windows);
+void processingRun(const RunInputs &inputs, const ImageWorkspace &workspace, DrawTarget picture2, RunWindowSteps &windows);
 
 // The settings a run takes from its inputs, a mosaic size outside 1..4
 // replaced by 2 (the run also shows its message then).
@@ -48,5 +47,5 @@ void frostedGlassStep(const RunSettings &settings, const ImageWorkspace &workspa
 void colourRangeStep(const RunSettings &settings, const ImageWorkspace &workspace, DrawTarget picture2);
 void blackWhiteStep(const RunSettings &settings, const ImageWorkspace &workspace, const BlackWhiteTargets &boxes);
 void edgeLinesStep(const ImageWorkspace &workspace, DrawTarget picture2);
-void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids,
-                 std::string_view erosionText, DrawTarget picture2);
+void erosionStep(const RunSettings &settings, const ImageWorkspace &workspace, ErosionGrids &grids, std::string_view erosionText,
+                 DrawTarget picture2);

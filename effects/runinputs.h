@@ -11,15 +11,15 @@
 // text boxes' contents are kept as typed, in UTF-8.
 struct RunInputs
 {
-    std::string mosaicText = "2";       // Text1
-    int brightness = 0;                 // HScroll1, -255..255
-    int redFilter = 0;                  // HScroll2
-    int greenFilter = 0;                // HScroll3
-    int blueFilter = 0;                 // HScroll4
-    std::string lowerText = "64";       // Text2
-    std::string upperText = "128";      // Text3
-    std::string erosionText = "3";      // Text4, read by the erosion step alone
-    Effect effect = Effect::Positive;   // Option1..Option9
+    std::string mosaicText = "2";     // Text1
+    int brightness = 0;               // HScroll1, -255..255
+    int redFilter = 0;                // HScroll2
+    int greenFilter = 0;              // HScroll3
+    int blueFilter = 0;               // HScroll4
+    std::string lowerText = "64";     // Text2
+    std::string upperText = "128";    // Text3
+    std::string erosionText = "3";    // Text4, read by the erosion step alone
+    Effect effect = Effect::Positive; // Option1..Option9
 };
 
 // The settings of one run, each one value for the whole run.

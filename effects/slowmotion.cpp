@@ -74,8 +74,8 @@ public:
     bool finished() const override { return handedOut_; }
     std::size_t draws() const override
     {
-        return std::size_t(std::count_if(steps_.begin(), steps_.end(),
-                                         [](const RecordedStep &step) { return step.kind != RecordedStep::Kind::Refresh; }));
+        return std::size_t(
+            std::count_if(steps_.begin(), steps_.end(), [](const RecordedStep &step) { return step.kind != RecordedStep::Kind::Refresh; }));
     }
     int passes() const override
     {
@@ -98,19 +98,20 @@ private:
 class EveryPixelSteps : public StepSource
 {
 public:
-    EveryPixelSteps(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace,
-                    const PictureSurface &picture2)
-        : rule_(rule), settings_(settings), workspace_(workspace), width_(picture2.DrawWidth()),
-          refreshes_(rule.refreshFirst), refreshFirst_(rule.refreshFirst)
+    EveryPixelSteps(const PointRule &rule, const RunSettings &settings, const ImageWorkspace &workspace, const PictureSurface &picture2)
+        : rule_(rule),
+          settings_(settings),
+          workspace_(workspace),
+          width_(picture2.DrawWidth()),
+          refreshes_(rule.refreshFirst),
+          refreshFirst_(rule.refreshFirst)
     {
         const float lastX = workspace.genislik, lastY = workspace.yukseklik;
         for (int x = 1; x <= lastX; ++x)
-            if (const int at = PictureSurface::indexOf(rule.columnOf(workspace, x));
-                DrawTarget::reaches(at, width_, picture2.ScaleWidth()))
+            if (const int at = PictureSurface::indexOf(rule.columnOf(workspace, x)); DrawTarget::reaches(at, width_, picture2.ScaleWidth()))
                 columns_.push_back({x, at});
         for (int y = 1; y <= lastY; ++y)
-            if (const int at = PictureSurface::indexOf(rule.rowOf(workspace, y));
-                DrawTarget::reaches(at, width_, picture2.ScaleHeight()))
+            if (const int at = PictureSurface::indexOf(rule.rowOf(workspace, y)); DrawTarget::reaches(at, width_, picture2.ScaleHeight()))
                 rows_.push_back({y, at});
     }
 
@@ -202,9 +203,8 @@ std::unique_ptr<StepSource> pointRuleSteps(const PointRule &rule, const SlowRun 
     return std::make_unique<EveryPixelSteps>(rule, run.settings, run.workspace, run.picture2);
 }
 
-std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
-                                               const PictureSurface &picture2, RunWindowSteps &windows,
-                                               std::size_t limit)
+std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace, const PictureSurface &picture2,
+                                               RunWindowSteps &windows, std::size_t limit)
 {
     // An effect without steps of its own (frosted glass) is kept whole at
     // once, as the run itself draws it.
@@ -261,7 +261,8 @@ StepsAtPixel stepsAtPixel(const std::vector<RecordedStep> &steps, std::size_t ta
         }
         if (step.kind != RecordedStep::Kind::Draw)
             continue;
-        const PictureSurface::DotSpan across = PictureSurface::dotSpan(step.x, step.width), down = PictureSurface::dotSpan(step.y, step.width);
+        const PictureSurface::DotSpan across = PictureSurface::dotSpan(step.x, step.width),
+                                      down = PictureSurface::dotSpan(step.y, step.width);
         if (pixel.x() < across.first || pixel.x() > across.last || pixel.y() < down.first || pixel.y() > down.last)
             continue;
         ++at.all;

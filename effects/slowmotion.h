@@ -91,9 +91,8 @@ std::unique_ptr<StepSource> keptSteps(std::vector<RecordedStep> steps);
 // once a column at a time; an effect without steps of its own (frosted
 // glass) is kept whole at once. Null when the run has more than `limit`
 // steps. The workspace must stay as it is while steps are handed out.
-std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace,
-                                               const PictureSurface &picture2, RunWindowSteps &windows,
-                                               std::size_t limit);
+std::unique_ptr<StepSource> processingRunSteps(const RunInputs &inputs, const ImageWorkspace &workspace, const PictureSurface &picture2,
+                                               RunWindowSteps &windows, std::size_t limit);
 
 // Where the passes of a run's steps start, told the steps one after the
 // other: at the first draw, where the kind of step changes, and where the

@@ -20,8 +20,7 @@ void say(PixelWorking &working, step::Numbers numbers, std::vector<core::Point> 
 }
 
 // The adjusted channels of workspace pixel (x, y), with a step for each.
-AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
-                                 PixelWorking &working)
+AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y, PixelWorking &working)
 {
     const core::Point pixel(x, y);
     say(working, step::StoredChannels{pixel, {workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)}},
@@ -49,8 +48,7 @@ void drawnAs(PixelWorking &working, PackedColour colour)
 
 RunWorking::RunWorking(const RunInputs &inputs, const ImageWorkspace &workspace, std::optional<core::Size> box)
     : inputs_(inputs), workspace_(workspace), box_(box)
-{
-}
+{}
 
 namespace {
 

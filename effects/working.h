@@ -81,8 +81,7 @@ struct WorkingAt
 // A step of the working, kept only when the steps are asked for.
 void say(PixelWorking &working, step::Numbers numbers, std::vector<core::Point> reads = {});
 // The adjusted channels of workspace pixel (x, y), with a step for each.
-AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y,
-                                 PixelWorking &working);
+AdjustedChannels adjustedWorking(const RunSettings &settings, const ImageWorkspace &workspace, int x, int y, PixelWorking &working);
 // Why the pixel loop leaves (x, y) alone; `refreshed` for the steps that
 // refresh the box before drawing.
 step::NotVisited notVisited(const ImageWorkspace &workspace, int x, int y, bool refreshed = false);

@@ -105,8 +105,7 @@ struct DotCentres
 
 // No dot covers the pixel.
 struct NoDot
-{
-};
+{};
 
 // The dot that covers the pixel last, drawn in its centre's adjusted colour.
 struct LastDot
@@ -177,8 +176,7 @@ struct ErosionOutside
 
 // The passes work in place.
 struct ErosionInPlace
-{
-};
+{};
 
 // Pass k at a pixel: its four neighbours at distance k, whether the left and
 // the upper one were renewed in this pass. Its parts are the three channels.
@@ -205,8 +203,7 @@ struct ErosionChannel
 
 // The box keeps what the last pass drew.
 struct ErosionLastPass
-{
-};
+{};
 
 // The colour drawn.
 struct Drawn
@@ -239,11 +236,10 @@ struct RunHalted
     int done, all;
 };
 
-using Numbers = std::variant<NotVisited, StoredChannels, AdjustedChannel, FlipSource, FlipLeavesEdge, StoredColour,
-                             Complement, RangeTest, MeanOfThree, BlackWhiteBoxes, DotCentres, NoDot, LastDot, EdgeChannel,
-                             EdgeStrength, EdgeThreshold, EdgeNeighboursPastThePicture, ErosionTooShallow,
-                             ErosionNoInnerRegion, ErosionRegion, ErosionOutside, ErosionInPlace, ErosionPass,
-                             ErosionChannel, ErosionLastPass, Drawn, OutsideTheBox, NotReachedYet, RunHalted>;
+using Numbers = std::variant<NotVisited, StoredChannels, AdjustedChannel, FlipSource, FlipLeavesEdge, StoredColour, Complement, RangeTest,
+                             MeanOfThree, BlackWhiteBoxes, DotCentres, NoDot, LastDot, EdgeChannel, EdgeStrength, EdgeThreshold,
+                             EdgeNeighboursPastThePicture, ErosionTooShallow, ErosionNoInnerRegion, ErosionRegion, ErosionOutside,
+                             ErosionInPlace, ErosionPass, ErosionChannel, ErosionLastPass, Drawn, OutsideTheBox, NotReachedYet, RunHalted>;
 
 } // namespace step
 

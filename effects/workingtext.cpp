@@ -20,8 +20,7 @@ QString decimal(double v, int decimals)
 
 QString channelName(int c)
 {
-    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "Kırmızı"),
-                                        QT_TRANSLATE_NOOP("PixelWorking", "Yeşil"),
+    static const char *const names[] = {QT_TRANSLATE_NOOP("PixelWorking", "Kırmızı"), QT_TRANSLATE_NOOP("PixelWorking", "Yeşil"),
                                         QT_TRANSLATE_NOOP("PixelWorking", "Mavi")};
     return translated(names[c]);
 }

@@ -70,9 +70,10 @@ QString colourText(PackedColour colour)
 QString words(const step::NotVisited &s)
 {
     if (s.pixel.x() == 0 || s.pixel.y() == 0)
-        return s.refreshed ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+        return s.refreshed
+                   ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
                                                                   "Kutu önce yenilenir; piksel yenilemeden sonra gösterdiğini gösterir."))
-                           : translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
+                   : translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: döngüler 1'den başlar, sütun 0 ile satır 0'a hiç uğramaz. "
                                                                   "Kutu burada çalıştırmadan önce gösterdiğini gösterir."));
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) resmin dışında kalır (son sütun %3, son satır %4)."))
         .arg(s.pixel.x())
@@ -104,12 +105,8 @@ QString words(const step::AdjustedChannel &s)
     if (s.filter != 0)
         sum += translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 (%2)")).arg(term(s.filter), filterName(s.channel));
     if (s.brightness == 0 && s.filter == 0)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2; sürgüler bir şey eklemez."))
-            .arg(channelName(s.channel))
-            .arg(s.value);
-    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 = %3"))
-                       .arg(channelName(s.channel), sum)
-                       .arg(s.sum());
+        return translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2; sürgüler bir şey eklemez.")).arg(channelName(s.channel)).arg(s.value);
+    QString line = translated(QT_TRANSLATE_NOOP("PixelWorking", "%1: %2 = %3")).arg(channelName(s.channel), sum).arg(s.sum());
     if (s.sum() > 255)
         line += translated(QT_TRANSLATE_NOOP("PixelWorking", "; 255'i aşıyor, 255 olur."));
     else if (s.sum() < 0)
@@ -141,11 +138,13 @@ QString words(const step::FlipSource &s)
 QString words(const step::FlipLeavesEdge &s)
 {
     if (s.effect == Effect::UpsideDown)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
-                                                    "resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
+        return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                            "Çizilmez: buraya satır yukseklik − %1 = 0 gelirdi, ama döngü satır 1'den başlar; "
+                                            "resmin en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
             .arg(s.at);
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
-                                                "resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
+    return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                        "Çizilmez: buraya sütun genislik − %1 = 0 gelirdi, ama döngü sütun 1'den başlar; "
+                                        "resmin en sağ sütunu çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir."))
         .arg(s.at);
 }
 
@@ -195,7 +194,8 @@ QString rangeWords(const step::RangeTest &s, const QString &range)
             .arg(range, inside.join(translated(QT_TRANSLATE_NOOP("PixelWorking", ", "))));
     }
     if (s.lower > s.upper)
-        return translated(QT_TRANSLATE_NOOP("PixelWorking", "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur."))
+        return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                            "Aralık %1: alt sınır üst sınırdan büyük, hiçbir değer aralığa giremez; piksel beyaz olur."))
             .arg(range);
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Aralık %1: %2, %3 ve %4 kanallarının hiçbiri aralıkta değil; piksel beyaz olur."))
         .arg(range)
@@ -207,7 +207,7 @@ QString rangeWords(const step::RangeTest &s, const QString &range)
 QString words(const step::MeanOfThree &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Ortalama: (%1 + %2 + %3) / 3 = %4 / 3 = %5; en yakın tam sayı %6 "
-                                                "(üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz)."))
+                                                        "(üçe bölünen bir tam sayı hiçbir zaman tam yarımda kalmaz)."))
         .arg(s.value[0])
         .arg(s.value[1])
         .arg(s.value[2])
@@ -218,7 +218,8 @@ QString words(const step::MeanOfThree &s)
 
 QString words(const step::BlackWhiteBoxes &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5."))
+    return translated(
+               QT_TRANSLATE_NOOP("PixelWorking", "Kutular: orijinal %1, ortalama gri %2, kırmızı gri %3, yeşil gri %4, mavi gri %5."))
         .arg(packed(s.renk))
         .arg(s.mean)
         .arg(s.value[0])
@@ -228,8 +229,9 @@ QString words(const step::BlackWhiteBoxes &s)
 
 QString words(const step::DotCentres &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
-                                                "(en çok %5); her nokta %6 × %6 piksel."))
+    return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                        "Mozaik büyüklüğü %1: nokta merkezleri sütun %2, %3, … (en çok %4) ile satır %2, %3, … "
+                                        "(en çok %5); her nokta %6 × %6 piksel."))
         .arg(s.mosaicSize)
         .arg(s.first)
         .arg(s.first + s.mosaicSize)
@@ -241,13 +243,14 @@ QString words(const step::DotCentres &s)
 QString words(const step::NoDot &)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Hiçbir nokta bu pikseli örtmez: kutu önce yenilenir, piksel yenilemeden sonra "
-                                                "gösterdiğini gösterir."));
+                                                        "gösterdiğini gösterir."));
 }
 
 QString words(const step::LastDot &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
-                                                "ortalama alınmaz."))
+    return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                        "Bu pikseli en son (%1, %2) merkezli nokta boyar; noktanın rengi merkez pikselin ayarlı rengidir, "
+                                        "ortalama alınmaz."))
         .arg(s.centre.x())
         .arg(s.centre.y());
 }
@@ -293,26 +296,28 @@ QString words(const step::EdgeNeighboursPastThePicture &s)
                      .arg(s.pastTheWorkspace);
     if (s.leftOver > 0)
         parts << translated(QT_TRANSLATE_NOOP("PixelWorking", "%1 komşu resmin dışında ama çalışma alanında: orada daha önce alınmış "
-                                                      "daha büyük bir resmin değerleri kalmış olabilir"))
+                                                              "daha büyük bir resmin değerleri kalmış olabilir"))
                      .arg(s.leftOver);
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Resmin kenarı: %1.")).arg(parts.join(QStringLiteral("; ")));
 }
 
 QString words(const step::ErosionTooShallow &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez.")).arg(bound(s.depth));
+    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: 1'den küçük, hiç geçiş yapılmaz; kutu değişmez."))
+        .arg(bound(s.depth));
 }
 
 QString words(const step::ErosionNoInnerRegion &s)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez."))
+    return translated(
+               QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: iç bölge boş (2 × %1 + 1 resimden büyük), hiçbir şey çizilmez."))
         .arg(bound(s.depth));
 }
 
 QString words(const step::ErosionRegion &s)
 {
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Erozyon derinliği %1: %2 geçiş; iç bölge sütun %3…%4, satır %5…%6. "
-                                                "Kenardaki %1 piksellik pay hiç çizilmez."))
+                                                        "Kenardaki %1 piksellik pay hiç çizilmez."))
         .arg(bound(s.depth))
         .arg(decimal(std::floor(s.depth), 0))
         .arg(bound(s.firstX))
@@ -325,8 +330,8 @@ QString words(const step::ErosionOutside &s)
 {
     if (s.withinBounds)
         return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin sınırları içinde, ama derinlik tam sayı "
-                                                    "olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele "
-                                                    "düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur."))
+                                                            "olmadığından sayaçlar buçuklu ilerler ve yuvarlanınca hiçbiri bu piksele "
+                                                            "düşmez (tam yarım çift olana); piksel çalıştırmadan önceki rengini korur."))
             .arg(s.pixel.x())
             .arg(s.pixel.y());
     return translated(QT_TRANSLATE_NOOP("PixelWorking", "Çizilmez: (%1, %2) iç bölgenin dışında, çalıştırmadan önceki rengini korur."))
@@ -336,8 +341,9 @@ QString words(const step::ErosionOutside &s)
 
 QString words(const step::ErosionInPlace &)
 {
-    return translated(QT_TRANSLATE_NOOP("PixelWorking", "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
-                                                "sağdaki ve alttaki bir önceki geçişin değerini taşır."));
+    return translated(QT_TRANSLATE_NOOP("PixelWorking",
+                                        "Her geçiş yerinde çalışır: soldaki ve üstteki komşu iç bölgedeyse bu geçişin yeni değerini, "
+                                        "sağdaki ve alttaki bir önceki geçişin değerini taşır."));
 }
 
 QString words0(const step::ErosionPass &s, const QString &renewed);
@@ -348,7 +354,7 @@ QString words(const step::ErosionPass &s)
     QString counters;
     if (s.atX != std::floor(s.atX) || s.atY != std::floor(s.atY) || s.drawsInPass > 1)
         counters = translated(QT_TRANSLATE_NOOP("PixelWorking", " (sayaçlar x = %1, y = %2 yuvarlanınca bu piksele düşer; bu "
-                                                        "geçişte %3 çizimden %4.)"))
+                                                                "geçişte %3 çizimden %4.)"))
                        .arg(bound(s.atX), bound(s.atY))
                        .arg(s.drawsInPass)
                        .arg(s.draw);
@@ -421,24 +427,26 @@ QString words(const step::NotReachedYet &s)
 {
     if (s.refreshed)
         return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu yenilendi, piksel "
-                                                                "yenilemeden sonra gösterdiğini gösterir."))
+                                                                        "yenilemeden sonra gösterdiğini gösterir."))
                          : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu yenilendi, piksel "
-                                                                "yenilemeden sonra gösterdiğini gösterir."));
+                                                                        "yenilemeden sonra gösterdiğini gösterir."));
     return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele gelmeden durduruldu: kutu burada çalıştırmadan "
-                                                            "önce gösterdiğini gösterir."))
+                                                                    "önce gösterdiğini gösterir."))
                      : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim bu piksele henüz gelmedi: kutu burada çalıştırmadan önce "
-                                                            "gösterdiğini gösterir."));
+                                                                    "gösterdiğini gösterir."));
 }
 
 QString words(const step::RunHalted &s)
 {
     if (s.all == 0)
-        return s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez."))
-                         : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez."));
-    return (s.stopped ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
-                                                          "hesap kutunun şimdi gösterdiğinde biter."))
-                      : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
-                                                          "hesap kutunun şimdi gösterdiğinde biter.")))
+        return s.stopped
+                   ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu; bu piksel bu çalıştırmada hiç çizilmez."))
+                   : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı; bu piksel bu çalıştırmada hiç çizilmez."));
+    return (s.stopped
+                ? translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim durduruldu: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                               "hesap kutunun şimdi gösterdiğinde biter."))
+                : translated(QT_TRANSLATE_NOOP("PixelWorking", "Ağır çekim duraklatıldı: bu piksele düşen %1 çizimden %2 tanesi yapıldı; "
+                                                               "hesap kutunun şimdi gösterdiğinde biter.")))
         .arg(s.all)
         .arg(s.done);
 }

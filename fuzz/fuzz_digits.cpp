@@ -60,13 +60,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::int32_t colour = std::int32_t(number & 0x7FFFFFFF) % 16777216;
     const std::optional<ColourSplit> split = splitColour(colour);
-    expect(split && split->redValue == (colour & 255) && split->greenValue == ((colour >> 8) & 255)
-           && split->blueValue == (colour >> 16));
+    expect(split && split->redValue == (colour & 255) && split->greenValue == ((colour >> 8) & 255) && split->blueValue == (colour >> 16));
     FastColourSplit fast;
     expect(splitColourFast(colour, fast));
     expect(fast.digits.view() == split->digits && fast.red.view() == split->red && fast.green.view() == split->green
-           && fast.blue.view() == split->blue && fast.redValue == split->redValue
-           && fast.greenValue == split->greenValue && fast.blueValue == split->blueValue);
+           && fast.blue.view() == split->blue && fast.redValue == split->redValue && fast.greenValue == split->greenValue
+           && fast.blueValue == split->blueValue);
     expect(!splitColour(std::int32_t(number)) == !splitColourFast(std::int32_t(number), fast));
     return 0;
 }

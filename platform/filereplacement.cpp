@@ -229,8 +229,7 @@ QString FileReplacement::open()
     if (linkable) {
         const int fd = ::openat(folder_, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-            }
+            while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
             descriptor_ = fd;
             unnamed_ = true;
         }
@@ -248,8 +247,7 @@ QString FileReplacement::open()
         // the moment between its making and the lock has removed it, and
         // another name is tried.
         struct stat status;
-        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {}
         if (::fstat(fd, &status) != 0 || status.st_nlink == 0) {
             ::close(fd);
             continue;
@@ -493,8 +491,7 @@ int sweepTemporaries(const std::filesystem::path &folder, int *restored)
         struct stat status, again;
         // Held by a writer: its lock stands; a killed writer's went with it.
         const bool left = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_uid == ::geteuid()
-                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0
-                          && ::fstatat(at, name.c_str(), &again, AT_SYMLINK_NOFOLLOW) == 0
+                          && ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(at, name.c_str(), &again, AT_SYMLINK_NOFOLLOW) == 0
                           && again.st_dev == status.st_dev && again.st_ino == status.st_ino;
         if (left) {
             if (const std::optional<std::string> own = keptFilesName(name)) {

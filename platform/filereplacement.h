@@ -83,7 +83,7 @@ private:
     bool moved_ = false;    // the old file itself moved aside to `kept_`
     int oldLock_ = -1;      // the old file, locked while its second name stands
     bool hadOld_ = false;
-    bool placed_ = false;   // the file took its name
+    bool placed_ = false; // the file took its name
     bool finished_ = false;
     QFile file_;
 #else

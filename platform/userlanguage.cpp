@@ -58,8 +58,7 @@ bool userLanguageIsEnglish()
     // The C and POSIX locales, with no LANGUAGE list before them: the
     // program's own Turkish, whatever language a Qt puts in the list for them
     // (6.4 gives "C"; a Qt may give "en-US").
-    if (languageOf(locale).isEmpty() && qEnvironmentVariableIsEmpty("LANGUAGE")
-        && QLocale::system().language() == QLocale::C)
+    if (languageOf(locale).isEmpty() && qEnvironmentVariableIsEmpty("LANGUAGE") && QLocale::system().language() == QLocale::C)
         return false;
     QStringList languages = QLocale::system().uiLanguages();
     if (!locale.isEmpty())

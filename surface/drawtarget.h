@@ -106,8 +106,7 @@ public:
 
     // The step a draw at (x, y) on `box` is kept as under box number
     // `number`; none for a draw outside the box, which changes nothing.
-    static std::optional<RecordedStep> keptDraw(const PictureSurface &box, std::uint8_t number, int x, int y,
-                                                PackedColour colour)
+    static std::optional<RecordedStep> keptDraw(const PictureSurface &box, std::uint8_t number, int x, int y, PackedColour colour)
     {
         const int width = box.DrawWidth();
         if (!reaches(x, width, box.ScaleWidth()) || !reaches(y, width, box.ScaleHeight()))

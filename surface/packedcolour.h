@@ -18,9 +18,18 @@ constexpr PackedColour packColour(int red, int green, int blue)
     return red + 256 * green + 65536 * blue;
 }
 
-constexpr int redOf(PackedColour colour) { return colour & 255; }
-constexpr int greenOf(PackedColour colour) { return (colour >> 8) & 255; }
-constexpr int blueOf(PackedColour colour) { return (colour >> 16) & 255; }
+constexpr int redOf(PackedColour colour)
+{
+    return colour & 255;
+}
+constexpr int greenOf(PackedColour colour)
+{
+    return (colour >> 8) & 255;
+}
+constexpr int blueOf(PackedColour colour)
+{
+    return (colour >> 16) & 255;
+}
 
 // The opaque picture pixel (0xFFRRGGBB) showing a packed colour.
 constexpr core::Pixel toPixel(PackedColour colour)

@@ -37,7 +37,8 @@ QString notAPicture()
 
 QString outOfMemory(qint64 bytes)
 {
-    return QCoreApplication::translate("PictureFiles", "Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.")
+    return QCoreApplication::translate("PictureFiles",
+                                       "Resmi açmaya bellek yetmedi (%1 MB gerekiyor); daha az program açıkken yeniden deneyin.")
         .arg((bytes + (1 << 20) - 1) >> 20);
 }
 
@@ -83,7 +84,8 @@ QString openForReading(const NativePath &path, QFile &file)
         return QCoreApplication::translate("PictureFiles", "Bu bir klasör; resim dosyası değil.");
     file.setFileName(name);
     if (!file.open(QIODevice::ReadOnly))
-        return info.isReadable() ? QCoreApplication::translate("PictureFiles", "Dosya açılamadı.") : QCoreApplication::translate("PictureFiles", "Dosyayı okuma izni yok.");
+        return info.isReadable() ? QCoreApplication::translate("PictureFiles", "Dosya açılamadı.")
+                                 : QCoreApplication::translate("PictureFiles", "Dosyayı okuma izni yok.");
     return QString();
 #endif
 }
@@ -159,7 +161,7 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     // scale between 5/8 and 7/8 the decoder has no fast path and takes
     // longer than the whole picture decoded and scaled down here.
     const bool shrunkByTheReader = target != declared && halvedOrMore(declared, target)
-        && reader.supportsOption(QImageIOHandler::ScaledSize) && poolHasItsThreads();
+                                   && reader.supportsOption(QImageIOHandler::ScaledSize) && poolHasItsThreads();
     const qint64 bytes = decodingBytes(format, declared, target, shrunkByTheReader, file, bitmap, refusal);
     if (!refusal.isEmpty())
         return refused(refusal);
@@ -171,7 +173,8 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
             return refused(incomplete);
     }
     if (format == "gif" && gifFrameOutsideScreen(file))
-        return refused(QCoreApplication::translate("PictureFiles", "GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
+        return refused(
+            QCoreApplication::translate("PictureFiles", "GIF dosyası bozuk: resmi, dosyanın kendi ekran alanının dışına taşıyor."));
 
     if (beforeDecoding)
         beforeDecoding(bytes);
@@ -216,4 +219,3 @@ LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::func
     result.picture = inWorkingFormat(image);
     return result;
 }
-

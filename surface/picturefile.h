@@ -49,13 +49,11 @@ constexpr int kMostJpegScans = 100;
 // ratio; JPEG is then decoded directly at the smaller size.
 // `beforeDecoding`, when given, is told the memory the decoding will take
 // (judged from the header) just before it starts, and may wait there.
-LoadedPicture loadPicture(const NativePath &path, QSize largest,
-                          const std::function<void(qint64 bytes)> &beforeDecoding = {});
+LoadedPicture loadPicture(const NativePath &path, QSize largest, const std::function<void(qint64 bytes)> &beforeDecoding = {});
 LoadedPicture loadPicture(const QString &path, QSize largest);
 // The same with the largest size in the core's geometry
 // (ImageWorkspace::kLargestPicture).
-inline LoadedPicture loadPicture(const NativePath &path, core::Size largest,
-                                 const std::function<void(qint64 bytes)> &beforeDecoding = {})
+inline LoadedPicture loadPicture(const NativePath &path, core::Size largest, const std::function<void(qint64 bytes)> &beforeDecoding = {})
 {
     return loadPicture(path, toQSize(largest), beforeDecoding);
 }

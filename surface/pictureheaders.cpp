@@ -187,8 +187,7 @@ std::optional<BitmapHeader> bitmapHeader(QIODevice &file)
     // Pixel data starts at the offset the file gives, but not before the
     // header, the colour masks and the palette.
     qint64 start = 14 + qint64(headerSize);
-    if (!oldHeader && headerSize < 108 && (header.compression == 3 || header.compression == 6)
-        && (header.bits == 16 || header.bits == 32))
+    if (!oldHeader && headerSize < 108 && (header.compression == 3 || header.compression == 6) && (header.bits == 16 || header.bits == 32))
         start += header.compression == 6 ? 16 : 12;
     if (header.bits > 0 && header.bits <= 8) {
         const quint32 used = oldHeader ? 0 : little32(bytes, 46);
@@ -217,14 +216,15 @@ QString incompleteBitmap(QIODevice &file, const BitmapHeader &header)
 }
 
 // Bytes the reader takes to decode the picture, judged from the header only.
-qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding,
-                     QIODevice &file, const std::optional<BitmapHeader> &bitmap, QString &refusal)
+qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding, QIODevice &file,
+                     const std::optional<BitmapHeader> &bitmap, QString &refusal)
 {
     const qint64 pixels = qint64(declared.width()) * declared.height();
     if (format == "jpeg") {
         const std::optional<JpegFrame> frame = jpegFrame(file);
         if (frame && frame->progressive && frame->scans > kMostJpegScans) {
-            refusal = QCoreApplication::translate("PictureFiles", "JPEG dosyası bozuk: %1'den fazla tarama geçişi var.").arg(kMostJpegScans);
+            refusal =
+                QCoreApplication::translate("PictureFiles", "JPEG dosyası bozuk: %1'den fazla tarama geçişi var.").arg(kMostJpegScans);
             return 0;
         }
         const qint64 reduction = jpegReduction(declared, target);
@@ -264,8 +264,7 @@ bool gifFrameOutsideScreen(QIODevice &file)
                     return false;
             const int left = d[0] | d[1] << 8, top = d[2] | d[3] << 8, width = d[4] | d[5] << 8, height = d[6] | d[7] << 8;
             // A screen of 0 × 0 takes its size from the image.
-            return screenWidth > 0 && screenHeight > 0
-                   && (left + width > screenWidth || top + height > screenHeight);
+            return screenWidth > 0 && screenHeight > 0 && (left + width > screenWidth || top + height > screenHeight);
         }
         if (introducer != '!')
             return false;

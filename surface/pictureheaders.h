@@ -29,8 +29,8 @@ QString incompleteBitmap(QIODevice &file, const BitmapHeader &header);
 
 // Bytes the reader takes to decode the picture, judged from the header only;
 // `refusal` set where the header alone refuses the file.
-qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding,
-                     QIODevice &file, const std::optional<BitmapHeader> &bitmap, QString &refusal);
+qint64 decodingBytes(const QByteArray &format, QSize declared, QSize target, bool scalesWhileDecoding, QIODevice &file,
+                     const std::optional<BitmapHeader> &bitmap, QString &refusal);
 
 // A GIF whose first image lies partly outside its logical screen.
 bool gifFrameOutsideScreen(QIODevice &file);

@@ -59,8 +59,7 @@ QString writeCompletely(FileReplacement &replacement, const QImage &picture, con
         QImageWriter writer(&file, format);
         errno = 0;
         if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) {
-            const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString())
-                                                                         : writer.errorString();
+            const QString reason = file.error() != QFileDevice::NoError ? systemReason(errno, file.errorString()) : writer.errorString();
             return QCoreApplication::translate("PictureFiles", "Resim yazılamadı (%1).").arg(reason);
         }
     }
@@ -107,8 +106,8 @@ namespace {
 
 // The files of a set into their temporaries, the texts first; the
 // pictures' data synced at once with `syncNow`, left to the commit otherwise.
-QString writeSet(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts,
-                 bool syncNow, std::vector<std::unique_ptr<FileReplacement>> &files)
+QString writeSet(const std::vector<PictureToSave> &pictures, const char *format, const std::vector<TextToSave> &texts, bool syncNow,
+                 std::vector<std::unique_ptr<FileReplacement>> &files)
 {
     // Every name is judged before any file is written: a set is written
     // whole or not at all. A link is never written through, as it would

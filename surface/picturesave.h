@@ -37,8 +37,7 @@ struct TextToSave
 // took theirs give them back to the old files, as they were. Names that are
 // links, special files or folders, or too long for their folder, are refused
 // before anything is written.
-QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp",
-                     const std::vector<TextToSave> &texts = {});
+QString savePictures(const std::vector<PictureToSave> &pictures, const char *format = "bmp", const std::vector<TextToSave> &texts = {});
 
 // savePictures in two steps, for a run that syncs many sets together: the
 // pictures written into their temporaries (nothing synced yet, no name

@@ -18,8 +18,7 @@ core::Picture blankImage(int width, int height)
 
 } // namespace
 
-PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings settings,
-                               PackedColour backColour)
+PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings settings, PackedColour backColour)
     : settings_(settings), backColour_(backColour)
 {
     const int border = 2 * borderWidth();
@@ -30,8 +29,14 @@ PictureSurface::PictureSurface(int outerWidth, int outerHeight, Settings setting
 }
 
 PictureSurface::PictureSurface(const PictureSurface &other)
-    : settings_(other.settings_), backColour_(other.backColour_), drawWidth_(other.drawWidth_), visible_(other.visible_),
-      picture_(other.picture_), image_(other.image_), width_(other.width_), height_(other.height_)
+    : settings_(other.settings_),
+      backColour_(other.backColour_),
+      drawWidth_(other.drawWidth_),
+      visible_(other.visible_),
+      picture_(other.picture_),
+      image_(other.image_),
+      width_(other.width_),
+      height_(other.height_)
 {
     // The copied pictures have pixels of their own.
     takePixels();

@@ -41,8 +41,7 @@ public:
     // colour on every machine and in every saved file.
     static constexpr PackedColour kDefaultBackColour = 0x00C8D0D4;
 
-    PictureSurface(int outerWidth, int outerHeight, Settings settings,
-                   PackedColour backColour = kDefaultBackColour);
+    PictureSurface(int outerWidth, int outerHeight, Settings settings, PackedColour backColour = kDefaultBackColour);
     // A copy has pixels of its own and no widget following it.
     PictureSurface(const PictureSurface &other);
     PictureSurface &operator=(const PictureSurface &other);
@@ -79,10 +78,7 @@ public:
     }
     // The same for reading a whole column: null unless rows 0..lastRow of
     // column x lie inside.
-    const core::Pixel *columnForReading(int x, int lastRow) const
-    {
-        return inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr;
-    }
+    const core::Pixel *columnForReading(int x, int lastRow) const { return inside(x, 0) && inside(x, lastRow) ? pixels_ + x : nullptr; }
     std::ptrdiff_t pixelStride() const { return stride_; }
 
     // The first and the last pixel along one axis that a dot of `width`
@@ -91,10 +87,7 @@ public:
     {
         int first, last;
     };
-    static constexpr DotSpan dotSpan(int centre, int width)
-    {
-        return {centre - (width - 1) / 2, centre - (width - 1) / 2 + width - 1};
-    }
+    static constexpr DotSpan dotSpan(int centre, int width) { return {centre - (width - 1) / 2, centre - (width - 1) / 2 + width - 1}; }
 
     int DrawWidth() const { return drawWidth_; }
     void setDrawWidth(int width);
@@ -150,7 +143,6 @@ public:
     }
 
 private:
-
     // A null image_ has a side of 0, so nothing is inside it.
     bool inside(int px, int py) const { return px >= 0 && py >= 0 && px < width_ && py < height_; }
     void drawDot(int px, int py, PackedColour colour);

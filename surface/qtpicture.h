@@ -15,18 +15,42 @@
 // The edge between the image core and the windows: the core's pictures,
 // pixels and geometry as Qt's types and back. The core never includes this.
 
-inline QPoint toQPoint(core::Point p) { return {p.x(), p.y()}; }
-inline core::Point toPoint(QPoint p) { return {p.x(), p.y()}; }
-inline QSize toQSize(core::Size s) { return {s.width(), s.height()}; }
-inline core::Size toSize(QSize s) { return {s.width(), s.height()}; }
-inline QRect toQRect(core::Rect r) { return {r.left(), r.top(), r.width(), r.height()}; }
-inline core::Rect toRect(QRect r) { return {r.left(), r.top(), r.width(), r.height()}; }
+inline QPoint toQPoint(core::Point p)
+{
+    return {p.x(), p.y()};
+}
+inline core::Point toPoint(QPoint p)
+{
+    return {p.x(), p.y()};
+}
+inline QSize toQSize(core::Size s)
+{
+    return {s.width(), s.height()};
+}
+inline core::Size toSize(QSize s)
+{
+    return {s.width(), s.height()};
+}
+inline QRect toQRect(core::Rect r)
+{
+    return {r.left(), r.top(), r.width(), r.height()};
+}
+inline core::Rect toRect(QRect r)
+{
+    return {r.left(), r.top(), r.width(), r.height()};
+}
 
 // A QRgb is 0xAARRGGBB, as a core pixel is.
 static_assert(sizeof(QRgb) == sizeof(core::Pixel));
 
-inline QRgb toQRgb(PackedColour colour) { return toPixel(colour); }
-inline PackedColour fromQRgb(QRgb rgb) { return fromPixel(rgb); }
+inline QRgb toQRgb(PackedColour colour)
+{
+    return toPixel(colour);
+}
+inline PackedColour fromQRgb(QRgb rgb)
+{
+    return fromPixel(rgb);
+}
 
 inline QImage::Format qImageFormat(core::Picture::Format format)
 {

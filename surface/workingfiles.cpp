@@ -18,7 +18,8 @@ namespace {
 
 QString refusal(const QString &path, const QString &what)
 {
-    return QCoreApplication::translate("WorkingFiles", "“%1” sıradan bir dosya değil (%2); dokunulmadı.").arg(QFileInfo(path).fileName(), what);
+    return QCoreApplication::translate("WorkingFiles", "“%1” sıradan bir dosya değil (%2); dokunulmadı.")
+        .arg(QFileInfo(path).fileName(), what);
 }
 
 #ifdef Q_OS_UNIX

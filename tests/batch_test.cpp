@@ -83,15 +83,14 @@ TEST_F(Batch, EveryEffectWritesWhatTheCoreDraws)
     const QImage picture = makePicture(37, 23, variedColour);
     ASSERT_TRUE(picture.save(path("resim.bmp"), "BMP"));
     // The nine each in one of the ways it may be named; any other by its caption.
-    const QString names[] = {"Pozitif", "Negatif", "alt ust", "4", "Buzlu cam", "Renk aralığı", "siyah-beyaz",
-                             "Kenar çizgileri", "9"};
+    const QString names[] = {"Pozitif", "Negatif", "alt ust", "4", "Buzlu cam", "Renk aralığı", "siyah-beyaz", "Kenar çizgileri", "9"};
     for (const EffectDescription &description : effectTable()) {
         const int option = description.option;
         SCOPED_TRACE(option);
         const QString name = option <= kEffectCount ? names[option - 1] : QString::fromUtf8(description.caption);
         const QString out = path(QStringLiteral("cikti%1.bmp").arg(option));
-        const BatchRun run = runBatchWithEveryEffect({path("resim.bmp"), "--efekt", name, "--parlaklik", "15", "--red", "-40",
-                                                      "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", out});
+        const BatchRun run = runBatchWithEveryEffect({path("resim.bmp"), "--efekt", name, "--parlaklik", "15", "--red", "-40", "--mavi",
+                                                      "7", "--mozaik", "3", "--erosion", "2", "-o", out});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         RunInputs inputs;
         inputs.effect = *effectOfOption(option);
@@ -117,8 +116,8 @@ TEST_F(Batch, AFolderOfMixedCaseNamesIsRenderedAndADamagedFileReported)
 {
     QDir(dir.path()).mkdir("girdi");
     for (const char *name : {"a.bmp", "B.BMP", "c.Gif", "d.JPG"})
-        ASSERT_TRUE(makePicture(12, 8, variedColour).save(path(QStringLiteral("girdi/") + name),
-                                                          QString(name).endsWith("Gif", Qt::CaseInsensitive) ? "BMP" : nullptr));
+        ASSERT_TRUE(makePicture(12, 8, variedColour)
+                        .save(path(QStringLiteral("girdi/") + name), QString(name).endsWith("Gif", Qt::CaseInsensitive) ? "BMP" : nullptr));
     QFile damaged(path("girdi/bozuk.bmp"));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write("BM bozuk");
@@ -139,8 +138,8 @@ TEST_F(Batch, AFolderOfMixedCaseNamesIsRenderedAndADamagedFileReported)
 TEST_F(Batch, SliderValuesOutsideTheirRangeAreRefused)
 {
     ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("a.bmp"), "BMP"));
-    for (const QStringList &option : {QStringList{"--parlaklik", "256"}, QStringList{"--red", "-300"},
-                                      QStringList{"--yesil", "abc"}, QStringList{"--effect", "99"}}) {
+    for (const QStringList &option :
+         {QStringList{"--parlaklik", "256"}, QStringList{"--red", "-300"}, QStringList{"--yesil", "abc"}, QStringList{"--effect", "99"}}) {
         SCOPED_TRACE(option.join(' ').toStdString());
         const BatchRun run = runBatch(QStringList{path("a.bmp"), "-o", path("b.bmp")} + option);
         EXPECT_EQ(run.exitCode, 2);
@@ -165,7 +164,11 @@ TEST_F(Batch, AMosaicSizeOfFiveGivesTheMessageAndGoesOnWithTwo)
 TEST_F(Batch, AnInputIsNeverOverwrittenAndALargePictureIsAnnounced)
 {
     ASSERT_TRUE(makePicture(700, 300, variedColour).save(path("genis.bmp"), "BMP"));
-    const QByteArray before = [&] { QFile f(path("genis.bmp")); f.open(QIODevice::ReadOnly); return f.readAll(); }();
+    const QByteArray before = [&] {
+        QFile f(path("genis.bmp"));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
     const BatchRun onItself = runBatch({path("genis.bmp"), "-o", path("genis.bmp")});
     EXPECT_EQ(onItself.exitCode, 1);
     QFile after(path("genis.bmp"));
@@ -195,8 +198,7 @@ Output runWith(const QStringList &arguments, const QStringList &environment = {}
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(GORUNTU_TOPLU), arguments);
     EXPECT_TRUE(process.waitForFinished(30000));
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
 }
 
 TEST_F(Batch, HelpSpeaksTheUsersLanguage)
@@ -224,19 +226,33 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
     } cases[] = {
         {"a missing file", {path("yok.jpg"), "-o", path("x")}, 1, "File not found", "Dosya bulunamadı"},
         {"the summary", {path("yok.jpg"), "-o", path("x")}, 1, "1 picture: 0 written, 1 not written.", "1 resim: 0 yazıldı, 1 yazılamadı."},
-        {"a slider by its English name", {"--brightness", "300", path("a.bmp"), "-o", path("x")}, 2,
+        {"a slider by its English name",
+         {"--brightness", "300", path("a.bmp"), "-o", path("x")},
+         2,
          "--brightness: “300” is not valid; it must be a whole number from -255 to 255.",
          "--brightness: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"-j by its letter", {"-j", "0", path("a.bmp"), "-o", path("x")}, 2, "-j: “0” is not valid", "-j: “0” geçersiz"},
-        {"an unknown effect", {"-e", "efekt-degil", path("a.bmp"), "-o", path("x")}, 2, "-e: “efekt-degil” is unknown",
+        {"an unknown effect",
+         {"-e", "efekt-degil", path("a.bmp"), "-o", path("x")},
+         2,
+         "-e: “efekt-degil” is unknown",
          "-e: “efekt-degil” bilinmiyor"},
-        {"an unknown effect by its English name", {"--effect", "efekt-degil", path("a.bmp"), "-o", path("x")}, 2,
-         "--effect: “efekt-degil” is unknown", "--effect: “efekt-degil” bilinmiyor"},
-        {"an unknown option", {"--nope"}, 2, "Unknown option: nope; “goruntu-toplu --help” gives help.",
+        {"an unknown effect by its English name",
+         {"--effect", "efekt-degil", path("a.bmp"), "-o", path("x")},
+         2,
+         "--effect: “efekt-degil” is unknown",
+         "--effect: “efekt-degil” bilinmiyor"},
+        {"an unknown option",
+         {"--nope"},
+         2,
+         "Unknown option: nope; “goruntu-toplu --help” gives help.",
          "Bilinmeyen seçenek: nope; “goruntu-toplu --yardim” yardım verir."},
         {"- for the output", {path("a.bmp"), "-o", "-"}, 2, "“-” is not a file or folder name", "“-” bir dosya ya da klasör adı değil"},
-        {"the window's label \"Mosaic\"", {"-e", "Mosaic", "--mosaic", "7", path("a.bmp"), "-o", path("m.bmp")}, 0,
-         "Attention! The mosaic size can be 1...4.", "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir."},
+        {"the window's label \"Mosaic\"",
+         {"-e", "Mosaic", "--mosaic", "7", path("a.bmp"), "-o", path("m.bmp")},
+         0,
+         "Attention! The mosaic size can be 1...4.",
+         "Dikkat! Mozaik büyüklüğü 1...4 arasında olabilir."},
     };
     const struct
     {
@@ -264,9 +280,9 @@ TEST_F(Batch, AnEnglishUserGetsEnglishMessagesOptionNamesAndWorksheets)
     QFile html(path("sheet/a.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
-    for (const char *english : {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>",
-                                "<b>Mirror image</b>", "<b>Black and white</b>", "brightness 5, red 0, green 0, blue 0",
-                                "the sliders have no effect", "16,777,215 − colour"})
+    for (const char *english :
+         {"<html lang=\"en\">", "a.bmp — Image Processing worksheet", "<b>Original</b>", "<b>Mosaic</b>", "<b>Mirror image</b>",
+          "<b>Black and white</b>", "brightness 5, red 0, green 0, blue 0", "the sliders have no effect", "16,777,215 − colour"})
         EXPECT_TRUE(page.contains(QString::fromUtf8(english))) << english;
     for (const char *turkish : {"Orijinal", "Buzlu cam", "parlaklık", "çalışma sayfası"})
         EXPECT_FALSE(page.contains(QString::fromUtf8(turkish))) << turkish;
@@ -289,24 +305,51 @@ TEST_F(Batch, CountedMessagesAreRightForOneAndForMany)
         const char *turkish;
     } cases[] = {
         {"one picture", {path("a.bmp"), "-o", path("p1")}, 0, "1 picture: 1 written, 0 not written.", "1 resim: 1 yazıldı, 0 yazılamadı."},
-        {"two pictures", {path("a.bmp"), path("yok.bmp"), "-o", path("p2")}, 1, "2 pictures: 1 written, 1 not written.",
+        {"two pictures",
+         {path("a.bmp"), path("yok.bmp"), "-o", path("p2")},
+         1,
+         "2 pictures: 1 written, 1 not written.",
          "2 resim: 1 yazıldı, 1 yazılamadı."},
-        {"one worksheet", {path("a.bmp"), "--sheet", path("s1")}, 0, "1 picture: 1 sheet written, 0 not written.",
+        {"one worksheet",
+         {path("a.bmp"), "--sheet", path("s1")},
+         0,
+         "1 picture: 1 sheet written, 0 not written.",
          "1 resim: 1 sayfa yazıldı, 0 yazılamadı."},
-        {"two pictures, one sheet", {path("a.bmp"), path("yok.bmp"), "--sheet", path("s2")}, 1,
-         "2 pictures: 1 sheet written, 1 not written.", "2 resim: 1 sayfa yazıldı, 1 yazılamadı."},
-        {"two worksheets", {path("a.bmp"), path("b.bmp"), "--sheet", path("s3")}, 0, "2 pictures: 2 sheets written, 0 not written.",
+        {"two pictures, one sheet",
+         {path("a.bmp"), path("yok.bmp"), "--sheet", path("s2")},
+         1,
+         "2 pictures: 1 sheet written, 1 not written.",
+         "2 resim: 1 sayfa yazıldı, 1 yazılamadı."},
+        {"two worksheets",
+         {path("a.bmp"), path("b.bmp"), "--sheet", path("s3")},
+         0,
+         "2 pictures: 2 sheets written, 0 not written.",
          "2 resim: 2 sayfa yazıldı, 0 yazılamadı."},
-        {"one exercise sheet", {path("ders.bmp"), "--exercises", "2", "--seed", "3", "--sheet", path("x1")}, 0,
-         "1 exercise sheet written (seed 3).", "1 alıştırma sayfası yazıldı (tohum 3)."},
-        {"two exercise sheets", {path("ders.bmp"), "--exercises", "2", "--students", "2", "--seed", "3", "--sheet", path("x2")}, 0,
-         "2 exercise sheets written (seed 3).", "2 alıştırma sayfası yazıldı (tohum 3)."},
-        {"fewer questions than asked", {path("kucuk.bmp"), "--exercises", "5", "-e", "erosion", "--seed", "3", "--sheet", path("x3")}, 0,
-         "this picture gave 3 questions, not 5.", "bu resim 3 soru verdi, 5 değil."},
-        {"a grid of one weight", {path("a.bmp"), "--grid", "7", "-o", path("g.bmp")}, 2,
-         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 1 was given.", "ağırlık ister; 1 ağırlık verildi."},
-        {"a grid of two weights", {path("a.bmp"), "--grid", "7,8", "-o", path("g.bmp")}, 2,
-         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 2 were given.", "ağırlık ister; 2 ağırlık verildi."},
+        {"one exercise sheet",
+         {path("ders.bmp"), "--exercises", "2", "--seed", "3", "--sheet", path("x1")},
+         0,
+         "1 exercise sheet written (seed 3).",
+         "1 alıştırma sayfası yazıldı (tohum 3)."},
+        {"two exercise sheets",
+         {path("ders.bmp"), "--exercises", "2", "--students", "2", "--seed", "3", "--sheet", path("x2")},
+         0,
+         "2 exercise sheets written (seed 3).",
+         "2 alıştırma sayfası yazıldı (tohum 3)."},
+        {"fewer questions than asked",
+         {path("kucuk.bmp"), "--exercises", "5", "-e", "erosion", "--seed", "3", "--sheet", path("x3")},
+         0,
+         "this picture gave 3 questions, not 5.",
+         "bu resim 3 soru verdi, 5 değil."},
+        {"a grid of one weight",
+         {path("a.bmp"), "--grid", "7", "-o", path("g.bmp")},
+         2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 1 was given.",
+         "ağırlık ister; 1 ağırlık verildi."},
+        {"a grid of two weights",
+         {path("a.bmp"), "--grid", "7,8", "-o", path("g.bmp")},
+         2,
+         "A grid takes 9 (3 × 3) or 25 (5 × 5) weights; 2 were given.",
+         "ağırlık ister; 2 ağırlık verildi."},
     };
     for (const bool english : {true, false})
         for (const auto &c : cases) {
@@ -325,7 +368,8 @@ TEST_F(Batch, AnOptionThatChangesNothingInItsRunIsRefused)
 {
     ASSERT_TRUE(makePicture(9, 7, variedColour).save(path("a.bmp"), "BMP"));
     const QString a = path("a.bmp"), out = path("out"), sheets = path("s"), file = path("x.png");
-    const QString pictures[] = {"resim yazarken (--sayfa ve --alistirma olmadan)", "when writing pictures (without --sheet and --exercises)"};
+    const QString pictures[] = {"resim yazarken (--sayfa ve --alistirma olmadan)",
+                                "when writing pictures (without --sheet and --exercises)"};
     const QString effect[] = {"bir efektle (deney kaydırıcıları ve kutuları kullanmaz)",
                               "with an effect (the laboratory uses neither the sliders nor the boxes)"};
     const auto only = [](const QString &typed, const QString &turkish, const QString &english) {
@@ -340,35 +384,46 @@ TEST_F(Batch, AnOptionThatChangesNothingInItsRunIsRefused)
     } cases[] = {
         {"--students without exercises", {a, "--students", "3", "-o", out}, only("--students", "--alistirma ile", "with --exercises")},
         {"--ogrenci on worksheets", {a, "--ogrenci", "2", "--sayfa", sheets}, only("--ogrenci", "--alistirma ile", "with --exercises")},
-        {"--tohum on pictures", {a, "--tohum", "4", "-o", out},
+        {"--tohum on pictures",
+         {a, "--tohum", "4", "-o", out},
          only("--tohum", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
-        {"--seed= on worksheets", {a, "--seed=4", "--sheet", sheets},
+        {"--seed= on worksheets",
+         {a, "--seed=4", "--sheet", sheets},
          only("--seed", "--alistirma ya da --gurultu ile", "with --exercises or --noise")},
         {"-o on worksheets", {a, "--sayfa", sheets, "-o", out}, only("-o", pictures[0], pictures[1])},
         {"--output on exercises", {a, "--exercises", "3", "--sheet", sheets, "--output", out}, only("--output", pictures[0], pictures[1])},
         {"--format on worksheets", {a, "--sheet", sheets, "--format", "png"}, only("--format", pictures[0], pictures[1])},
         {"--bicim on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--bicim", "png"}, only("--bicim", pictures[0], pictures[1])},
         {"-v on worksheets", {a, "--sheet", sheets, "-v"}, only("-v", pictures[0], pictures[1])},
-        {"-e on worksheets", {a, "--sayfa", sheets, "-e", "negatif"},
+        {"-e on worksheets",
+         {a, "--sayfa", sheets, "-e", "negatif"},
          only("-e", "resim yazarken ya da --alistirma ile (çalışma sayfaları dokuz efektin hepsini gösterir)",
               "when writing pictures or with --exercises (worksheets show all nine effects)")},
-        {"-j on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "-j", "2"},
+        {"-j on exercises",
+         {a, "--alistirma", "3", "--sayfa", sheets, "-j", "2"},
          only("-j", "resim ya da çalışma sayfası yazarken (alıştırmalar tek resimden yapılır)",
               "when writing pictures or worksheets (exercises are made from one picture)")},
-        {"the laboratory on exercises", {a, "--alistirma", "3", "--sayfa", sheets, "--grid", "birim"},
+        {"the laboratory on exercises",
+         {a, "--alistirma", "3", "--sayfa", sheets, "--grid", "birim"},
          only("--grid", "resim ya da çalışma sayfası yazarken (--alistirma olmadan)",
               "when writing pictures or worksheets (without --exercises)")},
         {"a slider in the laboratory", {a, "--grid", "birim", "--brightness", "5", "-o", file}, only("--brightness", effect[0], effect[1])},
         {"a text in the laboratory", {a, "--medyan", "3", "--mozaik", "3", "-o", file}, only("--mozaik", effect[0], effect[1])},
-        {"a text on a laboratory sheet", {a, "--izgara", "laplace", "--sayfa", sheets, "--erosion", "2"}, only("--erosion", effect[0], effect[1])},
+        {"a text on a laboratory sheet",
+         {a, "--izgara", "laplace", "--sayfa", sheets, "--erosion", "2"},
+         only("--erosion", effect[0], effect[1])},
         {"a filter with the threshold", {a, "--threshold", "R>3", "--kirmizi", "4", "-o", file}, only("--kirmizi", effect[0], effect[1])},
-        {"-v with -q", {a, "-q", "-v", "-o", out},
+        {"-v with -q",
+         {a, "-q", "-v", "-o", out},
          {"-v, -q ile birlikte etkisiz: -q yalnızca hataları yazar.", "-v has no effect together with -q: -q prints errors only."}},
-        {"--verbose with --sessiz", {a, "--verbose", "--sessiz", "-o", out},
+        {"--verbose with --sessiz",
+         {a, "--verbose", "--sessiz", "-o", out},
          {"--verbose, --sessiz ile birlikte etkisiz: --sessiz yalnızca hataları yazar.",
           "--verbose has no effect together with --sessiz: --sessiz prints errors only."}},
-        {"--bicim for a single file", {a, "-o", file, "--bicim", "bmp"},
-         {"--bicim bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“" + file + "”); yalnız bir klasöre yazarken verilebilir.",
+        {"--bicim for a single file",
+         {a, "-o", file, "--bicim", "bmp"},
+         {"--bicim bu çalıştırmada etkisiz: tek bir dosyanın biçimi adından gelir (“" + file
+              + "”); yalnız bir klasöre yazarken verilebilir.",
           "--bicim has no effect in this run: a single file's format comes from its name (“" + file
               + "”); it can be given only when writing into a folder."}},
     };
@@ -409,12 +464,12 @@ TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
     EXPECT_FALSE(quiet.errors.contains("küçültüldü")) << quiet.errors.toStdString();
     EXPECT_EQ(runWith({path("kare.bmp"), "-q", "-o", path("c")}).errors, QString());
 
-    const Output verbose = runWith({path("genis.bmp"), path("kare.bmp"), "-v", "--effect", "frosted-glass",
-                                    "--mosaic", "7", "-o", path("d")});
+    const Output verbose = runWith(
+        {path("genis.bmp"), path("kare.bmp"), "-v", "--effect", "frosted-glass", "--mosaic", "7", "-o", path("d")});
     EXPECT_EQ(verbose.exitCode, 0);
-    EXPECT_TRUE(verbose.errors.contains(path("kare.bmp") + " -> " + path("d/kare.bmp") + ", 9 × 9, tam boyut")) << verbose.errors.toStdString();
-    EXPECT_TRUE(verbose.errors.contains(path("genis.bmp") + " -> " + path("d/genis.bmp") + ", 501 × "))
+    EXPECT_TRUE(verbose.errors.contains(path("kare.bmp") + " -> " + path("d/kare.bmp") + ", 9 × 9, tam boyut"))
         << verbose.errors.toStdString();
+    EXPECT_TRUE(verbose.errors.contains(path("genis.bmp") + " -> " + path("d/genis.bmp") + ", 501 × ")) << verbose.errors.toStdString();
     EXPECT_TRUE(verbose.errors.contains("küçültüldü, asıl boyut 600 × 20")) << verbose.errors.toStdString();
     EXPECT_TRUE(verbose.errors.contains("mozaik 2 ile"));
 
@@ -423,9 +478,14 @@ TEST_F(Batch, TheUsualOptionsOfACommandLineTool)
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     };
-    const QString names[][2] = {{"negative", "Negatif"}, {"flip", "Alt üst"}, {"mirror", "Ayna görüntüsü"},
-                                {"edge-lines", "Kenar çizgileri"}, {"black-white", "Siyah / Beyaz"},
-                                {"colour-range", "Renk aralığı"}, {"color-range", "6"}, {"erosion", "9"}};
+    const QString names[][2] = {{"negative", "Negatif"},
+                                {"flip", "Alt üst"},
+                                {"mirror", "Ayna görüntüsü"},
+                                {"edge-lines", "Kenar çizgileri"},
+                                {"black-white", "Siyah / Beyaz"},
+                                {"colour-range", "Renk aralığı"},
+                                {"color-range", "6"},
+                                {"erosion", "9"}};
     for (const auto &[english, turkish] : names) {
         SCOPED_TRACE(english.toStdString());
         ASSERT_EQ(runWith({path("kare.bmp"), "-q", "-e", english, "-o", path("en")}).exitCode, 0);
@@ -507,7 +567,11 @@ TEST_F(Batch, AnOutputReachingAnInputThroughALinkIsRefused)
     ASSERT_TRUE(QFile::link(path("girdi/b.bmp"), path("cikti/b.bmp")));
     ASSERT_EQ(link(QFile::encodeName(path("girdi/a.bmp")).constData(), QFile::encodeName(path("ikinci-ad.bmp")).constData()), 0);
 
-    struct Case { const char *name; QStringList arguments; };
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+    };
     const Case cases[] = {
         {"a link as the output", {path("girdi/a.bmp"), "-o", path("baglanti.bmp")}},
         {"a link as the input", {path("baglanti.bmp"), "-o", path("girdi/a.bmp")}},
@@ -530,8 +594,8 @@ TEST_F(Batch, InputsOfOneStemGetAnOutputEachInInputOrder)
 {
     for (const char *folder : {"x", "y"})
         QDir(dir.path()).mkdir(folder);
-    const QImage pictures[] = {makePicture(3, 3, variedColour), makePicture(4, 4, variedColour),
-                               makePicture(5, 5, variedColour), makePicture(6, 6, variedColour)};
+    const QImage pictures[] = {makePicture(3, 3, variedColour), makePicture(4, 4, variedColour), makePicture(5, 5, variedColour),
+                               makePicture(6, 6, variedColour)};
     ASSERT_TRUE(pictures[0].save(path("x/a.bmp"), "BMP"));
     ASSERT_TRUE(pictures[1].save(path("x/a.gif"), "BMP")); // read by its content
     ASSERT_TRUE(pictures[2].save(path("x/A.jpg"), "BMP"));
@@ -540,8 +604,7 @@ TEST_F(Batch, InputsOfOneStemGetAnOutputEachInInputOrder)
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("4 resim: 4 yazıldı, 0 yazılamadı.")) << run.errors.toStdString();
     EXPECT_TRUE(run.errors.contains("“a-2.bmp” olarak yazıldı")) << run.errors.toStdString();
-    EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files, QDir::Name),
-              (QStringList{"A-3.bmp", "a-2.bmp", "a-4.bmp", "a.bmp"}));
+    EXPECT_EQ(QDir(path("cikti")).entryList(QDir::Files, QDir::Name), (QStringList{"A-3.bmp", "a-2.bmp", "a-4.bmp", "a.bmp"}));
     // In input order: the folder's pictures by name whatever their case, then the next folder.
     const char *order[] = {"a.bmp", "a-2.bmp", "A-3.bmp", "a-4.bmp"};
     const int sides[] = {3, 4, 5, 6}; // x/a.bmp, x/a.gif, x/A.jpg, y/a.bmp
@@ -635,7 +698,12 @@ TEST_F(Batch, NamesThatAreNotUtf8AreOpenedKeptInTheOutputAndShownEscaped)
     const QByteArray plain = folder + "/duz.bmp";
     ASSERT_TRUE(std::filesystem::copy_file(name.toStdString(), plain.toStdString()));
     ASSERT_TRUE(picture.save(path("utf.bmp"), "BMP"));
-    struct Exercise { const char *name; QByteArray picture, sheets; std::string stem; };
+    struct Exercise
+    {
+        const char *name;
+        QByteArray picture, sheets;
+        std::string stem;
+    };
     const Exercise exercises[] = {
         {"a name that is not UTF-8", name, QFile::encodeName(path("alistirma1")), "resim\xFD"},
         {"a name in a folder that is not UTF-8", plain, QFile::encodeName(path("alistirma2")), "duz"},
@@ -670,7 +738,13 @@ TEST_F(Batch, OutputNamesItCannotKeepAreUsageErrors)
 {
     ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("a.bmp"), "BMP"));
     ASSERT_TRUE(makePicture(5, 5, variedColour).save(path("b.bmp"), "BMP"));
-    struct Case { const char *name; QStringList arguments; const char *says; const char *notMade; };
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        const char *says;
+        const char *notMade;
+    };
     const Case cases[] = {
         {"an extension it cannot write", {path("a.bmp"), "-o", path("x.gif")}, ".bmp ya da .png", "x.gif"},
         {"one file for several inputs", {path("a.bmp"), path("b.bmp"), "-o", path("tek.png")}, "tek bir dosya", "tek.png"},
@@ -707,7 +781,11 @@ TEST_F(Batch, AFolderOnSeveralCoresWritesWhatOneCoreWrites)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("BM bozuk");
     }
-    struct Run { QString jobs; BatchRun result; };
+    struct Run
+    {
+        QString jobs;
+        BatchRun result;
+    };
     std::vector<Run> runs;
     for (const QString jobs : {"1", "4", ""}) {
         QStringList arguments{path("girdi"), "-e", "Erozyon", "--parlaklik", "12", "-o", path("cikti" + jobs)};
@@ -776,10 +854,10 @@ static std::optional<BatchRun> runAsALimitedUser(const QString &limit, const QSt
     environment.insert(QStringLiteral("ASAN_OPTIONS"),
                        environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
-                                                         QStringLiteral("--clear-groups"), QStringLiteral("prlimit"),
-                                                         limit, QStringLiteral(GORUNTU_TOPLU)}
-                                                 + arguments);
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=%1").arg(user), QStringLiteral("--regid=%1").arg(user),
+                              QStringLiteral("--clear-groups"), QStringLiteral("prlimit"), limit, QStringLiteral(GORUNTU_TOPLU)}
+                      + arguments);
     // A run that waits for a thread that never started would wait for ever.
     if (!process.waitForFinished(30000)) {
         process.kill();
@@ -798,13 +876,12 @@ TEST_F(Batch, AFolderOfLargePicturesIsWrittenWholeWhateverThreadsTheUserMayStart
     QDir(dir.path()).mkdir("girdi");
     for (int k = 0; k < 6; ++k) {
         const QImage picture = makePicture(1200 + 37 * k, 900 + 11 * k, variedColour);
-        ASSERT_TRUE(picture.save(QDir(inputs).filePath(QStringLiteral("r%1.%2").arg(k).arg(k % 2 ? "bmp" : "jpg")),
-                                 k % 2 ? "BMP" : "JPG"));
+        ASSERT_TRUE(picture.save(QDir(inputs).filePath(QStringLiteral("r%1.%2").arg(k).arg(k % 2 ? "bmp" : "jpg")), k % 2 ? "BMP" : "JPG"));
     }
     // Where nobody may read the pictures and write the outputs.
     for (const QString &folder : {dir.path(), inputs})
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const BatchRun unlimited = runBatch({inputs, "-q", "-o", outputs});
     ASSERT_EQ(unlimited.exitCode, 0) << unlimited.errors.toStdString();
     const QStringList written = QDir(outputs).entryList(QDir::Files, QDir::Name);
@@ -814,7 +891,11 @@ TEST_F(Batch, AFolderOfLargePicturesIsWrittenWholeWhateverThreadsTheUserMayStart
     // With room for one thread of Qt's pool beside the workers the pictures
     // are what they are anywhere; with none at all they are averaged down
     // on the workers themselves, and written all the same.
-    struct Limit { int threads; bool asAnywhere; };
+    struct Limit
+    {
+        int threads;
+        bool asAnywhere;
+    };
     for (const Limit limit : {Limit{1, false}, Limit{3, false}, Limit{4, true}, Limit{6, true}, Limit{8, true}, Limit{16, true}}) {
         SCOPED_TRACE(limit.threads);
         QDir(limited).removeRecursively();
@@ -847,12 +928,13 @@ TEST_F(Batch, AFolderOfLargePicturesUnderFewOpenFilesEndsWithItsReasonsNeverASig
         written << QStringLiteral("r%1.bmp").arg(k);
     }
     for (const QString &folder : {dir.path(), inputs})
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                          | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                          | QFileDevice::WriteOther | QFileDevice::ExeOther);
     const BatchRun unlimited = runBatch({inputs, "-q", "-o", outputs});
     ASSERT_EQ(unlimited.exitCode, 0) << unlimited.errors.toStdString();
     ASSERT_EQ(QDir(outputs).entryList(QDir::Files, QDir::Name), written);
-    if (const std::optional<BatchRun> probe = runAsALimitedUser(QStringLiteral("--nofile=64"), {"--version"}); !probe || probe->exitCode != 0)
+    if (const std::optional<BatchRun> probe = runAsALimitedUser(QStringLiteral("--nofile=64"), {"--version"});
+        !probe || probe->exitCode != 0)
         GTEST_SKIP() << "needs root, setpriv and prlimit, and a program nobody may run";
     for (const int limit : {12, 16, 20, 24, 30, 40}) {
         SCOPED_TRACE(limit);
@@ -912,14 +994,13 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
 {
     const QImage picture = makePicture(30, 22, variedColour);
     ASSERT_TRUE(picture.save(path("resim.bmp"), "BMP"));
-    const QStringList settings{"--parlaklik", "20", "--mavi", "-30", "--mozaik", "3", "--alt-sinir", "50",
-                               "--erozyon", "2"};
+    const QStringList settings{"--parlaklik", "20", "--mavi", "-30", "--mozaik", "3", "--alt-sinir", "50", "--erozyon", "2"};
     const BatchRun sheet = runBatchWithEveryEffect(QStringList{path("resim.bmp"), "--sayfa", path("sayfa")} + settings);
     ASSERT_EQ(sheet.exitCode, 0) << sheet.errors.toStdString();
     EXPECT_FALSE(sheet.errors.contains("QStandardPaths")) << sheet.errors.toStdString();
 
-    const char *words[] = {"pozitif", "negatif", "alt-ust", "ayna-goruntusu", "buzlu-cam", "renk-araligi",
-                           "siyah-beyaz", "kenar-cizgileri", "erozyon"};
+    const char *words[] = {"pozitif",      "negatif",     "alt-ust",         "ayna-goruntusu", "buzlu-cam",
+                           "renk-araligi", "siyah-beyaz", "kenar-cizgileri", "erozyon"};
     QFile html(path("sayfa/resim.html"));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QString page = QString::fromUtf8(html.readAll());
@@ -941,11 +1022,13 @@ TEST_F(Batch, AWorksheetShowsWhatEachEffectWritesAlone)
             EXPECT_STREQ(description.fileWord, words[option - 1]);
         }
         // The effect alone, written by the tool with the same settings.
-        const BatchRun alone = runBatchWithEveryEffect(QStringList{path("resim.bmp"), "-q", "-e", QString::number(option), "-o",
-                                                                   path(QStringLiteral("tek%1.png").arg(option))} + settings);
+        const BatchRun alone = runBatchWithEveryEffect(
+            QStringList{path("resim.bmp"), "-q", "-e", QString::number(option), "-o", path(QStringLiteral("tek%1.png").arg(option))}
+            + settings);
         ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
         const QString single = option == 7 ? path("tek7-ortalama.png") : path(QStringLiteral("tek%1.png").arg(option));
-        const QString name = QStringLiteral("resim-%1-%2.png").arg(option, 2, 10, QLatin1Char('0')).arg(QLatin1String(description.fileWord));
+        const QString name =
+            QStringLiteral("resim-%1-%2.png").arg(option, 2, 10, QLatin1Char('0')).arg(QLatin1String(description.fileWord));
         const QImage onSheet = readBack(path("sayfa/" + name));
         EXPECT_TRUE(onSheet == readBack(single)) << name.toStdString();
         EXPECT_TRUE(onSheet == expected[std::size_t(option)].picture);
@@ -992,8 +1075,7 @@ TEST_F(Batch, WorksheetsOfAwkwardNamesLoadEveryPictureAndHaveAnIndex)
             EXPECT_EQ(addresses.size(), 10) << text.toStdString(); // ten pictures a page; five pages and their originals in the index
             for (const QString &address : addresses) {
                 // A relative address, each awkward character escaped, that names a file written beside the page.
-                EXPECT_FALSE(address.contains(QRegularExpression(QStringLiteral("[ #?&]"))))
-                    << address.toStdString();
+                EXPECT_FALSE(address.contains(QRegularExpression(QStringLiteral("[ #?&]")))) << address.toStdString();
                 const QUrl url = QUrl(QStringLiteral("file:///sayfa/")).resolved(QUrl(address, QUrl::StrictMode));
                 ASSERT_TRUE(url.isValid()) << address.toStdString();
                 EXPECT_TRUE(url.query().isEmpty() && url.fragment().isEmpty()) << address.toStdString();
@@ -1189,8 +1271,7 @@ TEST_F(Batch, AnExerciseRunStopsOnCtrlCOrSigtermAndSweepsItsFolder)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("GORUNTU_DIL"), QStringLiteral("tr"));
         process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(GORUNTU_TOPLU),
-                      {path("manzara.bmp"), "--exercises", "200", "--students", "100", "--sheet", folder});
+        process.start(QStringLiteral(GORUNTU_TOPLU), {path("manzara.bmp"), "--exercises", "200", "--students", "100", "--sheet", folder});
         ASSERT_TRUE(process.waitForStarted());
         QThread::msleep(300);
         ::kill(pid_t(process.processId()), signal);
@@ -1291,11 +1372,16 @@ TEST_F(Batch, AnOutputFolderThatIsAFileOrADanglingLinkIsToldInTurkish)
         QString reason;
     } cases[] = {
         {"pictures into a file", {path("a.bmp"), path("b.bmp"), "-o", path("dosya")}, "yolun bir parçası klasör değil"},
-        {"pictures into a link to nowhere", {path("a.bmp"), path("b.bmp"), "-o", path("baglanti")}, "bu adda bir dosya ya da bağlantı zaten var"},
-        {"worksheets into a file", {path("a.bmp"), path("b.bmp"), "--sayfa", path("dosya")}, "yolun bir parçası klasör değil"},
-        {"worksheets into a link to nowhere", {path("a.bmp"), path("b.bmp"), "--sayfa", path("baglanti")},
+        {"pictures into a link to nowhere",
+         {path("a.bmp"), path("b.bmp"), "-o", path("baglanti")},
          "bu adda bir dosya ya da bağlantı zaten var"},
-        {"a folder below a link to nowhere", {path("a.bmp"), "-o", path("baglanti/alt/c.bmp")}, "bu adda bir dosya ya da bağlantı zaten var"},
+        {"worksheets into a file", {path("a.bmp"), path("b.bmp"), "--sayfa", path("dosya")}, "yolun bir parçası klasör değil"},
+        {"worksheets into a link to nowhere",
+         {path("a.bmp"), path("b.bmp"), "--sayfa", path("baglanti")},
+         "bu adda bir dosya ya da bağlantı zaten var"},
+        {"a folder below a link to nowhere",
+         {path("a.bmp"), "-o", path("baglanti/alt/c.bmp")},
+         "bu adda bir dosya ya da bağlantı zaten var"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -1324,9 +1410,13 @@ TEST_F(Batch, WhatAKilledRunLeftIsSweptAtTheNextAndNothingElse)
         plant(name, "BM yarim");
     // The user's files that merely look like them, a leftover's name in a
     // folder below and in another folder, and a link under such a name.
-    const QStringList kept{"cikti/p0.bmp.MEgBGa", "cikti/.goruntu-gecici-0123456789AB.tmp", "cikti/.goruntu-gecici-kisa.tmp",
-                           "cikti/goruntu-gecici-0123456789ab.tmp", "cikti/alt/.goruntu-gecici-0123456789ab.tmp",
-                           "girdi/.goruntu-gecici-0123456789ab.tmp", "kurban.txt"};
+    const QStringList kept{"cikti/p0.bmp.MEgBGa",
+                           "cikti/.goruntu-gecici-0123456789AB.tmp",
+                           "cikti/.goruntu-gecici-kisa.tmp",
+                           "cikti/goruntu-gecici-0123456789ab.tmp",
+                           "cikti/alt/.goruntu-gecici-0123456789ab.tmp",
+                           "girdi/.goruntu-gecici-0123456789ab.tmp",
+                           "kurban.txt"};
     for (const QString &name : kept)
         plant(name, "kullanicinin");
     ASSERT_TRUE(QFile::link(path("kurban.txt"), path("cikti/.goruntu-gecici-baglanti0000.tmp")));
@@ -1622,8 +1712,8 @@ TEST_F(Batch, EveryFormatReadableBeforeIsReadAloneAndBesideOthers)
         const char *name;
         const char *format;
     } cases[] = {
-        {"a.bmp", "BMP"}, {"b.png", "PNG"}, {"c.jpg", "JPEG"}, {"d.gif", "GIF"}, {"e.ico", "ICO"},
-        {"f.ppm", "PPM"}, {"g.bmp", "JPEG"}, {"h.jpg", "BMP"}, {"i.png", "GIF"},
+        {"a.bmp", "BMP"}, {"b.png", "PNG"},  {"c.jpg", "JPEG"}, {"d.gif", "GIF"}, {"e.ico", "ICO"},
+        {"f.ppm", "PPM"}, {"g.bmp", "JPEG"}, {"h.jpg", "BMP"},  {"i.png", "GIF"},
     };
     RunInputs negative;
     negative.effect = Effect::Negative;
@@ -1646,7 +1736,9 @@ TEST_F(Batch, EveryFormatReadableBeforeIsReadAloneAndBesideOthers)
     const auto check = [&](const QStringList &inputs, const QString &out) {
         SCOPED_TRACE(inputs.join(' ').toStdString());
         QStringList arguments = inputs;
-        arguments << "-e" << "Negatif" << "-o" << out;
+        arguments << "-e"
+                  << "Negatif"
+                  << "-o" << out;
         const BatchRun run = runBatch(arguments);
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         for (const QString &input : inputs) {

@@ -235,17 +235,18 @@ FileWork committingWork(CommitLog &log, std::set<std::size_t> failing = {})
             log.workedOn[n] = std::this_thread::get_id();
         }
         FileOutcome outcome;
-        outcome.commit = std::make_shared<FileCommit>(FileCommit{[] {},
-                                                                 [&log, n, failing](FileOutcome &told) {
-                                                                     {
-                                                                         const std::lock_guard<std::mutex> hold(log.lock);
-                                                                         log.committedOn[n] = std::this_thread::get_id();
-                                                                     }
-                                                                     const bool fails = failing.count(n) != 0;
-                                                                     told.lines.push_back({fails ? Message::Failure : Message::Note,
-                                                                                           QStringLiteral("%1 %2").arg(n).arg(fails ? "yazılamadı" : "yazıldı")});
-                                                                     told.written = !fails;
-                                                                 }});
+        outcome.commit = std::make_shared<FileCommit>(
+            FileCommit{[] {},
+                       [&log, n, failing](FileOutcome &told) {
+                           {
+                               const std::lock_guard<std::mutex> hold(log.lock);
+                               log.committedOn[n] = std::this_thread::get_id();
+                           }
+                           const bool fails = failing.count(n) != 0;
+                           told.lines.push_back({fails ? Message::Failure : Message::Note,
+                                                 QStringLiteral("%1 %2").arg(n).arg(fails ? "yazılamadı" : "yazıldı")});
+                           told.written = !fails;
+                       }});
         return outcome;
     };
 }
@@ -275,9 +276,11 @@ TEST(BatchCommits, OutcomesAreToldInOrderOnlyOnceCommittedAndOffTheWorkersWhereT
         EXPECT_EQ(report.written(), int(c.pictures) - 1);
         EXPECT_EQ(report.failed(), 1);
         // Only the failure is told with -q: its line came from the commit.
-        EXPECT_EQ(stream.text(), "goruntu-toplu: " + std::to_string(c.pictures / 2) + " yazılamadı\n"
-                                     "goruntu-toplu: " + std::to_string(c.pictures) + " resim: "
-                                     + std::to_string(c.pictures - 1) + " yazıldı, 1 yazılamadı.\n");
+        EXPECT_EQ(stream.text(), "goruntu-toplu: " + std::to_string(c.pictures / 2)
+                                     + " yazılamadı\n"
+                                       "goruntu-toplu: "
+                                     + std::to_string(c.pictures) + " resim: " + std::to_string(c.pictures - 1)
+                                     + " yazıldı, 1 yazılamadı.\n");
         ASSERT_EQ(log.committedOn.size(), c.pictures);
         for (std::size_t n = 0; n < c.pictures; ++n)
             EXPECT_EQ(log.committedOn[n] != log.workedOn[n], c.offTheWorkers) << "picture " << n;
@@ -346,9 +349,8 @@ TEST(PictureSavesInTwoSteps, ANameThatCannotBeWrittenIsRefusedBeforeAnyFile)
     const QDir top(dir.path());
     ASSERT_TRUE(top.mkdir("b.bmp"));
     WrittenPictures written;
-    const QString error = writePictures({{pictureOf(2, 2, 1), nativePath(top.filePath("a.bmp"))},
-                                         {pictureOf(2, 2, 2), nativePath(top.filePath("b.bmp"))}},
-                                        "bmp", written);
+    const QString error = writePictures(
+        {{pictureOf(2, 2, 1), nativePath(top.filePath("a.bmp"))}, {pictureOf(2, 2, 2), nativePath(top.filePath("b.bmp"))}}, "bmp", written);
     EXPECT_FALSE(error.isEmpty());
     EXPECT_TRUE(written.files.empty());
     EXPECT_EQ(top.entryList(QDir::Files | QDir::Hidden), QStringList{});

@@ -47,15 +47,14 @@ QImage coreLaboratory(const QImage &picture, const LaboratoryRun &run)
     return toQImage(imported.picture2.Image()).copy(QRect(QPoint(0, 0), picture.size()));
 }
 
-
 } // namespace
 
 TEST(BatchLaboratory, EverySpellingOfTheOptionsGivesTheSameRun)
 {
-    const BatchOptions turkish = parsed({"a.png", "--izgara", "-1,0,1,-2,0,2,-1,0,1", "--izgara2=sobel-dikey",
-                                         "--birlestir", "toplam", "--bolen", "2", "--ekle", "-3", "-o", "b.png"});
-    const BatchOptions english = parsed({"a.png", "--grid=-1,0,1,-2,0,2,-1,0,1", "--grid2", "sobel-dikey", "--combine=sum",
-                                         "--divisor=2", "--offset", "-3", "-o", "b.png"});
+    const BatchOptions turkish = parsed({"a.png", "--izgara", "-1,0,1,-2,0,2,-1,0,1", "--izgara2=sobel-dikey", "--birlestir", "toplam",
+                                         "--bolen", "2", "--ekle", "-3", "-o", "b.png"});
+    const BatchOptions english = parsed({"a.png", "--grid=-1,0,1,-2,0,2,-1,0,1", "--grid2", "sobel-dikey", "--combine=sum", "--divisor=2",
+                                         "--offset", "-3", "-o", "b.png"});
     for (const BatchOptions *options : {&turkish, &english}) {
         ASSERT_TRUE(options->laboratory.has_value());
         const LaboratorySettings &s = options->laboratory->settings;
@@ -176,39 +175,56 @@ TEST(BatchLaboratory, AMalformedValueIsRefusedByTheNameTyped)
         const char *told;
     } cases[] = {
         // An empty place would shift every weight after it.
-        {{"--grid=1,,2,3,4,5,6,7,8,9"}, "en",
+        {{"--grid=1,,2,3,4,5,6,7,8,9"},
+         "en",
          "--grid: Weight 2 of the grid is empty: a number is missing between two separators (, ; /), at the start or at the end."},
-        {{"--izgara=,1,2,3,4,5,6,7,8,9"}, "tr",
+        {{"--izgara=,1,2,3,4,5,6,7,8,9"},
+         "tr",
          "--izgara: Izgaranın 1. ağırlığı boş: iki ayırıcının (, ; /) arasında, başta ya da sonda bir sayı eksik."},
         {{"--grid", "1,2,3,4,5,6,7,8,9,"}, "en", "--grid: Weight 10 of the grid is empty"},
-        {{"--grid", "0.0000001,2,3,4,5,6,7,8,9"}, "en",
+        {{"--grid", "0.0000001,2,3,4,5,6,7,8,9"},
+         "en",
          "--grid: In the grid 0.0000001 is too fine: a weight takes at most six places after the point."},
         {{"--grid", "birim", "--grid2", twentyFive}, "en", "--grid2: The two grids must be the same size: both 3 × 3 or both 5 × 5."},
         {{"--izgara", "birim", "--izgara2", twentyFive}, "tr", "--izgara2: İki ızgara aynı büyüklükte olmalı"},
-        {{"--threshold", "R>1||G<2"}, "en",
+        {{"--threshold", "R>1||G<2"},
+         "en",
          "--threshold: The threshold rule \"R>1||G<2\" cannot be read: not || but a single |: the conditions are joined by & (AND) or | (OR)."},
-        {{"--esik", "R>1&&G<2"}, "tr",
+        {{"--esik", "R>1&&G<2"},
+         "tr",
          "--esik: Eşik kuralı \"R>1&&G<2\" okunamadı: && değil, tek &: koşullar & (VE) ya da | (VEYA) ile bağlanır."},
-        {{"--threshold", "R>300"}, "en",
+        {{"--threshold", "R>300"},
+         "en",
          "--threshold: The threshold rule \"R>300\" cannot be used: in condition 1, 300 is outside 0 … 255: the channels and the grey "
          "lie between 0 and 255."},
-        {{"--esik", "R>5&GRI<-5"}, "tr",
+        {{"--esik", "R>5&GRI<-5"},
+         "tr",
          "--esik: Eşik kuralı \"R>5&GRI<-5\" kullanılamaz: 2. koşulda -5, 0 … 255 aralığının dışında: kanallar ve gri 0 ile 255 "
          "arasındadır."},
-        {{"--grid", "birim", "--offset", "100001"}, "en", "--offset: The offset 100001 is out of range: it must lie between -100000 and 100000."},
-        {{"--izgara", "birim", "--ekle", "-100001"}, "tr", "--ekle: Eklenecek değer -100001 aralığın dışında: -100000 ile 100000 arasında olmalı."},
+        {{"--grid", "birim", "--offset", "100001"},
+         "en",
+         "--offset: The offset 100001 is out of range: it must lie between -100000 and 100000."},
+        {{"--izgara", "birim", "--ekle", "-100001"},
+         "tr",
+         "--ekle: Eklenecek değer -100001 aralığın dışında: -100000 ile 100000 arasında olmalı."},
         {{"--grid", "birim", "--divisor", "1e400"}, "en", "--divisor: The divisor 1e400 is too large: it can be at most a million."},
-        {{"--izgara", "birim", "--bolen", "0.0000001"}, "tr", "--bolen: Bölen 0.0000001 çok ince: bölen noktadan sonra en çok altı basamak alır."},
+        {{"--izgara", "birim", "--bolen", "0.0000001"},
+         "tr",
+         "--bolen: Bölen 0.0000001 çok ince: bölen noktadan sonra en çok altı basamak alır."},
         // One range of seeds, the exercise sheets'.
-        {{"--noise", "5", "--seed", "4294967296", "--median", "3"}, "en",
+        {{"--noise", "5", "--seed", "4294967296", "--median", "3"},
+         "en",
          "--seed: “4294967296” is not valid; it must be a whole number from 0 to 4294967295."},
-        {{"--gurultu", "5", "--tohum", "18446744073709551615", "--medyan", "3"}, "tr",
+        {{"--gurultu", "5", "--tohum", "18446744073709551615", "--medyan", "3"},
+         "tr",
          "--tohum: “18446744073709551615” geçersiz; 0 ile 4294967295 arasında bir tam sayı olmalı."},
         // The window applies no rule to a median: neither is either dropped.
-        {{"--median", "3", "--threshold", "G>128"}, "en",
+        {{"--median", "3", "--threshold", "G>128"},
+         "en",
          "--threshold: cannot be given with --median: the threshold rule applies to the picture or to a grid's result, not to the "
          "median's."},
-        {{"--esik", "G>128", "--medyan", "5"}, "tr",
+        {{"--esik", "G>128", "--medyan", "5"},
+         "tr",
          "--esik: --medyan ile birlikte verilemez: eşik kuralı resme ya da bir ızgaranın sonucuna uygulanır, ortancanınkine değil."},
         // An option given by its letter is named by it.
         {{"-e", "blur"}, "en", "-e: “blur” is unknown; it must be an effect's name or 1..9."},
@@ -225,7 +241,8 @@ TEST(BatchLaboratory, EveryPresetByItsTurkishAndItsEnglishName)
         const QString english = QString::fromLatin1(preset.englishWord);
         for (const QString &name : {QString::fromLatin1(preset.word), english, english.toUpper(), QStringLiteral(" ") + english}) {
             EXPECT_EQ(gridPresetNamed(name.toStdString()), std::optional<GridPreset>(preset.preset)) << name.toStdString();
-            const BatchOptions options = parsed({"a.png", "--grid", name.toUtf8().constData(), "--izgara2", name.toUtf8().constData(), "-o", "b.png"});
+            const BatchOptions options = parsed(
+                {"a.png", "--grid", name.toUtf8().constData(), "--izgara2", name.toUtf8().constData(), "-o", "b.png"});
             ASSERT_TRUE(options.laboratory.has_value());
             EXPECT_EQ(options.laboratory->settings.grid.weights, preset.grid.weights);
             EXPECT_EQ(options.laboratory->settings.secondGrid->weights, preset.grid.weights);
@@ -244,13 +261,17 @@ TEST(BatchLaboratory, AnUnknownPresetIsToldWithThePresetsNames)
         const char *language;
         const char *told;
     } cases[] = {
-        {{"--grid", "sobel-horizontl"}, "en",
+        {{"--grid", "sobel-horizontl"},
+         "en",
          "--grid: “sobel-horizontl” is neither a list of weights nor a preset; the presets: identity, mean3, mean5, gaussian3, "
          "gaussian5, sharpen, laplacian, sobel-horizontal, sobel-vertical, emboss."},
-        {{"--izgara", "sobel yatay"}, "tr",
+        {{"--izgara", "sobel yatay"},
+         "tr",
          "--izgara: “sobel yatay” ne bir ağırlık listesi ne de hazır bir ızgara; hazır ızgaralar: birim, ortalama3, ortalama5, "
          "gauss3, gauss5, keskin, laplace, sobel-yatay, sobel-dikey, kabartma."},
-        {{"--grid", "birim", "--grid2=bulanik"}, "en", "--grid2: “bulanik” is neither a list of weights nor a preset; the presets: identity,"},
+        {{"--grid", "birim", "--grid2=bulanik"},
+         "en",
+         "--grid2: “bulanik” is neither a list of weights nor a preset; the presets: identity,"},
         {{"--grid", "1,2,1,2,x,2,1,2,1"}, "en", "In the grid \"x\" is not a number"},
     };
     for (const auto &c : cases)
@@ -264,7 +285,8 @@ TEST(BatchLaboratory, TheHelpTellsEveryLaboratoryOption)
         for (const QString &row : help.split(u'\n'))
             EXPECT_LE(row.size(), 79) << row.toStdString();
         const char *const turkish[] = {"izgara", "izgara2", "birlestir", "bolen", "ekle", "mutlak", "medyan", "gurultu", "tohum", "esik"};
-        const char *const inEnglish[] = {"grid", "grid2", "combine", "divisor", "offset", "absolute", "median", "noise", "seed", "threshold"};
+        const char *const inEnglish[] = {"grid",     "grid2",  "combine", "divisor", "offset",
+                                         "absolute", "median", "noise",   "seed",    "threshold"};
         for (std::size_t i = 0; i < std::size(turkish); ++i)
             EXPECT_TRUE(help.contains(QStringLiteral("--") + QLatin1String(english ? inEnglish[i] : turkish[i]))) << turkish[i];
         for (const GridPresetDescription &preset : gridPresets()) {

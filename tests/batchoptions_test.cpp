@@ -25,11 +25,10 @@ std::string describeOptions(const BatchOptions &o)
 {
     std::ostringstream out;
     out << "request " << int(o.request) << ", inputs [" << text(o.inputs.join(u'|')) << "], output "
-        << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format)
-        << "\", sheets \"" << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders "
-        << o.run.brightness << ' ' << o.run.redFilter << ' ' << o.run.greenFilter << ' ' << o.run.blueFilter
-        << ", texts " << o.run.mosaicText << ' ' << o.run.lowerText << ' ' << o.run.upperText
-        << ' ' << o.run.erosionText << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
+        << (o.output ? '"' + text(*o.output) + '"' : std::string("none")) << ", format \"" << text(o.format) << "\", sheets \""
+        << text(o.sheetFolder) << "\", effect " << int(o.run.effect) << ", sliders " << o.run.brightness << ' ' << o.run.redFilter << ' '
+        << o.run.greenFilter << ' ' << o.run.blueFilter << ", texts " << o.run.mosaicText << ' ' << o.run.lowerText << ' '
+        << o.run.upperText << ' ' << o.run.erosionText << ", jobs " << (o.jobs ? std::to_string(*o.jobs) : std::string("none"))
         << ", quiet " << o.quiet << ", verbose " << o.verbose;
     return out.str();
 }
@@ -79,8 +78,18 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"-j", {"-j", "1"}, [](BatchOptions &o) { o.jobs = 1; }},
         {"--is-sayisi", {"--is-sayisi", "1024"}, [](BatchOptions &o) { o.jobs = 1024; }},
         {"--jobs", {"--jobs", "7"}, [](BatchOptions &o) { o.jobs = 7; }},
-        {"--sayfa", {"--sayfa", "sayfalar"}, [](BatchOptions &o) { o.request = Request::Worksheets; o.sheetFolder = "sayfalar"; }},
-        {"--sheet=", {"--sheet=pages"}, [](BatchOptions &o) { o.request = Request::Worksheets; o.sheetFolder = "pages"; }},
+        {"--sayfa",
+         {"--sayfa", "sayfalar"},
+         [](BatchOptions &o) {
+             o.request = Request::Worksheets;
+             o.sheetFolder = "sayfalar";
+         }},
+        {"--sheet=",
+         {"--sheet=pages"},
+         [](BatchOptions &o) {
+             o.request = Request::Worksheets;
+             o.sheetFolder = "pages";
+         }},
         {"-q", {"-q"}, [](BatchOptions &o) { o.quiet = true; }},
         {"--sessiz", {"--sessiz"}, [](BatchOptions &o) { o.quiet = true; }},
         {"--quiet", {"--quiet"}, [](BatchOptions &o) { o.quiet = true; }},
@@ -93,8 +102,12 @@ TEST(BatchOptions, EveryOptionInItsTurkishAndItsEnglishSpelling)
         {"--yardim", {"--yardim", "a.bmp"}, [](BatchOptions &o) { o.request = Request::Help; }},
         // Help is answered before any value is looked at.
         {"--help before a wrong value", {"--help", "-j", "0", "-e", "99"}, [](BatchOptions &o) { o.request = Request::Help; }},
-        {"inputs in their order", {"b.bmp", "-o", "x", "klasor", "--", "-c.bmp"},
-         [](BatchOptions &o) { o.inputs = {"b.bmp", "klasor", "-c.bmp"}; o.output = "x"; }},
+        {"inputs in their order",
+         {"b.bmp", "-o", "x", "klasor", "--", "-c.bmp"},
+         [](BatchOptions &o) {
+             o.inputs = {"b.bmp", "klasor", "-c.bmp"};
+             o.output = "x";
+         }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,15 +154,20 @@ TEST(BatchOptions, AWrongCommandLineIsItsMessageAndStatusTwo)
         {"blue empty", {"--mavi", ""}, "--mavi: “” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"the last spelling given", {"--blue", "1", "--mavi=300"}, "--mavi: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         {"after --, no option", {"--blue", "300", "--", "--mavi"}, "--blue: “300” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
-        {"- as an input", {"-", "-o", "x"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
+        {"- as an input",
+         {"-", "-o", "x"},
+         "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
         {"an empty output", {"a.bmp", "-o", ""}, "-o: bir çıktı dosyası ya da klasörü adı gerekli."},
         {"an empty worksheet folder", {"a.bmp", "--sheet="}, "--sheet: çalışma sayfaları için bir klasör adı gerekli."},
-        {"- as the output", {"a.bmp", "--output", "-"}, "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
+        {"- as the output",
+         {"a.bmp", "--output", "-"},
+         "“-” bir dosya ya da klasör adı değil (standart girdi ve çıktı kullanılmaz); kullanım: goruntu-toplu [seçenekler] GİRDİ... -o ÇIKTI"},
         // The first complaint in the order of the checks, not of the words.
         {"the parser before help", {"--help", "--bilinmeyen"}, "Bilinmeyen seçenek: bilinmeyen; “goruntu-toplu --yardim” yardım verir."},
         {"-j before -e", {"-e", "99", "-j", "0"}, "-j: “0” geçersiz; 1 ile 1024 arasında bir tam sayı olmalı."},
         {"-e before the sliders", {"--parlaklik", "999", "-e", "99"}, "-e: “99” bilinmiyor; bir efektin adı ya da 1..10 olmalı."},
-        {"the sliders in their order", {"--mavi", "999", "--yesil", "999", "--parlaklik", "999"},
+        {"the sliders in their order",
+         {"--mavi", "999", "--yesil", "999", "--parlaklik", "999"},
          "--parlaklik: “999” geçersiz; -255 ile 255 arasında bir tam sayı olmalı."},
         // -v with -q would print nothing more: refused, not silenced.
         {"quiet with verbose", {"-qv"}, "-v, -q ile birlikte etkisiz: -q yalnızca hataları yazar."},
@@ -180,12 +198,24 @@ TEST(BatchOptions, EveryEffectByItsNumberCaptionFileWordAndEnglishName)
         const char *name;
         std::optional<Effect> effect;
     } others[] = {
-        {"flip", Effect::UpsideDown}, {"FLOP", Effect::Mirror},        {"mirror", Effect::Mirror},
-        {"color-range", Effect::ColourRange}, {"range", Effect::ColourRange}, {"black-white", Effect::BlackWhite},
-        {"grey", Effect::BlackWhite}, {"SİYAH/BEYAZ", Effect::BlackWhite}, {"edges", Effect::EdgeLines},
-        {"edge", Effect::EdgeLines},  {"frosted-glass", Effect::FrostedGlass}, {"+5", Effect::FrostedGlass},
-        {"0", std::nullopt},          {"99", std::nullopt},             {"-1", std::nullopt},
-        {"", std::nullopt},           {"efekt-degil", std::nullopt},    {"flipx", std::nullopt},
+        {"flip", Effect::UpsideDown},
+        {"FLOP", Effect::Mirror},
+        {"mirror", Effect::Mirror},
+        {"color-range", Effect::ColourRange},
+        {"range", Effect::ColourRange},
+        {"black-white", Effect::BlackWhite},
+        {"grey", Effect::BlackWhite},
+        {"SİYAH/BEYAZ", Effect::BlackWhite},
+        {"edges", Effect::EdgeLines},
+        {"edge", Effect::EdgeLines},
+        {"frosted-glass", Effect::FrostedGlass},
+        {"+5", Effect::FrostedGlass},
+        {"0", std::nullopt},
+        {"99", std::nullopt},
+        {"-1", std::nullopt},
+        {"", std::nullopt},
+        {"efekt-degil", std::nullopt},
+        {"flipx", std::nullopt},
     };
     for (const auto &other : others)
         EXPECT_EQ(effectNamed(QString::fromUtf8(other.name)), other.effect) << other.name;
@@ -294,7 +324,8 @@ TEST(BatchOptions, TheHelpFitsSeventyNineColumnsAndGivesExamples)
         const QString help = QString::fromUtf8(helpText(english));
         for (const QString &line : help.split(u'\n'))
             EXPECT_LE(line.size(), 79) << text(line);
-        EXPECT_TRUE(help.contains(english ? QStringLiteral("\nExamples:\n  goruntu-toplu ") : QStringLiteral("\nÖrnekler:\n  goruntu-toplu ")));
+        EXPECT_TRUE(
+            help.contains(english ? QStringLiteral("\nExamples:\n  goruntu-toplu ") : QStringLiteral("\nÖrnekler:\n  goruntu-toplu ")));
         EXPECT_TRUE(help.contains(QStringLiteral("GORUNTU_DIL")));
     }
 }
@@ -322,7 +353,8 @@ TEST(BatchOptions, TheHelpNamesEveryOptionInItsLanguage)
 TEST(BatchOptions, EveryCombinationThatChangesSomethingIsTaken)
 {
     std::vector<QStringList> lines = {
-        {"a.bmp", "--efekt", "Pozitif", "--parlaklik", "15", "--red", "-40", "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o", "c.bmp"},
+        {"a.bmp", "--efekt", "Pozitif", "--parlaklik", "15", "--red", "-40", "--mavi", "7", "--mozaik", "3", "--erosion", "2", "-o",
+         "c.bmp"},
         {"girdi", "--effect", "2", "--bicim", "png", "-o", "cikti"},
         {"a.bmp", "--sheet", "sheet", "--brightness", "5"},
         {"a.bmp", "--sayfa", "sayfa", "-j", "2", "--mozaik", "3", "--alt-sinir", "10", "--ust-sinir", "90", "--erozyon", "1"},
@@ -332,7 +364,8 @@ TEST(BatchOptions, EveryCombinationThatChangesSomethingIsTaken)
         {"p.bmp", "--alistirma", "8", "--tohum", "4711", "--sayfa", "a"},
         {"p.bmp", "--exercises", "6", "--seed", "5", "-e", "erosion", "-e", "8", "--erosion", "2", "--brightness", "10", "--sheet", "e"},
         {"p.bmp", "--alistirma", "4", "--ogrenci", "12", "--tohum", "9", "--sayfa", "sinif", "-q"},
-        {"a.png", "--izgara", "-1,0,1,-2,0,2,-1,0,1", "--izgara2=sobel-dikey", "--birlestir", "toplam", "--bolen", "2", "--ekle", "-3", "-o", "b.png"},
+        {"a.png", "--izgara", "-1,0,1,-2,0,2,-1,0,1", "--izgara2=sobel-dikey", "--birlestir", "toplam", "--bolen", "2", "--ekle", "-3",
+         "-o", "b.png"},
         {"--medyan", "5", "--gurultu", "12.5", "--tohum", "77", "a.png", "-o", "b.png", "-j", "2", "-v"},
         {"--threshold", "R>120&G<80|B>200", "a.png", "-o", "klasor", "--format", "png"},
         {"r.png", "--sayfa", "s", "--gurultu", "5", "--tohum", "3", "--izgara", "sobel-yatay", "--izgara2", "sobel-dikey", "-j", "3"},
@@ -383,10 +416,8 @@ TEST(BatchOptions, WorksheetsAreKnownFromTheWordsAlone)
         QStringList words;
         bool worksheets;
     } cases[] = {
-        {{"goruntu-toplu", "a.bmp", "--sayfa", "s"}, true},
-        {{"goruntu-toplu", "a.bmp", "--sheet=s"}, true},
-        {{"goruntu-toplu", "a.bmp", "--sayfa="}, true},
-        {{"goruntu-toplu", "a.bmp", "-o", "sayfa"}, false},
+        {{"goruntu-toplu", "a.bmp", "--sayfa", "s"}, true},     {{"goruntu-toplu", "a.bmp", "--sheet=s"}, true},
+        {{"goruntu-toplu", "a.bmp", "--sayfa="}, true},         {{"goruntu-toplu", "a.bmp", "-o", "sayfa"}, false},
         {{"goruntu-toplu", "a.bmp", "--sayfalar", "s"}, false},
     };
     for (const auto &c : cases)
@@ -407,10 +438,20 @@ TEST(BatchOptions, ExerciseSheetsTakeEveryEffectGivenTheirCountsAndSeed)
         bool settingsGiven;
     } cases[] = {
         {"the nine mixed", {"a.bmp", "--alistirma", "6", "--sayfa", "s"}, 6, 1, std::nullopt, {}, false},
-        {"in English", {"a.bmp", "--exercises", "3", "--seed", "4294967295", "--students", "30", "--sheet", "s"}, 3, 30,
-         4294967295u, {}, false},
-        {"every -e once, in order", {"a.bmp", "--alistirma", "4", "-e", "erosion", "-e", "8", "-e", "Erozyon", "--sayfa", "s"}, 4, 1,
-         std::nullopt, {Effect::Erosion, Effect::EdgeLines}, false},
+        {"in English",
+         {"a.bmp", "--exercises", "3", "--seed", "4294967295", "--students", "30", "--sheet", "s"},
+         3,
+         30,
+         4294967295u,
+         {},
+         false},
+        {"every -e once, in order",
+         {"a.bmp", "--alistirma", "4", "-e", "erosion", "-e", "8", "-e", "Erozyon", "--sayfa", "s"},
+         4,
+         1,
+         std::nullopt,
+         {Effect::Erosion, Effect::EdgeLines},
+         false},
         {"a setting given", {"a.bmp", "--alistirma", "2", "--mozaik", "3", "--sayfa", "s"}, 2, 1, std::nullopt, {}, true},
         {"a slider given", {"a.bmp", "--alistirma", "2", "--blue", "-40", "--tohum", "0", "--sayfa", "s"}, 2, 1, 0u, {}, true},
     };

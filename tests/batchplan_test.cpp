@@ -64,8 +64,7 @@ TEST_F(BatchPlan, AFolderGivesItsPictureFilesByNameWhateverTheirCase)
     folder("girdi/f.bmp"); // a folder, though it is named like a picture
     for (const char *name : {"girdi/c.JPG", "girdi/B.bmp", "girdi/a.Gif", "girdi/d.png", "girdi/E.jpeg", "girdi/e.txt", "tek.png"})
         touch(name);
-    const std::vector<NativePath> pictures =
-        picturesOf({path("girdi"), path("tek.png"), path("yok.bmp"), path("girdi")});
+    const std::vector<NativePath> pictures = picturesOf({path("girdi"), path("tek.png"), path("yok.bmp"), path("girdi")});
     QStringList names;
     for (const NativePath &picture : pictures)
         names << shown(picture);
@@ -105,7 +104,10 @@ TEST(BatchNames, BytesThatAreNotUtf8AreShownEscapedAndKeptInTheOutputsName)
         {"UTF-8", "çiçek.bmp", QStringLiteral("çiçek.bmp")},
         {"Latin-5", "lat\xFDn5.bmp", QStringLiteral("lat\\xfdn5.bmp")},
         {"four bytes", "\xF0\x9F\x8C\xBB.bmp", QString::fromUtf8("\xF0\x9F\x8C\xBB.bmp")},
-        {"an overlong slash", "a\xC0\xAF" "b", QStringLiteral("a\\xc0\\xafb")},
+        {"an overlong slash",
+         "a\xC0\xAF"
+         "b",
+         QStringLiteral("a\\xc0\\xafb")},
         {"a surrogate", "\xED\xA0\x80", QStringLiteral("\\xed\\xa0\\x80")},
         {"cut short", "x\xE2\x82", QStringLiteral("x\\xe2\\x82")},
         {"beyond U+10FFFF", "\xF4\x90\x80\x80", QStringLiteral("\\xf4\\x90\\x80\\x80")},
@@ -131,12 +133,23 @@ TEST_F(BatchPlan, InputsOfOneStemTakeTheNextFreeNameInInputOrder)
         std::vector<bool> renamed;
     };
     const Case cases[] = {
-        {"a stem in two folders, in any case", paths({"x/a.bmp", "y/A.gif", "z/a.jpg"}), {"a.png", "A-2.png", "a-3.png"}, {false, true, true}},
+        {"a stem in two folders, in any case",
+         paths({"x/a.bmp", "y/A.gif", "z/a.jpg"}),
+         {"a.png", "A-2.png", "a-3.png"},
+         {false, true, true}},
         // "a-2" is the second a's name before it is the third picture's own.
-        {"a renamed output takes a later input's own name", paths({"x/a.bmp", "y/a.bmp", "z/a-2.bmp"}),
-         {"a.png", "a-2.png", "a-2-2.png"}, {false, true, true}},
-        {"an earlier input keeps its own name", paths({"z/a-2.bmp", "x/a.bmp", "y/a.bmp"}), {"a-2.png", "a.png", "a-3.png"}, {false, false, true}},
-        {"only the last extension goes", paths({"x/a.b.bmp", "x/a.b.gif", "x/a.gif"}), {"a.b.png", "a.b-2.png", "a.png"}, {false, true, false}},
+        {"a renamed output takes a later input's own name",
+         paths({"x/a.bmp", "y/a.bmp", "z/a-2.bmp"}),
+         {"a.png", "a-2.png", "a-2-2.png"},
+         {false, true, true}},
+        {"an earlier input keeps its own name",
+         paths({"z/a-2.bmp", "x/a.bmp", "y/a.bmp"}),
+         {"a-2.png", "a.png", "a-3.png"},
+         {false, false, true}},
+        {"only the last extension goes",
+         paths({"x/a.b.bmp", "x/a.b.gif", "x/a.gif"}),
+         {"a.b.png", "a.b-2.png", "a.png"},
+         {false, true, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -155,15 +168,13 @@ TEST_F(BatchPlan, AFileOutputIsWrittenAsGivenAFolderOutputAsAFullPath)
     EXPECT_EQ(targetsOf(planOutputs(one, "cikti.bmp", true, ".bmp", false)), std::vector<QStringList>{{"cikti.bmp"}});
     EXPECT_EQ(targetsOf(planOutputs(one, "cikti", false, ".bmp", false)),
               std::vector<QStringList>{{QDir("cikti").absolutePath() + "/resim.bmp"}});
-    EXPECT_EQ(targetsOf(planOutputs(one, path("x/../cikti.png"), true, ".png", false)),
-              std::vector<QStringList>{{path("x/../cikti.png")}});
+    EXPECT_EQ(targetsOf(planOutputs(one, path("x/../cikti.png"), true, ".png", false)), std::vector<QStringList>{{path("x/../cikti.png")}});
 }
 
 TEST_F(BatchPlan, BlackAndWhiteWritesFiveFilesUnderEachName)
 {
     // Into a folder: the five after each picture's stem, the second a after "a-2".
-    const std::vector<PlannedOutput> folderPlan =
-        planOutputs(paths({"x/a.bmp", "y/a.jpg"}), path("cikti"), false, ".bmp", true);
+    const std::vector<PlannedOutput> folderPlan = planOutputs(paths({"x/a.bmp", "y/a.jpg"}), path("cikti"), false, ".bmp", true);
     const auto five = [&](const QString &stem) {
         QStringList files;
         for (const char *part : {"orijinal", "ortalama", "kirmizi", "yesil", "mavi"})
@@ -208,7 +219,8 @@ TEST_F(BatchPlan, AnOutputThatCannotBeKeptIsAUsageError)
     };
     const Case cases[] = {
         {"no input", optionsFor({}, path("c")), "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."},
-        {"a folder without pictures", optionsFor({path("bos")}, path("c")), "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."},
+        {"a folder without pictures", optionsFor({path("bos")}, path("c")),
+         "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."},
         {"no output", optionsFor({path("a.bmp")}, std::nullopt), "Girdi ve çıktı gerekli; “goruntu-toplu --yardim” yardım verir."},
         {"an output that is not UTF-8", optionsFor({path("a.bmp")}, rawOutput), "--cikti: çıktının adı geçerli UTF-8 olmalı."},
         {"no input before an output that is not UTF-8", optionsFor({path("bos")}, rawOutput),
@@ -221,7 +233,8 @@ TEST_F(BatchPlan, AnOutputThatCannotBeKeptIsAUsageError)
          "--cikti: “x.tiff” yazılamaz; tek dosya .bmp ya da .png olmalı, çok dosya için bir klasör verin."},
         {"one file for two pictures", optionsFor({path("a.bmp"), path("b.bmp")}, "tek.png"),
          "--cikti: “tek.png” tek bir dosya, ama 2 resim var; bir klasör verin."},
-        {"an unknown format for a folder", optionsFor({path("a.bmp")}, path("c"), "gif"), "--bicim: “gif” bilinmiyor; bmp ya da png olmalı."},
+        {"an unknown format for a folder", optionsFor({path("a.bmp")}, path("c"), "gif"),
+         "--bicim: “gif” bilinmiyor; bmp ya da png olmalı."},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

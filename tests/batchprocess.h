@@ -45,8 +45,7 @@ inline BatchRun runBatch(const QStringList &arguments, rlim_t fileSizeLimit = 0,
     process.setProcessEnvironment(environment);
     process.start(QString::fromUtf8(program), arguments);
     EXPECT_TRUE(process.waitForFinished(60000));
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromLocal8Bit(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
 // The batch program with the test build's effects, which every effect's
@@ -61,7 +60,8 @@ inline BatchRun runBatchWithEveryEffect(const QStringList &arguments)
 struct RendererImport
 {
     explicit RendererImport(const QImage &picture)
-        : picture1(makeOriginalPhoto(picture)), picture2(1, 1, {false, false, PictureSurface::Border::None}),
+        : picture1(makeOriginalPhoto(picture)),
+          picture2(1, 1, {false, false, PictureSurface::Border::None}),
           workspace(std::make_unique<ImageWorkspace>())
     {
         RecordingProgress progress;

@@ -119,7 +119,7 @@ TEST(BatchRun, EachWorkerKeepsOneWorkspaceAndOneAtATimeNeedsNoWorker)
         EXPECT_LE(workspaces.size(), c.threads);
         EXPECT_EQ(all.size(), workspaces.size()); // no workspace on two threads
         for (const auto &[thread, used] : workspaces)
-            EXPECT_EQ(used.size(), 1u);           // no thread with two workspaces
+            EXPECT_EQ(used.size(), 1u); // no thread with two workspaces
         EXPECT_EQ(workspaces.count(std::this_thread::get_id()), c.here ? 1u : 0u);
     }
 }
@@ -214,10 +214,17 @@ TEST(BatchReport, QuietTellsFailuresAndASummaryOnlyWhenSomethingFailed)
         int status;
     };
     const Case cases[] = {
-        {"all written", false, {written("küçültüldü"), written()}, "goruntu-toplu: küçültüldü\ngoruntu-toplu: 2 resim: 2 yazıldı, 0 yazılamadı.\n", 0},
+        {"all written",
+         false,
+         {written("küçültüldü"), written()},
+         "goruntu-toplu: küçültüldü\ngoruntu-toplu: 2 resim: 2 yazıldı, 0 yazılamadı.\n",
+         0},
         {"all written, quiet", true, {written("küçültüldü"), written()}, "", 0},
-        {"one failed, quiet", true, {written("küçültüldü"), failure("bozuk")},
-         "goruntu-toplu: bozuk\ngoruntu-toplu: 2 resim: 1 yazıldı, 1 yazılamadı.\n", 1},
+        {"one failed, quiet",
+         true,
+         {written("küçültüldü"), failure("bozuk")},
+         "goruntu-toplu: bozuk\ngoruntu-toplu: 2 resim: 1 yazıldı, 1 yazılamadı.\n",
+         1},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

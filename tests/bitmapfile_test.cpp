@@ -29,8 +29,8 @@ QImage variedPicture(int width, int height, QImage::Format format)
     QImage picture(width, height, format);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            picture.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 59 + 40) % 256, (x * 13 + y * 2 + 90) % 256,
-                                         (x * 29 + y * 7 + 1) % 256));
+            picture.setPixel(
+                x, y, qRgba((x * 37 + y * 11) % 256, (x * 5 + y * 59 + 40) % 256, (x * 13 + y * 2 + 90) % 256, (x * 29 + y * 7 + 1) % 256));
     return picture;
 }
 

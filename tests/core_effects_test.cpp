@@ -150,8 +150,7 @@ TEST(CoreEffects, ErosionsPassesMadeMeanwhileAreThoseOfThePictureAsked)
         for (int x = 0; x <= kWidth; ++x)
             for (int y = 0; y <= kHeight; ++y) {
                 const PixelWorking expected = atOnce.at(x, y, RunWorking::Words::Left);
-                const PixelWorking fromMaking =
-                    erosion.working(WorkingAt{inputs, settings, asked, x, y, noStop, kept.get(), false});
+                const PixelWorking fromMaking = erosion.working(WorkingAt{inputs, settings, asked, x, y, noStop, kept.get(), false});
                 const PixelWorking fromThread = meanwhile.at(x, y, RunWorking::Words::Left);
                 ASSERT_EQ(fromMaking.drawn, expected.drawn) << "(" << x << ", " << y << ")";
                 ASSERT_EQ(fromThread.drawn, expected.drawn) << "(" << x << ", " << y << ")";

@@ -42,7 +42,11 @@ class RecordingProgress : public ProgressIndicator
 {
 public:
     void Refresh() override { calls.push_back("Refresh"); }
-    void setBarVisible(bool v) override { calls.push_back(v ? "Visible=1" : "Visible=0"); visible = v; }
+    void setBarVisible(bool v) override
+    {
+        calls.push_back(v ? "Visible=1" : "Visible=0");
+        visible = v;
+    }
     void setMin(float m) override { calls.push_back("Min=" + number(m)); }
     void setMax(float m) override { calls.push_back("Max=" + number(m)); }
     void setValue(float v) override { calls.push_back("Value=" + number(v)); }
@@ -56,8 +60,7 @@ private:
 
 // Puts a width x height picture into the workspace as a complete import
 // leaves it: extent (width - 1, height - 1), cells 1.. of both axes filled.
-inline void fillWorkspace(ImageWorkspace &workspace, int width, int height,
-                          const std::function<PackedColour(int, int)> &colourAt)
+inline void fillWorkspace(ImageWorkspace &workspace, int width, int height, const std::function<PackedColour(int, int)> &colourAt)
 {
     workspace.genislik = float(width - 1);
     workspace.yukseklik = float(height - 1);

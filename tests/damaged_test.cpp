@@ -22,7 +22,10 @@ namespace {
 
 const QSize kLargest(501, 501);
 
-void put16(QByteArray &b, int v) { b.append(char(v & 255)).append(char((v >> 8) & 255)); }
+void put16(QByteArray &b, int v)
+{
+    b.append(char(v & 255)).append(char((v >> 8) & 255));
+}
 void put32(QByteArray &b, qint64 v)
 {
     for (int k = 0; k < 4; ++k)
@@ -237,7 +240,13 @@ QByteArray jpegWithScans(int scans)
 TEST_F(DamagedPictures, HeadersClaimingMoreThanTheBoundsAreRefusedBeforeDecoding)
 {
     // Each would take gigabytes, or minutes, if it were decoded as it claims.
-    struct Case { const char *name; QByteArray bytes; qint64 length; const char *reason; };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 length;
+        const char *reason;
+    };
     const Case cases[] = {
         {"dev.jpg", jpegClaiming(30000, 30000, false), 0, "çok büyük (30000 × 30000"},
         {"dev-asamali.jpg", jpegClaiming(30000, 30000, true), 0, "çok büyük"},
@@ -263,7 +272,13 @@ TEST_F(DamagedPictures, PicturesOfCameraSizesStillOpenWithinTheBounds)
 {
     // The headers of a 50-megapixel camera JPEG, a 20-megapixel progressive
     // one and a 6000 x 4000 BMP; what the JPEGs lack the reader fills with grey.
-    struct Case { const char *name; QByteArray bytes; qint64 length; QSize size; };
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 length;
+        QSize size;
+    };
     const Case cases[] = {
         {"kamera.jpg", jpegClaiming(8660, 5773, false), 0, {8660, 5773}},
         {"asamali.jpg", jpegClaiming(5477, 3651, true), 0, {5477, 3651}},

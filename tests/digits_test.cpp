@@ -84,17 +84,12 @@ struct IkidenonCase
 TEST(Ikidenon, ReadsTheTextAsABase2Numeral)
 {
     const IkidenonCase cases[] = {
-        {"", 0},
-        {"0", 0},
-        {"00000000", 0},
-        {"00010110", 22},
-        {"11111111", 255},
-        {"00000101", 5},
-        {"101", 5},
-        {std::string(50, '1'), 1125899906842623.0}, // 2^50 - 1, exact in a 64-bit float
-        {"12", 4},                                  // a digit other than 0 or 1 counts at face value
-        {"9", 9},
-        {"29", 13},
+        {"", 0},           {"0", 0},
+        {"00000000", 0},   {"00010110", 22},
+        {"11111111", 255}, {"00000101", 5},
+        {"101", 5},        {std::string(50, '1'), 1125899906842623.0}, // 2^50 - 1, exact in a 64-bit float
+        {"12", 4},                                                     // a digit other than 0 or 1 counts at face value
+        {"9", 9},          {"29", 13},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.digits);
@@ -128,8 +123,8 @@ TEST(Ikidenon, UndoesOndanikiOverEveryKindOfColour)
 
 TEST(Ikidenon, EightCharactersThatAreNotAllBinaryStillReadDigitByDigit)
 {
-    const IkidenonCase cases[] = {{"00000002", 2}, {"00000012", 4}, {"10000000", 128}, {"01111111", 127},
-                                  {"90000000", 9 * 128}, {"1111111/", -1}, {"0000000a", -1}, {"0000000:", -1}};
+    const IkidenonCase cases[] = {{"00000002", 2},       {"00000012", 4},  {"10000000", 128}, {"01111111", 127},
+                                  {"90000000", 9 * 128}, {"1111111/", -1}, {"0000000a", -1},  {"0000000:", -1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.digits);
         for (const auto value : {ikidenon(c.digits), ikidenonFast(c.digits)}) {
@@ -151,13 +146,13 @@ TEST(ColourParts, TheLastEightDigitsAreRedTheEightBeforeGreenTheRestBlue)
 {
     const std::string sixteen = "1010101111001101"; // 0xABCD
     const CutCase cases[] = {
-        {"0", "0", "0", "0"},                                     // L = 1: no green, no blue
-        {"101", "101", "0", "0"},                                 // a short red part, as it stands
-        {"11111111", "11111111", "0", "0"},                       // L = 8
-        {oneThenZeros(8), "00000000", "1", "0"},                  // L = 9: green is the first digit
-        {sixteen, "11001101", "10101011", "0"},                   // L = 16
-        {oneThenZeros(16), "00000000", "00000000", "1"},          // L = 17: blue is the first digit
-        {"11" + sixteen, "11001101", "10101011", "11"},           // L = 18
+        {"0", "0", "0", "0"},                                      // L = 1: no green, no blue
+        {"101", "101", "0", "0"},                                  // a short red part, as it stands
+        {"11111111", "11111111", "0", "0"},                        // L = 8
+        {oneThenZeros(8), "00000000", "1", "0"},                   // L = 9: green is the first digit
+        {sixteen, "11001101", "10101011", "0"},                    // L = 16
+        {oneThenZeros(16), "00000000", "00000000", "1"},           // L = 17: blue is the first digit
+        {"11" + sixteen, "11001101", "10101011", "11"},            // L = 18
         {std::string(24, '1'), "11111111", "11111111", "11111111"} // L = 24
     };
     for (const auto &c : cases) {
@@ -178,12 +173,12 @@ struct EightDigitsCase
 TEST(ColourParts, EachPartIsMadeEightDigitsLong)
 {
     const EightDigitsCase cases[] = {
-        {"0", "00000000"},          // the number 0 of a missing part
+        {"0", "00000000"}, // the number 0 of a missing part
         {"", "00000000"},
         {"1", "00000001"},
         {"101", "00000101"},
-        {"00000101", "00000101"},   // its leading zeros go and come back
-        {"10000000", "10000000"},   // eight digits beginning with 1: unchanged
+        {"00000101", "00000101"}, // its leading zeros go and come back
+        {"10000000", "10000000"}, // eight digits beginning with 1: unchanged
         {"11111111", "11111111"},
         {"000000000101", "00000101"},
         {"0000000000", "00000000"}, // only zeros: a single "0" is kept, then padded
@@ -208,14 +203,14 @@ struct SplitCase
 TEST(SplitColour, CutsTheDigitStringIntoEightDigitParts)
 {
     const SplitCase cases[] = {
-        {0, "00000000", "00000000", "00000000", 0, 0, 0},             // black: one digit
-        {255, "11111111", "00000000", "00000000", 255, 0, 0},         // pure red: eight digits
-        {256, "00000000", "00000001", "00000000", 0, 1, 0},           // nine digits
-        {65280, "00000000", "11111111", "00000000", 0, 255, 0},       // pure green: sixteen digits
-        {65536, "00000000", "00000000", "00000001", 0, 0, 1},         // seventeen digits
-        {16711680, "00000000", "00000000", "11111111", 0, 0, 255},    // pure blue
+        {0, "00000000", "00000000", "00000000", 0, 0, 0},              // black: one digit
+        {255, "11111111", "00000000", "00000000", 255, 0, 0},          // pure red: eight digits
+        {256, "00000000", "00000001", "00000000", 0, 1, 0},            // nine digits
+        {65280, "00000000", "11111111", "00000000", 0, 255, 0},        // pure green: sixteen digits
+        {65536, "00000000", "00000000", "00000001", 0, 0, 1},          // seventeen digits
+        {16711680, "00000000", "00000000", "11111111", 0, 0, 255},     // pure blue
         {16777215, "11111111", "11111111", "11111111", 255, 255, 255}, // white
-        {5, "00000101", "00000000", "00000000", 5, 0, 0},             // a short red part is padded
+        {5, "00000101", "00000000", "00000000", 5, 0, 0},              // a short red part is padded
         {0x00123456, "01010110", "00110100", "00010010", 0x56, 0x34, 0x12},
         {0x00010203, "00000011", "00000010", "00000001", 3, 2, 1},
     };
@@ -247,8 +242,7 @@ TEST(SplitColour, AgreesWithTheBytesOfEveryColourOfASweep)
 TEST(SplitColour, RefusesWhatIsNotAPixel)
 {
     FastColourSplit tabled;
-    for (const std::int32_t colour : {-1, 16777216, std::numeric_limits<std::int32_t>::min(),
-                                      std::numeric_limits<std::int32_t>::max()}) {
+    for (const std::int32_t colour : {-1, 16777216, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()}) {
         SCOPED_TRACE(colour);
         EXPECT_FALSE(splitColour(colour).has_value());
         EXPECT_FALSE(splitColourFast(colour, tabled));
@@ -310,11 +304,10 @@ TEST(SplitColour, TheRuleAndTheTablesGiveWhatHalvingAndCuttingGive)
         const auto split = splitColour(colour);
         ASSERT_TRUE(split.has_value());
         ASSERT_TRUE(splitColourFast(colour, tabled));
-        const auto both = {std::tuple(std::string_view(split->digits), std::string_view(split->red),
-                                      std::string_view(split->green), std::string_view(split->blue),
-                                      split->redValue, split->greenValue, split->blueValue),
-                           std::tuple(tabled.digits.view(), tabled.red.view(), tabled.green.view(), tabled.blue.view(),
-                                      tabled.redValue, tabled.greenValue, tabled.blueValue)};
+        const auto both = {std::tuple(std::string_view(split->digits), std::string_view(split->red), std::string_view(split->green),
+                                      std::string_view(split->blue), split->redValue, split->greenValue, split->blueValue),
+                           std::tuple(tabled.digits.view(), tabled.red.view(), tabled.green.view(), tabled.blue.view(), tabled.redValue,
+                                      tabled.greenValue, tabled.blueValue)};
         for (const auto &[d, r, g, b, rv, gv, bv] : both) {
             ASSERT_EQ(d, digits);
             ASSERT_EQ(r, red);
@@ -335,8 +328,8 @@ TEST(SplitColour, TheRuleAndTheTablesGiveWhatHalvingAndCuttingGive)
 
 TEST(TabledDigits, OndanikiGivesTheRulesDigitStringForEveryLengthAndBeyondTheRange)
 {
-    std::vector<std::int64_t> numbers = {-1, -2, std::numeric_limits<std::int64_t>::min(),
-                                         std::numeric_limits<std::int64_t>::max(), 2147483648LL, 4294967296LL};
+    std::vector<std::int64_t> numbers = {
+        -1, -2, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), 2147483648LL, 4294967296LL};
     for (int length = 0; length <= 31; ++length)
         for (const std::int64_t n : {(std::int64_t(1) << length) - 1, std::int64_t(1) << length, (std::int64_t(1) << length) + 1})
             numbers.push_back(n);
@@ -362,8 +355,8 @@ TEST(TabledDigits, TheSplitOfEveryKindOfColourIsTheRules)
         ASSERT_TRUE(rule.has_value());
         ASSERT_TRUE(splitColourFast(colour, tabled));
         ASSERT_EQ(std::tuple(tabled.digits.view(), tabled.red.view(), tabled.green.view(), tabled.blue.view()),
-                  std::tuple(std::string_view(rule->digits), std::string_view(rule->red),
-                             std::string_view(rule->green), std::string_view(rule->blue)))
+                  std::tuple(std::string_view(rule->digits), std::string_view(rule->red), std::string_view(rule->green),
+                             std::string_view(rule->blue)))
             << colour;
         ASSERT_EQ(std::tuple(tabled.redValue, tabled.greenValue, tabled.blueValue),
                   std::tuple(rule->redValue, rule->greenValue, rule->blueValue))
@@ -425,10 +418,10 @@ TEST(TabledDigits, EveryColourSplitsIntoTheEightDigitsOfItsBytes)
         const std::size_t L = colour == 0 ? 1 : std::size_t(std::bit_width(std::uint32_t(colour)));
         const std::string_view digits(all + 24 - L, L);
         if (!splitColourFast(colour, tabled) || tabled.digits.view() != digits || tabled.red.view() != eight[r]
-            || tabled.green.view() != eight[g] || tabled.blue.view() != eight[b] || tabled.redValue != r
-            || tabled.greenValue != g || tabled.blueValue != b) {
-            ADD_FAILURE() << "colour " << colour << ": " << tabled.digits.view() << " " << tabled.blue.view() << " "
-                          << tabled.green.view() << " " << tabled.red.view();
+            || tabled.green.view() != eight[g] || tabled.blue.view() != eight[b] || tabled.redValue != r || tabled.greenValue != g
+            || tabled.blueValue != b) {
+            ADD_FAILURE() << "colour " << colour << ": " << tabled.digits.view() << " " << tabled.blue.view() << " " << tabled.green.view()
+                          << " " << tabled.red.view();
             ++wrong;
         }
     }

@@ -78,10 +78,10 @@ TEST(EffectLists, TheTestBuildsFilesNameItsTenthEffect)
         std::vector<const char *> words;
     } files[] = {
         {"goruntu-toplu.bash-completion", {"\\nerosion\\nsepia\\nPozitif", "\\nErozyon\\nSepya\\n1\\n", "\\n9\\n10' --"}},
-        {"io.github.goruntu_isleme.goruntu_isleme.metainfo.xml", {"one of ten effects", "edge lines, erosion and sepia.",
-                                                                   "on efektten birini", "kenar çizgileri, erozyon ve sepya."}},
-        {"man/en/goruntu-toplu.1", {"\\fINAME\\fR|\\fI1..10\\fR", "edge\\-lines, erosion, sepia,", "Erozyon, Sepya);",
-                                    "the original and the ten effects"}},
+        {"io.github.goruntu_isleme.goruntu_isleme.metainfo.xml",
+         {"one of ten effects", "edge lines, erosion and sepia.", "on efektten birini", "kenar çizgileri, erozyon ve sepya."}},
+        {"man/en/goruntu-toplu.1",
+         {"\\fINAME\\fR|\\fI1..10\\fR", "edge\\-lines, erosion, sepia,", "Erozyon, Sepya);", "the original and the ten effects"}},
         {"man/tr/goruntu-toplu.1", {"\\fIAD\\fR|\\fI1..10\\fR", "\"Kenar çizgileri\", Erozyon, Sepya (varsayılan", "on efekt karışık"}},
         {"man/en/goruntu-isleme.1", {"one of ten effects (positive,", "edge lines, erosion, sepia) pixel"}},
         {"man/tr/goruntu-isleme.1", {"on efektten birini (Pozitif,", "Kenar çizgileri, Erozyon, Sepya) piksel"}},

@@ -57,8 +57,7 @@ inline void expectSurface(const PictureSurface &surface, const std::function<Pac
     for (int x = 0; x < surface.ScaleWidth(); ++x)
         for (int y = 0; y < surface.ScaleHeight(); ++y)
             if (surface.Point(x, y) != expected(x, y)) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << surface.Point(x, y) << ", expected "
-                              << expected(x, y);
+                ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << surface.Point(x, y) << ", expected " << expected(x, y);
                 if (++mismatches == 10)
                     return;
             }

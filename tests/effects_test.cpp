@@ -36,10 +36,13 @@ RunSettings noAdjustments()
 
 TEST(MosaicSize, OnlyRoundedValuesOneToFourAreValid)
 {
-    const struct { const char *text; int size; } cases[] = {
-        {"5", 0}, {"4.5", 4}, {"3.5", 4}, {"2.5", 2}, {"0.5", 0}, {"1.5", 2}, {"abc", 0}, {"", 0},
-        {" 3", 3}, {"3a", 3}, {"40000", 0}, {"65538", 0}, {"-65535", 0}, {"1e999", 0}, {"-1", 0},
-        {"1", 1}, {"4", 4}, {"4.49", 4}, {"0.51", 1},
+    const struct
+    {
+        const char *text;
+        int size;
+    } cases[] = {
+        {"5", 0},     {"4.5", 4},   {"3.5", 4},    {"2.5", 2},   {"0.5", 0}, {"1.5", 2}, {"abc", 0}, {"", 0},     {" 3", 3},   {"3a", 3},
+        {"40000", 0}, {"65538", 0}, {"-65535", 0}, {"1e999", 0}, {"-1", 0},  {"1", 1},   {"4", 4},   {"4.49", 4}, {"0.51", 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
@@ -68,8 +71,8 @@ TEST_F(Run, AMosaicSizeOutsideOneToFourIsAnsweredAndTheRunGoesOnWithTwo)
     inputs.mosaicText = "5";
     inputs.effect = Effect::FrostedGlass; // "Buzlu cam" shows which size the run used
     run(inputs);
-    EXPECT_EQ(windows.calls, (std::vector<std::string>{"message Mozaik büyüklüğü 1...4 arasında olabilir. / Dikkat!",
-                                                        "Text1=2", "refresh Form1"}));
+    EXPECT_EQ(windows.calls,
+              (std::vector<std::string>{"message Mozaik büyüklüğü 1...4 arasında olabilir. / Dikkat!", "Text1=2", "refresh Form1"}));
     EXPECT_FALSE(drawnBeforeMessage);
     EXPECT_EQ(picture2.Point(3, 3), adjustedColour(noAdjustments(), workspace, 3, 3)); // dot at a + 1 = 3
     EXPECT_EQ(picture2.Point(4, 4), adjustedColour(noAdjustments(), workspace, 5, 5)); // the next one, at 5
@@ -141,16 +144,13 @@ TEST_F(Run, EachOptionRunsItsOwnStep)
 
 TEST(AdjustedChannel, AddsBrightnessAndTheChannelsFilterThenCapsAndFloors)
 {
-    const struct { int brightness, red, green, blue, c, v, expected; } cases[] = {
-        {100, 0, 0, 0, kRed, 200, 255},
-        {-255, -255, 0, 0, kRed, 255, 0},
-        {30, 0, -50, 0, kGreen, 10, 0},
-        {0, 0, 0, 0, kBlue, 77, 77},
-        {0, 255, 0, 0, kRed, 3, 255},
-        {0, 255, 0, 0, kGreen, 3, 3},  // a filter acts on its own channel only
-        {0, 0, 0, -10, kBlue, 15, 5},
-        {255, 255, 255, 255, kBlue, 255, 255},
-        {-255, 0, 0, 255, kBlue, 0, 0},
+    const struct
+    {
+        int brightness, red, green, blue, c, v, expected;
+    } cases[] = {
+        {100, 0, 0, 0, kRed, 200, 255}, {-255, -255, 0, 0, kRed, 255, 0},      {30, 0, -50, 0, kGreen, 10, 0}, {0, 0, 0, 0, kBlue, 77, 77},
+        {0, 255, 0, 0, kRed, 3, 255},   {0, 255, 0, 0, kGreen, 3, 3}, // a filter acts on its own channel only
+        {0, 0, 0, -10, kBlue, 15, 5},   {255, 255, 255, 255, kBlue, 255, 255}, {-255, 0, 0, 255, kBlue, 0, 0},
     };
     for (const auto &c : cases) {
         RunSettings settings;
@@ -176,8 +176,12 @@ TEST_F(PointEffects, ThreeByTwoPictureDrawsExactlyTheDocumentedPixels)
 {
     // Extent (2, 1): the loops visit (1, 1) and (2, 1) only.
     fillWorkspace(workspace, 3, 2, [](int x, int) { return x == 1 ? 0x00000011 : 0x00000022; });
-    const struct { const char *name; void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
-                   std::map<std::pair<int, int>, PackedColour> drawn; } cases[] = {
+    const struct
+    {
+        const char *name;
+        void (*step)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+        std::map<std::pair<int, int>, PackedColour> drawn;
+    } cases[] = {
         {"positive", positiveStep, {{{1, 1}, 0x11}, {{2, 1}, 0x22}}},
         {"upside down", upsideDownStep, {{{1, 0}, 0x11}, {{2, 0}, 0x22}}},
         {"mirror", mirrorStep, {{{1, 1}, 0x11}, {{0, 1}, 0x22}}},
@@ -198,14 +202,10 @@ TEST_F(PointEffects, FlipsCoverThePictureButOneRowOrColumn)
     fillWorkspace(workspace, 6, 5, variedColour);
     PictureSurface upsideDown = processedPhotoFor(6, 5);
     upsideDownStep(settings, workspace, upsideDown);
-    expectSurface(upsideDown, [](int x, int y) {
-        return x >= 1 && x <= 5 && y <= 3 ? variedColour(x, 4 - y) : kBack;
-    });
+    expectSurface(upsideDown, [](int x, int y) { return x >= 1 && x <= 5 && y <= 3 ? variedColour(x, 4 - y) : kBack; });
     PictureSurface mirror = processedPhotoFor(6, 5);
     mirrorStep(settings, workspace, mirror);
-    expectSurface(mirror, [](int x, int y) {
-        return x <= 4 && y >= 1 && y <= 4 ? variedColour(5 - x, y) : kBack;
-    });
+    expectSurface(mirror, [](int x, int y) { return x <= 4 && y >= 1 && y <= 4 ? variedColour(5 - x, y) : kBack; });
 }
 
 TEST_F(PointEffects, NegativeComplementsTheStoredColourWhateverTheSliders)
@@ -240,9 +240,7 @@ TEST_F(PointEffects, SlidersAtTheirEndsTurnEveryPixelWhiteOrBlack)
     settings.redFilter = 255;
     PictureSurface picture2 = processedPhotoFor(8, 6);
     positiveStep(settings, workspace, picture2);
-    expectSurface(picture2, [](int x, int y) {
-        return x >= 1 && x <= 7 && y >= 1 && y <= 5 ? (variedColour(x, y) | 0xFF) : kBack;
-    });
+    expectSurface(picture2, [](int x, int y) { return x >= 1 && x <= 7 && y >= 1 && y <= 5 ? (variedColour(x, y) | 0xFF) : kBack; });
 }
 
 TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
@@ -251,16 +249,18 @@ TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
     for (const core::Size size : {core::Size(2, 2), core::Size(2, 9), core::Size(9, 2), core::Size(40, 30), core::Size(501, 501)}) {
         ImageWorkspace leftovers;
         fillWithLeftovers(leftovers, size.width(), size.height());
-        const struct { Effect effect; void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget); } rules[] = {
-            {Effect::Positive, positiveRule}, {Effect::UpsideDown, upsideDownRule}, {Effect::Mirror, mirrorRule}};
+        const struct
+        {
+            Effect effect;
+            void (*rule)(const RunSettings &, const ImageWorkspace &, DrawTarget);
+        } rules[] = {{Effect::Positive, positiveRule}, {Effect::UpsideDown, upsideDownRule}, {Effect::Mirror, mirrorRule}};
         for (const auto &r : rules) {
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(r.effect).fileWord);
             PictureSurface picture2 = processedPhotoFor(size.width(), size.height());
             r.rule(settings, leftovers, picture2);
             expectSurface(picture2, [&](int x, int y) {
                 const core::Point source = pointEffectSource(r.effect, leftovers, core::Point(x, y));
-                return leftovers.captured(source.x(), source.y()) ? adjustedColour(settings, leftovers, source.x(), source.y())
-                                                                  : kBack;
+                return leftovers.captured(source.x(), source.y()) ? adjustedColour(settings, leftovers, source.x(), source.y()) : kBack;
             });
         }
     }
@@ -270,7 +270,13 @@ TEST_F(PointEffects, TheSourceOfADrawnPixelIsThePixelTheRuleDrewThere)
 
 TEST(ColourRange, KeepsPixelsWithAChannelWithinTheBoundsAndWhitensTheRest)
 {
-    const struct { const char *name; double lower, upper; int brightness; PackedColour stored, drawn; } cases[] = {
+    const struct
+    {
+        const char *name;
+        double lower, upper;
+        int brightness;
+        PackedColour stored, drawn;
+    } cases[] = {
         {"red in range", 64, 128, 0, packColour(100, 200, 30), packColour(100, 200, 30)},
         {"none in range", 64, 128, 0, packColour(200, 200, 200), kWhite},
         {"lower bound included", 64, 128, 0, packColour(64, 0, 0), packColour(64, 0, 0)},
@@ -315,7 +321,14 @@ TEST(ColourRange, BoundTextsAreReadAsLeadingNumbers)
 
 TEST(ColourRange, SaysWhichAdjustedChannelsLieInTheRange)
 {
-    const struct { const char *name; double lower, upper; AdjustedChannels adjusted; bool red, green, blue; PackedColour colour; } cases[] = {
+    const struct
+    {
+        const char *name;
+        double lower, upper;
+        AdjustedChannels adjusted;
+        bool red, green, blue;
+        PackedColour colour;
+    } cases[] = {
         {"red alone", 64, 128, {100, 200, 30}, true, false, false, packColour(100, 200, 30)},
         {"green and blue on the bounds", 64, 128, {0, 64, 128}, false, true, true, packColour(0, 64, 128)},
         {"none", 64, 128, {63, 129, 255}, false, false, false, kWhite},
@@ -341,7 +354,13 @@ TEST(ColourRange, SaysWhichAdjustedChannelsLieInTheRange)
 
 TEST(BlackWhite, DrawsThePictureAndFourGreyRenderingsInStep)
 {
-    const struct { const char *name; PackedColour stored; int brightness, redFilter; int mean, r, g, b; } cases[] = {
+    const struct
+    {
+        const char *name;
+        PackedColour stored;
+        int brightness, redFilter;
+        int mean, r, g, b;
+    } cases[] = {
         {"pure red", packColour(255, 0, 0), 0, 0, 85, 255, 0, 0},
         {"10 20 31", packColour(10, 20, 31), 0, 0, 20, 10, 20, 31},
         {"10 20 32", packColour(10, 20, 32), 0, 0, 21, 10, 20, 32},
@@ -360,8 +379,8 @@ TEST(BlackWhite, DrawsThePictureAndFourGreyRenderingsInStep)
         settings.redFilter = c.redFilter;
         RecordingRunWindows windows;
         blackWhiteStep(settings, workspace, drawTargets(windows.showBlackWhiteWindow()));
-        const PackedColour expected[] = {c.stored, packColour(c.mean, c.mean, c.mean), packColour(c.r, c.r, c.r),
-                                         packColour(c.g, c.g, c.g), packColour(c.b, c.b, c.b)};
+        const PackedColour expected[] = {c.stored, packColour(c.mean, c.mean, c.mean), packColour(c.r, c.r, c.r), packColour(c.g, c.g, c.g),
+                                         packColour(c.b, c.b, c.b)};
         for (int box = 0; box < 5; ++box) {
             SCOPED_TRACE(box + 1);
             expectSurface(*windows.boxes[box], [&](int x, int y) {
@@ -399,15 +418,19 @@ std::set<std::pair<int, int>> dotCover(const std::vector<int> &columns, const st
 
 TEST(FrostedGlass, DotsStandAtEveryMosaicSizeThPixel)
 {
-    const struct { int a, width; std::vector<int> centres; } cases[] = {
-        {1, 8, {2, 3, 4, 5, 6}},  // extent 7: up to 7 - 1
-        {2, 11, {3, 5, 7}},       // extent 10: 9 lies beyond the bound 8
-        {3, 14, {4, 7, 10}},      // extent 13: up to 10
-        {4, 18, {5, 9, 13}},      // extent 17: up to 13; a line stays undrawn between dots
-        {4, 9, {}},               // extent 8 < 2a + 1: no dots
-        {2, 5, {}},               // extent 4 < 5
-        {1, 3, {}},               // extent 2 < 3
-        {1, 4, {2}},              // extent 3 = 2a + 1: one dot
+    const struct
+    {
+        int a, width;
+        std::vector<int> centres;
+    } cases[] = {
+        {1, 8, {2, 3, 4, 5, 6}}, // extent 7: up to 7 - 1
+        {2, 11, {3, 5, 7}},      // extent 10: 9 lies beyond the bound 8
+        {3, 14, {4, 7, 10}},     // extent 13: up to 10
+        {4, 18, {5, 9, 13}},     // extent 17: up to 13; a line stays undrawn between dots
+        {4, 9, {}},              // extent 8 < 2a + 1: no dots
+        {2, 5, {}},              // extent 4 < 5
+        {1, 3, {}},              // extent 2 < 3
+        {1, 4, {2}},             // extent 3 = 2a + 1: one dot
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "a=" << c.a << " width=" << c.width);
@@ -455,9 +478,20 @@ TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
     // A colour of its own at every position, so that a pixel shows which
     // centre's dot it was left with.
     const auto ownColour = [](int x, int y) { return packColour(x % 256, y % 256, x / 256 + 2 * (y / 256)); };
-    const struct { const char *name; int width, height; float genislik, yukseklik; } pictures[] = {
-        {"1x1", 1, 1, 0, 0},         {"one column", 2, 30, 1, 29}, {"3x3", 3, 3, 2, 2},      {"8x8", 8, 8, 7, 7},
-        {"9x4", 9, 4, 8, 3},         {"12x10", 12, 10, 11, 10},    {"40x30", 40, 30, 39, 29}, {"501x501", 501, 501, 500, 500},
+    const struct
+    {
+        const char *name;
+        int width, height;
+        float genislik, yukseklik;
+    } pictures[] = {
+        {"1x1", 1, 1, 0, 0},
+        {"one column", 2, 30, 1, 29},
+        {"3x3", 3, 3, 2, 2},
+        {"8x8", 8, 8, 7, 7},
+        {"9x4", 9, 4, 8, 3},
+        {"12x10", 12, 10, 11, 10},
+        {"40x30", 40, 30, 39, 29},
+        {"501x501", 501, 501, 500, 500},
         {"a fractional extent", 30, 30, 27.5f, 28.5f},
     };
     for (const auto &p : pictures) {
@@ -491,7 +525,11 @@ TEST(FrostedGlass, TheLastDotOverEveryPixelIsTheOneTheRunLeftThere)
 
 TEST(EdgeLines, AFlatPictureIsLightInsideAndDarkOnlyAtBrightBorders)
 {
-    const struct { int v; bool sideBlack, cornerBlack; } cases[] = {
+    const struct
+    {
+        int v;
+        bool sideBlack, cornerBlack;
+    } cases[] = {
         {100, false, false}, {111, false, false}, {112, false, true}, {167, false, true}, {168, true, true}, {255, true, true},
     };
     for (const auto &c : cases) {
@@ -519,9 +557,7 @@ TEST(EdgeLines, ALoneBrightPixelAndTheBrightSideOfABoundaryTurnBlack)
     fillWorkspace(workspace, 9, 9, [](int x, int y) { return x == 4 && y == 4 ? kWhite : 0; });
     PictureSurface picture2 = processedPhotoFor(9, 9);
     edgeLinesStep(workspace, picture2);
-    expectSurface(picture2, [](int x, int y) {
-        return x < 1 || x > 8 || y < 1 || y > 8 ? kBack : x == 4 && y == 4 ? 0 : kLight;
-    });
+    expectSurface(picture2, [](int x, int y) { return x < 1 || x > 8 || y < 1 || y > 8 ? kBack : x == 4 && y == 4 ? 0 : kLight; });
 
     // Dark left half, bright right half from column 5.
     ImageWorkspace halves;
@@ -539,9 +575,15 @@ TEST(EdgeLines, ALoneBrightPixelAndTheBrightSideOfABoundaryTurnBlack)
 TEST(EdgeLines, TheThresholdLiesBetween223And224)
 {
     // A pixel with only zero neighbours responds with its own channel values.
-    const struct { PackedColour colour; PackedColour drawn; } cases[] = {
-        {packColour(223, 0, 0), kLight}, {packColour(224, 0, 0), 0},
-        {packColour(100, 100, 23), kLight}, {packColour(100, 100, 24), 0},
+    const struct
+    {
+        PackedColour colour;
+        PackedColour drawn;
+    } cases[] = {
+        {packColour(223, 0, 0), kLight},
+        {packColour(224, 0, 0), 0},
+        {packColour(100, 100, 23), kLight},
+        {packColour(100, 100, 24), 0},
     };
     for (const auto &c : cases) {
         ImageWorkspace workspace;
@@ -602,7 +644,10 @@ protected:
 
 TEST_F(Erosion, ThePassIsInPlaceAndRoundsTiesToEven)
 {
-    struct Case { int value, first, second; };
+    struct Case
+    {
+        int value, first, second;
+    };
     for (const Case &c : {Case{14, 4, 1}, Case{10, 2, 0}}) {
         const int value = c.value, first = c.first, second = c.second;
         SCOPED_TRACE(value);
@@ -808,7 +853,8 @@ TEST(FastPaths, EveryEffectsStepDrawsWhatItsRuleDraws)
 
 TEST(FastPaths, OneGuardSaysWhatTheFastPathsMayTake)
 {
-    const struct {
+    const struct
+    {
         const char *name;
         float genislik, yukseklik;
         int boxWidth, boxHeight, drawWidth;
@@ -886,9 +932,7 @@ TEST(FastPaths, EachFastPathDeclinesABoxItCannotDrawStraight)
     ImageWorkspace workspace;
     fillWithLeftovers(workspace, 40, 30);
     const RunSettings settings = shiftedSettings();
-    const auto plain = [](int width, int height) {
-        return PictureSurface(width, height, {false, false, PictureSurface::Border::None});
-    };
+    const auto plain = [](int width, int height) { return PictureSurface(width, height, {false, false, PictureSurface::Border::None}); };
     for (const PictureFastPath &effect : kPictureFastPaths) {
         SCOPED_TRACE(effect.name);
         // A dot of three pixels, a run being recorded, a box a column or a row short.
@@ -948,7 +992,11 @@ TEST(FastPaths, TheWholeNumberNinthIsTheRulesRoundingForEverySum)
 // window's texts and scroll bars give them, on every picture of the cases.
 TEST(FastPaths, TheColourRangeFastPathDrawsWhatTheRuleDrawsForAnyBoundsAndSliders)
 {
-    const struct { const char *name; double lower, upper; } bounds[] = {
+    const struct
+    {
+        const char *name;
+        double lower, upper;
+    } bounds[] = {
         {"64 to 128, as the window starts", 64, 128},
         {"a fractional upper bound", 64, 180.5},
         {"a fractional lower bound", 63.5, 200},
@@ -961,7 +1009,11 @@ TEST(FastPaths, TheColourRangeFastPathDrawsWhatTheRuleDrawsForAnyBoundsAndSlider
         {"infinite", -HUGE_VAL, HUGE_VAL},
         {"not a number", NAN, 128},
     };
-    const struct { const char *name; int brightness, red, green, blue; } sliders[] = {
+    const struct
+    {
+        const char *name;
+        int brightness, red, green, blue;
+    } sliders[] = {
         {"sliders at rest", 0, 0, 0, 0},
         {"sliders moved", -20, -30, 90, 250},
         {"all dark", -255, 0, 0, -255},
@@ -1093,9 +1145,13 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfAnySize)
 {
     const RunSettings settings = shiftedSettings();
     // The window's own boxes, and boxes larger than the picture and smaller in one direction or both.
-    const struct { int width, height; PictureSurface::Border border; } boxSizes[] = {
-        {233, 161, PictureSurface::Border::FixedSingle}, {70, 50, PictureSurface::Border::None},
-        {30, 50, PictureSurface::Border::None}, {70, 20, PictureSurface::Border::None}, {10, 10, PictureSurface::Border::None},
+    const struct
+    {
+        int width, height;
+        PictureSurface::Border border;
+    } boxSizes[] = {
+        {233, 161, PictureSurface::Border::FixedSingle}, {70, 50, PictureSurface::Border::None}, {30, 50, PictureSurface::Border::None},
+        {70, 20, PictureSurface::Border::None},          {10, 10, PictureSurface::Border::None},
     };
     for (const FastPathCase &c : kFastPathCases) {
         ImageWorkspace workspace;
@@ -1150,8 +1206,7 @@ TEST(FastPaths, TheBlackAndWhiteFastPathDrawsWhatTheRuleDrawsIntoBoxesOfDifferen
             EXPECT_TRUE(fast.boxes[std::size_t(k)]->Image() == rule.boxes[std::size_t(k)]->Image());
         }
         // Drawn where a box reaches past row and column 0: not all background.
-        const PictureSurface untouched(outer[4].width(), outer[4].height(),
-                                       {false, false, PictureSurface::Border::None}, kBack);
+        const PictureSurface untouched(outer[4].width(), outer[4].height(), {false, false, PictureSurface::Border::None}, kBack);
         EXPECT_EQ(fast.boxes[4]->Image() == untouched.Image(), outer[4].width() < 2 || outer[4].height() < 2);
     }
 }

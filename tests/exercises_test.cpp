@@ -73,7 +73,10 @@ protected:
             EXPECT_EQ(fields.size(), 7) << rows[n].constData();
             if (fields.size() != 7)
                 continue;
-            lines.push_back({fields[0], fields[1].toInt(), fields[2].toInt(), fields[3].split(u' ', Qt::SkipEmptyParts),
+            lines.push_back({fields[0],
+                             fields[1].toInt(),
+                             fields[2].toInt(),
+                             fields[3].split(u' ', Qt::SkipEmptyParts),
                              {fields[4].toInt(), fields[5].toInt(), fields[6].toInt()}});
         }
         return lines;
@@ -84,9 +87,9 @@ protected:
     PackedColour renderedAt(const QString &effect, const QStringList &settings, int x, int y)
     {
         QTemporaryDir out;
-        const BatchRun run = runBatch(QStringList{picture, QStringLiteral("-e"), effect} + settings
-                                 + QStringList{QStringLiteral("-q"), QStringLiteral("--bicim"), QStringLiteral("png"),
-                                               QStringLiteral("-o"), out.path()});
+        const BatchRun run = runBatch(
+            QStringList{picture, QStringLiteral("-e"), effect} + settings
+            + QStringList{QStringLiteral("-q"), QStringLiteral("--bicim"), QStringLiteral("png"), QStringLiteral("-o"), out.path()});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
         QImage image(QDir(out.path()).filePath(QStringLiteral("ders resmi.png")));
         if (image.isNull())
@@ -105,7 +108,7 @@ TEST_F(ExerciseSheets, TheSameSeedWritesTheSameBytesAndAnotherSeedOtherQuestions
 {
     const auto write = [&](const QString &folder, const QString &seed) {
         const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("8"), QStringLiteral("--tohum"), seed,
-                                  QStringLiteral("--sayfa"), path(folder)});
+                                       QStringLiteral("--sayfa"), path(folder)});
         EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
     };
     write(QStringLiteral("a"), QStringLiteral("4711"));
@@ -141,7 +144,7 @@ TEST_F(ExerciseSheets, EveryAnswerInTheKeyIsThePixelTheRendererDraws)
     for (const char *seed : {"1", "20", "300"}) {
         const QString folder = path(QStringLiteral("s") + QLatin1String(seed));
         const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("9"), QStringLiteral("--tohum"),
-                                  QLatin1String(seed), QStringLiteral("--sayfa"), folder});
+                                       QLatin1String(seed), QStringLiteral("--sayfa"), folder});
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
         for (const KeyLine &line : keyLines(contents(QDir(folder).filePath(QStringLiteral("ders resmi-cevaplar.csv"))))) {
             SCOPED_TRACE(testing::Message() << line.effect.toStdString() << " " << line.settings.join(u' ').toStdString() << " at ("
@@ -165,10 +168,10 @@ TEST_F(ExerciseSheets, EveryAnswerInTheKeyIsThePixelTheRendererDraws)
 
 TEST_F(ExerciseSheets, EffectsAndSettingsGivenAreTheOnlyOnesAsked)
 {
-    const BatchRun run = runBatch({picture, QStringLiteral("--exercises"), QStringLiteral("6"), QStringLiteral("--seed"), QStringLiteral("5"),
-                              QStringLiteral("-e"), QStringLiteral("erosion"), QStringLiteral("-e"), QStringLiteral("8"),
-                              QStringLiteral("--erosion"), QStringLiteral("2"), QStringLiteral("--brightness"), QStringLiteral("10"),
-                              QStringLiteral("--sheet"), path("e")});
+    const BatchRun run = runBatch({picture, QStringLiteral("--exercises"), QStringLiteral("6"), QStringLiteral("--seed"),
+                                   QStringLiteral("5"), QStringLiteral("-e"), QStringLiteral("erosion"), QStringLiteral("-e"),
+                                   QStringLiteral("8"), QStringLiteral("--erosion"), QStringLiteral("2"), QStringLiteral("--brightness"),
+                                   QStringLiteral("10"), QStringLiteral("--sheet"), path("e")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const auto lines = keyLines(contents(QDir(path("e")).filePath(QStringLiteral("ders resmi-cevaplar.csv"))));
     ASSERT_EQ(lines.size(), 6u);
@@ -186,8 +189,9 @@ TEST_F(ExerciseSheets, EffectsAndSettingsGivenAreTheOnlyOnesAsked)
 
 TEST_F(ExerciseSheets, AClassSetIsNumberedEachSheetWithItsOwnQuestionsAndKey)
 {
-    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("4"), QStringLiteral("--ogrenci"), QStringLiteral("12"),
-                              QStringLiteral("--tohum"), QStringLiteral("9"), QStringLiteral("--sayfa"), path("sinif")});
+    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("4"), QStringLiteral("--ogrenci"),
+                                   QStringLiteral("12"), QStringLiteral("--tohum"), QStringLiteral("9"), QStringLiteral("--sayfa"),
+                                   path("sinif")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(QDir(path("sinif")).entryList(QDir::Files).size(), 36);
     std::set<QByteArray> keys;
@@ -206,8 +210,8 @@ TEST_F(ExerciseSheets, AClassSetIsNumberedEachSheetWithItsOwnQuestionsAndKey)
 TEST_F(ExerciseSheets, ThePagesAreValidHtmlWhateverThePictureIsCalled)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    for (const QString &name : {QStringLiteral("iki kelime"), QStringLiteral("foto#1"), QStringLiteral("yüzde%50"),
-                                QStringLiteral("soru?"), QStringLiteral("a&b"), QStringLiteral("<b>kalın")}) {
+    for (const QString &name : {QStringLiteral("iki kelime"), QStringLiteral("foto#1"), QStringLiteral("yüzde%50"), QStringLiteral("soru?"),
+                                QStringLiteral("a&b"), QStringLiteral("<b>kalın")}) {
         SCOPED_TRACE(name.toStdString());
         const QString file = path(name + QStringLiteral(".bmp"));
         ASSERT_EQ(savePicture(makePicture(20, 16, lessonPicture), file), QString());
@@ -270,8 +274,9 @@ TEST_F(ExerciseSheets, AWrongRequestIsAUsageError)
 // set has its own code.
 TEST_F(ExerciseSheets, TheSheetCarriesACodeTheKeyCarriesAndNoSeed)
 {
-    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("3"), QStringLiteral("--ogrenci"), QStringLiteral("3"),
-                                   QStringLiteral("--tohum"), QStringLiteral("77123"), QStringLiteral("--sayfa"), path("kod")});
+    const BatchRun run = runBatch({picture, QStringLiteral("--alistirma"), QStringLiteral("3"), QStringLiteral("--ogrenci"),
+                                   QStringLiteral("3"), QStringLiteral("--tohum"), QStringLiteral("77123"), QStringLiteral("--sayfa"),
+                                   path("kod")});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const QRegularExpression code(QStringLiteral("Sayfa kodu ([A-HJ-NP-Z2-9]{3}-[A-HJ-NP-Z2-9]{3})"));
     std::set<QString> codes;

@@ -59,11 +59,11 @@ TEST(TemporaryNames, OnlyTheProgramsOwnPatternIsATemporary)
     } cases[] = {
         {".goruntu-gecici-0123456789az.tmp", true},
         {".goruntu-gecici-abcdefghijkl.tmp", true},
-        {"s121-2.bmp.MEgBGa", false},                  // the name another saver gives
-        {".goruntu-gecici-ABCDEFGHIJKL.tmp", false},   // capitals
-        {".goruntu-gecici-0123456789a.tmp", false},    // one short
-        {".goruntu-gecici-0123456789abc.tmp", false},  // one long
-        {"goruntu-gecici-0123456789az.tmp", false},    // not hidden
+        {"s121-2.bmp.MEgBGa", false},                 // the name another saver gives
+        {".goruntu-gecici-ABCDEFGHIJKL.tmp", false},  // capitals
+        {".goruntu-gecici-0123456789a.tmp", false},   // one short
+        {".goruntu-gecici-0123456789abc.tmp", false}, // one long
+        {"goruntu-gecici-0123456789az.tmp", false},   // not hidden
         {".goruntu-gecici-0123456789az.tmp~", false},
         {".goruntu-gecici-0123456789a-.tmp", false},
         {".goruntu-gecici-0123456789az.bmp", false},

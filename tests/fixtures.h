@@ -49,7 +49,6 @@ inline PictureSurface makeOriginalPhoto(const QImage &picture = QImage())
     return surface;
 }
 
-
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,4 +71,3 @@ inline int runUnprivileged(const std::function<int()> &body)
         return 98;
     return WEXITSTATUS(status);
 }
-

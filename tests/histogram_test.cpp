@@ -162,8 +162,8 @@ TEST(Difference, EachChannelIsHowFarTheProcessedPhotoIsFromTheOriginal)
         QPoint at;
         QRgb expected;
     } cases[] = {
-        {{0, 0}, qRgb(0, 0, 0)},    {{1, 0}, qRgb(10, 55, 30)}, {{2, 1}, qRgb(245, 200, 10)},
-        {{1, 1}, qRgb(89, 101, 69)}, {{3, 0}, qRgb(0, 0, 0)},   {{0, 2}, qRgb(0, 0, 0)}, // no original there
+        {{0, 0}, qRgb(0, 0, 0)},     {{1, 0}, qRgb(10, 55, 30)}, {{2, 1}, qRgb(245, 200, 10)},
+        {{1, 1}, qRgb(89, 101, 69)}, {{3, 0}, qRgb(0, 0, 0)},    {{0, 2}, qRgb(0, 0, 0)}, // no original there
     };
     for (const auto &test : cases)
         EXPECT_EQ(difference.pixel(test.at), test.expected) << test.at.x() << ", " << test.at.y();

@@ -75,14 +75,17 @@ TEST_F(Import, SplitsEveryPixelIntoItsThreeBytesAndLeavesColumnAndRowZero)
 
 TEST_F(Import, PrimaryColoursLandInTheirPlanes)
 {
-    struct Case { PackedColour colour; int r, g, b; };
-    const Case cases[] = {
-        {0, 0, 0, 0}, {16777215, 255, 255, 255}, {255, 255, 0, 0},
-        {65280, 0, 255, 0}, {16711680, 0, 0, 255}, {256, 0, 1, 0}, {65536, 0, 0, 1},
+    struct Case
+    {
+        PackedColour colour;
+        int r, g, b;
     };
-    const PictureSurface picture1 = makeOriginalPhoto(makePicture(std::size(cases) + 1, 2, [&](int x, int) {
-        return x == 0 ? 0x00777777 : cases[x - 1].colour;
-    }));
+    const Case cases[] = {
+        {0, 0, 0, 0},   {16777215, 255, 255, 255}, {255, 255, 0, 0}, {65280, 0, 255, 0}, {16711680, 0, 0, 255},
+        {256, 0, 1, 0}, {65536, 0, 0, 1},
+    };
+    const PictureSurface picture1 = makeOriginalPhoto(
+        makePicture(std::size(cases) + 1, 2, [&](int x, int) { return x == 0 ? 0x00777777 : cases[x - 1].colour; }));
     run(picture1);
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         SCOPED_TRACE(cases[n].colour);
@@ -157,8 +160,8 @@ TEST_F(Import, ProgressRunsColumnByColumnWhileTheSplitRunsOnly)
 {
     const PictureSurface picture1 = makeOriginalPhoto(makePicture(4, 3, variedColour));
     run(picture1);
-    EXPECT_EQ(progress.calls, (std::vector<std::string>{"Refresh", "Visible=1", "Min=1", "Max=3", "Value=1",
-                                                         "Value=2", "Value=3", "Visible=0"}));
+    EXPECT_EQ(progress.calls,
+              (std::vector<std::string>{"Refresh", "Visible=1", "Min=1", "Max=3", "Value=1", "Value=2", "Value=3", "Visible=0"}));
 }
 
 TEST_F(Import, EndsWithTheWindowStepsInOrderAndABlankProcessedPhoto)
@@ -217,7 +220,12 @@ TEST_F(Import, ALinkOrAPipeNamedRgblerIsLeftAloneAndReported)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("başka bir dosyanın içeriği");
     }
-    struct Case { const char *name; std::function<bool()> make; const char *kind; };
+    struct Case
+    {
+        const char *name;
+        std::function<bool()> make;
+        const char *kind;
+    };
     const Case cases[] = {
         {"link to a file", [&] { return QFile::link(elsewhere, rgbler()); }, "sembolik bağlantı"},
         {"dangling link", [&] { return QFile::link(QDir(dir.path()).filePath("yok.txt"), rgbler()); }, "sembolik bağlantı"},

@@ -41,7 +41,7 @@ struct PictureCase
     int width, height;
 };
 const PictureCase kPictures[] = {
-    {"1 x 1", 1, 1}, {"2 x 3", 2, 3}, {"4 x 4", 4, 4}, {"6 x 7", 6, 7},
+    {"1 x 1", 1, 1},         {"2 x 3", 2, 3},         {"4 x 4", 4, 4},         {"6 x 7", 6, 7},
     {"strip 60 x 3", 60, 3}, {"strip 4 x 60", 4, 60}, {"501 x 501", 501, 501},
 };
 // The largest is tested on its own, one grid a test.
@@ -307,14 +307,15 @@ void expectEveryPixel(const LaboratorySettings &settings, const ImageWorkspace &
             const bool checkWorking = everyWorking || x % 7 == 0 || y % 7 == 0 || x > w - 3 || y > h - 3;
             const LaboratoryWorking working = checkWorking ? laboratoryWorking(settings, picture, {}, x, y) : LaboratoryWorking{};
             const bool wrong = fast.Point(x, y) != expected || byRule.Point(x, y) != expected
-                               || (checkWorking && (working.drawn != drawn || (drawn && working.colour != expected)
-                                                    || (drawn && std::get<labstep::Drawn>(working.steps.back().numbers).colour != expected)
-                                                    || (!drawn && !std::holds_alternative<labstep::NotDrawn>(working.steps.back().numbers))));
+                               || (checkWorking
+                                   && (working.drawn != drawn || (drawn && working.colour != expected)
+                                       || (drawn && std::get<labstep::Drawn>(working.steps.back().numbers).colour != expected)
+                                       || (!drawn && !std::holds_alternative<labstep::NotDrawn>(working.steps.back().numbers))));
             if (wrong) {
                 ++mismatches;
                 ADD_FAILURE() << "pixel (" << x << ", " << y << ") drawn " << drawn << ": expected " << expected << ", fast "
-                              << fast.Point(x, y) << ", rule " << byRule.Point(x, y) << ", working " << working.colour
-                              << " drawn " << working.drawn;
+                              << fast.Point(x, y) << ", rule " << byRule.Point(x, y) << ", working " << working.colour << " drawn "
+                              << working.drawn;
             }
         }
 }
@@ -391,7 +392,7 @@ TEST(Laboratory, AGridInDecimalsDrawsWhatItsWholeMultipleDraws)
     {
         const char *name;
         LaboratorySettings whole;
-        double tenth; // the decimal grid's weights are the whole one's times this
+        double tenth;    // the decimal grid's weights are the whole one's times this
         bool divisorToo; // and its divisor
     };
     std::vector<Case> cases;
@@ -452,8 +453,9 @@ TEST(Laboratory, AGridInDecimalsDrawsWhatItsWholeMultipleDraws)
     s.grid = grid({0.1, 0.2, 0.1, 0.2, 0.4, 0.2, 0.1, 0.2, 0.1});
     const LaboratoryPicture small = LaboratoryPicture::captured(workspace);
     const LaboratoryWorking working = laboratoryWorking(s, small, {}, 2, 2);
-    const auto division = std::find_if(working.steps.begin(), working.steps.end(),
-                                       [](const LaboratoryStep &step) { return std::holds_alternative<labstep::GridDivision>(step.numbers); });
+    const auto division = std::find_if(working.steps.begin(), working.steps.end(), [](const LaboratoryStep &step) {
+        return std::holds_alternative<labstep::GridDivision>(step.numbers);
+    });
     ASSERT_NE(division, working.steps.end());
     const auto &d = std::get<labstep::GridDivision>(division->numbers);
     EXPECT_EQ(d.numerator, 181.6);
@@ -461,7 +463,8 @@ TEST(Laboratory, AGridInDecimalsDrawsWhatItsWholeMultipleDraws)
     EXPECT_EQ(d.quotient, 113.5);
     EXPECT_EQ(d.rounded, 114);
     EXPECT_EQ(d.value, 114);
-    EXPECT_TRUE(wordsOf(*division).contains(QStringLiteral("181,6 / 1,6 (")) || wordsOf(*division).contains(QStringLiteral("181.6 / 1.6 (")))
+    EXPECT_TRUE(wordsOf(*division).contains(QStringLiteral("181,6 / 1,6 ("))
+                || wordsOf(*division).contains(QStringLiteral("181.6 / 1.6 (")))
         << wordsOf(*division).toStdString();
     PictureSurface box = boxShowingBefore(4, 4);
     laboratoryStep(s, small, DrawTarget(box));
@@ -472,9 +475,7 @@ TEST(Laboratory, MedianOfEveryPictureIsTheMiddleOfTheSortedCells)
 {
     // Flat patches test the count's walk over equal values; the varied
     // colours its walk over wide jumps.
-    const auto patchy = [](int x, int y) {
-        return (x / 4 + y / 3) % 2 ? packColour(10, 250, 128) : variedColour(x, y);
-    };
+    const auto patchy = [](int x, int y) { return (x / 4 + y / 3) % 2 ? packColour(10, 250, 128) : variedColour(x, y); };
     for (const PictureCase &p : kPictures)
         for (int size : {3, 5}) {
             SCOPED_TRACE(std::string(p.name) + ", median " + std::to_string(size));
@@ -696,13 +697,13 @@ TEST(Laboratory, APreparedDrawHoldsEveryWeightAndTheDivisorInMillionths)
         SCOPED_TRACE(c.name);
         const PreparedLaboratory prepared(c.settings);
         EXPECT_EQ(&prepared.settings, &c.settings);
-        EXPECT_EQ(prepared.divisor, c.settings.divisor ? millionthsTyped(*c.settings.divisor)
-                                                       : c.settings.grid.sumInMillionths() == 0 ? 1000000
-                                                                                                : c.settings.grid.sumInMillionths());
+        EXPECT_EQ(prepared.divisor, c.settings.divisor                       ? millionthsTyped(*c.settings.divisor)
+                                    : c.settings.grid.sumInMillionths() == 0 ? 1000000
+                                                                             : c.settings.grid.sumInMillionths());
         ASSERT_EQ(prepared.secondGrid.has_value(), c.settings.secondGrid.has_value());
         for (const auto &[typed, inMillionths] :
-             {std::pair{&c.settings.grid, &prepared.grid},
-              std::pair{c.settings.secondGrid ? &*c.settings.secondGrid : nullptr, prepared.secondGrid ? &*prepared.secondGrid : nullptr}}) {
+             {std::pair{&c.settings.grid, &prepared.grid}, std::pair{c.settings.secondGrid ? &*c.settings.secondGrid : nullptr,
+                                                                     prepared.secondGrid ? &*prepared.secondGrid : nullptr}}) {
             if (!typed)
                 continue;
             ASSERT_EQ(inMillionths->size, typed->size);

@@ -16,10 +16,22 @@
 
 namespace {
 
-PackedColour boxColour(int x, int y) { return variedColour(x, y); }
-PackedColour processedColour(int x, int y) { return packColour(200 - x, 10 * y, 77); }
-PackedColour workspaceColour(int x, int y) { return packColour(x * 30, y * 40, 5 + x + y); }
-PackedColour laboratoryColour(int x, int y) { return packColour(255 - x, 254 - y, 9); }
+PackedColour boxColour(int x, int y)
+{
+    return variedColour(x, y);
+}
+PackedColour processedColour(int x, int y)
+{
+    return packColour(200 - x, 10 * y, 77);
+}
+PackedColour workspaceColour(int x, int y)
+{
+    return packColour(x * 30, y * 40, 5 + x + y);
+}
+PackedColour laboratoryColour(int x, int y)
+{
+    return packColour(255 - x, 254 - y, 9);
+}
 
 // The picture's box holds 6 x 5 pixels (0..5, 0..4), the processed photo
 // 5 x 4; the workspace holds an import of 4 x 4 (cells 1..3 of each axis).
@@ -85,11 +97,15 @@ struct Case
 PackedColour expectedColour(From from, core::Point p)
 {
     switch (from) {
-    case From::Box: return boxColour(p.x(), p.y());
-    case From::Workspace: return workspaceColour(p.x(), p.y());
-    case From::Laboratory: return laboratoryColour(p.x(), p.y());
+    case From::Box:
+        return boxColour(p.x(), p.y());
+    case From::Workspace:
+        return workspaceColour(p.x(), p.y());
+    case From::Laboratory:
+        return laboratoryColour(p.x(), p.y());
     case From::Black:
-    case From::Nothing: return 0;
+    case From::Nothing:
+        return 0;
     }
     return 0;
 }
@@ -99,22 +115,57 @@ using B = LensSquareCell::Before;
 const std::vector<Case> &cases()
 {
     static const std::vector<Case> all = {
-        {"not imported: the box's colours, none where the box ends", {4, 3}, false, 0, false,
-         {{{2, 1}, B::NotCaptured, From::Box}, {{5, 4}, B::NotCaptured, From::Box}, {{6, 3}, B::Outside, From::Nothing},
+        {"not imported: the box's colours, none where the box ends",
+         {4, 3},
+         false,
+         0,
+         false,
+         {{{2, 1}, B::NotCaptured, From::Box},
+          {{5, 4}, B::NotCaptured, From::Box},
+          {{6, 3}, B::Outside, From::Nothing},
           {{4, 5}, B::Outside, From::Nothing}}},
-        {"imported: the workspace's cells, black past the capture", {4, 3}, true, 0, false,
-         {{{2, 1}, B::Captured, From::Workspace}, {{3, 3}, B::Captured, From::Workspace}, {{4, 3}, B::NotCaptured, From::Black},
+        {"imported: the workspace's cells, black past the capture",
+         {4, 3},
+         true,
+         0,
+         false,
+         {{{2, 1}, B::Captured, From::Workspace},
+          {{3, 3}, B::Captured, From::Workspace},
+          {{4, 3}, B::NotCaptured, From::Black},
           {{6, 5}, B::NotCaptured, From::Black}}},
-        {"imported near the corner: nothing left of the workspace", {1, 1}, true, 0, false,
+        {"imported near the corner: nothing left of the workspace",
+         {1, 1},
+         true,
+         0,
+         false,
          {{{-1, -1}, B::Outside, From::Nothing}, {{0, 1}, B::NotCaptured, From::Black}, {{1, 1}, B::Captured, From::Workspace}}},
-        {"capturing: the pixels before the centre read, the rest the box's", {2, 2}, true, 1, false,
-         {{{1, 3}, B::Captured, From::Workspace}, {{2, 2}, B::Captured, From::Workspace}, {{2, 3}, B::NotCaptured, From::Box},
-          {{3, 1}, B::NotCaptured, From::Box}, {{4, 4}, B::NotCaptured, From::Box}}},
-        {"capturing near the box's edge: beyond it nothing", {4, 3}, true, 1, false,
+        {"capturing: the pixels before the centre read, the rest the box's",
+         {2, 2},
+         true,
+         1,
+         false,
+         {{{1, 3}, B::Captured, From::Workspace},
+          {{2, 2}, B::Captured, From::Workspace},
+          {{2, 3}, B::NotCaptured, From::Box},
+          {{3, 1}, B::NotCaptured, From::Box},
+          {{4, 4}, B::NotCaptured, From::Box}}},
+        {"capturing near the box's edge: beyond it nothing",
+         {4, 3},
+         true,
+         1,
+         false,
          {{{4, 4}, B::NotCaptured, From::Box}, {{6, 1}, B::Outside, From::Nothing}, {{3, 5}, B::NotCaptured, From::Black}}},
-        {"splitting: every cell captured as it will be", {2, 2}, true, 2, false,
+        {"splitting: every cell captured as it will be",
+         {2, 2},
+         true,
+         2,
+         false,
          {{{3, 3}, B::Captured, From::Workspace}, {{4, 4}, B::NotCaptured, From::Black}}},
-        {"the laboratory: its own picture where it holds one", {4, 3}, true, 0, true,
+        {"the laboratory: its own picture where it holds one",
+         {4, 3},
+         true,
+         0,
+         true,
          {{{2, 1}, B::Captured, From::Laboratory}, {{3, 3}, B::Captured, From::Laboratory}, {{4, 3}, B::NotCaptured, From::Black}}},
     };
     return all;

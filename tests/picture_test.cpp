@@ -228,8 +228,7 @@ TEST(CoreImport, ImportsThePixelsOfAPictureItsColumnsAndRowsFromOne)
                 ASSERT_EQ(workspace->kanal(x, y, kGreen), greenOf(colour)) << name;
                 ASSERT_EQ(workspace->kanal(x, y, kBlue), blueOf(colour)) << name;
             }
-        EXPECT_EQ(windows.steps, (std::vector<std::string>{"show main", "hide error", "hide black and white", "clear main"}))
-            << name;
+        EXPECT_EQ(windows.steps, (std::vector<std::string>{"show main", "hide error", "hide black and white", "clear main"})) << name;
         // The processed photo has the original's outer size and is blank.
         EXPECT_EQ(picture2.Width(), picture1.Width()) << name;
         EXPECT_EQ(picture2.Point(0, 0), picture2.BackColor()) << name;

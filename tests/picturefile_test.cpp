@@ -75,7 +75,12 @@ TEST_F(PictureFiles, ReadsJpegAndGifToo)
 
 TEST_F(PictureFiles, AnOversizedPictureIsScaledToFitKeepingItsShape)
 {
-    struct Case { const char *name; const char *format; QSize size; };
+    struct Case
+    {
+        const char *name;
+        const char *format;
+        QSize size;
+    };
     const Case cases[] = {
         {"wide.bmp", "BMP", {1000, 400}},
         {"tall.jpg", "JPG", {300, 1600}},
@@ -210,7 +215,12 @@ TEST(PictureFilesOnAFullDisk, ASaveThatRunsOutOfRoomLeavesTheOldFileIntact)
 {
     // A small picture stays in the file's buffer until it closes; a large one
     // meets the full disk while it is written.
-    struct Case { const char *name; QSize size; rlim_t room; };
+    struct Case
+    {
+        const char *name;
+        QSize size;
+        rlim_t room;
+    };
     const Case cases[] = {
         {"small, failing at close", {10, 10}, 200},
         {"large, failing midway", {100, 100}, 4096},
@@ -248,7 +258,7 @@ TEST(PictureFilesWithoutThreads, ALargePictureIsScaledWhereNoThreadCanStart)
 
     const pid_t pid = fork();
     if (pid == 0) {
-        alarm(20); // a wait for ever ends the child by its signal
+        alarm(20);                                // a wait for ever ends the child by its signal
         if (geteuid() == 0 && setuid(65534) != 0) // root's processes are not counted
             _exit(97);
         const rlimit none{0, 0};
@@ -349,9 +359,9 @@ TEST(PictureSets, ASetWhoseThirdNameCannotTakeAFileLeavesEveryOldFileAsItWas)
              return d.filePath("c.bmp");
          },
          "sembolik bağlantı"},
-        {"a name too long for the file system", [](const QDir &d) { return d.filePath(QString(300, u'c') + ".bmp"); },
-         "çok uzun"},
-        {"a folder", [](const QDir &d) {
+        {"a name too long for the file system", [](const QDir &d) { return d.filePath(QString(300, u'c') + ".bmp"); }, "çok uzun"},
+        {"a folder",
+         [](const QDir &d) {
              d.mkdir("c.bmp");
              return d.filePath("c.bmp");
          },
@@ -605,9 +615,7 @@ TEST(PictureSets, ASetWhoseThirdPartCannotTakeItsNameGivesEveryOldFileBack)
         RecordedSaveCalls::Failing failing;
     } cases[] = {
         {"its temporary cannot take the name",
-         [](const std::string &call, const std::string &, const std::string &to) {
-             return call == "rename" && to == "c.bmp" ? EIO : 0;
-         }},
+         [](const std::string &call, const std::string &, const std::string &to) { return call == "rename" && to == "c.bmp" ? EIO : 0; }},
         {"no links on the file system: the old file moves aside, the new one cannot follow",
          [failRename = once([](const std::string &call, const std::string &, const std::string &to) {
               return call == "rename" && to == "c.bmp" ? EIO : 0;
@@ -703,9 +711,8 @@ TEST(PictureSets, WithoutLinksASetStillReplacesItsOldFilesWhole)
     QTemporaryDir dir;
     const QDir out(dir.path());
     const std::vector<PictureToSave> set = setOverOldFiles(out);
-    RecordedSaveCalls recorded([](const std::string &call, const std::string &, const std::string &) {
-        return call == "link" ? EPERM : 0;
-    });
+    RecordedSaveCalls recorded(
+        [](const std::string &call, const std::string &, const std::string &) { return call == "link" ? EPERM : 0; });
     ASSERT_EQ(savePictures(set), QString());
     for (const PictureToSave &picture : set)
         EXPECT_EQ(loadPicture(picture.path, kLargest).picture.size(), QSize(3, 2));

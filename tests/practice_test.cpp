@@ -31,8 +31,14 @@ struct PracticePicture
     bool leftovers;
     PackedColour (*colour)(int, int);
 };
-PackedColour flatColour(int, int) { return packColour(120, 60, 200); }
-PackedColour stripes(int x, int y) { return (x / 3 + y / 2) % 2 ? packColour(250, 240, 230) : packColour(10, 30, 20); }
+PackedColour flatColour(int, int)
+{
+    return packColour(120, 60, 200);
+}
+PackedColour stripes(int x, int y)
+{
+    return (x / 3 + y / 2) % 2 ? packColour(250, 240, 230) : packColour(10, 30, 20);
+}
 
 const PracticePicture kPictures[] = {
     {"8x6 varied", 8, 6, false, variedColour},
@@ -152,7 +158,7 @@ TEST(Practice, EveryAnswerIsWhatTheRunDrawsAtAPixelItDraws)
                         for (int m = 0; m < 4; ++m)
                             for (int c = 0; c < 3; ++c)
                                 read[c][m] = q.grid[std::size_t(m) + 1].renewed ? (*q.grid[std::size_t(m) + 1].renewed)[std::size_t(c)]
-                                                                               : q.grid[std::size_t(m) + 1].value[std::size_t(c)];
+                                                                                : q.grid[std::size_t(m) + 1].value[std::size_t(c)];
                         const ErodedPixel eroded = erodedFrom(runSettings(q.inputs), read);
                         EXPECT_EQ(packColour(eroded.value[0], eroded.value[1], eroded.value[2]), onGrey);
                         EXPECT_EQ(q.pass, int(leadingNumber(q.inputs.erosionText)));
@@ -251,10 +257,10 @@ TEST(Practice, AnAnswerIsCheckedInTheFormItWasAskedIn)
         std::array<int, 3> given;
         bool right;
     } cases[] = {
-        {AnswerForm::Channels, 0, {10, 20, 30}, true},  {AnswerForm::Channels, 0, {10, 20, 31}, false},
-        {AnswerForm::Channel, 1, {0, 20, 0}, true},     {AnswerForm::Channel, 1, {20, 21, 20}, false},
-        {AnswerForm::Grey, 0, {10, 0, 0}, true},        {AnswerForm::Grey, 0, {11, 10, 10}, false},
-        {AnswerForm::Source, 0, {10, 20, 7}, true},     {AnswerForm::Source, 0, {20, 10, -1}, false},
+        {AnswerForm::Channels, 0, {10, 20, 30}, true}, {AnswerForm::Channels, 0, {10, 20, 31}, false},
+        {AnswerForm::Channel, 1, {0, 20, 0}, true},    {AnswerForm::Channel, 1, {20, 21, 20}, false},
+        {AnswerForm::Grey, 0, {10, 0, 0}, true},       {AnswerForm::Grey, 0, {11, 10, 10}, false},
+        {AnswerForm::Source, 0, {10, 20, 7}, true},    {AnswerForm::Source, 0, {20, 10, -1}, false},
     };
     for (const Case &c : cases) {
         q.form = c.form;
@@ -663,7 +669,7 @@ TEST(PracticeRound, BrokenLinesAreLeftOutAndToldAndSwallowNoLaterRow)
     const auto added = playedRound(workspace, 4712, QStringLiteral("Ayşe"));
     const QDateTime when(QDate(2026, 12, 24), QTime(10, 30, 5));
     const QByteArray header = practiceResultsHeader(), rows = practiceResultLines(*first, when.addDays(-1));
-    const QByteArray cut = rows.left(rows.indexOf("\"(")+ 4); // a row cut inside a quoted cell
+    const QByteArray cut = rows.left(rows.indexOf("\"(") + 4); // a row cut inside a quoted cell
     const struct
     {
         const char *name;
@@ -720,7 +726,8 @@ TEST(Practice, TheGridShowsEveryCellOfTheQuestionAndHidesTheResult)
             for (const PracticeCell &cell : q->grid) {
                 EXPECT_TRUE(html.contains(QStringLiteral("R %1<br>G %2<br>B %3").arg(cell.value[0]).arg(cell.value[1]).arg(cell.value[2])));
                 if (cell.renewed) {
-                    EXPECT_TRUE(html.contains(QStringLiteral("%1 %2 %3</i>").arg((*cell.renewed)[0]).arg((*cell.renewed)[1]).arg((*cell.renewed)[2])));
+                    EXPECT_TRUE(html.contains(
+                        QStringLiteral("%1 %2 %3</i>").arg((*cell.renewed)[0]).arg((*cell.renewed)[1]).arg((*cell.renewed)[2])));
                 }
             }
             EXPECT_FALSE(practiceQuestionText(*q).isEmpty());

@@ -83,9 +83,8 @@ TEST(PracticeSpreadsheet, LibreOfficeReadsEveryCellAsWritten)
     QProcess office;
     office.start(QStringLiteral(GORUNTU_SOFFICE),
                  {QStringLiteral("-env:UserInstallation=file://%1/profil").arg(dir.path()), QStringLiteral("--headless"),
-                  QStringLiteral("--infilter=CSV:44,34,76,1"),
-                  QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true"),
-                  QStringLiteral("--outdir"), out, written});
+                  QStringLiteral("--infilter=CSV:44,34,76,1"), QStringLiteral("--convert-to"),
+                  QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true"), QStringLiteral("--outdir"), out, written});
     ASSERT_TRUE(office.waitForFinished(100000)) << "LibreOffice did not finish";
     ASSERT_EQ(office.exitCode(), 0) << office.readAllStandardError().toStdString();
     QFile converted(QDir(out).filePath(QString::fromLatin1(kPracticeResultsFile)));

@@ -88,37 +88,140 @@ PackedColour nearlyGrey(int, int)
 }
 
 const SlipCase kSlipCases[] = {
-    {"erosion: a half rounded up", 6, 6, oneRedNeighbour, inputsOf(Effect::Erosion), PracticeLevel::ErosionOnePass, {2, 2},
-     AnswerForm::Channels, [](const ImageWorkspace &) { return std::array<int, 3>{3, 0, 0}; }, {2, 0, 0}, 0,
+    {"erosion: a half rounded up",
+     6,
+     6,
+     oneRedNeighbour,
+     inputsOf(Effect::Erosion),
+     PracticeLevel::ErosionOnePass,
+     {2, 2},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &) {
+         return std::array<int, 3>{3, 0, 0};
+     },
+     {2, 0, 0},
+     0,
      PracticeSlip::SchoolRounding},
-    {"mirror: one column off (genislik - x + 1)", 10, 6, steps, inputsOf(Effect::Mirror), PracticeLevel::PointEffect, {2, 3},
-     AnswerForm::Source, [](const ImageWorkspace &w) { return std::array<int, 3>{int(w.genislik) - 2 + 1, 3, -1}; }, {7, 3, -1}, 0,
+    {"mirror: one column off (genislik - x + 1)",
+     10,
+     6,
+     steps,
+     inputsOf(Effect::Mirror),
+     PracticeLevel::PointEffect,
+     {2, 3},
+     AnswerForm::Source,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{int(w.genislik) - 2 + 1, 3, -1};
+     },
+     {7, 3, -1},
+     0,
      PracticeSlip::FlipOffByOne},
-    {"upside down: one row off (yukseklik - y - 1)", 6, 10, steps, inputsOf(Effect::UpsideDown), PracticeLevel::PointEffect, {2, 3},
-     AnswerForm::Source, [](const ImageWorkspace &w) { return std::array<int, 3>{2, int(w.yukseklik) - 3 - 1, -1}; }, {2, 6, -1}, 0,
+    {"upside down: one row off (yukseklik - y - 1)",
+     6,
+     10,
+     steps,
+     inputsOf(Effect::UpsideDown),
+     PracticeLevel::PointEffect,
+     {2, 3},
+     AnswerForm::Source,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{2, int(w.yukseklik) - 3 - 1, -1};
+     },
+     {2, 6, -1},
+     0,
      PracticeSlip::FlipOffByOne},
-    {"mirror: the pixel itself", 10, 6, steps, inputsOf(Effect::Mirror), PracticeLevel::PointEffect, {2, 3}, AnswerForm::Source,
-     [](const ImageWorkspace &) { return std::array<int, 3>{2, 3, -1}; }, {7, 3, -1}, 0, PracticeSlip::Unchanged},
-    {"positive: over 255 left", 4, 4, bright, inputsOf(Effect::Positive, 20), PracticeLevel::PointEffect, {1, 1}, AnswerForm::Channels,
-     [](const ImageWorkspace &w) { return std::array<int, 3>{red(w, 1, 1) + 20, 120, 25}; }, {255, 120, 25}, 0,
-     PracticeSlip::ClampForgotten},
-    {"positive: under 0 left", 4, 4, bright, inputsOf(Effect::Positive, -30), PracticeLevel::PointEffect, {1, 1},
-     AnswerForm::Channels, [](const ImageWorkspace &w) { return std::array<int, 3>{220, 70, w.kanal(1, 1, kBlue) - 30}; },
-     {220, 70, 0}, 2, PracticeSlip::ClampForgotten},
-    {"positive: the sliders left out", 4, 4, bright, inputsOf(Effect::Positive, -30), PracticeLevel::PointEffect, {1, 1},
-     AnswerForm::Channels, [](const ImageWorkspace &w) { return std::array<int, 3>{220, w.kanal(1, 1, kGreen), 0}; },
-     {220, 70, 0}, 1, PracticeSlip::SlidersLeftOut},
-    {"negative: the pixel's own value", 4, 4, bright, inputsOf(Effect::Negative), PracticeLevel::OneChannel, {2, 1},
-     AnswerForm::Channels, [](const ImageWorkspace &w) { return std::array<int, 3>{red(w, 2, 1), 155, 250}; }, {5, 155, 250}, 0,
+    {"mirror: the pixel itself",
+     10,
+     6,
+     steps,
+     inputsOf(Effect::Mirror),
+     PracticeLevel::PointEffect,
+     {2, 3},
+     AnswerForm::Source,
+     [](const ImageWorkspace &) {
+         return std::array<int, 3>{2, 3, -1};
+     },
+     {7, 3, -1},
+     0,
      PracticeSlip::Unchanged},
-    {"black and white: the mean rounded down", 4, 4, nearlyGrey, inputsOf(Effect::BlackWhite), PracticeLevel::ColoursAndDots,
-     {1, 1}, AnswerForm::Grey,
+    {"positive: over 255 left",
+     4,
+     4,
+     bright,
+     inputsOf(Effect::Positive, 20),
+     PracticeLevel::PointEffect,
+     {1, 1},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{red(w, 1, 1) + 20, 120, 25};
+     },
+     {255, 120, 25},
+     0,
+     PracticeSlip::ClampForgotten},
+    {"positive: under 0 left",
+     4,
+     4,
+     bright,
+     inputsOf(Effect::Positive, -30),
+     PracticeLevel::PointEffect,
+     {1, 1},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{220, 70, w.kanal(1, 1, kBlue) - 30};
+     },
+     {220, 70, 0},
+     2,
+     PracticeSlip::ClampForgotten},
+    {"positive: the sliders left out",
+     4,
+     4,
+     bright,
+     inputsOf(Effect::Positive, -30),
+     PracticeLevel::PointEffect,
+     {1, 1},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{220, w.kanal(1, 1, kGreen), 0};
+     },
+     {220, 70, 0},
+     1,
+     PracticeSlip::SlidersLeftOut},
+    {"negative: the pixel's own value",
+     4,
+     4,
+     bright,
+     inputsOf(Effect::Negative),
+     PracticeLevel::OneChannel,
+     {2, 1},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &w) {
+         return std::array<int, 3>{red(w, 2, 1), 155, 250};
+     },
+     {5, 155, 250},
+     0,
+     PracticeSlip::Unchanged},
+    {"black and white: the mean rounded down",
+     4,
+     4,
+     nearlyGrey,
+     inputsOf(Effect::BlackWhite),
+     PracticeLevel::ColoursAndDots,
+     {1, 1},
+     AnswerForm::Grey,
      [](const ImageWorkspace &w) {
          const int down = (red(w, 1, 1) + w.kanal(1, 1, kGreen) + w.kanal(1, 1, kBlue)) / 3;
          return std::array<int, 3>{down, down, down};
      },
-     {11, 11, 11}, 0, PracticeSlip::MeanRounding},
-    {"erosion: the neighbours' old values", 8, 8, steps, inputsOf(Effect::Erosion), PracticeLevel::ErosionOnePass, {3, 3},
+     {11, 11, 11},
+     0,
+     PracticeSlip::MeanRounding},
+    {"erosion: the neighbours' old values",
+     8,
+     8,
+     steps,
+     inputsOf(Effect::Erosion),
+     PracticeLevel::ErosionOnePass,
+     {3, 3},
      AnswerForm::Channels,
      [](const ImageWorkspace &w) {
          // Every neighbour as the import stored it, the renewed left and upper ones too.
@@ -130,9 +233,17 @@ const SlipCase kSlipCases[] = {
          return old;
      },
      // Here the renewed neighbours change the blue alone.
-     {0, 0, 0}, 2, PracticeSlip::OldValues},
-    {"erosion: the neighbours at distance 2 in pass 1", 7, 7, steps, inputsOf(Effect::Erosion), PracticeLevel::ErosionOnePass,
-     {2, 2}, AnswerForm::Channels,
+     {0, 0, 0},
+     2,
+     PracticeSlip::OldValues},
+    {"erosion: the neighbours at distance 2 in pass 1",
+     7,
+     7,
+     steps,
+     inputsOf(Effect::Erosion),
+     PracticeLevel::ErosionOnePass,
+     {2, 2},
+     AnswerForm::Channels,
      [](const ImageWorkspace &w) {
          // (0, 2) and (2, 0) lie in the margin, which holds 0; (4, 2) and (2, 4) are not renewed yet.
          std::array<int, 3> far{};
@@ -140,9 +251,22 @@ const SlipCase kSlipCases[] = {
              far[std::size_t(c)] = nearestEven((w.kanal(4, 2, kRed + c) + w.kanal(2, 4, kRed + c)) / 4.0);
          return far;
      },
-     {0, 0, 0}, 0, PracticeSlip::NeighbourDistance},
-    {"positive: a number no slip gives", 4, 4, bright, inputsOf(Effect::Positive, 20), PracticeLevel::PointEffect, {1, 1},
-     AnswerForm::Channels, [](const ImageWorkspace &) { return std::array<int, 3>{17, 120, 25}; }, {255, 120, 25}, 0,
+     {0, 0, 0},
+     0,
+     PracticeSlip::NeighbourDistance},
+    {"positive: a number no slip gives",
+     4,
+     4,
+     bright,
+     inputsOf(Effect::Positive, 20),
+     PracticeLevel::PointEffect,
+     {1, 1},
+     AnswerForm::Channels,
+     [](const ImageWorkspace &) {
+         return std::array<int, 3>{17, 120, 25};
+     },
+     {255, 120, 25},
+     0,
      std::nullopt},
 };
 
@@ -199,8 +323,8 @@ TEST(PracticeSlips, TheNeighbourDistanceSaysTheDistanceReadAndK)
 {
     ImageWorkspace workspace;
     fillWorkspace(workspace, 7, 7, steps);
-    const std::optional<PracticeQuestion> q =
-        practiceQuestionAt(workspace, inputsOf(Effect::Erosion), PracticeLevel::ErosionOnePass, {2, 2}, AnswerForm::Channels);
+    const std::optional<PracticeQuestion> q = practiceQuestionAt(workspace, inputsOf(Effect::Erosion), PracticeLevel::ErosionOnePass,
+                                                                 {2, 2}, AnswerForm::Channels);
     ASSERT_TRUE(q);
     std::array<int, 3> far{};
     for (int c = 0; c < 3; ++c)
@@ -244,8 +368,8 @@ TEST(PracticeHints, NoHintBeforeTheLastGivesTheAnswer)
                 PracticeRandom random(seed);
                 const std::optional<PracticeQuestion> q = practiceQuestion(workspace, effect, PracticeLevel(l), random);
                 ASSERT_TRUE(q) << l << " " << describe(effect).fileWord;
-                SCOPED_TRACE(std::string(describe(effect).fileWord) + " level " + std::to_string(l + 1) + " seed "
-                             + std::to_string(seed) + ": " + answerText(*q, q->answer).toStdString());
+                SCOPED_TRACE(std::string(describe(effect).fileWord) + " level " + std::to_string(l + 1) + " seed " + std::to_string(seed)
+                             + ": " + answerText(*q, q->answer).toStdString());
                 const QStringList hints = practiceHints(*q);
                 ASSERT_EQ(hints.size(), 3);
                 EXPECT_FALSE(containsAnswer(hints[0], *q)) << hints[0].toStdString();
@@ -379,8 +503,8 @@ TEST(PracticeResults, ARoundIsReadBackFieldByFieldAndReplayedFromTheFileAlone)
     // Every attempt in order, with the hints seen before it.
     const auto answerOf = [&](int r, const std::array<int, 3> &a) { return answerText(round.records()[std::size_t(r - 1)].question, a); };
     EXPECT_EQ(cell(1, "denemeler"), answerOf(1, round.records()[0].question.answer) + QStringLiteral(" (0 ipucu)"));
-    EXPECT_EQ(cell(2, "denemeler"),
-              answerOf(2, firstTry) + QStringLiteral(" (0 ipucu); ") + answerOf(2, round.records()[1].question.answer) + QStringLiteral(" (0 ipucu)"));
+    EXPECT_EQ(cell(2, "denemeler"), answerOf(2, firstTry) + QStringLiteral(" (0 ipucu); ") + answerOf(2, round.records()[1].question.answer)
+                                        + QStringLiteral(" (0 ipucu)"));
     EXPECT_EQ(cell(3, "denemeler"), answerOf(3, wrongOf(round.records()[2].question)) + QStringLiteral(" (1 ipucu); ")
                                         + answerOf(3, round.records()[2].question.answer) + QStringLiteral(" (3 ipucu)"));
     EXPECT_EQ(cell(4, "denemeler"), QString());
@@ -483,7 +607,8 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
             RunInputs inputs = inputsOf(Effect::Erosion, 0, depth);
             PracticeRandom random(seed);
             drawSliders(inputs, random, 2);
-            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs);
+            const std::optional<PracticeQuestion> q = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random,
+                                                                       inputs);
             ASSERT_TRUE(q) << depth;
             SCOPED_TRACE(std::string(depth) + " at (" + std::to_string(q->pixel.x()) + ", " + std::to_string(q->pixel.y()) + ")");
             const double n = std::atof(depth);
@@ -491,8 +616,10 @@ TEST(PracticeSheets, AFractionalDepthsGridHoldsTheCellsTheRuleReads)
             const std::optional<double> ax = lastCounterOn(n + 1, workspace.genislik - n, q->pixel.x());
             const std::optional<double> ay = lastCounterOn(n + 1, workspace.yukseklik - n, q->pixel.y());
             ASSERT_TRUE(ax && ay);
-            const core::Point reads[4] = {{nearestEven(*ax + k), nearestEven(*ay)}, {nearestEven(*ax - k), nearestEven(*ay)},
-                                     {nearestEven(*ax), nearestEven(*ay + k)}, {nearestEven(*ax), nearestEven(*ay - k)}};
+            const core::Point reads[4] = {{nearestEven(*ax + k), nearestEven(*ay)},
+                                          {nearestEven(*ax - k), nearestEven(*ay)},
+                                          {nearestEven(*ax), nearestEven(*ay + k)},
+                                          {nearestEven(*ax), nearestEven(*ay - k)}};
             std::array<int, 3> sum{};
             for (const core::Point read : reads) {
                 const auto cell = std::find_if(q->grid.begin(), q->grid.end(), [&](const PracticeCell &c) { return c.at == read; });
@@ -536,10 +663,10 @@ TEST(PracticeSheets, AnErosionQuestionFromItsPassesIsTheQuestionOfTheRun)
             RunInputs inputs = inputsOf(Effect::Erosion, 10, depth);
             inputs.redFilter = -20;
             PracticeRandom random(seed);
-            const std::optional<PracticeQuestion> drawn = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs), random, inputs);
+            const std::optional<PracticeQuestion> drawn = practiceQuestion(workspace, Effect::Erosion, levelOf(Effect::Erosion, inputs),
+                                                                           random, inputs);
             ASSERT_TRUE(drawn);
-            const std::optional<PracticeQuestion> general =
-                practiceQuestionAt(workspace, inputs, drawn->level, drawn->pixel, drawn->form);
+            const std::optional<PracticeQuestion> general = practiceQuestionAt(workspace, inputs, drawn->level, drawn->pixel, drawn->form);
             ASSERT_TRUE(general) << "the run does not draw (" << drawn->pixel.x() << ", " << drawn->pixel.y() << ")";
             EXPECT_EQ(drawn->answer, general->answer);
             EXPECT_EQ(drawn->pass, general->pass);

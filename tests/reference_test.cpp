@@ -19,7 +19,10 @@ namespace {
 
 constexpr PackedColour kBack = PictureSurface::kDefaultBackColour;
 
-int clamp255(int v) { return v > 255 ? 255 : v < 0 ? 0 : v; }
+int clamp255(int v)
+{
+    return v > 255 ? 255 : v < 0 ? 0 : v;
+}
 
 // Nearest integer of p / q for q > 0 when p / q can never be a half.
 int nearestOf(long p, long q)
@@ -39,7 +42,11 @@ int quarterRoundedEven(int s)
 struct Picture
 {
     std::array<std::vector<int>, 4> channel; // [c][x * 501 + y]; 0 outside the picture
-    Picture() { for (auto &plane : channel) plane.assign(501 * 501, 0); }
+    Picture()
+    {
+        for (auto &plane : channel)
+            plane.assign(501 * 501, 0);
+    }
     int &at(int c, int x, int y) { return channel[c][x * 501 + y]; }
     int get(int c, int x, int y) const { return x < 0 || y < 0 || x > 500 || y > 500 ? 0 : channel[c][x * 501 + y]; }
     PackedColour colour(int x, int y) const { return get(1, x, y) | get(2, x, y) << 8 | get(3, x, y) << 16; }
@@ -105,8 +112,7 @@ protected:
     }
     PackedColour adjustedAt(int x, int y) const
     {
-        return adjusted(1, picture.get(1, x, y)) | adjusted(2, picture.get(2, x, y)) << 8
-               | adjusted(3, picture.get(3, x, y)) << 16;
+        return adjusted(1, picture.get(1, x, y)) | adjusted(2, picture.get(2, x, y)) << 8 | adjusted(3, picture.get(3, x, y)) << 16;
     }
     bool inPicture(int x, int y) const { return x >= 1 && x <= lastX && y >= 1 && y <= lastY; }
 
@@ -144,17 +150,13 @@ TEST_P(Reference, UpsideDown)
 {
     runEffect(Effect::UpsideDown);
     // Row r shows picture row lastY - r; row 0 of the picture never appears.
-    expectSurface(*picture2, [&](int x, int y) {
-        return x >= 1 && x <= lastX && y <= lastY - 1 ? adjustedAt(x, lastY - y) : kBack;
-    });
+    expectSurface(*picture2, [&](int x, int y) { return x >= 1 && x <= lastX && y <= lastY - 1 ? adjustedAt(x, lastY - y) : kBack; });
 }
 
 TEST_P(Reference, Mirror)
 {
     runEffect(Effect::Mirror);
-    expectSurface(*picture2, [&](int x, int y) {
-        return x <= lastX - 1 && y >= 1 && y <= lastY ? adjustedAt(lastX - x, y) : kBack;
-    });
+    expectSurface(*picture2, [&](int x, int y) { return x <= lastX - 1 && y >= 1 && y <= lastY ? adjustedAt(lastX - x, y) : kBack; });
 }
 
 TEST_P(Reference, FrostedGlassAtEveryMosaicSize)
@@ -253,9 +255,7 @@ void Reference::expectErosion(double n)
                 }
                 drawn[gx * 501 + gy] = true;
             }
-    expectSurface(*picture2, [&](int x, int y) {
-        return x <= 500 && y <= 500 && drawn[x * 501 + y] ? grid.colour(x, y) : kBack;
-    });
+    expectSurface(*picture2, [&](int x, int y) { return x <= 500 && y <= 500 && drawn[x * 501 + y] ? grid.colour(x, y) : kBack; });
 }
 
 TEST_P(Reference, ErosionAtWholeAndFractionalDepthsUpToTheEmptyRegion)

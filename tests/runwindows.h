@@ -16,8 +16,7 @@ public:
                              PictureSurface::Border border = PictureSurface::Border::FixedSingle)
     {
         for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(outer.width(), outer.height(),
-                                                   PictureSurface::Settings{false, false, border}, back);
+            box = std::make_unique<PictureSurface>(outer.width(), outer.height(), PictureSurface::Settings{false, false, border}, back);
     }
     void showMessage(const char *, const char *) override {}
     void setMosaicText(const std::string &) override {}

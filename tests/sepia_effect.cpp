@@ -53,8 +53,8 @@ std::unique_ptr<StepSource> sepiaSlowSteps(const SlowRun &run)
 
 LoopListing sepiaListing()
 {
-    return pointRuleListing(kSepia, {adjustedListingLine(), "    o = (r + g + b) / 3, yuvarlanır",
-                                     "    Picture2.PSet (x, y), RGB(o + 40, o + 20, o − 20)"});
+    return pointRuleListing(
+        kSepia, {adjustedListingLine(), "    o = (r + g + b) / 3, yuvarlanır", "    Picture2.PSet (x, y), RGB(o + 40, o + 20, o − 20)"});
 }
 
 } // namespace
@@ -77,8 +77,15 @@ EffectDescription sepiaEffect(Effect effect)
             .prepare = nullptr,
             .slowSteps = sepiaSlowSteps,
             .listing = sepiaListing,
-            .practice = {.levels = std::uint8_t(1u << unsigned(PracticeLevel::PointEffect)), .place = 4,
-                         .level = pointEffectLevel, .drawSettings = slidersAlone, .smallerSettings = nullptr,
-                         .form = AnswerForm::Channels, .gridRadius = 0, .marksReads = true, .asksAboutBlack = false,
-                         .fillGrid = nullptr, .ruleNote = nullptr}};
+            .practice = {.levels = std::uint8_t(1u << unsigned(PracticeLevel::PointEffect)),
+                         .place = 4,
+                         .level = pointEffectLevel,
+                         .drawSettings = slidersAlone,
+                         .smallerSettings = nullptr,
+                         .form = AnswerForm::Channels,
+                         .gridRadius = 0,
+                         .marksReads = true,
+                         .asksAboutBlack = false,
+                         .fillGrid = nullptr,
+                         .ruleNote = nullptr}};
 }

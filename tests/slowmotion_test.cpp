@@ -49,11 +49,20 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
         Effect effect;
         const char *depth, *mosaic;
     };
-    const std::vector<ReplayCase> cases = withEveryEffect<ReplayCase>(
-        {{Effect::Positive, "3", "2"}, {Effect::Negative, "3", "2"}, {Effect::UpsideDown, "3", "2"}, {Effect::Mirror, "3", "2"},
-         {Effect::FrostedGlass, "3", "2"}, {Effect::FrostedGlass, "3", "3,5"}, {Effect::FrostedGlass, "3", "9"}, {Effect::ColourRange, "3", "2"}, {Effect::BlackWhite, "3", "2"},
-         {Effect::EdgeLines, "3", "2"}, {Effect::Erosion, "3", "2"}, {Effect::Erosion, "2.5", "2"}, {Effect::Erosion, "0", "2"}},
-        {Effect::Positive, "3", "2"});
+    const std::vector<ReplayCase> cases = withEveryEffect<ReplayCase>({{Effect::Positive, "3", "2"},
+                                                                       {Effect::Negative, "3", "2"},
+                                                                       {Effect::UpsideDown, "3", "2"},
+                                                                       {Effect::Mirror, "3", "2"},
+                                                                       {Effect::FrostedGlass, "3", "2"},
+                                                                       {Effect::FrostedGlass, "3", "3,5"},
+                                                                       {Effect::FrostedGlass, "3", "9"},
+                                                                       {Effect::ColourRange, "3", "2"},
+                                                                       {Effect::BlackWhite, "3", "2"},
+                                                                       {Effect::EdgeLines, "3", "2"},
+                                                                       {Effect::Erosion, "3", "2"},
+                                                                       {Effect::Erosion, "2.5", "2"},
+                                                                       {Effect::Erosion, "0", "2"}},
+                                                                      {Effect::Positive, "3", "2"});
     for (const auto &[effect, depth, mosaic] : cases) {
         SCOPED_TRACE(testing::Message() << describe(effect).fileWord << " depth " << depth << " mosaic " << mosaic);
         const RunInputs inputs = inputsFor(effect, depth, mosaic);
@@ -76,8 +85,12 @@ TEST(SlowMotion, TheDrawsReplayedLeaveEveryBoxAsTheRunDoes)
             EXPECT_EQ(kept.boxes[k]->Image(), replayed.boxes[k]->Image()) << "box " << k;
 
         PictureSurface again = before;
-        PictureSurface *targets[6] = {&again, replayed.boxes[0].get(), replayed.boxes[1].get(), replayed.boxes[2].get(),
-                                      replayed.boxes[3].get(), replayed.boxes[4].get()};
+        PictureSurface *targets[6] = {&again,
+                                      replayed.boxes[0].get(),
+                                      replayed.boxes[1].get(),
+                                      replayed.boxes[2].get(),
+                                      replayed.boxes[3].get(),
+                                      replayed.boxes[4].get()};
         for (const RecordedStep &step : recorded.steps)
             redraw(*targets[step.box], step);
         EXPECT_EQ(again.Image(), normal.Image());
@@ -173,18 +186,28 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
         core::Size picture;
         double stoppedAt; // the share of the steps drawn
     };
-    const std::vector<StopCase> cases = withEveryEffect<StopCase>({
-        {Effect::Erosion, "3", "2", {23, 17}, 0.0},       {Effect::Erosion, "3", "2", {23, 17}, 0.5},
-        {Effect::Erosion, "3", "2", {23, 17}, 0.9},       {Effect::Erosion, "2.5", "2", {15, 12}, 0.4},
-        {Effect::Erosion, "1.5", "2", {15, 12}, 0.7},     {Effect::Positive, "3", "2", {23, 17}, 0.3},
-        {Effect::Negative, "3", "2", {23, 17}, 0.6},      {Effect::UpsideDown, "3", "2", {23, 17}, 0.5},
-        {Effect::Mirror, "3", "2", {23, 17}, 0.5},        {Effect::FrostedGlass, "3", "1", {23, 17}, 0.5},
-        {Effect::FrostedGlass, "3", "2", {23, 17}, 0.35}, {Effect::FrostedGlass, "3", "4", {23, 17}, 0.8},
-        {Effect::ColourRange, "3", "2", {23, 17}, 0.0},   {Effect::ColourRange, "3", "2", {23, 17}, 0.5},
-        {Effect::EdgeLines, "3", "2", {23, 17}, 0.5},     {Effect::BlackWhite, "3", "2", {23, 17}, 0.45},
-        // Past the black and white window's boxes, which are 229 x 157.
-        {Effect::BlackWhite, "3", "2", {240, 20}, 0.97},
-    }, {Effect::Positive, "3", "2", {23, 17}, 0.5});
+    const std::vector<StopCase> cases = withEveryEffect<StopCase>(
+        {
+            {Effect::Erosion, "3", "2", {23, 17}, 0.0},
+            {Effect::Erosion, "3", "2", {23, 17}, 0.5},
+            {Effect::Erosion, "3", "2", {23, 17}, 0.9},
+            {Effect::Erosion, "2.5", "2", {15, 12}, 0.4},
+            {Effect::Erosion, "1.5", "2", {15, 12}, 0.7},
+            {Effect::Positive, "3", "2", {23, 17}, 0.3},
+            {Effect::Negative, "3", "2", {23, 17}, 0.6},
+            {Effect::UpsideDown, "3", "2", {23, 17}, 0.5},
+            {Effect::Mirror, "3", "2", {23, 17}, 0.5},
+            {Effect::FrostedGlass, "3", "1", {23, 17}, 0.5},
+            {Effect::FrostedGlass, "3", "2", {23, 17}, 0.35},
+            {Effect::FrostedGlass, "3", "4", {23, 17}, 0.8},
+            {Effect::ColourRange, "3", "2", {23, 17}, 0.0},
+            {Effect::ColourRange, "3", "2", {23, 17}, 0.5},
+            {Effect::EdgeLines, "3", "2", {23, 17}, 0.5},
+            {Effect::BlackWhite, "3", "2", {23, 17}, 0.45},
+            // Past the black and white window's boxes, which are 229 x 157.
+            {Effect::BlackWhite, "3", "2", {240, 20}, 0.97},
+        },
+        {Effect::Positive, "3", "2", {23, 17}, 0.5});
     for (const StopCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
                                         << c.picture.width() << "x" << c.picture.height() << " stopped at " << c.stoppedAt);
@@ -193,8 +216,8 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
         const auto shownBefore = [](int x, int y) { return PackedColour(0x00123456 + x * 7 + y); };
         QuietRunWindows windows;
         PictureSurface before = fixture.picture2;
-        for (PictureSurface *box : {&before, windows.boxes[0].get(), windows.boxes[1].get(), windows.boxes[2].get(),
-                                    windows.boxes[3].get(), windows.boxes[4].get()})
+        for (PictureSurface *box : {&before, windows.boxes[0].get(), windows.boxes[1].get(), windows.boxes[2].get(), windows.boxes[3].get(),
+                                    windows.boxes[4].get()})
             for (int x = 0; x < box->ScaleWidth(); ++x)
                 for (int y = 0; y < box->ScaleHeight(); ++y)
                     box->PSet(x, y, shownBefore(x, y));
@@ -213,7 +236,9 @@ TEST(SlowMotion, AStoppedRunsWorkingEndsAtWhatTheBoxShows)
             if (step.kind == RecordedStep::Kind::Refresh)
                 redraw(undrawn, step);
         }
-        const RunWorking working(inputs, fixture.workspace, boxNumber == 2 ? std::optional(core::Size(int(shown.ScaleWidth()), int(shown.ScaleHeight()))) : std::nullopt);
+        const RunWorking working(inputs, fixture.workspace,
+                                 boxNumber == 2 ? std::optional(core::Size(int(shown.ScaleWidth()), int(shown.ScaleHeight())))
+                                                : std::nullopt);
         int failures = 0, drawnSeen = 0, waitingSeen = 0;
         for (int x = 0; x < shown.ScaleWidth() && failures < 5; ++x)
             for (int y = 0; y < shown.ScaleHeight() && failures < 5; ++y) {
@@ -258,37 +283,54 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         core::Size box;
         int drawWidth;
     };
-    const std::vector<StreamCase> cases = withEveryEffect<StreamCase>({
-        {Effect::Positive, "3", "2", {23, 17}, {}, 1},      {Effect::Negative, "3", "2", {23, 17}, {}, 1},
-        {Effect::UpsideDown, "3", "2", {23, 17}, {}, 1},    {Effect::Mirror, "3", "2", {23, 17}, {}, 1},
-        {Effect::FrostedGlass, "3", "2", {23, 17}, {}, 1},  {Effect::ColourRange, "3", "2", {23, 17}, {}, 1},
-        {Effect::BlackWhite, "3", "2", {23, 17}, {}, 1},    {Effect::EdgeLines, "3", "2", {23, 17}, {}, 1},
-        {Effect::Erosion, "1", "2", {23, 17}, {}, 1},       {Effect::Erosion, "3", "2", {23, 17}, {}, 1},
-        {Effect::Erosion, "2.5", "2", {23, 17}, {}, 1},     {Effect::Erosion, "1.5", "2", {15, 12}, {}, 1},
-        // A mosaic size out of range: its message, then the run.
-        {Effect::Erosion, "3", "9", {23, 17}, {}, 1},       {Effect::Positive, "3", "9", {23, 17}, {}, 1},
-        // Nothing to draw: no inner region, or no pass.
-        {Effect::Erosion, "0", "2", {23, 17}, {}, 1},       {Effect::Erosion, "0.5", "2", {23, 17}, {}, 1},
-        {Effect::Erosion, "11", "2", {23, 17}, {}, 1},
-        // An inner region of one column: its passes do not go back to an earlier column.
-        {Effect::Erosion, "3", "2", {8, 17}, {}, 1},
-        // A box smaller than the picture, some columns and rows past it; dots two wide.
-        {Effect::Erosion, "2", "2", {23, 17}, {12, 9}, 1},  {Effect::Erosion, "2.5", "2", {23, 17}, {12, 9}, 1},
-        {Effect::Erosion, "3", "2", {23, 17}, {}, 2},       {Effect::Positive, "3", "2", {23, 17}, {12, 9}, 1},
-        {Effect::Negative, "3", "2", {23, 17}, {}, 3},      {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
-        {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::Mirror, "3", "2", {23, 17}, {12, 9}, 2},
-        {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1}, {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
-        // Past the black and white window's boxes, which are 229 x 157.
-        {Effect::BlackWhite, "3", "9", {240, 20}, {}, 1},     {Effect::BlackWhite, "3", "2", {23, 170}, {}, 1},
-    }, {Effect::Positive, "3", "2", {23, 17}, {}, 1});
+    const std::vector<StreamCase> cases = withEveryEffect<StreamCase>(
+        {
+            {Effect::Positive, "3", "2", {23, 17}, {}, 1},
+            {Effect::Negative, "3", "2", {23, 17}, {}, 1},
+            {Effect::UpsideDown, "3", "2", {23, 17}, {}, 1},
+            {Effect::Mirror, "3", "2", {23, 17}, {}, 1},
+            {Effect::FrostedGlass, "3", "2", {23, 17}, {}, 1},
+            {Effect::ColourRange, "3", "2", {23, 17}, {}, 1},
+            {Effect::BlackWhite, "3", "2", {23, 17}, {}, 1},
+            {Effect::EdgeLines, "3", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "1", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "3", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "2.5", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "1.5", "2", {15, 12}, {}, 1},
+            // A mosaic size out of range: its message, then the run.
+            {Effect::Erosion, "3", "9", {23, 17}, {}, 1},
+            {Effect::Positive, "3", "9", {23, 17}, {}, 1},
+            // Nothing to draw: no inner region, or no pass.
+            {Effect::Erosion, "0", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "0.5", "2", {23, 17}, {}, 1},
+            {Effect::Erosion, "11", "2", {23, 17}, {}, 1},
+            // An inner region of one column: its passes do not go back to an earlier column.
+            {Effect::Erosion, "3", "2", {8, 17}, {}, 1},
+            // A box smaller than the picture, some columns and rows past it; dots two wide.
+            {Effect::Erosion, "2", "2", {23, 17}, {12, 9}, 1},
+            {Effect::Erosion, "2.5", "2", {23, 17}, {12, 9}, 1},
+            {Effect::Erosion, "3", "2", {23, 17}, {}, 2},
+            {Effect::Positive, "3", "2", {23, 17}, {12, 9}, 1},
+            {Effect::Negative, "3", "2", {23, 17}, {}, 3},
+            {Effect::EdgeLines, "3", "2", {23, 17}, {12, 9}, 2},
+            {Effect::UpsideDown, "3", "2", {23, 17}, {12, 9}, 1},
+            {Effect::Mirror, "3", "2", {23, 17}, {12, 9}, 2},
+            {Effect::ColourRange, "3", "2", {23, 17}, {12, 9}, 1},
+            {Effect::ColourRange, "3", "9", {1, 1}, {}, 1},
+            // Past the black and white window's boxes, which are 229 x 157.
+            {Effect::BlackWhite, "3", "9", {240, 20}, {}, 1},
+            {Effect::BlackWhite, "3", "2", {23, 170}, {}, 1},
+        },
+        {Effect::Positive, "3", "2", {23, 17}, {}, 1});
     for (const StreamCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " depth " << c.depth << " mosaic " << c.mosaic << " "
                                         << c.picture.width() << "x" << c.picture.height() << " box " << c.box.width() << "x"
                                         << c.box.height() << " width " << c.drawWidth);
         const ImportedPicture fixture(makePicture(c.picture.width(), c.picture.height(), variedColour));
         const RunInputs inputs = inputsFor(c.effect, c.depth, c.mosaic);
-        PictureSurface before = c.box.isEmpty() ? fixture.picture2
-                                                : PictureSurface(c.box.width(), c.box.height(), {false, false, PictureSurface::Border::None});
+        PictureSurface before = c.box.isEmpty()
+                                    ? fixture.picture2
+                                    : PictureSurface(c.box.width(), c.box.height(), {false, false, PictureSurface::Border::None});
         for (int x = 0; x < before.ScaleWidth(); ++x)
             for (int y = 0; y < before.ScaleHeight(); ++y)
                 before.PSet(x, y, PackedColour(0x00123456 + x * 7 + y));
@@ -318,8 +360,9 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
             for (int x = -1; x <= c.picture.width() + 1 && mismatches < 5; ++x)
                 for (int y = -1; y <= c.picture.height() + 1 && mismatches < 5; ++y)
                     if (source->drawsAt(box, core::Point(x, y)) != stepsAtPixel(whole.steps, 0, box, core::Point(x, y)).all) {
-                        ADD_FAILURE() << "draws at (" << x << ", " << y << ") of box " << box << ": " << source->drawsAt(box, core::Point(x, y))
-                                      << ", kept whole " << stepsAtPixel(whole.steps, 0, box, core::Point(x, y)).all;
+                        ADD_FAILURE() << "draws at (" << x << ", " << y << ") of box " << box << ": "
+                                      << source->drawsAt(box, core::Point(x, y)) << ", kept whole "
+                                      << stepsAtPixel(whole.steps, 0, box, core::Point(x, y)).all;
                         ++mismatches;
                     }
         if (c.effect == Effect::Erosion && draws > 0) {
@@ -355,8 +398,12 @@ TEST(SlowMotion, TheStepsMadeAsShownAreThoseOfTheRunKeptWhole)
         PictureSurface normal = before, again = before;
         processingRun(inputs, fixture.workspace, normal, normalWindows);
         QuietRunWindows replayed;
-        PictureSurface *targets[6] = {&again, replayed.boxes[0].get(), replayed.boxes[1].get(), replayed.boxes[2].get(),
-                                      replayed.boxes[3].get(), replayed.boxes[4].get()};
+        PictureSurface *targets[6] = {&again,
+                                      replayed.boxes[0].get(),
+                                      replayed.boxes[1].get(),
+                                      replayed.boxes[2].get(),
+                                      replayed.boxes[3].get(),
+                                      replayed.boxes[4].get()};
         for (const RecordedStep &step : made)
             redraw(*targets[step.box], step);
         EXPECT_EQ(again.Image(), normal.Image());
@@ -398,9 +445,7 @@ namespace {
 // 6 read as box 0 would start a pass at its column 1 after column 5.
 TEST(SlowMotion, PassStartsRefusesABoxThereIsNot)
 {
-    const auto draw = [](std::uint8_t box, int x) {
-        return RecordedStep{RecordedStep::Kind::Draw, box, 1, std::int16_t(x), 1, 0};
-    };
+    const auto draw = [](std::uint8_t box, int x) { return RecordedStep{RecordedStep::Kind::Draw, box, 1, std::int16_t(x), 1, 0}; };
     PassStarts starts;
     EXPECT_TRUE(starts.startsPass(draw(0, 5)));
     for (const std::uint8_t box : {std::uint8_t(6), std::uint8_t(12), std::uint8_t(255)})

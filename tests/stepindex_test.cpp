@@ -66,11 +66,11 @@ TEST(StepIndex, AnswersAsEveryStepGoneThroughDoes)
                         reached += want.done > 0 && want.done < want.all;
                         if (std::tie(got.done, got.all, got.refreshed) != std::tie(want.done, want.all, want.refreshed)
                             || got.lastDraw != want.lastDraw) {
-                            ADD_FAILURE() << "box " << box << " after " << taken << " of " << all << " steps at (" << x << ", "
-                                          << y << "): " << got.done << "/" << got.all << " last (" << got.lastDraw.x() << ", "
-                                          << got.lastDraw.y() << ") refreshed " << got.refreshed << ", not " << want.done << "/"
-                                          << want.all << " last (" << want.lastDraw.x() << ", " << want.lastDraw.y()
-                                          << ") refreshed " << want.refreshed;
+                            ADD_FAILURE() << "box " << box << " after " << taken << " of " << all << " steps at (" << x << ", " << y
+                                          << "): " << got.done << "/" << got.all << " last (" << got.lastDraw.x() << ", "
+                                          << got.lastDraw.y() << ") refreshed " << got.refreshed << ", not " << want.done << "/" << want.all
+                                          << " last (" << want.lastDraw.x() << ", " << want.lastDraw.y() << ") refreshed "
+                                          << want.refreshed;
                             ++failures;
                         }
                     }

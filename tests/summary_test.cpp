@@ -64,11 +64,13 @@ TEST(PracticeSummary, ThreeFilesTwoClassesBrokenLinesToldAndLeftOut)
     // Level 1: positive or negative, one channel each.
     const std::uint32_t level1 = PracticeRound::numberFor(PracticeLevel::OneChannel, 321, 4);
     const QByteArray header = practiceResultsHeader();
-    const QByteArray ayse = roundRows(workspace, level1, QStringLiteral("Ayşe"), {Play::Right, Play::HintThenRight, Play::Skip, Play::Wrong});
-    const QByteArray ali = roundRows(workspace, level1, QStringLiteral("Ali"), {Play::WrongThenRight, Play::Right, Play::Right, Play::Right});
+    const QByteArray ayse = roundRows(workspace, level1, QStringLiteral("Ayşe"),
+                                      {Play::Right, Play::HintThenRight, Play::Skip, Play::Wrong});
+    const QByteArray ali = roundRows(workspace, level1, QStringLiteral("Ali"),
+                                     {Play::WrongThenRight, Play::Right, Play::Right, Play::Right});
     const QByteArray cem = roundRows(workspace, level1, QStringLiteral("Cem"), {Play::Right, Play::Right, Play::Right, Play::Right});
-    const QByteArray broken = "2027-01-04 09:00:00,\"Ayşe,321\n"               // line 2: a quote left open
-                              "x,y,z\n"                                         // line 3: too few cells
+    const QByteArray broken = "2027-01-04 09:00:00,\"Ayşe,321\n"                                                // line 2: a quote left open
+                              "x,y,z\n"                                                                         // line 3: too few cells
                               + ali.left(ali.indexOf('\n')).replace("yeniden_denemeyle_dogru", "belki") + "\n"; // line 4: no outcome
     const std::vector<ResultsFile> files = {
         {QStringLiteral("7-A/a.csv"), QStringLiteral("7-A"), header + ayse},

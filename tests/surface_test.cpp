@@ -42,8 +42,8 @@ TEST(Surface, PSetKeepsTheChannelsOfThePackedColour)
 TEST(Surface, FractionalCoordinatesRoundToTheNearestPixelTiesToEven)
 {
     PictureSurface surface = plainSurface(true);
-    surface.PSet(2.5f, 1.5f, 1); // -> (2, 2)
-    surface.PSet(3.5f, 0.4f, 2); // -> (4, 0)
+    surface.PSet(2.5f, 1.5f, 1);  // -> (2, 2)
+    surface.PSet(3.5f, 0.4f, 2);  // -> (4, 0)
     surface.PSet(-0.5f, 5.6f, 3); // -> (0, 6)
     EXPECT_EQ(surface.Point(2, 2), 1);
     EXPECT_EQ(surface.Point(4, 0), 2);
@@ -202,8 +202,8 @@ TEST(Surface, AnnouncesGeometryAndRepaintsButNotSinglePixels)
     surface.setWidth(30);
     surface.Refresh();
     surface.setVisible(false);
-    EXPECT_EQ(changes, (std::vector{PictureSurface::Change::Geometry, PictureSurface::Change::Repaint,
-                                    PictureSurface::Change::Visibility}));
+    EXPECT_EQ(changes,
+              (std::vector{PictureSurface::Change::Geometry, PictureSurface::Change::Repaint, PictureSurface::Change::Visibility}));
 }
 
 } // namespace
@@ -212,9 +212,23 @@ namespace {
 
 TEST(Conversions, RoundingGoesToTheNearestIntegerTiesToEven)
 {
-    const struct { double value, rounded; } cases[] = {
-        {2.5, 2}, {3.5, 4}, {4.5, 4}, {0.5, 0}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {1.4999999, 1},
-        {7.0, 7}, {0x1p51 + 1, 0x1p51 + 1}, {0x1p51 + 0.5, 0x1p51}, {0x1p52 + 2, 0x1p52 + 2}, {1e300, 1e300},
+    const struct
+    {
+        double value, rounded;
+    } cases[] = {
+        {2.5, 2},
+        {3.5, 4},
+        {4.5, 4},
+        {0.5, 0},
+        {-0.5, 0},
+        {-1.5, -2},
+        {-2.5, -2},
+        {1.4999999, 1},
+        {7.0, 7},
+        {0x1p51 + 1, 0x1p51 + 1},
+        {0x1p51 + 0.5, 0x1p51},
+        {0x1p52 + 2, 0x1p52 + 2},
+        {1e300, 1e300},
     };
     for (const auto &c : cases)
         EXPECT_EQ(roundHalfEven(c.value), c.rounded) << c.value;
@@ -293,7 +307,10 @@ TEST(DrawTarget, AKeptDrawIsTheStepKeptDrawTells)
     PictureSurface box = plainSurface(true);
     box.setDrawWidth(3);
     const DrawTarget target(box, record, 2);
-    const struct { int x, y; } draws[] = {{0, 0}, {9, 7}, {10, 3}, {11, 3}, {-2, 3}, {4, 8}};
+    const struct
+    {
+        int x, y;
+    } draws[] = {{0, 0}, {9, 7}, {10, 3}, {11, 3}, {-2, 3}, {4, 8}};
     std::vector<RecordedStep> expected;
     for (const auto &[x, y] : draws) {
         target.PSet(x, y, 0x00123456);

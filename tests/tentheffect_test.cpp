@@ -123,7 +123,8 @@ TEST(TenthEffect, PracticeAsksWhatItDraws)
     EXPECT_NE(std::find(level.begin(), level.end(), kTestSepia), level.end());
     for (const std::uint32_t seed : {1u, 7u, 4711u}) {
         PracticeRandom random(seed);
-        const std::optional<PracticeQuestion> question = practiceQuestion(fixture.workspace, kTestSepia, PracticeLevel::PointEffect, random);
+        const std::optional<PracticeQuestion> question = practiceQuestion(fixture.workspace, kTestSepia, PracticeLevel::PointEffect,
+                                                                          random);
         ASSERT_TRUE(question);
         EXPECT_EQ(question->form, AnswerForm::Channels);
         const PackedColour expected = sepiaOf(fixture.workspace.renk(question->pixel.x(), question->pixel.y()), question->inputs);

@@ -191,7 +191,7 @@ Decimal decimalOf(const QString &typed)
     bool negative = false;
     if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
         negative = text[at++] == u'-';
-    QString digits; // the significant digits, the point left out
+    QString digits;         // the significant digits, the point left out
     long long exponent = 0; // of the last digit
     bool anyDigit = false;
     for (bool afterPoint = false; at < text.size(); ++at) {
@@ -266,7 +266,8 @@ QString weightFault(Decimal::Fault fault, const QString &typed)
 // A grid of neither 9 nor 25 weights, and how many it had.
 QString weightCountRefused(int count)
 {
-    return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr, count);
+    return QCoreApplication::translate("Laboratory", "Izgara 9 (3 × 3) ya da 25 (5 × 5) ağırlık ister; %n ağırlık verildi.", nullptr,
+                                       count);
 }
 
 std::variant<double, OldRefusal> readWeight(const QString &text)
@@ -285,7 +286,8 @@ std::variant<LaboratoryGrid, OldRefusal> parseGrid(const QString &text)
     if (const std::optional<GridPreset> preset = gridPresetNamed(trimmed))
         return describe(*preset).grid;
     if (trimmed.isEmpty())
-        return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."))};
+        return OldRefusal{translated(
+            QT_TRANSLATE_NOOP("Laboratory", "Izgaranın ağırlıkları verilmedi: 9 (3 × 3) ya da 25 (5 × 5) sayı, virgülle ayrılmış."))};
     // Each place between two separators holds one weight or more, parted by
     // blanks; an empty place is a weight left out, which would shift the rest.
     static const QRegularExpression separator(QStringLiteral("[,;/]"));
@@ -295,8 +297,8 @@ std::variant<LaboratoryGrid, OldRefusal> parseGrid(const QString &text)
         const QStringList words = place.split(blanks, Qt::SkipEmptyParts);
         if (words.isEmpty())
             return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgaranın %1. ağırlığı boş: iki ayırıcının (, ; /) "
-                                                                                "arasında, başta ya da sonda bir sayı eksik."))
-                                         .arg(weights.size() + 1)};
+                                                                         "arasında, başta ya da sonda bir sayı eksik."))
+                                  .arg(weights.size() + 1)};
         for (const QString &word : words) {
             const Decimal weight = decimalOf(word);
             if (weight.fault != Decimal::Fault::None)
@@ -323,10 +325,11 @@ std::variant<double, OldRefusal> parseDivisor(const QString &text)
     case Decimal::Fault::NotANumber:
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen \"%1\" bir sayı değil.")).arg(text.trimmed())};
     case Decimal::Fault::TooLarge:
-        return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(text.trimmed())};
+        return OldRefusal{
+            translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok büyük: bölen en çok bir milyon olabilir.")).arg(text.trimmed())};
     case Decimal::Fault::TooFine:
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
-                                     .arg(text.trimmed())};
+                              .arg(text.trimmed())};
     }
     if (divisor.millionths == 0)
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen 0 olamaz: hiçbir sayı 0'a bölünemez."))};
@@ -343,8 +346,9 @@ std::variant<int, OldRefusal> parseOffset(const QString &text)
     if (!whole)
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer \"%1\" bir tam sayı değil.")).arg(text.trimmed())};
     if (offset.fault == Decimal::Fault::TooLarge || std::llabs(offset.millionths / kMillionths) > kLargestOffset)
-        return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
-                                     .arg(text.trimmed())};
+        return OldRefusal{
+            translated(QT_TRANSLATE_NOOP("Laboratory", "Eklenecek değer %1 aralığın dışında: -100000 ile 100000 arasında olmalı."))
+                .arg(text.trimmed())};
     return int(offset.millionths / kMillionths);
 }
 
@@ -356,24 +360,25 @@ std::optional<OldRefusal> checkSettings(const LaboratorySettings &settings)
     // a grid made otherwise is told as the readers tell it.
     if (settings.divisor && !isTypedDecimal(*settings.divisor))
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Bölen %1 çok ince: bölen noktadan sonra en çok altı basamak alır."))
-                                     .arg(*settings.divisor)};
+                              .arg(*settings.divisor)};
     for (const LaboratoryGrid *grid : {&settings.grid, settings.secondGrid ? &*settings.secondGrid : nullptr})
         for (int i = 0; grid && i < grid->count(); ++i)
             if (const double w = grid->weights[std::size_t(i)]; !isTypedDecimal(w))
                 return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Izgarada %1"))
-                                             .arg(weightFault(std::fabs(w) > kLargestWeight ? Decimal::Fault::TooLarge : Decimal::Fault::TooFine,
-                                                              QString::number(w, 'g', 17)))};
+                                      .arg(weightFault(std::fabs(w) > kLargestWeight ? Decimal::Fault::TooLarge : Decimal::Fault::TooFine,
+                                                       QString::number(w, 'g', 17)))};
     if (settings.grid.size != 3 && settings.grid.size != 5)
         return OldRefusal{weightCountRefused(settings.grid.count())};
     if (settings.secondGrid && settings.secondGrid->size != settings.grid.size)
-        return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."))};
+        return OldRefusal{
+            translated(QT_TRANSLATE_NOOP("Laboratory", "İki ızgara aynı büyüklükte olmalı: ikisi de 3 × 3 ya da ikisi de 5 × 5."))};
     if (settings.medianSize != 3 && settings.medianSize != 5)
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Ortanca 3 × 3 ya da 5 × 5 olabilir."))};
     if (settings.operation == LaboratoryOperation::Threshold && !settings.threshold)
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı verilmedi."))};
     if (settings.operation == LaboratoryOperation::Median && settings.threshold)
         return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı ortancayla birlikte uygulanmaz: resmin kendisine ya da "
-                                                                            "bir ızgaranın sonucuna uygulanır."))};
+                                                                     "bir ızgaranın sonucuna uygulanır."))};
     return std::nullopt;
 }
 
@@ -412,14 +417,16 @@ std::variant<ThresholdRule, OldRefusal> parseThresholdRule(const QString &text)
         else if (takeWord(QStringLiteral("B")))
             condition.channel = ThresholdCondition::Channel::Blue;
         else
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşul R, G, B ya da GRI ile başlamalı.")).arg(parsed.conditions.size() + 1));
+            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşul R, G, B ya da GRI ile başlamalı."))
+                               .arg(parsed.conditions.size() + 1));
         skipBlanks();
         if (takeWord(QStringLiteral(">")))
             condition.greater = true;
         else if (takeWord(QStringLiteral("<")))
             condition.greater = false;
         else
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(parsed.conditions.size() + 1));
+            return refused(
+                translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda < ya da > bekleniyordu.")).arg(parsed.conditions.size() + 1));
         skipBlanks();
         // The number with its sign, point and exponent ("1e2"): no join
         // begins with E.
@@ -430,15 +437,16 @@ std::variant<ThresholdRule, OldRefusal> parseThresholdRule(const QString &text)
         const QString written = rule.mid(start, at - start);
         const std::optional<double> value = numberOf(written);
         if (!value)
-            return refused(translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(parsed.conditions.size() + 1));
+            return refused(
+                translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda bir sayı bekleniyordu.")).arg(parsed.conditions.size() + 1));
         // A channel and the grey are 0..255: a bound beyond them holds
         // everywhere or nowhere, a mistake rather than a rule.
         if (*value < 0 || *value > 255)
             return OldRefusal{translated(QT_TRANSLATE_NOOP("Laboratory", "Eşik kuralı \"%1\" kullanılamaz: %2"))
-                                         .arg(shown, translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
-                                                                                                "kanallar ve gri 0 ile 255 arasındadır."))
-                                                         .arg(parsed.conditions.size() + 1)
-                                                         .arg(written))};
+                                  .arg(shown, translated(QT_TRANSLATE_NOOP("Laboratory", "%1. koşulda %2, 0 … 255 aralığının dışında: "
+                                                                                         "kanallar ve gri 0 ile 255 arasındadır."))
+                                                  .arg(parsed.conditions.size() + 1)
+                                                  .arg(written))};
         condition.value = *value;
         parsed.conditions.push_back(condition);
         skipBlanks();
@@ -495,8 +503,9 @@ bool namesNoWeight(const QString &text)
 {
     static const QRegularExpression between(QStringLiteral("[\\s,;/]+"));
     const QStringList words = text.trimmed().split(between, Qt::SkipEmptyParts);
-    return !words.isEmpty()
-           && std::none_of(words.begin(), words.end(), [](const QString &word) { return decimalOf(word).fault != Decimal::Fault::NotANumber; });
+    return !words.isEmpty() && std::none_of(words.begin(), words.end(), [](const QString &word) {
+        return decimalOf(word).fault != Decimal::Fault::NotANumber;
+    });
 }
 
 } // namespace utf16lab
@@ -567,8 +576,8 @@ TEST(TextPorts, LeadingNumberReadsEveryShortTextAsBefore)
 TEST(TextPorts, LeadingNumberMeetsEveryCharacterAsBefore)
 {
     // Before, within and after a number, in its exponent and after its sign.
-    const char16_t *const around[][2] = {{u"", u"5"}, {u"1", u"5"}, {u"12", u""}, {u"1.", u"5"}, {u"2e", u"3"},
-                                         {u"2E-", u"3"}, {u"-", u"7"}, {u" ", u" 8"}};
+    const char16_t *const around[][2] = {{u"", u"5"},   {u"1", u"5"},   {u"12", u""}, {u"1.", u"5"},
+                                         {u"2e", u"3"}, {u"2E-", u"3"}, {u"-", u"7"}, {u" ", u" 8"}};
     std::size_t apart = 0;
     everyCharacter([&](const QString &c) {
         for (const auto &[before, after] : around) {
@@ -576,8 +585,8 @@ TEST(TextPorts, LeadingNumberMeetsEveryCharacterAsBefore)
             const double old = utf16::leadingNumber(text);
             const double now = leadingNumber(text.toStdString());
             if (!same(old, now) && ++apart <= 10)
-                ADD_FAILURE() << "U+" << std::hex << c.toUcs4().front() << std::dec << " in \"" << text.toStdString()
-                              << "\" read " << old << " before, " << now << " now";
+                ADD_FAILURE() << "U+" << std::hex << c.toUcs4().front() << std::dec << " in \"" << text.toStdString() << "\" read " << old
+                              << " before, " << now << " now";
         }
     });
     EXPECT_EQ(apart, 0u);
@@ -586,12 +595,26 @@ TEST(TextPorts, LeadingNumberMeetsEveryCharacterAsBefore)
 TEST(TextPorts, LeadingNumberReadsLongAndExtremeTextsAsBefore)
 {
     const QString cases[] = {
-        QString(400, u'9'), QStringLiteral("0.") + QString(400, u'0') + u'1', QStringLiteral("1e308"), QStringLiteral("1.8e308"),
-        QStringLiteral("-1.8e308"), QStringLiteral("4.9e-324"), QStringLiteral("2e-324"), QStringLiteral("1e-400"),
-        QStringLiteral("-1e-400"), QStringLiteral("0e999999999999999999"), QStringLiteral("1e-999999999999999999"),
-        QStringLiteral("1e999999999999999999"), QStringLiteral("00000000000000000000001"), QStringLiteral("9007199254740993"),
-        QStringLiteral("0.1e1"), QStringLiteral("  -  0 . 5 e 1  "), QString(300, u' ') + QStringLiteral("3"),
-        QStringLiteral("1") + QString(300, u'0') + QStringLiteral("e-300"), QStringLiteral(".e1"), QStringLiteral("-.e1"),
+        QString(400, u'9'),
+        QStringLiteral("0.") + QString(400, u'0') + u'1',
+        QStringLiteral("1e308"),
+        QStringLiteral("1.8e308"),
+        QStringLiteral("-1.8e308"),
+        QStringLiteral("4.9e-324"),
+        QStringLiteral("2e-324"),
+        QStringLiteral("1e-400"),
+        QStringLiteral("-1e-400"),
+        QStringLiteral("0e999999999999999999"),
+        QStringLiteral("1e-999999999999999999"),
+        QStringLiteral("1e999999999999999999"),
+        QStringLiteral("00000000000000000000001"),
+        QStringLiteral("9007199254740993"),
+        QStringLiteral("0.1e1"),
+        QStringLiteral("  -  0 . 5 e 1  "),
+        QString(300, u' ') + QStringLiteral("3"),
+        QStringLiteral("1") + QString(300, u'0') + QStringLiteral("e-300"),
+        QStringLiteral(".e1"),
+        QStringLiteral("-.e1"),
     };
     for (const QString &text : cases) {
         SCOPED_TRACE(text.left(40).toStdString());
@@ -635,13 +658,14 @@ bool sameRule(const ThresholdRule &a, const ThresholdRule &b)
 
 // Whether a reading now is the reading before: the same value, or a refusal
 // told in the same words. `why` says how they differ.
-template<typename T, typename Same>
+template <typename T, typename Same>
 bool agree(const std::variant<T, utf16lab::OldRefusal> &before, const std::variant<T, LaboratoryRefusal> &now, Same sameValue,
            std::string &why)
 {
     if (before.index() != now.index()) {
-        why = std::holds_alternative<T>(before) ? "read before, refused now: " + refusalWords(std::get<LaboratoryRefusal>(now)).toStdString()
-                                                : "refused before (" + std::get<utf16lab::OldRefusal>(before).message.toStdString() + "), read now";
+        why = std::holds_alternative<T>(before)
+                  ? "read before, refused now: " + refusalWords(std::get<LaboratoryRefusal>(now)).toStdString()
+                  : "refused before (" + std::get<utf16lab::OldRefusal>(before).message.toStdString() + "), read now";
         return false;
     }
     if (const auto *refusal = std::get_if<utf16lab::OldRefusal>(&before)) {
@@ -723,10 +747,35 @@ TEST(TextPorts, WeightsDivisorsAndOffsetsReadEveryShortTextAsBefore)
 {
     NumberReaders readers;
     everyText(kWeightAlphabet, 4, [&](const QString &text) { readers.compare(text); });
-    for (const char *text : {"1000000", "1000000.000001", "-1000000", "999999.999999", "0.000001", "0.0000001", "1e6", "1e7",
-                             "1e-6", "1e-7", "100000", "100001", "-100000", "-100001", "100000.5", "1e5", "1e999999999",
-                             "0e999999999", "00000000000000000001", "1.000000000000000000", "  2,5  ", "2,5,5", "+.5",
-                             "-0", "-0.0", "0.5e1", "5e-1", "1E+2", "12345678901234567890"})
+    for (const char *text : {"1000000",
+                             "1000000.000001",
+                             "-1000000",
+                             "999999.999999",
+                             "0.000001",
+                             "0.0000001",
+                             "1e6",
+                             "1e7",
+                             "1e-6",
+                             "1e-7",
+                             "100000",
+                             "100001",
+                             "-100000",
+                             "-100001",
+                             "100000.5",
+                             "1e5",
+                             "1e999999999",
+                             "0e999999999",
+                             "00000000000000000001",
+                             "1.000000000000000000",
+                             "  2,5  ",
+                             "2,5,5",
+                             "+.5",
+                             "-0",
+                             "-0.0",
+                             "0.5e1",
+                             "5e-1",
+                             "1E+2",
+                             "12345678901234567890"})
         readers.compare(QString::fromUtf8(text));
     EXPECT_EQ(readers.apart, 0u);
 }
@@ -749,10 +798,10 @@ TEST(TextPorts, GridsReadEveryShortTextAsBefore)
     // Lists of 9 and 25 weights, some one short or one over, parted by
     // every separator and blank there is, blanks of both kinds around them.
     std::mt19937 random(20270103);
-    const QString weights[] = {QStringLiteral("1"), QStringLiteral("-2"), QStringLiteral("0.5"), QStringLiteral("1e2"),
-                               QStringLiteral("0.0000001"), QStringLiteral("2000000"), QStringLiteral("x"), QStringLiteral("")};
-    const QString partings[] = {QStringLiteral(","), QStringLiteral(";"), QStringLiteral("/"), QStringLiteral(" "),
-                                QStringLiteral(" , "), QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral(",\u0085"),
+    const QString weights[] = {QStringLiteral("1"),         QStringLiteral("-2"),      QStringLiteral("0.5"), QStringLiteral("1e2"),
+                               QStringLiteral("0.0000001"), QStringLiteral("2000000"), QStringLiteral("x"),   QStringLiteral("")};
+    const QString partings[] = {QStringLiteral(","),       QStringLiteral(";"),  QStringLiteral("/"),      QStringLiteral(" "),
+                                QStringLiteral(" , "),     QStringLiteral("\t"), QStringLiteral("\u00A0"), QStringLiteral(",\u0085"),
                                 QStringLiteral("\u2003,"), QStringLiteral(",,")};
     for (int n = 0; n < 20000; ++n) {
         const int count = std::array{8, 9, 10, 24, 25, 26}[random() % 6];
@@ -790,12 +839,53 @@ TEST(TextPorts, ThresholdRulesReadEveryShortTextAsBefore)
 {
     RuleReader reader;
     everyText(u"RGBrg><15.E&| -I\u0130\u0131", 4, [&](const QString &text) { reader.compare(text); });
-    const char *const rules[] = {
-        "R>120&G<80|B>200", "gri>1 ve g<2 veya b>3", "GREY<5 AND R>1 OR B<2", "gray>0", "GRİ>3", "grı>3", "gRi  >  2.5",
-        "R>1E2", "R>1e-2", "R>2.5E+1", "R>255", "R>255.0000001", "R>-0", "R>+5", "R>1.2.3", "R>--1", "R>٣", "R>1٣",
-        "R>1&&G<2", "R>1||G<2", "R>1&G>2&B>3|R<4", "R>1 G>2", "", "   ", "R>", "R>1&", "VEYA", "R>1VEYAG<2", "R>1VEG<2",
-        "R>1ORG<2", "R>1ANDG<2", "ǅR>1", "R>1ß", "ﬁ", "R>1\u00A0&\u3000G<2", "R>1\u0085", "\u2028R>1", "r>0.1234567",
-        "r>123.4565", "r>1e-5", "r>0.0001", "r>254.99999", "r>100000e-3", "r>1E308", "r>1E999", "r>4.9E-324", "r>2E-324"};
+    const char *const rules[] = {"R>120&G<80|B>200",
+                                 "gri>1 ve g<2 veya b>3",
+                                 "GREY<5 AND R>1 OR B<2",
+                                 "gray>0",
+                                 "GRİ>3",
+                                 "grı>3",
+                                 "gRi  >  2.5",
+                                 "R>1E2",
+                                 "R>1e-2",
+                                 "R>2.5E+1",
+                                 "R>255",
+                                 "R>255.0000001",
+                                 "R>-0",
+                                 "R>+5",
+                                 "R>1.2.3",
+                                 "R>--1",
+                                 "R>٣",
+                                 "R>1٣",
+                                 "R>1&&G<2",
+                                 "R>1||G<2",
+                                 "R>1&G>2&B>3|R<4",
+                                 "R>1 G>2",
+                                 "",
+                                 "   ",
+                                 "R>",
+                                 "R>1&",
+                                 "VEYA",
+                                 "R>1VEYAG<2",
+                                 "R>1VEG<2",
+                                 "R>1ORG<2",
+                                 "R>1ANDG<2",
+                                 "ǅR>1",
+                                 "R>1ß",
+                                 "ﬁ",
+                                 "R>1\u00A0&\u3000G<2",
+                                 "R>1\u0085",
+                                 "\u2028R>1",
+                                 "r>0.1234567",
+                                 "r>123.4565",
+                                 "r>1e-5",
+                                 "r>0.0001",
+                                 "r>254.99999",
+                                 "r>100000e-3",
+                                 "r>1E308",
+                                 "r>1E999",
+                                 "r>4.9E-324",
+                                 "r>2E-324"};
     for (const char *rule : rules)
         reader.compare(QString::fromUtf8(rule));
     EXPECT_EQ(reader.apart, 0u);
@@ -805,8 +895,8 @@ TEST(TextPorts, ThresholdRulesMeetEveryCharacterAsBefore)
 {
     RuleReader reader;
     // Where a blank, a letter, a digit, a capital or a join may stand.
-    const char16_t *const around[][2] = {{u"", u"R>1"}, {u"R", u">1"}, {u"R>", u"1"}, {u"R>1", u""}, {u"R>1", u"G<2"},
-                                         {u"G", u"I>1"}, {u"R>1", u"ND G<2"}};
+    const char16_t *const around[][2] = {{u"", u"R>1"},    {u"R", u">1"},  {u"R>", u"1"},      {u"R>1", u""},
+                                         {u"R>1", u"G<2"}, {u"G", u"I>1"}, {u"R>1", u"ND G<2"}};
     everyCharacter([&](const QString &c) {
         for (const auto &[before, after] : around)
             reader.compare(QString::fromUtf16(before) + c + QString::fromUtf16(after));

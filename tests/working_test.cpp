@@ -60,18 +60,30 @@ struct LensCase
 };
 
 const LensCase kCases[] = {
-    {Effect::Positive, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::Positive, 255, -255, 40, 0, "2", "64", "128", "3"},
-    {Effect::Positive, -255, 255, -7, 255, "2", "64", "128", "3"}, {Effect::Negative, 90, 0, 0, -90, "2", "64", "128", "3"},
-    {Effect::UpsideDown, 30, -50, 0, 12, "2", "64", "128", "3"},  {Effect::Mirror, -40, 0, 200, 0, "2", "64", "128", "3"},
-    {Effect::FrostedGlass, 0, 0, 0, 0, "1", "64", "128", "3"},      {Effect::FrostedGlass, 20, -30, 0, 0, "2,5", "64", "128", "3"},
-    {Effect::FrostedGlass, 0, 0, 0, 0, "4", "64", "128", "3"},      {Effect::FrostedGlass, 0, 0, 0, 0, "9", "64", "128", "3"},
-    {Effect::ColourRange, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::ColourRange, 50, 0, -20, 0, "2", "63.5", "64.5abc", "3"},
-    {Effect::ColourRange, 0, 0, 0, 0, "2", "200", "100", "3"},     {Effect::BlackWhite, 0, 0, 0, 0, "2", "64", "128", "3"},
-    {Effect::BlackWhite, -100, 255, 0, -255, "2", "64", "128", "3"}, {Effect::EdgeLines, 255, 0, 0, 0, "2", "64", "128", "3"},
-    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "3"},      {Effect::Erosion, 9, -30, 0, 250, "2", "64", "128", "1"},
-    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "2.5"},    {Effect::Erosion, 255, 0, 0, 0, "2", "64", "128", "40"},
-    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "0"},      {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1e9"},
-    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1.5"},    {Effect::Erosion, -20, 0, 15, 0, "2", "64", "128", "15.5"},
+    {Effect::Positive, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::Positive, 255, -255, 40, 0, "2", "64", "128", "3"},
+    {Effect::Positive, -255, 255, -7, 255, "2", "64", "128", "3"},
+    {Effect::Negative, 90, 0, 0, -90, "2", "64", "128", "3"},
+    {Effect::UpsideDown, 30, -50, 0, 12, "2", "64", "128", "3"},
+    {Effect::Mirror, -40, 0, 200, 0, "2", "64", "128", "3"},
+    {Effect::FrostedGlass, 0, 0, 0, 0, "1", "64", "128", "3"},
+    {Effect::FrostedGlass, 20, -30, 0, 0, "2,5", "64", "128", "3"},
+    {Effect::FrostedGlass, 0, 0, 0, 0, "4", "64", "128", "3"},
+    {Effect::FrostedGlass, 0, 0, 0, 0, "9", "64", "128", "3"},
+    {Effect::ColourRange, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::ColourRange, 50, 0, -20, 0, "2", "63.5", "64.5abc", "3"},
+    {Effect::ColourRange, 0, 0, 0, 0, "2", "200", "100", "3"},
+    {Effect::BlackWhite, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::BlackWhite, -100, 255, 0, -255, "2", "64", "128", "3"},
+    {Effect::EdgeLines, 255, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "3"},
+    {Effect::Erosion, 9, -30, 0, 250, "2", "64", "128", "1"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "2.5"},
+    {Effect::Erosion, 255, 0, 0, 0, "2", "64", "128", "40"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "0"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1e9"},
+    {Effect::Erosion, 0, 0, 0, 0, "2", "64", "128", "1.5"},
+    {Effect::Erosion, -20, 0, 15, 0, "2", "64", "128", "15.5"},
     {Effect::Erosion, 0, 40, 0, 0, "2", "64", "128", "3.7"},
 };
 
@@ -104,8 +116,8 @@ void expectWorkingsOf(const RunWorking &working, const PictureSurface &a, const 
             const PixelWorking pixel = working.at(x, y, words ? RunWorking::Words::Written : RunWorking::Words::Left);
             const PackedColour colour = blackWhiteBox >= 0 ? pixel.blackWhite[std::size_t(blackWhiteBox)] : pixel.colour;
             if (pixel.drawn != drawn || (drawn && colour != a.Point(x, y)) || pixel.steps.empty() != !words) {
-                ADD_FAILURE() << "(" << x << ", " << y << "): drawn " << drawn << " as " << a.Point(x, y)
-                              << ", working says drawn " << pixel.drawn << " as " << colour << ":\n"
+                ADD_FAILURE() << "(" << x << ", " << y << "): drawn " << drawn << " as " << a.Point(x, y) << ", working says drawn "
+                              << pixel.drawn << " as " << colour << ":\n"
                               << wordsOf(pixel).join("\n").toStdString();
                 ++failures;
             }
@@ -121,8 +133,8 @@ TEST(TeachingLens, EveryPixelsWorkingEndsAtWhatTheRunDrew)
             if (size.width() == 501 && &c != &kCases[0] && c.effect == (&c)[-1].effect)
                 continue;
             SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " " << describe(c.effect).fileWord << " "
-                                            << c.brightness << "/" << c.red << "/" << c.green << "/" << c.blue << " "
-                                            << c.mosaic << " " << c.lower << ".." << c.upper << " depth " << c.erosion);
+                                            << c.brightness << "/" << c.red << "/" << c.green << "/" << c.blue << " " << c.mosaic << " "
+                                            << c.lower << ".." << c.upper << " depth " << c.erosion);
             const RunInputs inputs = inputsOf(c);
             const RunWorking working(inputs, imported.workspace);
             if (describe(c.effect).drawsOnBlackWhiteWindow) {
@@ -221,8 +233,7 @@ bool sameDraws(const std::vector<std::pair<double, ErodedPixel>> &a, const std::
     const auto same = [](const std::pair<double, ErodedPixel> &p, const std::pair<double, ErodedPixel> &q) {
         for (int c = 0; c < 3; ++c)
             if (!std::equal(p.second.neighbours[c], p.second.neighbours[c] + 4, q.second.neighbours[c])
-                || p.second.sum[c] != q.second.sum[c] || p.second.mean[c] != q.second.mean[c]
-                || p.second.value[c] != q.second.value[c])
+                || p.second.sum[c] != q.second.sum[c] || p.second.mean[c] != q.second.mean[c] || p.second.value[c] != q.second.value[c])
                 return false;
         return p.first == q.first;
     };
@@ -243,15 +254,13 @@ TEST(TeachingLens, EveryErosionDrawInTheWorkingIsTheRulesOwn)
         int brightness, redFilter;
     };
     const DepthCase cases[] = {
-        {{240, 170}, {23, 19}, "1.5", 0, 0},   {{240, 170}, {23, 19}, "2.5", 40, 0},
-        {{240, 170}, {30, 26}, "3.7", 0, -60}, {{240, 170}, {48, 41}, "15.5", -30, 0},
-        {{240, 170}, {48, 41}, "16", 0, 0},    {{240, 170}, {23, 19}, "3", 0, 200},
-        {{501, 501}, {90, 86}, "40", 10, 0},   {{501, 501}, {90, 86}, "40.5", 0, 0},
-        {{240, 170}, {12, 10}, "1.25", 0, 0},
+        {{240, 170}, {23, 19}, "1.5", 0, 0},    {{240, 170}, {23, 19}, "2.5", 40, 0}, {{240, 170}, {30, 26}, "3.7", 0, -60},
+        {{240, 170}, {48, 41}, "15.5", -30, 0}, {{240, 170}, {48, 41}, "16", 0, 0},   {{240, 170}, {23, 19}, "3", 0, 200},
+        {{501, 501}, {90, 86}, "40", 10, 0},    {{501, 501}, {90, 86}, "40.5", 0, 0}, {{240, 170}, {12, 10}, "1.25", 0, 0},
     };
     for (const DepthCase &c : cases) {
-        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " over " << c.earlier.width()
-                                        << "x" << c.earlier.height() << " depth " << c.depth);
+        SCOPED_TRACE(testing::Message() << c.picture.width() << "x" << c.picture.height() << " over " << c.earlier.width() << "x"
+                                        << c.earlier.height() << " depth " << c.depth);
         ImportedPicture imported(makePicture(c.earlier.width(), c.earlier.height(), lensColour));
         imported.picture1 = makeOriginalPhoto(
             makePicture(c.picture.width(), c.picture.height(), [](int x, int y) { return packColour(x * 11, y * 13, 200 - x - y); }));
@@ -316,9 +325,8 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // A picture of 4 x 3 pixels, red 0 but 14 at (1, 2): erosion at depth 1 gives
     // (2, 2) the mean 3.5, rounded to 4, and (3, 2) reads that new 4.
-    const ImportedPicture imported(makePicture(5, 4, [](int x, int y) {
-        return x == 1 && y == 2 ? packColour(14, 0, 0) : packColour(0, 0, 0);
-    }));
+    const ImportedPicture imported(
+        makePicture(5, 4, [](int x, int y) { return x == 1 && y == 2 ? packColour(14, 0, 0) : packColour(0, 0, 0); }));
     const ImageWorkspace &workspace = imported.workspace;
 
     RunInputs inputs;
@@ -341,7 +349,9 @@ TEST(TeachingLens, TheWorkingWritesTheRuleWithThePixelsOwnNumbers)
     EXPECT_EQ(flipped.source, core::Point(1, 3));
     EXPECT_TRUE(wordsOf(flipped).join('\n').contains("255'i aşıyor, 255 olur")) << wordsOf(flipped).join('\n').toStdString();
     // The bottom row is left undrawn: the box keeps what it showed there.
-    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3)).join('\n').contains("en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir"));
+    EXPECT_TRUE(wordsOf(pixelWorking(inputs, workspace, 1, 3))
+                    .join('\n')
+                    .contains("en alt satırı çizilmez, kutu orada çalıştırmadan önce gösterdiğini gösterir"));
 
     // Edge lines reach the 3 x 3 around the pixel and say which way it went.
     inputs.effect = Effect::EdgeLines;
@@ -382,13 +392,38 @@ TEST(TeachingLens, TheWorkingSaysWhyAtTheEdgesAndTheFractions)
         {Effect::ColourRange, {6, 5}, {2, 2}, "3", "128", 0, 0, "[64; 128]", "yazıldı", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 50, -20, " + 50 (parlaklık) − 20 (yeşil filtre) = ", "+ -20", {}},
         {Effect::Positive, {6, 5}, {2, 2}, "3", "128", 0, 0, "sürgüler bir şey eklemez", " + 0", {}},
-        {Effect::BlackWhite, {240, 20}, {230, 5}, "3", "128", 0, 0, "kutu 229 × 157 piksel, (230, 5) onun dışında", "Çizilen renk", core::Size(229, 157)},
+        {Effect::BlackWhite,
+         {240, 20},
+         {230, 5},
+         "3",
+         "128",
+         0,
+         0,
+         "kutu 229 × 157 piksel, (230, 5) onun dışında",
+         "Çizilen renk",
+         core::Size(229, 157)},
         {Effect::BlackWhite, {240, 20}, {228, 5}, "3", "128", 0, 0, "Çizilen renk", "dışında", core::Size(229, 157)},
         // `genislik` and `yukseklik` with their numbers: the last column's and row's.
-        {Effect::Mirror, {6, 5}, {2, 2}, "3", "128", 0, 0, "genislik − 3 = 5 − 3 = 2 (genislik = 5, en sağ sütunun numarası)",
-         "genislik − 3 = 2", {}},
-        {Effect::UpsideDown, {6, 5}, {2, 1}, "3", "128", 0, 0, "yukseklik − 3 = 4 − 3 = 1 (yukseklik = 4, en alt satırın numarası)",
-         "yukseklik − 3 = 1", {}},
+        {Effect::Mirror,
+         {6, 5},
+         {2, 2},
+         "3",
+         "128",
+         0,
+         0,
+         "genislik − 3 = 5 − 3 = 2 (genislik = 5, en sağ sütunun numarası)",
+         "genislik − 3 = 2",
+         {}},
+        {Effect::UpsideDown,
+         {6, 5},
+         {2, 1},
+         "3",
+         "128",
+         0,
+         0,
+         "yukseklik − 3 = 4 − 3 = 1 (yukseklik = 4, en alt satırın numarası)",
+         "yukseklik − 3 = 1",
+         {}},
     };
     for (const SaysCase &c : cases) {
         SCOPED_TRACE(testing::Message() << describe(c.effect).fileWord << " at (" << c.pixel.x() << ", " << c.pixel.y() << "): " << c.says);
@@ -511,7 +546,8 @@ TEST(TeachingLens, AnErosionPassCarriesItsChannelsAndReadsItsFourNeighbours)
     for (int k = 1; k <= 2; ++k) {
         const WorkingStep &pass = *passes[std::size_t(k - 1)];
         EXPECT_EQ(std::get<step::ErosionPass>(pass.numbers).k, k);
-        EXPECT_EQ(pass.reads, (std::vector<core::Point>{at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k), at - core::Point(0, k)}));
+        EXPECT_EQ(pass.reads, (std::vector<core::Point>{at + core::Point(k, 0), at - core::Point(k, 0), at + core::Point(0, k),
+                                                        at - core::Point(0, k)}));
         ASSERT_EQ(pass.parts.size(), 3u);
         for (int c = 0; c < 3; ++c) {
             const auto &channel = std::get<step::ErosionChannel>(pass.parts[std::size_t(c)].numbers);

@@ -55,8 +55,7 @@ double contrastRatio(const QColor &one, const QColor &other)
 
 QColor inkOn(const QColor &background)
 {
-    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white) ? QColor(Qt::black)
-                                                                                          : QColor(Qt::white);
+    return contrastRatio(background, Qt::black) >= contrastRatio(background, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 namespace {
@@ -70,8 +69,7 @@ public:
 
     bool isValid() const override
     {
-        return grid_ && row_ < 2 * grid_->radius() + 1 && column_ < 2 * grid_->radius() + 1
-               && !grid_->cells().empty();
+        return grid_ && row_ < 2 * grid_->radius() + 1 && column_ < 2 * grid_->radius() + 1 && !grid_->cells().empty();
     }
     QObject *object() const override { return nullptr; }
     QWindow *window() const override { return grid_ ? grid_->window()->windowHandle() : nullptr; }
@@ -98,11 +96,15 @@ public:
         if (dx == 0 && dy == 0)
             parts << LensGrid::tr("sabitlenen piksel");
         switch (cell.before) {
-        case LensCell::Before::Outside: parts << LensGrid::tr("çalışma alanının dışında"); break;
+        case LensCell::Before::Outside:
+            parts << LensGrid::tr("çalışma alanının dışında");
+            break;
         case LensCell::Before::NotCaptured:
             parts << LensGrid::tr("önce %1, resmin dışında").arg(grid_->valueText(cell.beforeColour));
             break;
-        case LensCell::Before::Captured: parts << LensGrid::tr("önce %1").arg(grid_->valueText(cell.beforeColour)); break;
+        case LensCell::Before::Captured:
+            parts << LensGrid::tr("önce %1").arg(grid_->valueText(cell.beforeColour));
+            break;
         }
         parts << (cell.after ? LensGrid::tr("sonra %1").arg(grid_->valueText(*cell.after)) : LensGrid::tr("sonra yok"));
         if (cell.inReach)
@@ -167,8 +169,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType t) override
     {
-        return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this)
-                                                : QAccessibleWidget::interface_cast(t);
+        return t == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface *>(this) : QAccessibleWidget::interface_cast(t);
     }
     int childCount() const override { return side() * side(); }
     QAccessibleInterface *child(int index) const override
@@ -204,8 +205,9 @@ public:
             return nullptr;
         auto found = cells_.find({row, column});
         if (found == cells_.end())
-            found = cells_.emplace(std::pair(row, column),
-                                   QAccessible::registerAccessibleInterface(new LensCellAccessible(grid(), row, column)))
+            found = cells_
+                        .emplace(std::pair(row, column),
+                                 QAccessible::registerAccessibleInterface(new LensCellAccessible(grid(), row, column)))
                         .first;
         return QAccessible::accessibleInterface(found->second);
     }
@@ -219,10 +221,7 @@ public:
     {
         return LensGrid::tr("x %1").arg(grid()->centre().x() + column - grid()->radius());
     }
-    QString rowDescription(int row) const override
-    {
-        return LensGrid::tr("y %1").arg(grid()->centre().y() + row - grid()->radius());
-    }
+    QString rowDescription(int row) const override { return LensGrid::tr("y %1").arg(grid()->centre().y() + row - grid()->radius()); }
     int selectedColumnCount() const override { return 0; }
     int selectedRowCount() const override { return 0; }
     int columnCount() const override { return side(); }
@@ -294,8 +293,7 @@ public:
 bool isOwnWindow(const QString &key, QObject *object)
 {
     static const QStringList windows = {QStringLiteral("ErrorWindow"), QStringLiteral("FileSelectionWindow"),
-                                        QStringLiteral("BlackWhiteWindow"), QStringLiteral("AddressWindow"),
-                                        QStringLiteral("HelpWindow")};
+                                        QStringLiteral("BlackWhiteWindow"), QStringLiteral("AddressWindow"), QStringLiteral("HelpWindow")};
     return windows.contains(key) && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow();
 }
 
@@ -401,8 +399,7 @@ private:
     {
         const bool anyChecked = std::any_of(options_.begin(), options_.end(), [](auto *o) { return o->isChecked(); });
         for (QRadioButton *option : options_)
-            option->setFocusPolicy(option->isChecked() || (!anyChecked && option == options_.front()) ? Qt::StrongFocus
-                                                                                                    : Qt::ClickFocus);
+            option->setFocusPolicy(option->isChecked() || (!anyChecked && option == options_.front()) ? Qt::StrongFocus : Qt::ClickFocus);
     }
     std::vector<QRadioButton *> options_;
 };
@@ -455,7 +452,8 @@ QString whatItScrolls(const QAbstractScrollArea *area)
         return area->accessibleName();
     for (const QWidget *page = area; page; page = page->parentWidget())
         if (const QWidget *stack = page->parentWidget())
-            if (auto *tabs = qobject_cast<const QTabWidget *>(stack->parentWidget()); tabs && tabs->indexOf(const_cast<QWidget *>(page)) >= 0)
+            if (auto *tabs = qobject_cast<const QTabWidget *>(stack->parentWidget());
+                tabs && tabs->indexOf(const_cast<QWidget *>(page)) >= 0)
                 return tabs->tabText(tabs->indexOf(const_cast<QWidget *>(page))).remove(u'&');
     return area->window()->windowTitle().trimmed();
 }
@@ -582,10 +580,7 @@ QString pinSummary(QPoint at, const QString &effectName, int shownColour)
     if (!effectName.isEmpty())
         line += LensGrid::tr(", %1").arg(effectName);
     if (shownColour >= 0)
-        line += LensGrid::tr(": kırmızı %1, yeşil %2, mavi %3")
-                    .arg(redOf(shownColour))
-                    .arg(greenOf(shownColour))
-                    .arg(blueOf(shownColour));
+        line += LensGrid::tr(": kırmızı %1, yeşil %2, mavi %3").arg(redOf(shownColour)).arg(greenOf(shownColour)).arg(blueOf(shownColour));
     return line + u'.';
 }
 
@@ -595,12 +590,24 @@ void LensGrid::keyPressEvent(QKeyEvent *event)
 {
     QPoint next = current_;
     switch (event->key()) {
-    case Qt::Key_Left: next.rx() -= 1; break;
-    case Qt::Key_Right: next.rx() += 1; break;
-    case Qt::Key_Up: next.ry() -= 1; break;
-    case Qt::Key_Down: next.ry() += 1; break;
-    case Qt::Key_Home: next = QPoint(radius_, radius_); break;
-    default: QWidget::keyPressEvent(event); return;
+    case Qt::Key_Left:
+        next.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        next.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        next.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        next.ry() += 1;
+        break;
+    case Qt::Key_Home:
+        next = QPoint(radius_, radius_);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     next = QPoint(std::clamp(next.x(), 0, side() - 1), std::clamp(next.y(), 0, side() - 1));
     event->accept();

@@ -26,8 +26,7 @@ static void registerCardResources()
 namespace {
 
 // A locked text box: the text can be selected and copied, not changed.
-QTextEdit *cardText(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                    const QFont &font)
+QTextEdit *cardText(QWidget *parent, const char *name, const QString &text, const QRect &geometry, const QFont &font)
 {
     auto *control = new QTextEdit(parent);
     control->setAcceptRichText(false);
@@ -95,10 +94,9 @@ AddressWindow::AddressWindow(Windows &windows) : windows_(windows)
     Command1->setToolTip(tr("Kapat: ana pencereye döner (Esc)"));
     connect(Command1, &QPushButton::clicked, this, &AddressWindow::command1Click);
 
-    const QString lines = line("ad") + u'\n' + line("kurum") + u'\n' + line("bolum") + u'\n' + line("unvan") + u'\n'
-                          + line("adres") + u'\n';
-    Text1 = cardText(this, "Text1", lines, twipRect(840, 360, 3375, 1215),
-                     classicFont(QStringLiteral("Arial"), 9, true));
+    const QString lines = line("ad") + u'\n' + line("kurum") + u'\n' + line("bolum") + u'\n' + line("unvan") + u'\n' + line("adres")
+                          + u'\n';
+    Text1 = cardText(this, "Text1", lines, twipRect(840, 360, 3375, 1215), classicFont(QStringLiteral("Arial"), 9, true));
     setColours(Text1, bgrColour(0x00C0E0FF), bgrColour(0x00C00000));
     Text2 = cardText(this, "Text2", line("eposta1") + u'\n' + line("eposta2") + u'\n', twipRect(840, 1935, 3383, 495),
                      classicFont(QStringLiteral("MS Sans Serif"), 8.25, true));

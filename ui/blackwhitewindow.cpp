@@ -48,7 +48,8 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
     // mean-based rendering, as "Kaydet" does, under a name of the user's own.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Save, this), &QShortcut::activated, this, [this] {
-        windows_.savePictureAs(this, toQImage(Picture2->surface().shownImage()), windows_.form1().proposedSaveName(QLatin1String(describe(Effect::BlackWhite).fileWord)));
+        windows_.savePictureAs(this, toQImage(Picture2->surface().shownImage()),
+                               windows_.form1().proposedSaveName(QLatin1String(describe(Effect::BlackWhite).fileWord)));
     });
 
     setObjectName(QStringLiteral("Form4"));
@@ -89,8 +90,7 @@ BlackWhiteWindow::BlackWhiteWindow(Windows &windows) : windows_(windows)
 
 BlackWhiteBoxes BlackWhiteWindow::boxes() const
 {
-    return {&Picture1->surface(), &Picture2->surface(), &Picture3->surface(), &Picture4->surface(),
-            &Picture5->surface()};
+    return {&Picture1->surface(), &Picture2->surface(), &Picture3->surface(), &Picture4->surface(), &Picture5->surface()};
 }
 
 void BlackWhiteWindow::updateBoxes()

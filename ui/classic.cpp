@@ -12,15 +12,24 @@ QColor systemColour(int n)
 {
     const QPalette palette = QApplication::palette();
     switch (n) {
-    case 1: return QColor(58, 110, 165);   // desktop background
-    case 2: return QColor(10, 36, 106);    // active title bar
-    case 3: return QColor(128, 128, 128);  // inactive title bar
-    case 11: return QColor(212, 208, 200); // inactive border
-    case 13: return palette.color(QPalette::Highlight);
-    case 15: return palette.color(QPalette::Button);
-    case 19: return QColor(212, 208, 200); // inactive title bar text
-    case 24: return palette.color(QPalette::ToolTipBase);
-    default: return palette.color(QPalette::Window);
+    case 1:
+        return QColor(58, 110, 165); // desktop background
+    case 2:
+        return QColor(10, 36, 106); // active title bar
+    case 3:
+        return QColor(128, 128, 128); // inactive title bar
+    case 11:
+        return QColor(212, 208, 200); // inactive border
+    case 13:
+        return palette.color(QPalette::Highlight);
+    case 15:
+        return palette.color(QPalette::Button);
+    case 19:
+        return QColor(212, 208, 200); // inactive title bar text
+    case 24:
+        return palette.color(QPalette::ToolTipBase);
+    default:
+        return palette.color(QPalette::Window);
     }
 }
 
@@ -72,8 +81,7 @@ void setForeground(QWidget *widget, const QColor &foreground)
 QWidget *makeLine(QWidget *parent, int x1, int y1, int x2, int y2)
 {
     auto *line = new QWidget(parent);
-    const QRect r = QRect(QPoint(px(std::min(x1, x2)), px(std::min(y1, y2))),
-                          QPoint(px(std::max(x1, x2)), px(std::max(y1, y2))));
+    const QRect r = QRect(QPoint(px(std::min(x1, x2)), px(std::min(y1, y2))), QPoint(px(std::max(x1, x2)), px(std::max(y1, y2))));
     line->setGeometry(r.x(), r.y(), std::max(r.width(), 1), std::max(r.height(), 1));
     setColours(line, Qt::black);
     line->setAttribute(Qt::WA_TransparentForMouseEvents);

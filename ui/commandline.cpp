@@ -15,11 +15,26 @@ struct QtOption
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},   {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true},   {"-qwindowtitle", true},  {"-geometry", true},
-    {"-title", true},      {"-icon", true},               {"-session", true},       {"-style", true},
-    {"-stylesheet", true}, {"-display", true},            {"-name", true},          {"-visual", true},
-    {"-reverse", false},   {"-widgetcount", false},       {"-nograb", false},       {"-dograb", false},
+    {"-platform", true},
+    {"-platformpluginpath", true},
+    {"-platformtheme", true},
+    {"-plugin", true},
+    {"-qwindowgeometry", true},
+    {"-qwindowicon", true},
+    {"-qwindowtitle", true},
+    {"-geometry", true},
+    {"-title", true},
+    {"-icon", true},
+    {"-session", true},
+    {"-style", true},
+    {"-stylesheet", true},
+    {"-display", true},
+    {"-name", true},
+    {"-visual", true},
+    {"-reverse", false},
+    {"-widgetcount", false},
+    {"-nograb", false},
+    {"-dograb", false},
     {"-testability", false},
 };
 // Options whose value follows an "=" in the same word.

@@ -39,8 +39,7 @@ QStringList driveNames(const QList<DriveRoot> &roots)
     QStringList names = shortNames;
     for (int n = 0; n < names.size(); ++n)
         if (shortNames.count(shortNames[n]) > 1)
-            names[n] = shortNames[n] + QStringLiteral(" (") + QDir::toNativeSeparators(QFileInfo(roots[n].path).absolutePath())
-                       + u')';
+            names[n] = shortNames[n] + QStringLiteral(" (") + QDir::toNativeSeparators(QFileInfo(roots[n].path).absolutePath()) + u')';
     // ... and where that is alike too, their whole path.
     const QStringList withParents = names;
     for (int n = 0; n < names.size(); ++n)
@@ -262,8 +261,7 @@ void FileList::fill()
     // not valid UTF-8 still opens; the list shows it as well as it can.
     QList<QRegularExpression> patterns;
     for (const QString &pattern : pattern_.split(u';', Qt::SkipEmptyParts))
-        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                       QRegularExpression::CaseInsensitiveOption);
+        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern), QRegularExpression::CaseInsensitiveOption);
     Entries names;
     std::error_code error;
     for (const auto &entry : std::filesystem::directory_iterator(native_, error)) {

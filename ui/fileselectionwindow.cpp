@@ -96,8 +96,7 @@ void FileSelectionWindow::drive1Change()
     const QString previous = Dir1->Path();
     if (!Dir1->setPath(Drive1->Drive())) {
         QMessageBox::warning(this, tr("Sürücü hazır değil"),
-                             tr("“%1” sürücüsü hazır değil ya da okunamıyor.")
-                                 .arg(QDir::toNativeSeparators(Drive1->Drive())));
+                             tr("“%1” sürücüsü hazır değil ya da okunamıyor.").arg(QDir::toNativeSeparators(Drive1->Drive())));
         Drive1->selectDriveOf(previous);
     }
 }
@@ -111,8 +110,7 @@ void FileSelectionWindow::dir1Change()
 void FileSelectionWindow::dir1Refused(const QString &path)
 {
     QMessageBox::warning(this, tr("Klasör açılamadı"),
-                         tr("“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.")
-                             .arg(QDir::toNativeSeparators(path)));
+                         tr("“%1” klasörü açılamadı: silinmiş ya da okuma izni yok.").arg(QDir::toNativeSeparators(path)));
     // Back to the nearest directory that is still there.
     QString nearest = Dir1->Path();
     while (!QDir(nearest).exists() && !QDir(nearest).isRoot())
@@ -129,8 +127,7 @@ void FileSelectionWindow::file1Click()
     path += File1->nativeFileName().native();
     const LoadedPicture loaded = loadPicture(path, ImageWorkspace::kLargestPicture);
     if (!loaded.ok()) {
-        QMessageBox::warning(this, tr("Resim açılamadı"),
-                             tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
+        QMessageBox::warning(this, tr("Resim açılamadı"), tr("“%1” açılamadı.\n%2").arg(File1->FileName(), loaded.error));
         return;
     }
     windows_.form1().showLoadedPicture(loaded.picture, File1->FileName(), loadNote(loaded, File1->FileName()));

@@ -63,7 +63,8 @@ QString keysTable()
     };
     QString rows;
     for (const auto &[key, what] : keys)
-        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>").arg(HelpWindow::tr(key).toHtmlEscaped(), HelpWindow::tr(what).toHtmlEscaped());
+        rows += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
+                    .arg(HelpWindow::tr(key).toHtmlEscaped(), HelpWindow::tr(what).toHtmlEscaped());
     return QStringLiteral("<table cellpadding=\"3\">%1</table>").arg(rows);
 }
 
@@ -82,50 +83,50 @@ QString guidePage()
     QString page = QStringLiteral("<h1>%1</h1><p>%2</p>")
                        .arg(HelpWindow::tr("Görüntü İşleme: kısa kılavuz"),
                             HelpWindow::tr("Program bir resmin her pikselini yakalar, her rengi ikilik rakam dizileriyle kırmızı, "
-                               "yeşil ve mavi kanala ayırır ve bir efekti piksel piksel çizer."));
+                                           "yeşil ve mavi kanala ayırır ve bir efekti piksel piksel çizer."));
     page += section(HelpWindow::tr("1. Bir resimden bir efekte"),
                     QStringLiteral("<ol><li>%1</li><li>%2</li><li>%3</li><li>%4</li><li>%5</li></ol>")
                         .arg(HelpWindow::tr("İlk pencere, %1, bir hata değildir: programın başlangıç penceresidir. "
-                                "%2 ana pencereyi açar.")
+                                            "%2 ana pencereyi açar.")
                                  .arg(caption("ErrorWindow", "Hata Mesajı"), start),
                              HelpWindow::tr("%1 dosya seçimi penceresini açar. Sürücü listesinin son satırı %2, programla gelen "
-                                "öğretim resimlerinin klasörüdür. Bir dosyaya tıklayın: resim “Orijinal fotoğraf” "
-                                "kutusunda görünür.")
+                                            "öğretim resimlerinin klasörüdür. Bir dosyaya tıklayın: resim “Orijinal fotoğraf” "
+                                            "kutusunda görünür.")
                                  .arg(change, samples),
                              HelpWindow::tr("%1 resmi çalışma alanına alır: her piksel yakalanır ve kanallarına ayrılır; ilerleme "
-                                "çubuğu sütun sütun ilerler.")
+                                            "çubuğu sütun sütun ilerler.")
                                  .arg(back),
                              HelpWindow::tr("Ana pencerede bir efekt seçin; sürgüler parlaklığı ve her kanalın filtresini, kutular "
-                                "mozaik büyüklüğünü (1–4), renk aralığının iki sınırını ve erozyon derinliğini "
-                                "ayarlar."),
+                                            "mozaik büyüklüğünü (1–4), renk aralığının iki sınırını ve erozyon derinliğini "
+                                            "ayarlar."),
                              HelpWindow::tr("%1 efekti işlenmiş fotoğrafa çizer. %2 onu “~~deneme.bmp” olarak çalışma "
-                                "klasörüne kaydeder.")
+                                            "klasörüne kaydeder.")
                                  .arg(run, caption("MainWindow", "Yeni Görüntüyü Kaydet"))));
     page += section(HelpWindow::tr("2. Efektler ve örnek resimleri"),
                     QStringLiteral("<p>%1</p>%2")
                         .arg(HelpWindow::tr("Her efekt en iyi kendi örnek resminde görünür; sonuç neredeyse tek renkse durum "
-                                "çubuğu o resmi önerir."),
+                                            "çubuğu o resmi önerir."),
                              effectsTable()));
     page += section(HelpWindow::tr("3. Bir pikseli anlamak: ders paneli"),
                     QStringLiteral("<p>%1</p><p>%2</p>")
                         .arg(HelpWindow::tr("Bir fotoğrafta bir piksele tıklayın: %1 açılır (F4 ile de) ve %2 sayfası o "
-                                "pikselin komşuluğunu, değerlerini ve efektin hesabını adım adım gösterir. Oklar "
-                                "pikseli taşır, Esc bırakır.")
+                                            "pikselin komşuluğunu, değerlerini ve efektin hesabını adım adım gösterir. Oklar "
+                                            "pikseli taşır, Esc bırakır.")
                                  .arg(panel, caption("MainWindow", "Mercek")),
                              HelpWindow::tr("%1 iki fotoğrafın kanallarını sayar; ağır çekim açıkken efekt ve resmin alımı adım "
-                                "adım çizilir (Boşluk duraklatır, → bir adım ilerletir).")
+                                            "adım çizilir (Boşluk duraklatır, → bir adım ilerletir).")
                                  .arg(caption("MainWindow", "Histogramlar"))));
     page += section(HelpWindow::tr("4. %1").arg(practice),
                     QStringLiteral("<p>%1</p>")
                         .arg(HelpWindow::tr("%1 sayfasında program bir piksel seçer, sonucu gizler ve öğrenciden hesaplamasını "
-                                "ister. %2 kuralı, formülü ve bütün hesabı sırayla verir; %3 cevabı dener. Biten her "
-                                "tur çalışma klasöründeki “alistirma-sonuclari.csv” dosyasına eklenir.")
+                                            "ister. %2 kuralı, formülü ve bütün hesabı sırayla verir; %3 cevabı dener. Biten her "
+                                            "tur çalışma klasöründeki “alistirma-sonuclari.csv” dosyasına eklenir.")
                                  .arg(practice, caption("PracticePanel", "İpucu"), caption("PracticePanel", "Kontrol et"))));
     page += section(HelpWindow::tr("5. %1").arg(laboratory),
                     QStringLiteral("<p>%1</p>")
                         .arg(HelpWindow::tr("%1 sayfasında kendi 3 × 3 ya da 5 × 5 ızgaranızı, ortanca süzgeci, eşik kuralını ve "
-                                "gürültüyü deneyin; hazır ızgaralar (ortalama, Gauss, Sobel …) bir satırla açıklanır; "
-                                "%2 deneyi işlenmiş fotoğrafa çizer.")
+                                            "gürültüyü deneyin; hazır ızgaralar (ortalama, Gauss, Sobel …) bir satırla açıklanır; "
+                                            "%2 deneyi işlenmiş fotoğrafa çizer.")
                                  .arg(laboratory, caption("LaboratoryPanel", "Uygula"))));
     page += section(HelpWindow::tr("6. Tuşlar"), keysTable());
     return page;
@@ -139,7 +140,7 @@ QString aboutText(const QString &samples)
         .arg(HelpWindow::tr("Görüntü İşleme"), QStringLiteral(GORUNTU_VERSION),
              HelpWindow::tr("Temel sayısal görüntü işlemeyi öğretmek için küçük bir program."),
              HelpWindow::tr("Lisans: GNU Genel Kamu Lisansı, sürüm 3 ya da (isterseniz) sonraki bir sürümü (GPL-3.0-or-later). "
-                "Telif hakkı Görüntü İşleme geliştiricilerinindir."),
+                            "Telif hakkı Görüntü İşleme geliştiricilerinindir."),
              where);
 }
 

@@ -177,16 +177,34 @@ void HistogramPlot::keyPressEvent(QKeyEvent *event)
     const int from = hovered_.value_or(int(std::lround(mean_)));
     int to = from;
     switch (event->key()) {
-    case Qt::Key_Left: case Qt::Key_Down: to = from - 1; break;
-    case Qt::Key_Right: case Qt::Key_Up: to = from + 1; break;
-    case Qt::Key_PageDown: to = from - 16; break;
-    case Qt::Key_PageUp: to = from + 16; break;
-    case Qt::Key_Home: to = 0; break;
-    case Qt::Key_End: to = 255; break;
-    case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        to = from - 1;
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        to = from + 1;
+        break;
+    case Qt::Key_PageDown:
+        to = from - 16;
+        break;
+    case Qt::Key_PageUp:
+        to = from + 16;
+        break;
+    case Qt::Key_Home:
+        to = 0;
+        break;
+    case Qt::Key_End:
+        to = 255;
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
         emit valueClicked(from);
         return;
-    default: QWidget::keyPressEvent(event); return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
     }
     hovered_ = std::clamp(to, 0, 255);
     update();
@@ -253,7 +271,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         if (!roomy && (tick == 64 || tick == 192))
             continue;
         const Qt::Alignment side = tick == 0 ? Qt::AlignLeft : tick == 255 ? Qt::AlignRight : Qt::AlignHCenter;
-        const QRectF room = tick == 0 ? QRectF(plot.left(), plot.bottom() + 2, 40, kAxisHeight - 1)
+        const QRectF room = tick == 0     ? QRectF(plot.left(), plot.bottom() + 2, 40, kAxisHeight - 1)
                             : tick == 255 ? QRectF(plot.right() - 40, plot.bottom() + 2, 40, kAxisHeight - 1)
                                           : QRectF(x - 20, plot.bottom() + 2, 40, kAxisHeight - 1);
         painter.drawText(room, side | Qt::AlignVCenter, QString::number(tick));
@@ -265,8 +283,7 @@ void HistogramPlot::paintEvent(QPaintEvent *)
         const double lower = std::clamp(marks_.range->first, -0.5, 255.5);
         const double upper = std::clamp(marks_.range->second, -0.5, 255.5);
         if (lower <= upper)
-            painter.fillRect(QRectF(QPointF(xOf(lower), plot.top()), QPointF(xOf(upper), plot.bottom())),
-                             QColor(255, 220, 120, 110));
+            painter.fillRect(QRectF(QPointF(xOf(lower), plot.top()), QPointF(xOf(upper), plot.bottom())), QColor(255, 220, 120, 110));
         painter.setPen(QPen(QColor(200, 120, 0), 1));
         for (const double bound : {lower, upper})
             painter.drawLine(QPointF(xOf(bound), plot.top()), QPointF(xOf(bound), plot.bottom()));
@@ -430,15 +447,13 @@ void HistogramPanel::choose(std::optional<Choice> choice)
     // "Siyah / Beyaz" draws in its own window: the processed photo holds none of its values.
     if (choice && choice->processed && run_ && describe(run_->effect).drawsOnBlackWhiteWindow)
         choice.reset();
-    const bool changed = choice.has_value() != choice_.has_value()
-                         || (choice && (choice->processed != choice_->processed || choice->channel != choice_->channel
-                                        || choice->value != choice_->value));
+    const bool changed =
+        choice.has_value() != choice_.has_value()
+        || (choice && (choice->processed != choice_->processed || choice->channel != choice_->channel || choice->value != choice_->value));
     choice_ = choice;
     for (int c = 0; c < 3; ++c) {
-        original[c]->setChosenValue(choice && !choice->processed && choice->channel == c ? std::optional(choice->value)
-                                                                                           : std::nullopt);
-        processed[c]->setChosenValue(choice && choice->processed && choice->channel == c ? std::optional(choice->value)
-                                                                                          : std::nullopt);
+        original[c]->setChosenValue(choice && !choice->processed && choice->channel == c ? std::optional(choice->value) : std::nullopt);
+        processed[c]->setChosenValue(choice && choice->processed && choice->channel == c ? std::optional(choice->value) : std::nullopt);
     }
     if (changed)
         emit choiceChanged();
@@ -483,8 +498,7 @@ void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
         // adjusted value lies within the bounds.
         if (range)
             originalMarks.range = run->storedRange[std::size_t(c)];
-        original[c]->setHistogram(&originalHistograms.counts[std::size_t(c)], originalHistograms.mean[std::size_t(c)],
-                                  originalMarks);
+        original[c]->setHistogram(&originalHistograms.counts[std::size_t(c)], originalHistograms.mean[std::size_t(c)], originalMarks);
         if (!processedHistograms) {
             processed[c]->setHistogram(nullptr, 0, {});
             continue;
@@ -500,8 +514,7 @@ void HistogramPanel::showHistograms(const ChannelHistograms &originalHistograms,
             marks.clippedAtTop = run->clipped.atTop[std::size_t(c)];
             marks.clippedAtBottom = run->clipped.atBottom[std::size_t(c)];
         }
-        processed[c]->setHistogram(&processedHistograms->counts[std::size_t(c)], processedHistograms->mean[std::size_t(c)],
-                                   marks);
+        processed[c]->setHistogram(&processedHistograms->counts[std::size_t(c)], processedHistograms->mean[std::size_t(c)], marks);
     }
     choose(std::nullopt);
     QString text = tr("%1 piksel.").arg(QLocale().toString(originalHistograms.pixels));

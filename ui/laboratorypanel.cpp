@@ -46,15 +46,14 @@ QGridLayout *weightBoxes(std::array<QLineEdit *, 25> &boxes, const QString &name
         boxes[std::size_t(i)]->setAlignment(Qt::AlignRight);
         boxes[std::size_t(i)]->setMaximumWidth(52);
         boxes[std::size_t(i)]->setToolTip(QCoreApplication::translate("LaboratoryPanel", "Ağırlık: %1. satır, %2. sütun "
-                                                                                          "(kesirli sayılar noktayla: 0.5)")
+                                                                                         "(kesirli sayılar noktayla: 0.5)")
                                               .arg(i / 5 + 1)
                                               .arg(i % 5 + 1));
-        boxes[std::size_t(i)]->setAccessibleName(QCoreApplication::translate("LaboratoryPanel", "%1Ağırlık %2. satır, %3. sütun")
-                                                     .arg(name.contains(QLatin1String("Second"))
-                                                              ? QCoreApplication::translate("LaboratoryPanel", "İkinci ızgara: ")
-                                                              : QString())
-                                                     .arg(i / 5 + 1)
-                                                     .arg(i % 5 + 1));
+        boxes[std::size_t(i)]->setAccessibleName(
+            QCoreApplication::translate("LaboratoryPanel", "%1Ağırlık %2. satır, %3. sütun")
+                .arg(name.contains(QLatin1String("Second")) ? QCoreApplication::translate("LaboratoryPanel", "İkinci ızgara: ") : QString())
+                .arg(i / 5 + 1)
+                .arg(i % 5 + 1));
         grid->addWidget(boxes[std::size_t(i)], i / 5, i % 5);
     }
     return grid;

@@ -60,9 +60,9 @@ public:
     QLineEdit *divisor, *offset;
     QCheckBox *absolute;
     QCheckBox *secondGridOn;
-    QComboBox *secondGrid;               // a preset of the same size, to fill it
+    QComboBox *secondGrid;                     // a preset of the same size, to fill it
     std::array<QLineEdit *, 25> secondWeights; // the second grid's, row by row
-    QComboBox *combine;                  // kök, toplam
+    QComboBox *combine;                        // kök, toplam
     QComboBox *medianSize;
     QLineEdit *noisePercent, *seed;
     QPushButton *newSeed, *addNoise, *removeNoise;

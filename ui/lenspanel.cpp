@@ -296,10 +296,14 @@ void LensGrid::setValue(Value value)
 QString LensGrid::valueText(PackedColour colour) const
 {
     switch (value_) {
-    case Value::Red: return QString::number(redOf(colour));
-    case Value::Green: return QString::number(greenOf(colour));
-    case Value::Blue: return QString::number(blueOf(colour));
-    case Value::Packed: return QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0');
+    case Value::Red:
+        return QString::number(redOf(colour));
+    case Value::Green:
+        return QString::number(greenOf(colour));
+    case Value::Blue:
+        return QString::number(blueOf(colour));
+    case Value::Packed:
+        return QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0');
     }
     return QString();
 }
@@ -407,7 +411,8 @@ void LensGrid::paintEvent(QPaintEvent *)
             if (c.role) {
                 switch (*c.role) {
                 case MaskCell::Role::Read:
-                case MaskCell::Role::Renewed: break; // on the note's plate
+                case MaskCell::Role::Renewed:
+                    break; // on the note's plate
                 case MaskCell::Role::Footprint:
                     painter.setPen(QPen(QColor(30, 90, 220), 2, Qt::DashLine));
                     painter.drawRect(box.adjusted(3, 3, -3, -3));
@@ -465,9 +470,10 @@ void LensGrid::paintEvent(QPaintEvent *)
             QFont small = font;
             small.setPixelSize(kSmallestDigits);
             painter.setFont(small);
-            painter.drawText(from.adjusted(0, from.height() / 2, 0, 0), Qt::AlignCenter,
-                             QStringLiteral("%1, %2").arg(offset.x() > 0 ? QStringLiteral("+%1").arg(offset.x()) : QString::number(offset.x()),
-                                                          offset.y() > 0 ? QStringLiteral("+%1").arg(offset.y()) : QString::number(offset.y())));
+            painter.drawText(
+                from.adjusted(0, from.height() / 2, 0, 0), Qt::AlignCenter,
+                QStringLiteral("%1, %2").arg(offset.x() > 0 ? QStringLiteral("+%1").arg(offset.x()) : QString::number(offset.x()),
+                                             offset.y() > 0 ? QStringLiteral("+%1").arg(offset.y()) : QString::number(offset.y())));
             painter.setFont(font);
             painter.setPen(QPen(QColor(200, 0, 160), 3));
             painter.drawRect(from);
@@ -582,8 +588,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
         return QStringLiteral("<span style=\"color:%1\">&#9632;</span>").arg(QLatin1String(colour));
     };
     legendLine->setText(QStringLiteral("%1 · %2 · %3 %4 · %5 %6")
-                            .arg(tr("üst: çalıştırmadan önce"), tr("alt: çizilen"), swatch("#ff7800"), tr("okunan"),
-                                 swatch("#00a050"), tr("bu geçişte yenilenmiş")));
+                            .arg(tr("üst: çalıştırmadan önce"), tr("alt: çizilen"), swatch("#ff7800"), tr("okunan"), swatch("#00a050"),
+                                 tr("bu geçişte yenilenmiş")));
     outer->addWidget(legendLine);
     scroll_ = new QScrollArea;
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -645,7 +651,8 @@ LensPanel::LensPanel(QWidget *parent) : QFrame(parent)
     largePrintButton = new QToolButton;
     largePrintButton->setObjectName(QStringLiteral("lensLargePrint"));
     largePrintButton->setText(tr("büyük yazı"));
-    largePrintButton->setToolTip(tr("Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −"));
+    largePrintButton->setToolTip(
+        tr("Mercekte ve hesapta büyük yazı, projeksiyon için; yazı boyu adım adım: Ctrl + tekerlek, Ctrl + ve Ctrl −"));
     largePrintButton->setCheckable(true);
     column->addLayout(head);
 
@@ -901,8 +908,8 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
             }
     }
     // The laboratory's pixel: explained from its own working, on the picture it read.
-    const LensSources::Laboratory *laboratory
-        = !pixel && imported && sources.importPass == 0 && sources.laboratory ? &*sources.laboratory : nullptr;
+    const LensSources::Laboratory *laboratory = !pixel && imported && sources.importPass == 0 && sources.laboratory ? &*sources.laboratory
+                                                                                                                    : nullptr;
     const LensMask mask = pixel        ? lensMask(*pixel, maskChannel(), pass)
                           : laboratory ? laboratoryLensMask(laboratory->working, maskChannel())
                                        : LensMask{};
@@ -926,7 +933,7 @@ void LensPanel::showPixel(QPoint at, const LensSources &sources)
         LensCell cell;
         cell.before = made.before == LensSquareCell::Before::Captured      ? LensCell::Before::Captured
                       : made.before == LensSquareCell::Before::NotCaptured ? LensCell::Before::NotCaptured
-                                                                         : LensCell::Before::Outside;
+                                                                           : LensCell::Before::Outside;
         cell.beforeColour = made.beforeColour;
         cell.after = made.after;
         cell.inReach = made.inReach;
@@ -1193,6 +1200,6 @@ void LensPanel::clearPixel()
     legendLine->hide();
     title->setText(tr("Mercek"));
     working->document()->setHtml(tr("<p>Bir fotoğrafta bir piksele tıklayın: merceğe sabitlenir, komşuları ve son "
-                        "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "
-                        "tıklamak merceği taşır, Esc bırakır.</p>"));
+                                    "çalıştırmanın o pikseli nasıl hesapladığı burada görünür. Başka bir piksele "
+                                    "tıklamak merceği taşır, Esc bırakır.</p>"));
 }

@@ -274,7 +274,6 @@ private:
     int maskChannel() const;
     void applyMask(const LensMask &mask);
 
-
     double workingPointSize_ = 0;
     double contentPointSize_ = 0;
     double textScale_ = 1;

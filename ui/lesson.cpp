@@ -29,7 +29,11 @@
 
 Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, RunWindowSteps &runWindows,
                std::function<RunInputs()> currentInputs, QObject *parent)
-    : QObject(parent), windows_(windows), original_(original), processedPhoto_(processed), runWindows_(runWindows),
+    : QObject(parent),
+      windows_(windows),
+      original_(original),
+      processedPhoto_(processed),
+      runWindows_(runWindows),
       currentInputs_(std::move(currentInputs))
 {
     // The pages have no parent until the window puts them in its panel, which then owns them.
@@ -57,8 +61,8 @@ Lesson::Lesson(Windows &windows, PictureBox &original, PictureBox &processed, Ru
     connect(slowRun_, &SlowRunPlayer::ended, this, keysFollow);
     keysFollow();
     // The lens full screen (F11), or as a picture.
-    presentation_ = new PresentationMode(*lensPanel_, windows_, window,
-                                         [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
+    presentation_ = new PresentationMode(
+        *lensPanel_, windows_, window, [this] { return lastRun_ ? effectCaption(lastRun_->effect) : QString(); }, this);
     connect(presentation_, &PresentationMode::notice, this, &Lesson::notice);
     // A photo with the keyboard focus: Enter pins a pixel, the arrows move the pin.
     original_.installEventFilter(this);
@@ -85,13 +89,23 @@ bool Lesson::eventFilter(QObject *watched, QEvent *event)
     const int by = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
     QPoint move;
     switch (key->key()) {
-    case Qt::Key_Left: move = QPoint(-by, 0); break;
-    case Qt::Key_Right: move = QPoint(by, 0); break;
-    case Qt::Key_Up: move = QPoint(0, -by); break;
-    case Qt::Key_Down: move = QPoint(0, by); break;
+    case Qt::Key_Left:
+        move = QPoint(-by, 0);
+        break;
+    case Qt::Key_Right:
+        move = QPoint(by, 0);
+        break;
+    case Qt::Key_Up:
+        move = QPoint(0, -by);
+        break;
+    case Qt::Key_Down:
+        move = QPoint(0, by);
+        break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: break;
-    default: return false;
+    case Qt::Key_Enter:
+        break;
+    default:
+        return false;
     }
     // Nothing pinned yet: the middle of the picture first.
     const QPoint from = pinned_.value_or(QPoint(width / 2, height / 2));
@@ -343,8 +357,8 @@ void Lesson::startSlowRun(const RunInputs &inputs)
     // What the status bar said of an earlier slow run is no longer so.
     emit notice(QString());
     pinnedWhilePaused_ = false;
-    std::unique_ptr<StepSource> steps = processingRunSteps(inputs, windows_.workspace(), processedPhoto_.surface(),
-                                                           runWindows_, kSlowRunLimit);
+    std::unique_ptr<StepSource> steps = processingRunSteps(inputs, windows_.workspace(), processedPhoto_.surface(), runWindows_,
+                                                           kSlowRunLimit);
     if (!steps) {
         // The messages of the run were shown already; the inputs now hold what they set.
         processingRun(currentInputs_(), windows_.workspace(), processedPhoto_.surface(), runWindows_);
@@ -400,8 +414,7 @@ void Lesson::slowRunAdvanced()
     // no eye reads faster, and the steps pay for no more.
     const bool stateChanged = int(slowRun_->state()) != lensFollowedState_;
     lensFollowedState_ = int(slowRun_->state());
-    if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid()
-        || lensFollowed_.elapsed() >= 100) {
+    if (stateChanged || slowRun_->state() != SlowRunPlayer::State::Running || !lensFollowed_.isValid() || lensFollowed_.elapsed() >= 100) {
         refreshLens();
         lensFollowed_.restart();
     }

@@ -66,8 +66,8 @@ QLabel *label(QWidget *parent, const char *name, const QString &caption, const Q
     return control;
 }
 
-QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                    const QFont &font, const QColor &background = QColor())
+QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QRect &geometry, const QFont &font,
+                    const QColor &background = QColor())
 {
     auto *control = place(new QPushButton(caption, parent), name, geometry);
     control->setFont(font);
@@ -84,8 +84,7 @@ QRadioButton *option(QWidget *frame, const char *name, const QString &caption, c
     return control;
 }
 
-QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry,
-                   Qt::Alignment alignment)
+QLineEdit *textBox(QWidget *parent, const char *name, const QString &text, const QRect &geometry, Qt::Alignment alignment)
 {
     auto *control = place(new QLineEdit(text, parent), name, geometry);
     control->setFont(windowFont());
@@ -210,15 +209,13 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildPhotos()
 {
-    Label1 = label(canvas_, "Label1", tr("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75,
-                   bgrColour(0x00FF0000));
-    Picture1 = place(new PictureBox(twipRect(600, 600, 795, 600), {true, true, PictureSurface::Border::FixedSingle},
-                                    canvas_, PictureSurface::kDefaultBackColour),
+    Label1 = label(canvas_, "Label1", tr("Orijinal fotoğraf :"), twipRect(600, 240, 1815, 255), 9.75, bgrColour(0x00FF0000));
+    Picture1 = place(new PictureBox(twipRect(600, 600, 795, 600), {true, true, PictureSurface::Border::FixedSingle}, canvas_,
+                                    PictureSurface::kDefaultBackColour),
                      "Picture1", twipRect(600, 600, 795, 600));
-    Label2 = label(canvas_, "Label2", tr("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75,
-                   bgrColour(0x000000FF));
-    Picture2 = place(new PictureBox(twipRect(6600, 600, 3375, 2295), {false, false, PictureSurface::Border::None},
-                                    canvas_, PictureSurface::kDefaultBackColour),
+    Label2 = label(canvas_, "Label2", tr("İşlenmiş fotoğraf :"), twipRect(6600, 240, 1935, 255), 9.75, bgrColour(0x000000FF));
+    Picture2 = place(new PictureBox(twipRect(6600, 600, 3375, 2295), {false, false, PictureSurface::Border::None}, canvas_,
+                                    PictureSurface::kDefaultBackColour),
                      "Picture2", twipRect(6600, 600, 3375, 2295));
     makeLine(canvas_, 480, 6600, 13080, 6600)->setObjectName(QStringLiteral("Line2"));
 }
@@ -245,8 +242,7 @@ void MainWindow::buildEffects()
     // cut a bound such as "180.5" to "80.5".
     Text3 = textBox(Frame2, "Text3", QStringLiteral("128"), twipRect(2640, 960, 600, 285), Qt::AlignRight);
     Option8 = option(Frame2, "Option8", effectCaption(Effect::EdgeLines), twipRect(1920, 1320, 1455, 195));
-    Command6 = button(Frame2, "Command6", tr("İlk Değerler"), twipRect(1920, 1560, 1575, 315),
-                      windowFont(), systemColour(11));
+    Command6 = button(Frame2, "Command6", tr("İlk Değerler"), twipRect(1920, 1560, 1575, 315), windowFont(), systemColour(11));
     // Text4 stands over Option9's caption room; the option must not cover it.
     Text4->raise();
     options_ = {Option1, Option2, Option3, Option4, Option5, Option6, Option7, Option8, Option9};
@@ -255,8 +251,7 @@ void MainWindow::buildEffects()
     for (const EffectDescription &description : effectTable().subspan(kEffectCount)) {
         const int n = description.option - kEffectCount - 1;
         const QByteArray name = "Option" + QByteArray::number(description.option);
-        options_.push_back(option(Frame2, name.constData(), effectCaption(description.effect),
-                                  twipRect(360, 1860 + 240 * n, 1455, 195)));
+        options_.push_back(option(Frame2, name.constData(), effectCaption(description.effect), twipRect(360, 1860 + 240 * n, 1455, 195)));
     }
     Option1->setChecked(true);
     // The frame's navy is its caption's alone; what stands in it keeps black text.
@@ -301,8 +296,7 @@ void MainWindow::nameControls()
 void MainWindow::buildSliders()
 {
     Label8 = label(canvas_, "Label8", tr("Koyu"), twipRect(5160, 6915, 735, 255), 9.75);
-    Label7 = label(canvas_, "Label7", tr("Açık "), twipRect(7890, 6915, 615, 255), 9.75,
-                   bgrColour(0x00404040));
+    Label7 = label(canvas_, "Label7", tr("Açık "), twipRect(7890, 6915, 615, 255), 9.75, bgrColour(0x00404040));
     Label7->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     // The upright lines mark the middle of the sliders; the sliders stand in front of them.
@@ -321,8 +315,8 @@ void MainWindow::buildSliders()
 
     // Each slider's value as a number, as it moves: the brightness above its
     // slider, the filters right of theirs, inside the frame.
-    const QRect valuePlaces[] = {twipRect(5880, 6660, 1935, 240), twipRect(7860, 7620, 540, 200),
-                                 twipRect(7860, 7875, 540, 200), twipRect(7860, 8130, 540, 200)};
+    const QRect valuePlaces[] = {twipRect(5880, 6660, 1935, 240), twipRect(7860, 7620, 540, 200), twipRect(7860, 7875, 540, 200),
+                                 twipRect(7860, 8130, 540, 200)};
     QScrollBar *const sliders[] = {HScroll1, HScroll2, HScroll3, HScroll4};
     for (int n = 0; n < 4; ++n) {
         QLabel *value = label(canvas_, "", QStringLiteral("0"), valuePlaces[n], 8.25);
@@ -335,23 +329,22 @@ void MainWindow::buildSliders()
 
 void MainWindow::buildButtons()
 {
-    Command5 = button(canvas_, "Command5", tr("Değiştir"), twipRect(2280, 6120, 2295, 375),
-                      classicFont(kSansSerif, 12, true), systemColour(3));
-    Command7 = button(canvas_, "Command7", tr("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375),
-                      windowFont());
+    Command5 = button(canvas_, "Command5", tr("Değiştir"), twipRect(2280, 6120, 2295, 375), classicFont(kSansSerif, 12, true),
+                      systemColour(3));
+    Command7 = button(canvas_, "Command7", tr("Yeni Görüntüyü Kaydet"), twipRect(4680, 6120, 2295, 375), windowFont());
     // A narrow upright button: one letter a line, top to bottom.
     // A standard button: it shows the button face whatever back colour it is given.
     Command8 = button(canvas_, "Command8", tr("S\nı\nf\nı\nr\nl\na"), twipRect(8520, 6900, 315, 1575),
                       classicFont(QStringLiteral("Courier"), 9.75, true));
     Command8->setAccessibleName(tr("Sıfırla"));
-    Command1 = button(canvas_, "Command1", tr("İŞL&E"), twipRect(9120, 7170, 1380, 1305),
-                      classicFont(kSansSerif, 24, true), bgrColour(0x00C0FFC0));
-    Command4 = button(canvas_, "Command4", tr("&Değerleri İptal Et"), twipRect(10680, 7155, 2055, 420),
-                      classicFont(kSansSerif, 9.75, true), bgrColour(0x00FFC0FF));
-    Command3 = button(canvas_, "Command3", tr("&Adres"), twipRect(10680, 7620, 2055, 420),
-                      classicFont(kSansSerif, 12, true), systemColour(19));
-    Command2 = button(canvas_, "Command2", tr("Çı&kış"), twipRect(10680, 8055, 2055, 420),
-                      classicFont(kSansSerif, 12, true), bgrColour(0x0080C0FF));
+    Command1 = button(canvas_, "Command1", tr("İŞL&E"), twipRect(9120, 7170, 1380, 1305), classicFont(kSansSerif, 24, true),
+                      bgrColour(0x00C0FFC0));
+    Command4 = button(canvas_, "Command4", tr("&Değerleri İptal Et"), twipRect(10680, 7155, 2055, 420), classicFont(kSansSerif, 9.75, true),
+                      bgrColour(0x00FFC0FF));
+    Command3 = button(canvas_, "Command3", tr("&Adres"), twipRect(10680, 7620, 2055, 420), classicFont(kSansSerif, 12, true),
+                      systemColour(19));
+    Command2 = button(canvas_, "Command2", tr("Çı&kış"), twipRect(10680, 8055, 2055, 420), classicFont(kSansSerif, 12, true),
+                      bgrColour(0x0080C0FF));
 
     connect(Command1, &QPushButton::clicked, this, &MainWindow::command1Click);
     connect(Command2, &QPushButton::clicked, this, &MainWindow::command2Click);
@@ -365,9 +358,9 @@ void MainWindow::buildButtons()
 
 void MainWindow::setTabOrder()
 {
-    const QWidget *order[] = {Command1, Command2, Picture1, Picture2, Command3, HScroll2, HScroll3, HScroll4, Command4, Command5,
-                              HScroll1, Option3,  Option4,  Option5,  Option6,  Command6, Command7, Option1,
-                              Option2,  Text1,    Text2,    Text3,    Command8, Option7,  Option8,  Option9, Text4};
+    const QWidget *order[] = {Command1, Command2, Picture1, Picture2, Command3, HScroll2, HScroll3, HScroll4, Command4,
+                              Command5, HScroll1, Option3,  Option4,  Option5,  Option6,  Command6, Command7, Option1,
+                              Option2,  Text1,    Text2,    Text3,    Command8, Option7,  Option8,  Option9,  Text4};
     for (std::size_t n = 1; n < std::size(order); ++n)
         QWidget::setTabOrder(const_cast<QWidget *>(order[n - 1]), const_cast<QWidget *>(order[n]));
 }
@@ -380,9 +373,7 @@ void MainWindow::buildPhotoView()
     zoomBox->setAccessibleName(tr("Yakınlaştırma"));
     zoomBox->setToolTip(tr("Yakınlaştırma (Ctrl++, Ctrl+−, Ctrl+0; Ctrl ile fare tekerleği)"));
     for (double zoom : kZoomSteps)
-        zoomBox->addItem(zoom == kFitZoom ? tr("Sığdır") : zoom == 1 ? QStringLiteral("1:1")
-                                                                                : QStringLiteral("%1×").arg(zoom),
-                         zoom);
+        zoomBox->addItem(zoom == kFitZoom ? tr("Sığdır") : zoom == 1 ? QStringLiteral("1:1") : QStringLiteral("%1×").arg(zoom), zoom);
     zoomBox->setCurrentIndex(1);
     connect(zoomBox, &QComboBox::activated, this, [this](int index) { setZoomChoice(zoomBox->itemData(index).toDouble()); });
 
@@ -445,8 +436,7 @@ void MainWindow::buildPhotoView()
     connect(new QShortcut(QKeySequence::ZoomIn, this), &QShortcut::activated, this, &MainWindow::zoomIn);
     connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Equal), this), &QShortcut::activated, this, &MainWindow::zoomIn);
     connect(new QShortcut(QKeySequence::ZoomOut, this), &QShortcut::activated, this, &MainWindow::zoomOut);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this,
-            [this] { setZoomChoice(1); });
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_0), this), &QShortcut::activated, this, [this] { setZoomChoice(1); });
 }
 
 void MainWindow::keepPhotosForPin()
@@ -559,7 +549,8 @@ const QString kLensTextScale = QStringLiteral("ders-paneli/yazi-boyu");
 
 void MainWindow::buildSidePanel()
 {
-    lesson_ = new Lesson(windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
+    lesson_ = new Lesson(
+        windows_, *Picture1, *Picture2, *this, [this] { return runInputs(); }, this);
     sidePanel = new QTabWidget(canvas_);
     sidePanel->setObjectName(QStringLiteral("sidePanel"));
     new LessonTouch(*sidePanel);
@@ -570,9 +561,8 @@ void MainWindow::buildSidePanel()
     auto *practice = new PracticePanel(windows_.workspace(), workingFolder, [this] { return runInputs(); });
     practice_ = practice;
     sidePanel->addTab(practice, tr("Alıştırma"));
-    connect(practice, &PracticePanel::pixelAsked, this, [this](std::optional<QPoint> at) {
-        Picture1->setMark(PictureBox::Mark::Current, at);
-    });
+    connect(practice, &PracticePanel::pixelAsked, this,
+            [this](std::optional<QPoint> at) { Picture1->setMark(PictureBox::Mark::Current, at); });
     // The laboratory draws into the processed photo as "İŞL&E" does; a
     // pinned pixel's working is written on its own page while it is shown.
     laboratoryPanel_ = new LaboratoryPanel(windows_.workspace(), *Picture1, *Picture2);
@@ -603,8 +593,7 @@ void MainWindow::buildSidePanel()
         const QRect counted(1, 1, int(workspace.genislik), int(workspace.yukseklik));
         for (PictureBox *photo : {Picture1, Picture2}) {
             const bool counts = choice && choice->processed == (photo == Picture2);
-            photo->setLitValue(counts ? std::optional(PictureBox::LitValue{choice->channel, choice->value, counted})
-                                      : std::nullopt);
+            photo->setLitValue(counts ? std::optional(PictureBox::LitValue{choice->channel, choice->value, counted}) : std::nullopt);
         }
     });
     connect(lesson_, &Lesson::importShown, this, &MainWindow::importAtOnce);
@@ -671,9 +660,9 @@ void MainWindow::buildHelp()
     HScroll4->setToolTip(tr("Mavi filtre: mavi kanala eklenir (−255 … 255)"));
     for (const EffectDescription &description : effectTable())
         optionButton(description.effect)
-            ->setToolTip(tr("%1: %2 Örnek resim: %3")
-                             .arg(effectCaption(description.effect), effectRule(description.effect),
-                                  QLatin1String(description.samplePicture)));
+            ->setToolTip(
+                tr("%1: %2 Örnek resim: %3")
+                    .arg(effectCaption(description.effect), effectRule(description.effect), QLatin1String(description.samplePicture)));
     Picture1->setToolTip(tr("Orijinal fotoğraf: bir piksele tıklayın, nasıl hesaplandığını görün"));
     Picture2->setToolTip(tr("İşlenmiş fotoğraf: bir piksele tıklayın, efektin onu nasıl çizdiğini görün"));
 }
@@ -799,8 +788,8 @@ bool MainWindow::importingSlowly() const
 
 ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindowSteps &steps)
 {
-    const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress,
-                                                windows_.workspace(), steps, Windows::workingFile(kRgblerFileName));
+    const ImportOutcome outcome = importPicture(Picture1->surface(), Picture2->surface(), progress, windows_.workspace(), steps,
+                                                Windows::workingFile(kRgblerFileName));
     if (pictureWaiting_)
         importedName_ = pickedName_;
     pictureWaiting_ = false;
@@ -814,8 +803,8 @@ ImportOutcome MainWindow::importAtOnce(ProgressIndicator &progress, ImportWindow
 
 void MainWindow::photoHovered(QPoint at, bool overProcessed)
 {
-    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(),
-                         lesson_->workspaceHoldsOriginal(), lesson_->processed() || overProcessed);
+    pixelPanel->describe(at, Picture1->surface(), Picture2->surface(), windows_.workspace(), lesson_->workspaceHoldsOriginal(),
+                         lesson_->processed() || overProcessed);
 }
 
 QRadioButton *MainWindow::optionButton(Effect effect) const

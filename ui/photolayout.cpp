@@ -16,8 +16,7 @@ int sidePanelWidth(int viewportWidth)
 bool sidePanelFitsBeside(int viewportWidth, int scrollBarExtent)
 {
     // Margin, design processed photo and border, its bar, gap, panel, margin.
-    return px(6600) + px(3375) + 2 * PictureSurface::kBorderWidth + scrollBarExtent + 2 + px(240)
-               + sidePanelWidth(viewportWidth) + px(120)
+    return px(6600) + px(3375) + 2 * PictureSurface::kBorderWidth + scrollBarExtent + 2 + px(240) + sidePanelWidth(viewportWidth) + px(120)
            <= viewportWidth;
 }
 
@@ -105,14 +104,12 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     PhotoLayout layout;
     // Both photos at one zoom, each within the room; what does not fit is
     // reached with the shared scroll bars.
-    const QSize room = sizes.kept ? sizes.kept->room
-                                  : photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
+    const QSize room = sizes.kept ? sizes.kept->room : photoRoom(sizes.viewport, sizes.scrollBarExtent, sizes.sidePanelShown);
     layout.room = room;
     const QSize largest = sizes.original.expandedTo(sizes.processed).expandedTo(QSize(1, 1));
     double zoom = sizes.kept ? sizes.kept->zoom : sizes.zoomChoice;
     if (zoom == kFitZoom)
-        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()),
-                          0.1, 64.0);
+        zoom = std::clamp(std::min(double(room.width()) / largest.width(), double(room.height()) / largest.height()), 0.1, 64.0);
     layout.zoom = zoom;
     const QSize zoomed = atZoom(largest, zoom);
     layout.originalShown = atZoom(sizes.original, zoom).boundedTo(room);
@@ -122,8 +119,7 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     // photo pushes the processed one to the right and the controls down.
     const int gap = px(240);
     const int barSize = sizes.scrollBarExtent;
-    const int processedLeft = std::max(px(6600), sizes.originalPlace.x() + layout.originalShown.width()
-                                                     + 2 * sizes.originalBorder + gap);
+    const int processedLeft = std::max(px(6600), sizes.originalPlace.x() + layout.originalShown.width() + 2 * sizes.originalBorder + gap);
     layout.processedLabel = QRect(QPoint(processedLeft, sizes.processedLabel.y()), sizes.processedLabel.size());
     const QRect belowAtDesign = sizes.belowPhotos;
     const int controlsTop = px(6120);
@@ -178,8 +174,7 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     layout.scrollOffset = QPoint(std::clamp(sizes.scrollOffset.x(), 0, horizontal.maximum),
                                  std::clamp(sizes.scrollOffset.y(), 0, vertical.maximum));
 
-    const QRect original(sizes.originalPlace,
-                         layout.originalShown + QSize(2 * sizes.originalBorder, 2 * sizes.originalBorder));
+    const QRect original(sizes.originalPlace, layout.originalShown + QSize(2 * sizes.originalBorder, 2 * sizes.originalBorder));
     const QRect processed(QPoint(processedLeft, sizes.processedPlace.y()),
                           layout.processedShown + QSize(2 * sizes.processedBorder, 2 * sizes.processedBorder));
     layout.originalBox = original;
@@ -203,9 +198,8 @@ PhotoLayout layOutPhotos(const PhotoLayoutSizes &sizes)
     if (sizes.sidePanelShown) {
         // Where the processed photo ends at the largest it may take: the
         // panel stays put whatever the picture's size.
-        const int right = std::max({processed.x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2,
-                                    processed.right(), layout.processedLabel.right(),
-                                    vertical.shown ? vertical.geometry.right() : 0});
+        const int right = std::max({processed.x() + room.width() + 2 * PictureSurface::kBorderWidth + barSize + 2, processed.right(),
+                                    layout.processedLabel.right(), vertical.shown ? vertical.geometry.right() : 0});
         const int top = layout.processedLabel.y();
         int height = controlsTop + down - px(120) - top;
         // Right of every control the panel reaches down as far as they do.

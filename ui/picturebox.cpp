@@ -26,8 +26,7 @@ std::optional<double> valueNarrowing(double zoom, double advance)
     return narrowing;
 }
 
-PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent,
-                       PackedColour backColour)
+PictureBox::PictureBox(const QRect &geometry, PictureSurface::Settings settings, QWidget *parent, PackedColour backColour)
     : QWidget(parent), surface_(geometry.width(), geometry.height(), settings, backColour)
 {
     setGeometry(geometry);
@@ -154,8 +153,8 @@ void PictureBox::paintPicture(QPainter &painter, const QImage &image, const QRec
     if (!pixels)
         return;
     // The picture pixels in view, drawn as squares: no smoothing.
-    const QRectF target(view.x() - offset_.x() + pixels->x() * zoom_, view.y() - offset_.y() + pixels->y() * zoom_,
-                        pixels->width() * zoom_, pixels->height() * zoom_);
+    const QRectF target(view.x() - offset_.x() + pixels->x() * zoom_, view.y() - offset_.y() + pixels->y() * zoom_, pixels->width() * zoom_,
+                        pixels->height() * zoom_);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(target, image, *pixels);
     if (lit_)
@@ -361,9 +360,8 @@ void PictureBox::paintGridAndValues(QPainter &painter, const std::function<Packe
     for (int x = pixels.left(); x <= pixels.right(); ++x)
         for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
             const PackedColour colour = colourAt(x, y);
-            const QString text = shownValue_ == ShownValue::Packed
-                                     ? QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0')
-                                     : QString::number((colour >> (8 * (int(shownValue_) - 1))) & 255);
+            const QString text = shownValue_ == ShownValue::Packed ? QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0')
+                                                                   : QString::number((colour >> (8 * (int(shownValue_) - 1))) & 255);
             const std::optional<double> narrowing = valueNarrowing(zoom_, metrics.horizontalAdvance(text));
             if (!narrowing)
                 continue;
@@ -400,8 +398,7 @@ void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     // On the split line a press takes the line, not the pixel.
-    if (event->button() == Qt::LeftButton && comparison_ == Comparison::Split
-        && std::abs(event->position().x() - splitColumn()) <= 6) {
+    if (event->button() == Qt::LeftButton && comparison_ == Comparison::Split && std::abs(event->position().x() - splitColumn()) <= 6) {
         draggingSplit_ = true;
         return;
     }

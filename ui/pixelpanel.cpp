@@ -27,20 +27,22 @@ QString coloured(const char *colour, const QString &label, std::string_view digi
 QString sourceLabel(PixelSource source)
 {
     switch (source) {
-    case PixelSource::Workspace: return QCoreApplication::translate("PixelPanel", "çalışma alanından");
-    case PixelSource::Box: return QCoreApplication::translate("PixelPanel", "kutudan; çalışma alanına alınmamış");
-    case PixelSource::Processed: return QCoreApplication::translate("PixelPanel", "işlenmiş fotoğraftan");
+    case PixelSource::Workspace:
+        return QCoreApplication::translate("PixelPanel", "çalışma alanından");
+    case PixelSource::Box:
+        return QCoreApplication::translate("PixelPanel", "kutudan; çalışma alanına alınmamış");
+    case PixelSource::Processed:
+        return QCoreApplication::translate("PixelPanel", "işlenmiş fotoğraftan");
     }
     return QString();
 }
 
 } // namespace
 
-QString describePixel(const QString &title, QPoint at, PackedColour colour, PixelSource source,
-                      std::optional<std::array<int, 3>> channels)
+QString describePixel(const QString &title, QPoint at, PackedColour colour, PixelSource source, std::optional<std::array<int, 3>> channels)
 {
-    QString text = QCoreApplication::translate("PixelPanel", "<b>%1</b> (%2, %3), %4: ")
-                       .arg(title).arg(at.x()).arg(at.y()).arg(sourceLabel(source));
+    QString text =
+        QCoreApplication::translate("PixelPanel", "<b>%1</b> (%2, %3), %4: ").arg(title).arg(at.x()).arg(at.y()).arg(sourceLabel(source));
     const std::optional<ColourSplit> split = splitColour(colour);
     if (!split)
         return text + QCoreApplication::translate("PixelPanel", "piksel yok");
@@ -69,21 +71,21 @@ PixelPanel::PixelPanel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void PixelPanel::describe(QPoint at, const PictureSurface &original, const PictureSurface &processed,
-                          const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed)
+void PixelPanel::describe(QPoint at, const PictureSurface &original, const PictureSurface &processed, const ImageWorkspace &workspace,
+                          bool workspaceHoldsOriginal, bool showProcessed)
 {
     const bool imported = workspaceHoldsOriginal && workspace.captured(at.x(), at.y());
     QString text;
     if (imported) {
         const int x = at.x(), y = at.y();
         text = describePixel(QCoreApplication::translate("PixelPanel", "Orijinal"), at, workspace.renk(x, y), PixelSource::Workspace,
-                             std::array{workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen),
-                                        workspace.kanal(x, y, kBlue)});
+                             std::array{workspace.kanal(x, y, kRed), workspace.kanal(x, y, kGreen), workspace.kanal(x, y, kBlue)});
     } else {
         text = describePixel(QCoreApplication::translate("PixelPanel", "Orijinal"), at, original.Point(at.x(), at.y()), PixelSource::Box);
     }
     if (showProcessed)
         text += QStringLiteral("<br>")
-                + describePixel(QCoreApplication::translate("PixelPanel", "İşlenmiş"), at, processed.Point(at.x(), at.y()), PixelSource::Processed);
+                + describePixel(QCoreApplication::translate("PixelPanel", "İşlenmiş"), at, processed.Point(at.x(), at.y()),
+                                PixelSource::Processed);
     setText(text);
 }

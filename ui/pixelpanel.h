@@ -14,8 +14,7 @@ class ImageWorkspace;
 class PictureSurface;
 
 // Where the colour of a described pixel was read.
-enum class PixelSource
-{
+enum class PixelSource {
     Workspace, // the import's capture and split
     Box,       // the picture box itself: not imported, or outside the imported extent
     Processed, // what the processed photo shows
@@ -40,7 +39,7 @@ public:
     explicit PixelPanel(QWidget *parent = nullptr);
 
     // The mouse is over inner pixel `at` of a photo.
-    void describe(QPoint at, const PictureSurface &original, const PictureSurface &processed,
-              const ImageWorkspace &workspace, bool workspaceHoldsOriginal, bool showProcessed);
+    void describe(QPoint at, const PictureSurface &original, const PictureSurface &processed, const ImageWorkspace &workspace,
+                  bool workspaceHoldsOriginal, bool showProcessed);
     void clearPixel() { setText(QString()); }
 };

@@ -231,8 +231,8 @@ void PracticePanel::startClick()
     showQuestion();
     // The first question said whole: the boxes only now shown, a screen
     // reader hears their change before the focus and would miss it.
-    Announcer::announce(this, round_ ? title_->text() + QStringLiteral(". ") + practiceQuestionText(round_->question())
-                                     : feedback_->text());
+    Announcer::announce(this,
+                        round_ ? title_->text() + QStringLiteral(". ") + practiceQuestionText(round_->question()) : feedback_->text());
 }
 
 void PracticePanel::showQuestion()
@@ -427,11 +427,12 @@ void PracticePanel::showEnd()
 QString PracticePanel::saveResults()
 {
     const PracticeResultsSave saved = appendPracticeResults(resultsFolder_(), *round_, QDateTime::currentDateTime());
-    QString text = saved.error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile)) : saved.error;
+    QString text = saved.error.isEmpty() ? tr("Sonuçlar “%1” dosyasına eklendi.").arg(QString::fromLatin1(kPracticeResultsFile))
+                                         : saved.error;
     if (saved.error.isEmpty() && saved.leftOut > 0)
         text += QLatin1Char(' ')
-                + tr("Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.", nullptr,
-                     saved.leftOut)
+                + tr("Dosyada satır olmayan %n satır vardı (ilki %1. satır); sonraki satırları bozmasınlar diye dosyadan çıkarıldı.",
+                     nullptr, saved.leftOut)
                       .arg(saved.firstLeftOut);
     return text;
 }

@@ -33,8 +33,8 @@ class PracticePanel : public QWidget
 public:
     // `resultsFolder` gives the folder the results file is written in,
     // `mainWindowInputs` the effect and settings the main window shows.
-    PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder,
-                  std::function<RunInputs()> mainWindowInputs, QWidget *parent = nullptr);
+    PracticePanel(const ImageWorkspace &workspace, std::function<QString()> resultsFolder, std::function<RunInputs()> mainWindowInputs,
+                  QWidget *parent = nullptr);
     ~PracticePanel() override;
 
     const PracticeRound *round() const { return round_.get(); }

@@ -63,8 +63,7 @@ std::vector<QPoint> offsets(const std::vector<core::Point> &reads, QPoint at)
 
 // Edge lines, one channel: the centre times 1, each neighbour times −⅑, in
 // the rule's order, then the rounded response.
-void edgeTerms(const step::EdgeChannel &edge, const WorkingStep &step, QPoint source, QPoint at,
-               std::vector<PresentationTerm> &terms)
+void edgeTerms(const step::EdgeChannel &edge, const WorkingStep &step, QPoint source, QPoint at, std::vector<PresentationTerm> &terms)
 {
     PresentationTerm centre;
     centre.text = QStringLiteral("%1 × 1 = %1").arg(edge.value);
@@ -163,10 +162,8 @@ PresentationWorking presentationWorking(const PixelWorking &working, QPoint at, 
 PresentationWorking presentationWorking(const LaboratoryWorking &working, QPoint at, int channel)
 {
     PresentationWorking shown;
-    shown.heading = translated(QT_TRANSLATE_NOOP("Presentation", "Deney — piksel (%1, %2), %3"))
-                        .arg(at.x())
-                        .arg(at.y())
-                        .arg(channelWord(channel));
+    shown.heading =
+        translated(QT_TRANSLATE_NOOP("Presentation", "Deney — piksel (%1, %2), %3")).arg(at.x()).arg(at.y()).arg(channelWord(channel));
     for (const LaboratoryStep &step : working.steps) {
         const auto *grid = std::get_if<labstep::GridCells>(&step.numbers);
         if (grid && grid->channel == channel) {
@@ -183,7 +180,8 @@ PresentationWorking presentationWorking(const LaboratoryWorking &working, QPoint
                     continue;
                 partial += grid->product(i);
                 PresentationTerm term;
-                term.text = QStringLiteral("%1 × %2 = %3").arg(grid->value[i]).arg(number(grid->weight[i], 4)).arg(number(grid->product(i), 4));
+                term.text =
+                    QStringLiteral("%1 × %2 = %3").arg(grid->value[i]).arg(number(grid->weight[i], 4)).arg(number(grid->product(i), 4));
                 term.cells = {QPoint(i % grid->size - radius, i / grid->size - radius)};
                 term.total = i == last ? grid->sum : partial;
                 term.read = grid->value[i];
@@ -232,10 +230,14 @@ std::optional<PresentationContent> presentationContent(const LensPanel &lens, co
     const auto kind = LensGrid::Value(value);
     content.valueText = [kind](PackedColour colour) {
         switch (kind) {
-        case LensGrid::Value::Red: return QString::number(redOf(colour));
-        case LensGrid::Value::Green: return QString::number(greenOf(colour));
-        case LensGrid::Value::Blue: return QString::number(blueOf(colour));
-        case LensGrid::Value::Packed: return QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0');
+        case LensGrid::Value::Red:
+            return QString::number(redOf(colour));
+        case LensGrid::Value::Green:
+            return QString::number(greenOf(colour));
+        case LensGrid::Value::Blue:
+            return QString::number(blueOf(colour));
+        case LensGrid::Value::Packed:
+            return QString::number(quint32(colour), 16).toUpper().rightJustified(6, u'0');
         }
         return QString();
     };
@@ -261,8 +263,7 @@ const QColor kLit(255, 190, 0);
 
 } // namespace
 
-PresentationView::PresentationView(PresentationContent content, QWidget *parent)
-    : QWidget(parent, Qt::Window), content_(std::move(content))
+PresentationView::PresentationView(PresentationContent content, QWidget *parent) : QWidget(parent, Qt::Window), content_(std::move(content))
 {
     setObjectName(QStringLiteral("presentationView"));
     setWindowTitle(tr("Sunum"));
@@ -444,7 +445,8 @@ void PresentationView::paintGrid(QPainter &painter, const Geometry &g)
         if (term.pass > 0 && term.read && term.cells.size() == 1
             && std::max(std::abs(term.cells.front().x()), std::abs(term.cells.front().y())) <= content_.radius) {
             const QRect box = cellRect(term.cells.front().x(), term.cells.front().y());
-            const QRect lower = QRect(box.left(), box.top() + box.height() / 2, box.width(), box.height() - box.height() / 2).adjusted(6, 0, -6, -6);
+            const QRect lower =
+                QRect(box.left(), box.top() + box.height() / 2, box.width(), box.height() - box.height() / 2).adjusted(6, 0, -6, -6);
             QFont plate = digits;
             plate.setBold(true);
             painter.fillRect(lower, kLit);
@@ -455,7 +457,8 @@ void PresentationView::paintGrid(QPainter &painter, const Geometry &g)
     }
     if (content_.arrow) {
         const QPoint offset = content_.arrow->offset;
-        const QPoint edge(std::clamp(offset.x(), -content_.radius, content_.radius), std::clamp(offset.y(), -content_.radius, content_.radius));
+        const QPoint edge(std::clamp(offset.x(), -content_.radius, content_.radius),
+                          std::clamp(offset.y(), -content_.radius, content_.radius));
         const QLineF line(QRectF(cellRect(edge.x(), edge.y())).center(), QRectF(cellRect(0, 0)).center());
         if (line.length() > 4) {
             painter.setRenderHint(QPainter::Antialiasing);
@@ -550,13 +553,18 @@ void PresentationView::keyPressEvent(QKeyEvent *event)
     case Qt::Key_PageUp:
         back();
         return;
-    case Qt::Key_Home: setStep(-1); return;
-    case Qt::Key_End: setStep(int(content_.working.terms.size()) - 1); return;
+    case Qt::Key_Home:
+        setStep(-1);
+        return;
+    case Qt::Key_End:
+        setStep(int(content_.working.terms.size()) - 1);
+        return;
     case Qt::Key_Escape:
     case Qt::Key_F11:
         close();
         return;
-    default: QWidget::keyPressEvent(event);
+    default:
+        QWidget::keyPressEvent(event);
     }
 }
 

@@ -9,10 +9,10 @@
 // is asked, so that the question about replacing a file is about that file.
 struct SaveName
 {
-    QString path;      // the file written; empty when the name is refused
-    QString format;    // "bmp" or "png"
-    QString typedAs;   // another picture format the typed name asked for ("jpg"), which is not written
-    QString refusal;   // why nothing can be written under that name
+    QString path;    // the file written; empty when the name is refused
+    QString format;  // "bmp" or "png"
+    QString typedAs; // another picture format the typed name asked for ("jpg"), which is not written
+    QString refusal; // why nothing can be written under that name
 };
 
 SaveName settledSaveName(const QString &typedPath, const QString &filterFormat);

@@ -271,10 +271,8 @@ SlowMotionBar::SlowMotionBar(SlowRunPlayer &player, QWidget *parent) : QWidget(p
     code->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     column->addWidget(code);
 
-    connect(stepSize, &QComboBox::currentIndexChanged, this,
-            [this](int index) { player_.setStepSize(stepSize->itemData(index).toInt()); });
-    connect(pace, &QComboBox::currentIndexChanged, this,
-            [this](int index) { player_.setInterval(pace->itemData(index).toInt()); });
+    connect(stepSize, &QComboBox::currentIndexChanged, this, [this](int index) { player_.setStepSize(stepSize->itemData(index).toInt()); });
+    connect(pace, &QComboBox::currentIndexChanged, this, [this](int index) { player_.setInterval(pace->itemData(index).toInt()); });
     connect(pauseButton, &QPushButton::toggled, this, [this](bool paused) { paused ? player_.pause() : player_.resume(); });
     connect(stepButton, &QPushButton::clicked, this, [this] {
         // A single step pauses a running run first.
@@ -319,10 +317,13 @@ int SlowMotionBar::litLine() const
     if (!at)
         return player_.active() && player_.taken() > 0 ? listing_.refreshLine : -1;
     switch (at->kind) {
-    case RecordedStep::Kind::Capture: return listing_.captureLine;
-    case RecordedStep::Kind::Split: return listing_.splitLine;
+    case RecordedStep::Kind::Capture:
+        return listing_.captureLine;
+    case RecordedStep::Kind::Split:
+        return listing_.splitLine;
     case RecordedStep::Kind::Draw:
-    case RecordedStep::Kind::Refresh: return listing_.drawLine;
+    case RecordedStep::Kind::Refresh:
+        return listing_.drawLine;
     }
     return -1;
 }
@@ -339,23 +340,30 @@ void SlowMotionBar::showState()
     stepButton->setEnabled(going);
     stopButton->setEnabled(going);
     const QLocale locale;
-    const QString progress = tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
+    const QString progress =
+        tr("%1 / %2 piksel").arg(locale.toString(qulonglong(player_.drawn())), locale.toString(qulonglong(player_.total())));
     QString line = where();
     switch (player_.state()) {
-    case SlowRunPlayer::State::Idle: line = on ? tr("\"İŞLE\"ye ya da \"Değiştir\" penceresinde \"Geri Dön\"e basın.") : QString(); break;
-    case SlowRunPlayer::State::Running: break;
-    case SlowRunPlayer::State::Paused: line = line.isEmpty() ? tr("Duraklatıldı") : tr("Duraklatıldı: %1").arg(line); break;
+    case SlowRunPlayer::State::Idle:
+        line = on ? tr("\"İŞLE\"ye ya da \"Değiştir\" penceresinde \"Geri Dön\"e basın.") : QString();
+        break;
+    case SlowRunPlayer::State::Running:
+        break;
+    case SlowRunPlayer::State::Paused:
+        line = line.isEmpty() ? tr("Duraklatıldı") : tr("Duraklatıldı: %1").arg(line);
+        break;
     case SlowRunPlayer::State::Finished:
         line = player_.showsImport() ? tr("Alındı: %1; resim çalışma alanında.").arg(progress) : tr("Bitti: %1.").arg(progress);
         break;
-    case SlowRunPlayer::State::Stopped: line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line); break;
+    case SlowRunPlayer::State::Stopped:
+        line = line.isEmpty() ? tr("Durduruldu") : tr("Durduruldu: %1").arg(line);
+        break;
     }
     // How far it has come, while it is going or after it was stopped.
     if (going || player_.state() == SlowRunPlayer::State::Stopped)
         line += (line.isEmpty() ? QString() : QStringLiteral(" · ")) + progress;
     status->setText(line);
-    if (player_.state() != said_ && player_.state() != SlowRunPlayer::State::Running
-        && player_.state() != SlowRunPlayer::State::Idle)
+    if (player_.state() != said_ && player_.state() != SlowRunPlayer::State::Running && player_.state() != SlowRunPlayer::State::Idle)
         Announcer::announce(this, line);
     said_ = player_.state();
     // The loop, the line the run is at lit, while a run is shown.

@@ -41,9 +41,7 @@ QString Windows::start(const NativePath &picture)
     if (!loaded.ok()) {
         const QString text = FileSelectionWindow::tr("“%1” açılamadı.\n%2").arg(displayName(picture), loaded.error);
         // Once the start window is on the screen, and the caller has told it too.
-        QTimer::singleShot(0, &form2(), [this, text] {
-            QMessageBox::warning(&form2(), FileSelectionWindow::tr("Resim açılamadı"), text);
-        });
+        QTimer::singleShot(0, &form2(), [this, text] { QMessageBox::warning(&form2(), FileSelectionWindow::tr("Resim açılamadı"), text); });
         return text;
     }
     startPicture_ = absolute;
@@ -64,8 +62,7 @@ Window &Windows::made(std::unique_ptr<Window> &window)
 
 void Windows::addHelpKey(QWidget &window)
 {
-    connect(new QShortcut(QKeySequence(QKeySequence::HelpContents), &window), &QShortcut::activated, this,
-            &Windows::showHelp);
+    connect(new QShortcut(QKeySequence(QKeySequence::HelpContents), &window), &QShortcut::activated, this, &Windows::showHelp);
 }
 
 HelpWindow &Windows::help()
@@ -83,7 +80,10 @@ void Windows::showHelp()
     bringToFront(help());
 }
 
-ErrorWindow &Windows::form2() { return made(form2_); }
+ErrorWindow &Windows::form2()
+{
+    return made(form2_);
+}
 MainWindow &Windows::form1()
 {
     MainWindow &window = made(form1_);
@@ -94,9 +94,18 @@ MainWindow &Windows::form1()
     }
     return window;
 }
-FileSelectionWindow &Windows::form3() { return made(form3_); }
-BlackWhiteWindow &Windows::form4() { return made(form4_); }
-AddressWindow &Windows::zuadres() { return made(zuadres_); }
+FileSelectionWindow &Windows::form3()
+{
+    return made(form3_);
+}
+BlackWhiteWindow &Windows::form4()
+{
+    return made(form4_);
+}
+AddressWindow &Windows::zuadres()
+{
+    return made(zuadres_);
+}
 
 void Windows::bringToFront(QWidget &window)
 {

@@ -77,8 +77,7 @@ public:
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
         for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(width_, height_,
-                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
+            box = std::make_unique<PictureSurface>(width_, height_, PictureSurface::Settings{false, false, PictureSurface::Border::None});
         return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
     }
 
@@ -127,8 +126,8 @@ std::unique_ptr<SlowEffect> slowEffect;
 // deepest runs on the largest picture draw more than the page would show.
 constexpr std::size_t kMostSlowSteps = 50'000'000;
 
-RunInputs runInputs(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
-                    const char *upper, const char *erosion)
+RunInputs runInputs(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower, const char *upper,
+                    const char *erosion)
 {
     RunInputs inputs;
     inputs.effect = *effectOfOption(option);
@@ -162,14 +161,20 @@ void addJsonString(std::string &out, const char *text)
     }
     out += '"';
 }
-void addJsonString(std::string &out, const QString &text) { addJsonString(out, text.toStdString().c_str()); }
+void addJsonString(std::string &out, const QString &text)
+{
+    addJsonString(out, text.toStdString().c_str());
+}
 
 // The practice round on the page, and the last texts it handed out.
 std::unique_ptr<PracticeRound> practiceRound;
 std::string practiceText;
 
 // The practice panel's own words (its context in the translation file).
-QString panelWords(const char *text) { return QCoreApplication::translate("PracticePanel", text); }
+QString panelWords(const char *text)
+{
+    return QCoreApplication::translate("PracticePanel", text);
+}
 
 } // namespace
 
@@ -202,19 +207,30 @@ EMSCRIPTEN_KEEPALIVE int importPixels(const std::uint8_t *pixels, int width, int
     return 1;
 }
 
-EMSCRIPTEN_KEEPALIVE int extentWidth() { return int(lesson().workspace->genislik); }
-EMSCRIPTEN_KEEPALIVE int extentHeight() { return int(lesson().workspace->yukseklik); }
-EMSCRIPTEN_KEEPALIVE const std::int32_t *renkCells() { return lesson().workspace->renkColumn(0); }
-EMSCRIPTEN_KEEPALIVE const std::int32_t *kanalCells() { return lesson().workspace->kanalColumn(0); }
+EMSCRIPTEN_KEEPALIVE int extentWidth()
+{
+    return int(lesson().workspace->genislik);
+}
+EMSCRIPTEN_KEEPALIVE int extentHeight()
+{
+    return int(lesson().workspace->yukseklik);
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t *renkCells()
+{
+    return lesson().workspace->renkColumn(0);
+}
+EMSCRIPTEN_KEEPALIVE const std::int32_t *kanalCells()
+{
+    return lesson().workspace->kanalColumn(0);
+}
 
 EMSCRIPTEN_KEEPALIVE const char *colourSplitText(std::int32_t colour)
 {
     const std::optional<ColourSplit> split = splitColour(colour);
     splitText.clear();
     if (split)
-        splitText = split->digits + ' ' + split->blue + ' ' + split->green + ' ' + split->red + ' '
-                    + std::to_string(split->redValue) + ' ' + std::to_string(split->greenValue) + ' '
-                    + std::to_string(split->blueValue);
+        splitText = split->digits + ' ' + split->blue + ' ' + split->green + ' ' + split->red + ' ' + std::to_string(split->redValue) + ' '
+                    + std::to_string(split->greenValue) + ' ' + std::to_string(split->blueValue);
     return splitText.c_str();
 }
 
@@ -253,8 +269,8 @@ EMSCRIPTEN_KEEPALIVE const char *effectCatalogue()
     return catalogue.c_str();
 }
 
-EMSCRIPTEN_KEEPALIVE int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue,
-                                   const char *lower, const char *upper, const char *erosion)
+EMSCRIPTEN_KEEPALIVE int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                                   const char *upper, const char *erosion)
 {
     Lesson &at = lesson();
     const std::optional<Effect> effect = effectOfOption(option);
@@ -281,8 +297,8 @@ EMSCRIPTEN_KEEPALIVE const std::uint8_t *drawnPixels(int k)
     return k >= 0 && std::size_t(k) < at.drawn.size() ? at.drawn[std::size_t(k)].data() : nullptr;
 }
 
-EMSCRIPTEN_KEEPALIVE int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue,
-                                      const char *lower, const char *upper, const char *erosion)
+EMSCRIPTEN_KEEPALIVE int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
+                                      const char *upper, const char *erosion)
 {
     Lesson &at = lesson();
     slowEffect.reset();
@@ -301,7 +317,10 @@ EMSCRIPTEN_KEEPALIVE int startSlowRun(int option, const char *mosaic, int bright
     return int(std::min<std::size_t>(draws, 0x7FFFFFF)) * 2 + (message ? 1 : 0);
 }
 
-EMSCRIPTEN_KEEPALIVE int slowRunPasses() { return slowEffect ? slowEffect->steps->passes() : 0; }
+EMSCRIPTEN_KEEPALIVE int slowRunPasses()
+{
+    return slowEffect ? slowEffect->steps->passes() : 0;
+}
 
 EMSCRIPTEN_KEEPALIVE int nextSlowSteps()
 {
@@ -315,14 +334,23 @@ EMSCRIPTEN_KEEPALIVE int nextSlowSteps()
     return int(part.size() / 6);
 }
 
-EMSCRIPTEN_KEEPALIVE const std::int32_t *slowSteps() { return slowEffect ? slowEffect->part.data() : nullptr; }
+EMSCRIPTEN_KEEPALIVE const std::int32_t *slowSteps()
+{
+    return slowEffect ? slowEffect->part.data() : nullptr;
+}
 
-EMSCRIPTEN_KEEPALIVE void endSlowRun() { slowEffect.reset(); }
+EMSCRIPTEN_KEEPALIVE void endSlowRun()
+{
+    slowEffect.reset();
+}
 
 #if defined(__EMSCRIPTEN__)
 // The page's language, for the toolkit's stand-ins (web/stand-ins); a native
 // build (the benchmark) speaks through the toolkit itself and has neither.
-EMSCRIPTEN_KEEPALIVE void setLanguage(int english) { pageLanguage().english = english != 0; }
+EMSCRIPTEN_KEEPALIVE void setLanguage(int english)
+{
+    pageLanguage().english = english != 0;
+}
 
 EMSCRIPTEN_KEEPALIVE void setWord(const char *context, const char *turkish, const char *english)
 {
@@ -392,8 +420,7 @@ EMSCRIPTEN_KEEPALIVE const char *practiceQuestionNow()
         const PracticeRound::Score score = practiceRound->score();
         practiceText = "{\"end\":{\"number\":" + std::to_string(practiceRound->number())
                        + ",\"rightFirstTime\":" + std::to_string(score.rightFirstTime)
-                       + ",\"rightWithHints\":" + std::to_string(score.rightWithHints)
-                       + ",\"wrong\":" + std::to_string(score.wrong) + "}}";
+                       + ",\"rightWithHints\":" + std::to_string(score.rightWithHints) + ",\"wrong\":" + std::to_string(score.wrong) + "}}";
         return practiceText.c_str();
     }
     const PracticeQuestion &q = practiceRound->question();
@@ -426,8 +453,8 @@ EMSCRIPTEN_KEEPALIVE const char *practiceQuestionNow()
         addJsonString(out, labels[k]);
     }
     out += "],\"form\":" + std::to_string(int(q.form)) + ",\"channel\":" + std::to_string(q.channel)
-           + ",\"x\":" + std::to_string(q.pixel.x()) + ",\"y\":" + std::to_string(q.pixel.y())
-           + ",\"radius\":" + std::to_string(q.radius) + ",\"cells\":[";
+           + ",\"x\":" + std::to_string(q.pixel.x()) + ",\"y\":" + std::to_string(q.pixel.y()) + ",\"radius\":" + std::to_string(q.radius)
+           + ",\"cells\":[";
     const int genislik = int(lesson().workspace->genislik), yukseklik = int(lesson().workspace->yukseklik);
     for (std::size_t k = 0; k < q.grid.size(); ++k) {
         const PracticeCell &cell = q.grid[k];
@@ -503,7 +530,10 @@ EMSCRIPTEN_KEEPALIVE int practiceCheck(int first, int second, int third)
     return check.right ? 1 : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *practiceFeedback() { return practiceText.c_str(); }
+EMSCRIPTEN_KEEPALIVE const char *practiceFeedback()
+{
+    return practiceText.c_str();
+}
 
 EMSCRIPTEN_KEEPALIVE const char *practiceNext()
 {

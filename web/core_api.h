@@ -44,8 +44,8 @@ const char *effectCatalogue();
 // The number of pictures drawn (1, or 5 for the black and white window's
 // boxes), plus 16 when the mosaic size was refused (its message shown and 2
 // taken); -1 for no such effect or nothing imported.
-int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
-              const char *upper, const char *erosion);
+int runEffect(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower, const char *upper,
+              const char *erosion);
 
 // Picture k (0 on) of the last run, as red, green, blue, alpha bytes row
 // after row, the size of the import's picture; null for no such picture.
@@ -55,8 +55,8 @@ const std::uint8_t *drawnPixels(int k);
 // its steps are shown (the core's slow steps of the effect). Twice the
 // number of its draws, plus 1 when the mosaic size was refused; -1 for no
 // such effect, nothing imported or a run too long to show.
-int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower,
-                 const char *upper, const char *erosion);
+int startSlowRun(int option, const char *mosaic, int brightness, int red, int green, int blue, const char *lower, const char *upper,
+                 const char *erosion);
 // Its passes, as the desktop's slow motion counts them.
 int slowRunPasses();
 // The next part of its steps, in their order: how many, 0 once all are out.

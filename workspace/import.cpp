@@ -6,9 +6,8 @@
 
 #include <QFile>
 
-ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
-                            ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch)
+ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress,
+                            ImageWorkspace &workspace, ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch)
 {
     ImportOutcome outcome;
     QFile rgbler(rgblerPath);

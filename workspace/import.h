@@ -22,6 +22,5 @@ inline constexpr char kRgblerFileName[] = "rgbler.txt";
 // `rgblerPath`, the "rgbler.txt" to empty, emptied first and kept open until
 // the pixels are in; empty for an import that has no working folder (the
 // batch renderer), which touches no file.
-ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2,
-                            ProgressIndicator &progress, ImageWorkspace &workspace,
-                            ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch = nullptr);
+ImportOutcome importPicture(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress,
+                            ImageWorkspace &workspace, ImportWindowSteps &windows, const QString &rgblerPath, ImportWatch *watch = nullptr);

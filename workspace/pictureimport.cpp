@@ -33,9 +33,8 @@ bool inWorkspace(int lastColumn, int lastRow)
 bool captureByColumns(const PictureSurface &picture1, ImageWorkspace &workspace, ImportWatch *watch)
 {
     const int lastColumn = int(workspace.genislik), lastRow = int(workspace.yukseklik);
-    if (float(lastColumn) != workspace.genislik || float(lastRow) != workspace.yukseklik
-        || !inWorkspace(lastColumn, lastRow) || !picture1.columnForReading(1, lastRow)
-        || !picture1.columnForReading(lastColumn, lastRow))
+    if (float(lastColumn) != workspace.genislik || float(lastRow) != workspace.yukseklik || !inWorkspace(lastColumn, lastRow)
+        || !picture1.columnForReading(1, lastRow) || !picture1.columnForReading(lastColumn, lastRow))
         return false;
     // Sizing the processed photo has just filled it (see vectorstate.h).
     clearVectorState();
@@ -147,8 +146,8 @@ bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, Digit
     });
 }
 
-bool importPixels(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress,
-                  ImageWorkspace &workspace, ImportWindowSteps &windows, ImportWatch *watch)
+bool importPixels(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress, ImageWorkspace &workspace,
+                  ImportWindowSteps &windows, ImportWatch *watch)
 {
     prepareProcessedPhoto(picture1, picture2);
 

@@ -47,8 +47,8 @@ public:
 // finishes. True when a captured colour of -1 ended the split before its
 // last pixel. The import of a file (workspace/import.h) empties its working
 // file around this.
-bool importPixels(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress,
-                  ImageWorkspace &workspace, ImportWindowSteps &windows, ImportWatch *watch = nullptr);
+bool importPixels(const PictureSurface &picture1, PictureSurface &picture2, ProgressIndicator &progress, ImageWorkspace &workspace,
+                  ImportWindowSteps &windows, ImportWatch *watch = nullptr);
 
 // How a split reaches each colour's channels: through the digit-string rule
 // itself (workspace/digits.h), through its tabled version
@@ -62,5 +62,5 @@ enum class DigitFunctions { Rule, Tabled, Bytes };
 // extent through its digit string into the channel planes, column by column,
 // the progress value set after each column. Returns false when a colour of -1
 // stopped it; that pixel and all after it keep their earlier channels.
-bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress,
-                   DigitFunctions functions = DigitFunctions::Bytes, ImportWatch *watch = nullptr);
+bool splitChannels(ImageWorkspace &workspace, ProgressIndicator &progress, DigitFunctions functions = DigitFunctions::Bytes,
+                   ImportWatch *watch = nullptr);

@@ -42,7 +42,5 @@ void ImageWorkspace::Free::operator()(std::int32_t *cells) const
 #endif
 }
 
-ImageWorkspace::ImageWorkspace()
-    : renk_(zeroedCells(std::size_t(kSize) * kSize)), kanal_(zeroedCells(std::size_t(kSize) * kSize * kPlanes))
-{
-}
+ImageWorkspace::ImageWorkspace() : renk_(zeroedCells(std::size_t(kSize) * kSize)), kanal_(zeroedCells(std::size_t(kSize) * kSize * kPlanes))
+{}

@@ -35,10 +35,7 @@ public:
     // 1..yukseklik: the pixels every effect's loop visits.
     bool captured(int x, int y) const { return x >= 1 && y >= 1 && x <= genislik && y <= yukseklik; }
 
-    std::int32_t renk(int x, int y) const
-    {
-        return inBounds(x, y) ? renk_[cell(x, y)] : 0;
-    }
+    std::int32_t renk(int x, int y) const { return inBounds(x, y) ? renk_[cell(x, y)] : 0; }
     void setRenk(int x, int y, std::int32_t colour)
     {
         if (inBounds(x, y))

@@ -100,22 +100,20 @@ QImage shapes(int width, int height)
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(Qt::NoPen);
     const double sx = width / 160.0, sy = height / 120.0;
-    auto box = [&](double x, double y, double w, double h) {
-        return QRect(int(x * sx), int(y * sy), int(w * sx), int(h * sy));
-    };
-    painter.fillRect(box(0, 90, 160, 30), QColor(70, 140, 60));         // the ground
-    painter.fillRect(box(12, 40, 46, 50), QColor(200, 40, 40));         // a house
+    auto box = [&](double x, double y, double w, double h) { return QRect(int(x * sx), int(y * sy), int(w * sx), int(h * sy)); };
+    painter.fillRect(box(0, 90, 160, 30), QColor(70, 140, 60)); // the ground
+    painter.fillRect(box(12, 40, 46, 50), QColor(200, 40, 40)); // a house
     painter.setBrush(QColor(120, 60, 30));
     painter.drawPolygon(QPolygon({box(6, 40, 0, 0).topLeft(), box(35, 14, 0, 0).topLeft(), box(64, 40, 0, 0).topLeft()}));
-    painter.fillRect(box(28, 64, 14, 26), QColor(60, 40, 20));          // its door
-    painter.fillRect(box(18, 48, 10, 10), QColor(250, 250, 240));       // its window
+    painter.fillRect(box(28, 64, 14, 26), QColor(60, 40, 20));    // its door
+    painter.fillRect(box(18, 48, 10, 10), QColor(250, 250, 240)); // its window
     painter.setBrush(QColor(250, 210, 30));
-    painter.drawEllipse(box(112, 10, 30, 30));                           // the sun
+    painter.drawEllipse(box(112, 10, 30, 30)); // the sun
     painter.setBrush(QColor(30, 30, 30));
-    painter.drawEllipse(box(80, 58, 34, 34));                            // a wheel
+    painter.drawEllipse(box(80, 58, 34, 34)); // a wheel
     painter.setBrush(QColor(240, 240, 240));
     painter.drawEllipse(box(90, 68, 14, 14));
-    painter.fillRect(box(122, 54, 26, 36), QColor(150, 60, 170));       // a box
+    painter.fillRect(box(122, 54, 26, 36), QColor(150, 60, 170)); // a box
     painter.fillRect(box(130, 62, 10, 20), QColor(255, 255, 255));
     return picture;
 }
@@ -129,19 +127,19 @@ QImage thinLines(int width, int height)
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (int w = 1; w <= 4; ++w) {
         const int y = 8 + (w - 1) * 12;
-        painter.fillRect(QRect(8, y, 70, w), Qt::black);                // across
+        painter.fillRect(QRect(8, y, 70, w), Qt::black); // across
         const int x = 90 + (w - 1) * 14;
-        painter.fillRect(QRect(x, 8, w, 40), Qt::black);                // down
+        painter.fillRect(QRect(x, 8, w, 40), Qt::black); // down
     }
     painter.setPen(QPen(Qt::black, 1));
-    painter.drawLine(8, 112, 60, 60);                                    // slanting, one pixel
+    painter.drawLine(8, 112, 60, 60); // slanting, one pixel
     painter.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::FlatCap));
-    painter.drawLine(20, 112, 72, 60);                                   // slanting, three pixels
+    painter.drawLine(20, 112, 72, 60); // slanting, three pixels
     painter.setPen(Qt::NoPen);
     for (int w = 1; w <= 4; ++w)
         for (int n = 0; n < 6; ++n)
             painter.fillRect(QRect(84 + n * 12, 58 + (w - 1) * 14, w, w), Qt::black);
-    painter.fillRect(QRect(84, 112, 70, 4), QColor(40, 40, 200));       // a blue bar for the channels
+    painter.fillRect(QRect(84, 112, 70, 4), QColor(40, 40, 200)); // a blue bar for the channels
     return picture;
 }
 
@@ -227,8 +225,7 @@ QImage words(int width, int height)
     QPainter painter(&picture);
     for (int step = 0; step < 16; ++step) {
         const int left = step * width / 16, right = (step + 1) * width / 16;
-        painter.fillRect(QRect(left, 0, right - left, height),
-                         QColor(250 - step * 5, 240 - step * 2, 190 + step * 4));
+        painter.fillRect(QRect(left, 0, right - left, height), QColor(250 - step * 5, 240 - step * 2, 190 + step * 4));
     }
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setStyleStrategy(QFont::NoAntialias);
@@ -401,7 +398,8 @@ bool write(const QDir &folder, const char *name, const QImage &picture)
     if (format == "GIF") {
         const QByteArray bytes = gif(picture);
         QFile file(path);
-        written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() && file.flush();
+        written = !bytes.isEmpty() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size()
+                  && file.flush();
     } else {
         written = picture.convertToFormat(QImage::Format_RGB888).save(path, format.constData(), format == "JPG" ? 88 : -1);
     }
@@ -434,12 +432,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "sample-pictures: %s could not be made\n", argv[1]);
         return 1;
     }
-    const bool ok = write(folder, "sekiller.bmp", shapes(160, 120))
-                    && write(folder, "ince-cizgiler.bmp", thinLines(160, 120))
-                    && write(folder, "gecisler.bmp", ramps(160, 120))
-                    && write(folder, "manzara.jpg", landscape(400, 300))
-                    && write(folder, "gurultulu.jpg", noisy(240, 180))
-                    && write(folder, "yazi.gif", words(320, 200))
+    const bool ok = write(folder, "sekiller.bmp", shapes(160, 120)) && write(folder, "ince-cizgiler.bmp", thinLines(160, 120))
+                    && write(folder, "gecisler.bmp", ramps(160, 120)) && write(folder, "manzara.jpg", landscape(400, 300))
+                    && write(folder, "gurultulu.jpg", noisy(240, 180)) && write(folder, "yazi.gif", words(320, 200))
                     && write(folder, "renk-cemberi.gif", colourWheel(256));
     return ok ? 0 : 1;
 }

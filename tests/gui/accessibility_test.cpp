@@ -58,8 +58,7 @@ bool reachable(const QWidget *widget)
     // The parts of a composite control speak through it: a spin box's or a
     // combo box's own line, a tab bar's arrows.
     for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget())
-        if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up)
-            || qobject_cast<const QTabBar *>(up))
+        if (qobject_cast<const QAbstractSpinBox *>(up) || qobject_cast<const QComboBox *>(up) || qobject_cast<const QTabBar *>(up))
             return false;
     // A widget whose focus goes to another (a tab widget's to its tab row) is no stop of its own.
     if (widget->focusProxy())
@@ -100,8 +99,7 @@ QStringList faultsOf(QWidget *window)
         const QString name = control->text(QAccessible::Name).trimmed();
         if (name.isEmpty())
             faults << described(widget) + QStringLiteral(": no name");
-        if (control->role() == QAccessible::Client
-            || control->role() == QAccessible::NoRole)
+        if (control->role() == QAccessible::Client || control->role() == QAccessible::NoRole)
             faults << described(widget) + QStringLiteral(": role %1").arg(int(control->role()));
         // A combo box with no name of its own is read as its choice.
         if (auto *combo = qobject_cast<QComboBox *>(widget); combo && !name.isEmpty() && name == combo->currentText())
@@ -109,8 +107,7 @@ QStringList faultsOf(QWidget *window)
         // A name borrowed from the group the control stands in says nothing of the control.
         if (!qobject_cast<QGroupBox *>(widget))
             for (QWidget *up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-                if (auto *group = qobject_cast<QGroupBox *>(up); group && !name.isEmpty()
-                                                                 && name == group->title().remove(u'&').trimmed())
+                if (auto *group = qobject_cast<QGroupBox *>(up); group && !name.isEmpty() && name == group->title().remove(u'&').trimmed())
                     faults << described(widget) + QStringLiteral(": named after its group \"%1\"").arg(name);
         // Two controls of one kind under one name cannot be told apart.
         const QString key = QString::number(int(control->role())) + u'/' + name;
@@ -291,8 +288,7 @@ private slots:
                 const QString text = cell->text(QAccessible::Name);
                 QVERIFY2(text.startsWith(QStringLiteral("Piksel (%1, %2)").arg(at.x()).arg(at.y())), qPrintable(text));
                 if (workspace.captured(at.x(), at.y()))
-                    QVERIFY2(text.contains(QStringLiteral("önce %1").arg(redOf(workspace.renk(at.x(), at.y())))),
-                             qPrintable(text));
+                    QVERIFY2(text.contains(QStringLiteral("önce %1").arg(redOf(workspace.renk(at.x(), at.y())))), qPrintable(text));
                 QVERIFY2(text.contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
                          qPrintable(text));
                 for (const MaskCell &m : mask.cells)
@@ -311,8 +307,7 @@ private slots:
         QCOMPARE(grid->current(), QPoint(grid->radius() - 1, grid->radius() - 1));
         QAccessibleInterface *focused = iface->focusChild();
         QVERIFY(focused);
-        QVERIFY(focused->text(QAccessible::Name).startsWith(
-            QStringLiteral("Piksel (%1, %2)").arg(pinned.x() - 1).arg(pinned.y() - 1)));
+        QVERIFY(focused->text(QAccessible::Name).startsWith(QStringLiteral("Piksel (%1, %2)").arg(pinned.x() - 1).arg(pinned.y() - 1)));
         for (int n = 0; n < 10; ++n)
             QTest::keyClick(grid, Qt::Key_Right);
         QCOMPARE(grid->current().x(), side - 1);
@@ -329,8 +324,7 @@ private slots:
                 for (int b = 0; b < 256; b += 17)
                     worst = std::min(worst, contrast(QColor(r, g, b), inkOn(QColor(r, g, b))));
         QVERIFY2(worst >= 4.5, qPrintable(QString::number(worst)));
-        const QColor once[] = {QColor(0, 240, 0), QColor(0, 200, 0), QColor(0, 160, 160), QColor(140, 140, 140),
-                               QColor(255, 0, 0)};
+        const QColor once[] = {QColor(0, 240, 0), QColor(0, 200, 0), QColor(0, 160, 160), QColor(140, 140, 140), QColor(255, 0, 0)};
         for (const QColor &colour : once)
             QVERIFY2(contrast(colour, inkOn(colour)) >= 4.5, qPrintable(colour.name()));
 
@@ -426,8 +420,9 @@ private slots:
         QAccessibleInterface *cell = QAccessible::queryAccessibleInterface(grid)->focusChild();
         QVERIFY(cell);
         const QPoint at = *form1->lesson().pinnedPixel() + QPoint(1, 0);
-        QVERIFY2(cell->text(QAccessible::Name).contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
-                 qPrintable(cell->text(QAccessible::Name)));
+        QVERIFY2(
+            cell->text(QAccessible::Name).contains(QStringLiteral("sonra %1").arg(redOf(form1->Picture2->surface().Point(at.x(), at.y())))),
+            qPrintable(cell->text(QAccessible::Name)));
         // The working, read from its start.
         QPlainTextEdit *working = form1->lesson().lensPanel()->working;
         QVERIFY(tabTo(working));
@@ -465,10 +460,8 @@ private slots:
                  form1->Option7->setChecked(true);
                  return form1->Command1;
              },
-             [&] { return &windows().form4(); },
-             [&](QWidget *) { QTest::keyClick(windows().form4().Command1, Qt::Key_Space); }},
-            {"F1 on a slider, then Escape",
-             [&] { return form1->HScroll2; }, [&] { return &windows().help(); }, escape},
+             [&] { return &windows().form4(); }, [&](QWidget *) { QTest::keyClick(windows().form4().Command1, Qt::Key_Space); }},
+            {"F1 on a slider, then Escape", [&] { return form1->HScroll2; }, [&] { return &windows().help(); }, escape},
         };
         for (const Case &c : cases) {
             QWidget *opener = c.opener();

@@ -43,8 +43,7 @@ std::vector<HeardEvent> heard;
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    heard.push_back({event->type(), iface ? iface->role() : QAccessible::NoRole,
-                     iface ? iface->text(QAccessible::Name) : QString()});
+    heard.push_back({event->type(), iface ? iface->role() : QAccessible::NoRole, iface ? iface->text(QAccessible::Name) : QString()});
 }
 // The lines said since the last clear: a notification shown with its text.
 QStringList announced()
@@ -87,8 +86,7 @@ private slots:
         // The first question, its title and its text.
         const QStringList first = announced();
         QCOMPARE(first.size(), 1);
-        QVERIFY2(first[0].contains(QStringLiteral("soru 1 /"))
-                     && first[0].endsWith(practiceQuestionText(practice->round()->question())),
+        QVERIFY2(first[0].contains(QStringLiteral("soru 1 /")) && first[0].endsWith(practiceQuestionText(practice->round()->question())),
                  qPrintable(first[0]));
         // A wrong answer: every box one more than the answer.
         const PracticeQuestion &q = practice->round()->question();
@@ -127,8 +125,9 @@ private slots:
         QVERIFY2(lines[1].startsWith(QStringLiteral("Piksel (%1, %2)").arg(middle->x() + 1).arg(middle->y())), qPrintable(lines[1]));
         // With the colour the processed photo shows there.
         const PackedColour shown = form1->Picture2->surface().Point(middle->x() + 1, middle->y());
-        QVERIFY2(lines[1].contains(QStringLiteral("kırmızı %1, yeşil %2, mavi %3").arg(redOf(shown)).arg(greenOf(shown)).arg(blueOf(shown))),
-                 qPrintable(lines[1]));
+        QVERIFY2(
+            lines[1].contains(QStringLiteral("kırmızı %1, yeşil %2, mavi %3").arg(redOf(shown)).arg(greenOf(shown)).arg(blueOf(shown))),
+            qPrintable(lines[1]));
     }
 
     void aSlowRunsPauseIsSaidOnce()

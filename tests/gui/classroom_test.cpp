@@ -81,8 +81,7 @@ private slots:
         if (byEscape) {
             QVERIFY(QTest::qWaitForWindowActive(&form3));
             QTest::keyClick(&form3, Qt::Key_Escape);
-        }
-        else
+        } else
             form3.close();
         QVERIFY(!form3.isVisible());
         // What the original photo shows is what "İŞL&E" now works on.
@@ -313,7 +312,11 @@ private slots:
             const int needed = tabs->fontMetrics().horizontalAdvance(tabs->tabText(page));
             QVERIFY2(tabs->rect().contains(tab) && tab.width() > needed,
                      qPrintable(QStringLiteral("%1: tab %2 px at %3, name %4 px, bar %5 px")
-                                    .arg(tabs->tabText(page)).arg(tab.width()).arg(tab.left()).arg(needed).arg(tabs->width())));
+                                    .arg(tabs->tabText(page))
+                                    .arg(tab.width())
+                                    .arg(tab.left())
+                                    .arg(needed)
+                                    .arg(tabs->width())));
         }
     }
 

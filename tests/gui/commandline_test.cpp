@@ -36,54 +36,66 @@ private slots:
         QTest::addColumn<QString>("refused");
         QTest::addColumn<Words>("qtWords");
 
-        QTest::newRow("nothing: the windows") << Words{} << Request::Window << "" << "" << Words{};
-        QTest::newRow("a picture") << Words{"resimler/kedi.jpg"} << Request::Window << "resimler/kedi.jpg" << "" << Words{};
-        QTest::newRow("-h") << Words{"-h"} << Request::Help << "" << "" << Words{};
-        QTest::newRow("--yardim") << Words{"--yardim"} << Request::Help << "" << "" << Words{};
-        QTest::newRow("--help with two pictures") << Words{"a.bmp", "--help", "b.bmp"} << Request::Help << "a.bmp" << ""
-                                                  << Words{};
-        QTest::newRow("--surum") << Words{"--surum"} << Request::Version << "" << "" << Words{};
-        QTest::newRow("--version") << Words{"--version"} << Request::Version << "" << "" << Words{};
-        QTest::newRow("help before version") << Words{"--version", "--yardim"} << Request::Help << "" << "" << Words{};
-        QTest::newRow("an unknown option") << Words{"--bogus"} << Request::UnknownOption << "" << "--bogus" << Words{};
-        QTest::newRow("an unknown letter") << Words{"-x", "a.bmp"} << Request::UnknownOption << "" << "-x" << Words{};
-        QTest::newRow("unknown after a picture")
-            << Words{"a.bmp", "--bogus"} << Request::UnknownOption << "" << "--bogus" << Words{};
-        QTest::newRow("unknown beside --help") << Words{"--help", "--bogus"} << Request::UnknownOption << "" << "--bogus"
-                                               << Words{};
-        QTest::newRow("a value given to --yardim")
-            << Words{"--yardim=1"} << Request::UnknownOption << "" << "--yardim=1" << Words{};
+        QTest::newRow("nothing: the windows") << Words{} << Request::Window << ""
+                                              << "" << Words{};
+        QTest::newRow("a picture") << Words{"resimler/kedi.jpg"} << Request::Window << "resimler/kedi.jpg"
+                                   << "" << Words{};
+        QTest::newRow("-h") << Words{"-h"} << Request::Help << ""
+                            << "" << Words{};
+        QTest::newRow("--yardim") << Words{"--yardim"} << Request::Help << ""
+                                  << "" << Words{};
+        QTest::newRow("--help with two pictures") << Words{"a.bmp", "--help", "b.bmp"} << Request::Help << "a.bmp"
+                                                  << "" << Words{};
+        QTest::newRow("--surum") << Words{"--surum"} << Request::Version << ""
+                                 << "" << Words{};
+        QTest::newRow("--version") << Words{"--version"} << Request::Version << ""
+                                   << "" << Words{};
+        QTest::newRow("help before version") << Words{"--version", "--yardim"} << Request::Help << ""
+                                             << "" << Words{};
+        QTest::newRow("an unknown option") << Words{"--bogus"} << Request::UnknownOption << ""
+                                           << "--bogus" << Words{};
+        QTest::newRow("an unknown letter") << Words{"-x", "a.bmp"} << Request::UnknownOption << ""
+                                           << "-x" << Words{};
+        QTest::newRow("unknown after a picture") << Words{"a.bmp", "--bogus"} << Request::UnknownOption << ""
+                                                 << "--bogus" << Words{};
+        QTest::newRow("unknown beside --help") << Words{"--help", "--bogus"} << Request::UnknownOption << ""
+                                               << "--bogus" << Words{};
+        QTest::newRow("a value given to --yardim") << Words{"--yardim=1"} << Request::UnknownOption << ""
+                                                   << "--yardim=1" << Words{};
         QTest::newRow("a Qt option's name run on") << Words{"-stylesheetx"} << Request::UnknownOption << ""
                                                    << "-stylesheetx" << Words{};
-        QTest::newRow("two pictures") << Words{"a.bmp", "b.bmp"} << Request::SecondPicture << "a.bmp" << "b.bmp"
-                                      << Words{};
-        QTest::newRow("three pictures: the second is told")
-            << Words{"a.bmp", "b.bmp", "c.bmp"} << Request::SecondPicture << "a.bmp" << "b.bmp" << Words{};
+        QTest::newRow("two pictures") << Words{"a.bmp", "b.bmp"} << Request::SecondPicture << "a.bmp"
+                                      << "b.bmp" << Words{};
+        QTest::newRow("three pictures: the second is told") << Words{"a.bmp", "b.bmp", "c.bmp"} << Request::SecondPicture << "a.bmp"
+                                                            << "b.bmp" << Words{};
         QTest::newRow("Qt's options with their values, in order")
             << Words{"-platform", "offscreen", "a.bmp", "-style", "Fusion", "-reverse"} << Request::Window << "a.bmp"
             << "" << Words{"-platform", "offscreen", "-style", "Fusion", "-reverse"};
-        QTest::newRow("Qt's options with two dashes")
-            << Words{"--platform", "offscreen", "--reverse"} << Request::Window << "" << ""
-            << Words{"--platform", "offscreen", "--reverse"};
-        QTest::newRow("Qt's options with =")
-            << Words{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1234"} << Request::Window << "" << ""
-            << Words{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1234"};
-        QTest::newRow("X11's options")
-            << Words{"-display", ":1", "-geometry", "640x480+0+0", "-title", "Ders", "-name", "goruntu", "-nograb"}
-            << Request::Window << "" << ""
-            << Words{"-display", ":1", "-geometry", "640x480+0+0", "-title", "Ders", "-name", "goruntu", "-nograb"};
-        QTest::newRow("the windows' options")
-            << Words{"-qwindowgeometry", "100x100", "-qwindowtitle", "-a", "-qwindowicon", "i.png", "-widgetcount"}
-            << Request::Window << "" << ""
-            << Words{"-qwindowgeometry", "100x100", "-qwindowtitle", "-a", "-qwindowicon", "i.png", "-widgetcount"};
-        QTest::newRow("a Qt option's value missing at the end")
-            << Words{"a.bmp", "-platform"} << Request::Window << "a.bmp" << "" << Words{"-platform"};
-        QTest::newRow("-- ends the options") << Words{"--", "--help"} << Request::Window << "--help" << "" << Words{};
-        QTest::newRow("-- keeps a Qt option's name from Qt")
-            << Words{"-reverse", "--", "-style"} << Request::Window << "-style" << "" << Words{"-reverse"};
-        QTest::newRow("-- and two pictures") << Words{"--", "a.bmp", "-b"} << Request::SecondPicture << "a.bmp" << "-b"
-                                             << Words{};
-        QTest::newRow("- is a name") << Words{"-"} << Request::Window << "-" << "" << Words{};
+        QTest::newRow("Qt's options with two dashes") << Words{"--platform", "offscreen", "--reverse"} << Request::Window << ""
+                                                      << "" << Words{"--platform", "offscreen", "--reverse"};
+        QTest::newRow("Qt's options with =") << Words{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1234"} << Request::Window
+                                             << ""
+                                             << "" << Words{"-style=Fusion", "--stylesheet=a.qss", "-qmljsdebugger=port:1234"};
+        QTest::newRow("X11's options") << Words{"-display", ":1",    "-geometry", "640x480+0+0", "-title",
+                                                "Ders",     "-name", "goruntu",   "-nograb"}
+                                       << Request::Window << ""
+                                       << "" << Words{"-display", ":1",    "-geometry", "640x480+0+0", "-title",
+                                                      "Ders",     "-name", "goruntu",   "-nograb"};
+        QTest::newRow("the windows' options") << Words{"-qwindowgeometry", "100x100", "-qwindowtitle", "-a",
+                                                       "-qwindowicon",     "i.png",   "-widgetcount"}
+                                              << Request::Window << ""
+                                              << "" << Words{"-qwindowgeometry", "100x100", "-qwindowtitle", "-a",
+                                                             "-qwindowicon",     "i.png",   "-widgetcount"};
+        QTest::newRow("a Qt option's value missing at the end") << Words{"a.bmp", "-platform"} << Request::Window << "a.bmp"
+                                                                << "" << Words{"-platform"};
+        QTest::newRow("-- ends the options") << Words{"--", "--help"} << Request::Window << "--help"
+                                             << "" << Words{};
+        QTest::newRow("-- keeps a Qt option's name from Qt") << Words{"-reverse", "--", "-style"} << Request::Window << "-style"
+                                                             << "" << Words{"-reverse"};
+        QTest::newRow("-- and two pictures") << Words{"--", "a.bmp", "-b"} << Request::SecondPicture << "a.bmp"
+                                             << "-b" << Words{};
+        QTest::newRow("- is a name") << Words{"-"} << Request::Window << "-"
+                                     << "" << Words{};
         QTest::newRow("a name that is not UTF-8")
             << Words{"k\xf6pek.bmp"} << Request::Window << QString::fromLatin1("k\xf6pek.bmp") << "" << Words{};
     }
@@ -168,10 +180,14 @@ private slots:
         QTest::addColumn<QString>("made"); // "file" with `bytes`, "folder", or nothing
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("no such file") << "yok.bmp" << "" << QByteArray() << "Dosya bulunamadı.";
-        QTest::newRow("not a picture") << "metin.jpg" << "file" << QByteArray("bir resim değil\n") << "BMP, JPEG ya da GIF";
-        QTest::newRow("an empty file") << "bos.gif" << "file" << QByteArray() << "Dosya boş.";
-        QTest::newRow("a folder") << "klasor.bmp" << "folder" << QByteArray() << "klasör";
+        QTest::newRow("no such file") << "yok.bmp"
+                                      << "" << QByteArray() << "Dosya bulunamadı.";
+        QTest::newRow("not a picture") << "metin.jpg"
+                                       << "file" << QByteArray("bir resim değil\n") << "BMP, JPEG ya da GIF";
+        QTest::newRow("an empty file") << "bos.gif"
+                                       << "file" << QByteArray() << "Dosya boş.";
+        QTest::newRow("a folder") << "klasor.bmp"
+                                  << "folder" << QByteArray() << "klasör";
     }
 
     void aPictureThatCannotBeOpenedIsToldAndTheWindowsStartAsUsual()

@@ -19,14 +19,11 @@ private slots:
         QTest::addColumn<QStringList>("names");
         QTest::newRow("the root alone") << QList<DriveRoot>{{"/", ""}} << QStringList{"/"};
         QTest::newRow("a volume by its folder, another by its label")
-            << QList<DriveRoot>{{"/", ""}, {"/boot/efi", ""}, {"/media/ali/KINGSTON", "Ders"}}
-            << QStringList{"/", "efi", "Ders"};
-        QTest::newRow("two folders of one name")
-            << QList<DriveRoot>{{"/", ""}, {"/media/ali/usb", ""}, {"/mnt/usb", ""}, {"/srv", ""}}
-            << QStringList{"/", "usb (/media/ali)", "usb (/mnt)", "srv"};
-        QTest::newRow("three alike, one by its label")
-            << QList<DriveRoot>{{"/a/veri", ""}, {"/b/veri", ""}, {"/c/disk", "veri"}}
-            << QStringList{"veri (/a)", "veri (/b)", "veri (/c)"};
+            << QList<DriveRoot>{{"/", ""}, {"/boot/efi", ""}, {"/media/ali/KINGSTON", "Ders"}} << QStringList{"/", "efi", "Ders"};
+        QTest::newRow("two folders of one name") << QList<DriveRoot>{{"/", ""}, {"/media/ali/usb", ""}, {"/mnt/usb", ""}, {"/srv", ""}}
+                                                 << QStringList{"/", "usb (/media/ali)", "usb (/mnt)", "srv"};
+        QTest::newRow("three alike, one by its label") << QList<DriveRoot>{{"/a/veri", ""}, {"/b/veri", ""}, {"/c/disk", "veri"}}
+                                                       << QStringList{"veri (/a)", "veri (/b)", "veri (/c)"};
         QTest::newRow("two labels alike in one folder")
             << QList<DriveRoot>{{"/media/ali/USB", "USB"}, {"/media/ali/USB1", "USB"}, {"/media/ali/foto", ""}}
             << QStringList{"USB (/media/ali/USB)", "USB (/media/ali/USB1)", "foto"};

@@ -49,16 +49,14 @@ QString controlsWithoutTooltip(QWidget *window)
                            || qobject_cast<QLineEdit *>(control);
         // The parts of a compound control (a combo box's line, a list's or a
         // scroll area's own bars, a tab bar's scroll buttons) are the control's.
-        bool part = control->parentWidget()
-                    && control->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea_"));
+        bool part = control->parentWidget() && control->parentWidget()->objectName().startsWith(QLatin1String("qt_scrollarea_"));
         for (QWidget *up = control->parentWidget(); up && up != window; up = up->parentWidget())
             if (qobject_cast<QComboBox *>(up) || qobject_cast<QAbstractSpinBox *>(up) || qobject_cast<QTabBar *>(up))
                 part = true;
         if (works && !part && control->isVisibleTo(window) && control->toolTip().isEmpty())
             silent << QStringLiteral("%1 %2 “%3”")
                           .arg(QLatin1String(control->metaObject()->className()), control->objectName(),
-                               qobject_cast<QAbstractButton *>(control) ? qobject_cast<QAbstractButton *>(control)->text()
-                                                                         : QString());
+                               qobject_cast<QAbstractButton *>(control) ? qobject_cast<QAbstractButton *>(control)->text() : QString());
     }
     return silent.join(QStringLiteral("; "));
 }
@@ -223,17 +221,15 @@ private slots:
             return std::function<PackedColour(int, int)>([every](int x, int y) { return (x * 7 + y) % every == 0 ? kInk : kPaper; });
         };
         QTest::newRow("one colour") << makePicture(9, 7, [](int, int) { return 0x00336699; }) << QRect(1, 1, 8, 6) << 1.0;
-        QTest::newRow("one pixel in a hundred differs") << makePicture(11, 11, [](int x, int y) {
-            return x == 4 && y == 6 ? kInk : kPaper;
-        }) << QRect(1, 1, 10, 10) << 0.99;
+        QTest::newRow("one pixel in a hundred differs")
+            << makePicture(11, 11, [](int x, int y) { return x == 4 && y == 6 ? kInk : kPaper; }) << QRect(1, 1, 10, 10) << 0.99;
         QTest::newRow("a dot in four") << makePicture(21, 21, dots(4)) << QRect(1, 1, 20, 20) << 0.75;
-        QTest::newRow("half and half: no majority") << makePicture(9, 9, [](int x, int) { return x % 2 ? kInk : kPaper; })
-                                                    << QRect(1, 1, 8, 8) << 0.0;
-        QTest::newRow("row and column 0 are not counted") << makePicture(5, 5, [](int x, int y) {
-            return x == 0 || y == 0 ? kInk : kPaper;
-        }) << QRect(1, 1, 4, 4) << 1.0;
-        QTest::newRow("an area past the picture is cut to it") << makePicture(5, 5, [](int, int) { return kPaper; })
-                                                               << QRect(1, 1, 40, 40) << 1.0;
+        QTest::newRow("half and half: no majority")
+            << makePicture(9, 9, [](int x, int) { return x % 2 ? kInk : kPaper; }) << QRect(1, 1, 8, 8) << 0.0;
+        QTest::newRow("row and column 0 are not counted")
+            << makePicture(5, 5, [](int x, int y) { return x == 0 || y == 0 ? kInk : kPaper; }) << QRect(1, 1, 4, 4) << 1.0;
+        QTest::newRow("an area past the picture is cut to it")
+            << makePicture(5, 5, [](int, int) { return kPaper; }) << QRect(1, 1, 40, 40) << 1.0;
         QTest::newRow("no pixel") << makePicture(5, 5, [](int, int) { return kPaper; }) << QRect(1, 1, 0, 0) << 0.0;
     }
 
@@ -296,8 +292,7 @@ private slots:
         const QString samples = samplePicturesFolder(QCoreApplication::applicationDirPath());
         QVERIFY(!samples.isEmpty());
         for (const EffectDescription &description : effectTable())
-            QVERIFY2(QFileInfo(QDir(samples).filePath(QLatin1String(description.samplePicture))).isFile(),
-                     description.samplePicture);
+            QVERIFY2(QFileInfo(QDir(samples).filePath(QLatin1String(description.samplePicture))).isFile(), description.samplePicture);
     }
 };
 

@@ -136,7 +136,11 @@ private slots:
                 const double left = plot->positionOf(0).x() - value / 2, right = plot->positionOf(255).x() + value / 2;
                 const double mean = plot->positionOf(0).x() + plot->mean() * value;
                 const QString where = QStringLiteral("count %1..%2, mean line at %3, plot %4..%5")
-                                          .arg(label->left()).arg(label->right()).arg(mean).arg(left).arg(right);
+                                          .arg(label->left())
+                                          .arg(label->right())
+                                          .arg(mean)
+                                          .arg(left)
+                                          .arg(right);
                 QVERIFY2(mean < label->left() - 1 || mean > label->right() + 1, qPrintable(where));
                 QVERIFY2(label->left() >= left && label->right() <= right, qPrintable(where));
             }

@@ -83,7 +83,8 @@ private slots:
         QVERIFY2(panel().message->text().isEmpty(), qPrintable(panel().message->text()));
         QVERIFY(panel().absolute->isChecked());
         for (int i = 0; i < 9; ++i)
-            QVERIFY2(parseWeight(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text().toStdString()) == run.settings.grid.weights[std::size_t(i)],
+            QVERIFY2(parseWeight(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text().toStdString())
+                         == run.settings.grid.weights[std::size_t(i)],
                      qPrintable(panel().weights[std::size_t(i / 3 * 5 + i % 3)]->text()));
         QCOMPARE(form1->Picture2->surface().Image(), wanted.Image());
 
@@ -172,8 +173,9 @@ private slots:
             for (int y = 1; y <= input.height(); ++y) {
                 const PackedColour shown = form1->Picture1->surface().Point(x, y);
                 QCOMPARE(shown, packColour(input.value(x, y, 0), input.value(x, y, 1), input.value(x, y, 2)));
-                changed += shown != packColour(windows().workspace().kanal(x, y, kRed), windows().workspace().kanal(x, y, kGreen),
-                                               windows().workspace().kanal(x, y, kBlue));
+                changed += shown
+                           != packColour(windows().workspace().kanal(x, y, kRed), windows().workspace().kanal(x, y, kGreen),
+                                         windows().workspace().kanal(x, y, kBlue));
             }
         QVERIFY(changed > 0);
 

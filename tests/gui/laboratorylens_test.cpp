@@ -38,11 +38,11 @@ constexpr int kSmallWidth = 7, kSmallHeight = 6;
 // How a case sets the page: what each control gets.
 struct PageSettings
 {
-    int operation = 0;     // Izgara, Ortanca, Eşik kuralı
-    int size = 3;          // of the grids
-    int preset = -1;       // a preset of the first grid, else `weights`
-    QStringList weights;   // typed, row by row
-    QStringList second;    // the second grid's, typed; empty for none
+    int operation = 0;   // Izgara, Ortanca, Eşik kuralı
+    int size = 3;        // of the grids
+    int preset = -1;     // a preset of the first grid, else `weights`
+    QStringList weights; // typed, row by row
+    QStringList second;  // the second grid's, typed; empty for none
     int combine = 0;
     QString divisor, offset;
     bool absolute = false;
@@ -326,7 +326,6 @@ private slots:
         QVERIFY(std::get<QString>(refused).contains(QStringLiteral("satır 2, sütun 2")));
     }
 };
-
 
 QTEST_MAIN(LaboratoryLensTest)
 #include "laboratorylens_test.moc"

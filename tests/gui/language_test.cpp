@@ -49,16 +49,15 @@ QStringList captionsThatDoNotFit(QWidget *window)
     };
     for (const QRadioButton *option : window->findChildren<QRadioButton *>()) {
         const QStyle *style = option->style();
-        check(option, option->text(), style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
-                                          + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option)
-                                          + captionWidth(option, option->text()));
+        check(option, option->text(),
+              style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
+                  + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option) + captionWidth(option, option->text()));
     }
     for (const QPushButton *button : window->findChildren<QPushButton *>())
         if (!button->text().isEmpty() && button->isVisibleTo(window))
             check(button, button->text(), captionWidth(button, button->text()) + 4);
     for (const QLabel *label : window->findChildren<QLabel *>())
-        if (!label->text().isEmpty() && label->textFormat() != Qt::RichText && !label->objectName().isEmpty()
-            && label->isVisibleTo(window))
+        if (!label->text().isEmpty() && label->textFormat() != Qt::RichText && !label->objectName().isEmpty() && label->isVisibleTo(window))
             check(label, label->text(), captionWidth(label, label->text()) + 2 * label->margin());
     return clipped;
 }

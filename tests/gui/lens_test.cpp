@@ -140,7 +140,8 @@ private slots:
                     dark += qGray(pixel) < 100;
                 }
             const int area = lowerThird.width() * lowerThird.height();
-            QVERIFY2(drawnColour * 4 >= area, qPrintable(QStringLiteral("%1 of %2 pixels show the drawn colour").arg(drawnColour).arg(area)));
+            QVERIFY2(drawnColour * 4 >= area,
+                     qPrintable(QStringLiteral("%1 of %2 pixels show the drawn colour").arg(drawnColour).arg(area)));
             QVERIFY2(dark > 0, "the note is not written");
         }
 
@@ -224,7 +225,10 @@ private slots:
         const QPoint half(cell.center().x(), cell.top() + cell.height() / 4);
         QVERIFY2(std::abs(ink.center().x() - half.x()) <= 2 && std::abs(ink.center().y() - half.y()) <= 2,
                  qPrintable(QStringLiteral("ink centred at %1, %2; the half's centre %3, %4")
-                                .arg(ink.center().x()).arg(ink.center().y()).arg(half.x()).arg(half.y())));
+                                .arg(ink.center().x())
+                                .arg(ink.center().y())
+                                .arg(half.x())
+                                .arg(half.y())));
     }
 
     // The keyboard alone: the focused slider or photo is marked, Enter pins
@@ -278,7 +282,10 @@ private slots:
         QCOMPARE(grid.cell(-1, -1).note, QStringLiteral("×−⅑ = -4,4"));
         QVERIFY(grid.cell(2, 0).note.isEmpty());
         QVERIFY2(lens.maskCaption->text().contains(QStringLiteral("40 − 530 / 9 = -18,89 → -19")), qPrintable(lens.maskCaption->text()));
-        QVERIFY2(lens.strengthBar->isVisible(), qPrintable(QStringLiteral("%1 %2 %3").arg(lens.strengthBar->strength()).arg(lens.strengthBar->isHidden()).arg(lens.maskCaption->isVisible())));
+        QVERIFY2(lens.strengthBar->isVisible(), qPrintable(QStringLiteral("%1 %2 %3")
+                                                               .arg(lens.strengthBar->strength())
+                                                               .arg(lens.strengthBar->isHidden())
+                                                               .arg(lens.maskCaption->isVisible())));
         QVERIFY(lens.strengthBar->strength() < 75);
         QCOMPARE(form1->Picture2->surface().Point(2, 2), packColour(250, 250, 250)); // light grey: below 75
         QVERIFY(!lens.passChoice->isVisible());
@@ -295,7 +302,8 @@ private slots:
         for (QTextBlock b = text.document()->firstBlock(); b.isValid(); b = b.next())
             (b.isVisible() ? visible : hidden) << b.text();
         QVERIFY2(visible.first().startsWith(QStringLiteral("Kenar çizgileri — ")), qPrintable(visible.join('|')));
-        QVERIFY2(visible.join('|').contains(QStringLiteral("piksel açık gri")) || visible.join('|').contains(QStringLiteral("Çizilen renk")),
+        QVERIFY2(visible.join('|').contains(QStringLiteral("piksel açık gri"))
+                     || visible.join('|').contains(QStringLiteral("Çizilen renk")),
                  qPrintable(visible.join('|')));
         QVERIFY2(!visible.join('|').contains(QStringLiteral("ikilik")), qPrintable(visible.join('|')));
         QVERIFY(lens.fullText().contains(QStringLiteral("ikilik")));
@@ -501,15 +509,20 @@ private slots:
         auto *scroll = form1->findChild<QScrollArea *>();
         QWidget *canvas = form1->Picture1->parentWidget();
         const QRect panel = form1->sidePanel->geometry();
-        QVERIFY2(QRect(QPoint(0, 0), scroll->viewport()->size()).contains(panel), qPrintable(QString("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        QVERIFY2(QRect(QPoint(0, 0), scroll->viewport()->size()).contains(panel),
+                 qPrintable(QString("%1,%2 %3x%4").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
         for (QWidget *control : canvas->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             if (control != form1->sidePanel && control->isVisible())
                 QVERIFY2(!panel.intersects(control->geometry()), qPrintable(control->objectName()));
-        QVERIFY2(!scroll->horizontalScrollBar()->isVisible(), qPrintable(QString("canvas %1, view %2, panel right %3").arg(canvas->width()).arg(scroll->viewport()->width()).arg(panel.right())));
+        QVERIFY2(
+            !scroll->horizontalScrollBar()->isVisible(),
+            qPrintable(
+                QString("canvas %1, view %2, panel right %3").arg(canvas->width()).arg(scroll->viewport()->width()).arg(panel.right())));
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         // The grid and the working are in the panel, readable.
         QVERIFY(form1->lesson().lensPanel()->grid->isVisible());
-        QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80, qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
+        QVERIFY2(form1->lesson().lensPanel()->working->height() >= 80,
+                 qPrintable(QString::number(form1->lesson().lensPanel()->working->height())));
         // Readable from the back of the class: 14 px digits on a projector's
         // 1920 x 1080, never under 11 px on a school laptop's 1024 x 768.
         const LensGrid &grid = *form1->lesson().lensPanel()->grid;

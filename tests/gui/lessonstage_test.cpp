@@ -144,8 +144,13 @@ private slots:
             const QRect at(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
             if (!view.contains(at))
                 cut << QStringLiteral("%1 at %2,%3 %4x%5 in a view of %6x%7")
-                           .arg(control->objectName()).arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
-                           .arg(view.width()).arg(view.height());
+                           .arg(control->objectName())
+                           .arg(at.x())
+                           .arg(at.y())
+                           .arg(at.width())
+                           .arg(at.height())
+                           .arg(view.width())
+                           .arg(view.height());
         }
         return cut;
     }
@@ -159,10 +164,9 @@ private slots:
     {
         QTest::addColumn<int>("least");
         QTest::addColumn<PracticeLevel>("asked");
-        for (const auto &[name, level] : {std::pair("one channel", PracticeLevel::OneChannel),
-                                          std::pair("point effect", PracticeLevel::PointEffect),
-                                          std::pair("colours", PracticeLevel::ColoursAndDots),
-                                          std::pair("edge lines", PracticeLevel::EdgeLines)}) {
+        for (const auto &[name, level] :
+             {std::pair("one channel", PracticeLevel::OneChannel), std::pair("point effect", PracticeLevel::PointEffect),
+              std::pair("colours", PracticeLevel::ColoursAndDots), std::pair("edge lines", PracticeLevel::EdgeLines)}) {
             QTest::addRow("%s, one digit", name) << 0 << level;
             QTest::addRow("%s, three digits", name) << 100 << level;
         }
@@ -192,8 +196,8 @@ private slots:
                 QVERIFY(practice->round());
                 QCoreApplication::processEvents();
                 const QStringList cut = outOfView(practice);
-                QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("level %1, question %2: ").arg(int(asked)).arg(round)
-                                                   + cut.join(QStringLiteral("; "))));
+                QVERIFY2(cut.isEmpty(),
+                         qPrintable(QStringLiteral("level %1, question %2: ").arg(int(asked)).arg(round) + cut.join(QStringLiteral("; "))));
                 // The table and the first answer box side by side.
                 auto *grid = practice->findChild<QLabel *>(QStringLiteral("practiceGrid"));
                 auto *box = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer0"));
@@ -242,8 +246,8 @@ private slots:
         QFETCH(bool, onProcessed);
         QFETCH(int, quarters);
         windowOnAScreenOf(form1, screen);
-        QVERIFY(program->importPicture(makePicture(picture.width(), picture.height(),
-                                                   [](int x, int y) { return PackedColour(x * 7 + y * 3 * 256); })));
+        QVERIFY(program->importPicture(
+            makePicture(picture.width(), picture.height(), [](int x, int y) { return PackedColour(x * 7 + y * 3 * 256); })));
         QVERIFY(!form1->sidePanel->isVisible());
         PictureBox *photo = onProcessed ? form1->Picture2 : form1->Picture1;
         const QList<QRect> before = placesOnScreen();
@@ -269,8 +273,10 @@ private slots:
         // The panel leaves the pixel pointed at in view, and the window
         // does not scroll across to show it.
         const QRect panel(form1->sidePanel->mapTo(form1, QPoint(0, 0)), form1->sidePanel->size());
-        QVERIFY2(!panel.contains(pointer), qPrintable(QStringLiteral("panel %1,%2 %3x%4 over the pointer")
-                                                          .arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
+        QVERIFY2(
+            !panel.contains(pointer),
+            qPrintable(
+                QStringLiteral("panel %1,%2 %3x%4 over the pointer").arg(panel.x()).arg(panel.y()).arg(panel.width()).arg(panel.height())));
         QCOMPARE(form1->childAt(pointer), photo);
         auto *scroll = form1->findChild<QScrollArea *>();
         QVERIFY(scroll);
@@ -692,7 +698,11 @@ private slots:
             {[&] { turn(1); }, 1.1},
             {[&] { turn(2); }, 1.3},
             {[&] { turn(-1); }, 1.2},
-            {[&] { lens().working->setFocus(); QTest::keyClick(lens().working, Qt::Key_Plus, Qt::ControlModifier); }, 1.3},
+            {[&] {
+                 lens().working->setFocus();
+                 QTest::keyClick(lens().working, Qt::Key_Plus, Qt::ControlModifier);
+             },
+             1.3},
             {[&] { QTest::keyClick(lens().working, Qt::Key_Minus, Qt::ControlModifier); }, 1.2},
             {[&] { QTest::keyClick(lens().working, Qt::Key_0, Qt::ControlModifier); }, 1.0},
             {[&] { turn(30); }, LensPanel::kLargestTextScale},
@@ -765,8 +775,7 @@ private slots:
         // cancelled as soon as it shows.
         QTimer cancelDialogs;
         connect(&cancelDialogs, &QTimer::timeout, [] {
-            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-                dialog && !qobject_cast<QMessageBox *>(dialog))
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget()); dialog && !qobject_cast<QMessageBox *>(dialog))
                 dialog->reject();
         });
         cancelDialogs.start(10);
@@ -862,7 +871,8 @@ private slots:
             // A slow run goes on a little meanwhile.
             QTest::qWait(pick(3));
             QCoreApplication::processEvents();
-            QVERIFY2(passes.resizes < 2000, qPrintable(QStringLiteral("%1 resizes after: %2").arg(passes.resizes).arg(done.join(QStringLiteral(", ")))));
+            QVERIFY2(passes.resizes < 2000,
+                     qPrintable(QStringLiteral("%1 resizes after: %2").arg(passes.resizes).arg(done.join(QStringLiteral(", ")))));
             // The lens says which pixel it shows, once no slow run leads it.
             if (form1->lesson().pinnedPixel() && !form1->lesson().slowRun().active() && form1->sidePanel->isVisible()) {
                 const QPoint at = *form1->lesson().pinnedPixel();

@@ -84,11 +84,21 @@ private slots:
         QVERIFY(form1->windowState() & Qt::WindowMaximized);
         QCOMPARE(QApplication::focusWidget(), form1->Command1);
         const std::pair<QAbstractButton *, const char *> captions[] = {
-            {form1->Command1, "İŞL&E"}, {form1->Command2, "Çı&kış"}, {form1->Command3, "&Adres"},
-            {form1->Command4, "&Değerleri İptal Et"}, {form1->Command5, "Değiştir"}, {form1->Command6, "İlk Değerler"},
-            {form1->Command7, "Yeni Görüntüyü Kaydet"}, {form1->Option1, "Pozitif"}, {form1->Option2, "Negatif"},
-            {form1->Option3, "Alt üst"}, {form1->Option4, "Ayna görüntüsü"}, {form1->Option5, "Buzlu cam"},
-            {form1->Option6, "Renk aralığı"}, {form1->Option7, "Siyah / Beyaz"}, {form1->Option8, "Kenar çizgileri"},
+            {form1->Command1, "İŞL&E"},
+            {form1->Command2, "Çı&kış"},
+            {form1->Command3, "&Adres"},
+            {form1->Command4, "&Değerleri İptal Et"},
+            {form1->Command5, "Değiştir"},
+            {form1->Command6, "İlk Değerler"},
+            {form1->Command7, "Yeni Görüntüyü Kaydet"},
+            {form1->Option1, "Pozitif"},
+            {form1->Option2, "Negatif"},
+            {form1->Option3, "Alt üst"},
+            {form1->Option4, "Ayna görüntüsü"},
+            {form1->Option5, "Buzlu cam"},
+            {form1->Option6, "Renk aralığı"},
+            {form1->Option7, "Siyah / Beyaz"},
+            {form1->Option8, "Kenar çizgileri"},
             {form1->Option9, "Erozyon"},
         };
         for (auto [control, caption] : captions)
@@ -302,10 +312,14 @@ private slots:
         QTest::addColumn<bool>("blackWhite");
         QTest::addColumn<QString>("obstacle");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("Yeni Görüntüyü Kaydet, full disk") << false << "full" << "en büyük boyutu aşıyor";
-        QTest::newRow("Kaydet, full disk") << true << "full" << "en büyük boyutu aşıyor";
-        QTest::newRow("Yeni Görüntüyü Kaydet, link") << false << "link" << "sembolik bağlantı";
-        QTest::newRow("Kaydet, named pipe") << true << "pipe" << "adlandırılmış boru";
+        QTest::newRow("Yeni Görüntüyü Kaydet, full disk") << false << "full"
+                                                          << "en büyük boyutu aşıyor";
+        QTest::newRow("Kaydet, full disk") << true << "full"
+                                           << "en büyük boyutu aşıyor";
+        QTest::newRow("Yeni Görüntüyü Kaydet, link") << false << "link"
+                                                     << "sembolik bağlantı";
+        QTest::newRow("Kaydet, named pipe") << true << "pipe"
+                                            << "adlandırılmış boru";
     }
 
     void aFixedNameSaveThatCannotWriteKeepsWhatWasThere()
@@ -453,8 +467,7 @@ private slots:
         QCOMPARE(form1->Picture1->surface().ScaleWidth(), 501.0f);
         QCOMPARE(form1->Picture1->surface().ScaleHeight(), 187.0f);
         const QString notice = form1->statusBar()->currentMessage();
-        QVERIFY2(notice.contains(QStringLiteral("800 × 300")) && notice.contains(QStringLiteral("501 × 187")),
-                 qPrintable(notice));
+        QVERIFY2(notice.contains(QStringLiteral("800 × 300")) && notice.contains(QStringLiteral("501 × 187")), qPrintable(notice));
     }
 
     void largePhotosPushTheRestAsideInsteadOfCoveringIt()

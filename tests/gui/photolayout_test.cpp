@@ -75,8 +75,7 @@ QStringList overlaps(const PhotoLayoutSizes &sizes, const PhotoLayout &layout)
         for (std::size_t b = a + 1; b < shown.size(); ++b)
             if (shown[a].place.intersects(shown[b].place))
                 found << QStringLiteral("%1 (%2) over %3 (%4)")
-                             .arg(QLatin1String(shown[a].name), text(shown[a].place), QLatin1String(shown[b].name),
-                                  text(shown[b].place));
+                             .arg(QLatin1String(shown[a].name), text(shown[a].place), QLatin1String(shown[b].name), text(shown[b].place));
     return found;
 }
 
@@ -132,15 +131,16 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("picture");
-        const std::pair<const char *, QSize> screens[] = {
-            {"1024 x 768", {1024, 768}},  {"1280 x 720 projector", {1280, 720}}, {"1280 x 800", {1280, 800}},
-            {"1366 x 768", {1366, 768}},  {"1440 x 900", {1440, 900}},           {"1600 x 900", {1600, 900}},
-            {"1920 x 1080", {1920, 1080}}, {"2560 x 1440", {2560, 1440}}};
+        const std::pair<const char *, QSize> screens[] = {{"1024 x 768", {1024, 768}},   {"1280 x 720 projector", {1280, 720}},
+                                                          {"1280 x 800", {1280, 800}},   {"1366 x 768", {1366, 768}},
+                                                          {"1440 x 900", {1440, 900}},   {"1600 x 900", {1600, 900}},
+                                                          {"1920 x 1080", {1920, 1080}}, {"2560 x 1440", {2560, 1440}}};
         // 501 x 501 is the largest a picture is loaded at.
-        const std::pair<const char *, QSize> pictures[] = {
-            {"1 x 1", {1, 1}},       {"tiny", {3, 2}},           {"40 x 30", {40, 30}},   {"300 x 200", {300, 200}},
-            {"500 x 500", {500, 500}}, {"tall", {100, 500}},     {"wide", {500, 100}},    {"a band", {500, 60}},
-            {"largest", {501, 501}}, {"800 x 300 as loaded", {501, 187}}};
+        const std::pair<const char *, QSize> pictures[] = {{"1 x 1", {1, 1}},         {"tiny", {3, 2}},
+                                                           {"40 x 30", {40, 30}},     {"300 x 200", {300, 200}},
+                                                           {"500 x 500", {500, 500}}, {"tall", {100, 500}},
+                                                           {"wide", {500, 100}},      {"a band", {500, 60}},
+                                                           {"largest", {501, 501}},   {"800 x 300 as loaded", {501, 187}}};
         for (const auto &[screenName, screen] : screens)
             for (const auto &[pictureName, picture] : pictures)
                 QTest::addRow("%s, %s", screenName, pictureName) << screen << picture;
@@ -250,8 +250,8 @@ private slots:
                 QCOMPARE(layout.horizontal.shown, layout.horizontal.maximum > 0);
                 QCOMPARE(layout.vertical.shown, layout.vertical.maximum > 0);
                 QCOMPARE(layout.horizontal.pageStep, layout.processedShown.width());
-                QCOMPARE(layout.scrollOffset, QPoint(std::min(scrolled.x(), layout.horizontal.maximum),
-                                                     std::min(scrolled.y(), layout.vertical.maximum)));
+                QCOMPARE(layout.scrollOffset,
+                         QPoint(std::min(scrolled.x(), layout.horizontal.maximum), std::min(scrolled.y(), layout.vertical.maximum)));
                 // The processed photo and its caption stand at their design
                 // place (6600 twips) while the original leaves room, else the
                 // gap of 240 twips right of it.
@@ -261,7 +261,8 @@ private slots:
                 // twips) while the photos and their bar end 120 twips above
                 // it, and move down only as far as that gap needs.
                 const int photosEnd = std::max({layout.originalBox.bottom(), layout.processedBox.bottom(),
-                                                layout.horizontal.shown ? layout.horizontal.geometry.bottom() : 0}) + 1;
+                                                layout.horizontal.shown ? layout.horizontal.geometry.bottom() : 0})
+                                      + 1;
                 const int controlsTop = sizes.belowPhotos.top() + layout.controlsDown;
                 if (layout.controlsDown > 0)
                     QCOMPARE(controlsTop - photosEnd, 8);
@@ -282,12 +283,11 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("picture");
-        for (const QSize screen : {QSize(1024, 768), QSize(1280, 720), QSize(1366, 768), QSize(1600, 900),
-                                   QSize(1920, 1080), QSize(2560, 1440)})
-            for (const QSize picture : {QSize(3, 2), QSize(160, 120), QSize(400, 300), QSize(501, 501), QSize(500, 100),
-                                        QSize(100, 500), QSize(1200, 900)})
-                QTest::addRow("%dx%d, %dx%d", screen.width(), screen.height(), picture.width(), picture.height())
-                    << screen << picture;
+        for (const QSize screen :
+             {QSize(1024, 768), QSize(1280, 720), QSize(1366, 768), QSize(1600, 900), QSize(1920, 1080), QSize(2560, 1440)})
+            for (const QSize picture :
+                 {QSize(3, 2), QSize(160, 120), QSize(400, 300), QSize(501, 501), QSize(500, 100), QSize(100, 500), QSize(1200, 900)})
+                QTest::addRow("%dx%d, %dx%d", screen.width(), screen.height(), picture.width(), picture.height()) << screen << picture;
     }
     void aPinOpensThePanelWhereNothingMoves()
     {

@@ -87,11 +87,11 @@ private slots:
             QVERIFY2(text.contains(QStringLiteral("çalışma alanından")), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("renk %1 = %2").arg(e.colour).arg(QLatin1String(e.hex))), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("ikilik %1 →").arg(QLatin1String(e.digits))), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Mavi %1 Yeşil %2 Kırmızı %3")
-                                       .arg(QLatin1String(e.blue), QLatin1String(e.green), QLatin1String(e.red))),
-                     qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("Kırmızı %1, Yeşil %2, Mavi %3").arg(e.r).arg(e.g).arg(e.b)),
-                     qPrintable(text));
+            QVERIFY2(
+                text.contains(
+                    QStringLiteral("Mavi %1 Yeşil %2 Kırmızı %3").arg(QLatin1String(e.blue), QLatin1String(e.green), QLatin1String(e.red))),
+                qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("Kırmızı %1, Yeşil %2, Mavi %3").arg(e.r).arg(e.g).arg(e.b)), qPrintable(text));
             QVERIFY2(!text.contains(QStringLiteral("İşlenmiş")), qPrintable(text));
         }
     }
@@ -132,8 +132,7 @@ private slots:
         for (PictureBox *photo : {form1->Picture2, form1->Picture1}) {
             const QString text = shownFor(photo, QPoint(3, 1));
             QVERIFY2(text.contains(QStringLiteral("Orijinal (3, 1), çalışma alanından: renk 255 =")), qPrintable(text));
-            QVERIFY2(text.contains(QStringLiteral("İşlenmiş (3, 1), işlenmiş fotoğraftan: renk 16776960 = 0x00FFFF00")),
-                     qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("İşlenmiş (3, 1), işlenmiş fotoğraftan: renk 16776960 = 0x00FFFF00")), qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("Kırmızı 0, Yeşil 255, Mavi 255")), qPrintable(text));
         }
     }

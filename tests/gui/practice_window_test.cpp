@@ -73,7 +73,11 @@ private:
         tabs->setCurrentWidget(panel);
     }
 
-    template <class T> T *child(const char *name) { return panel->findChild<T *>(QString::fromLatin1(name)); }
+    template <class T>
+    T *child(const char *name)
+    {
+        return panel->findChild<T *>(QString::fromLatin1(name));
+    }
 
     void begin(int level, int count, const QString &number = QString())
     {

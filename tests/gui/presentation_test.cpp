@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(terms[std::size_t(view->step())].totalText, QStringLiteral("toplam −18,9"));
         // The next term is the rounded response, as the lens writes it.
         QTest::keyClick(view, Qt::Key_Right);
-        QVERIFY2(terms[std::size_t(view->step())].text.contains(QStringLiteral("→ -19")), qPrintable(terms[std::size_t(view->step())].text));
+        QVERIFY2(terms[std::size_t(view->step())].text.contains(QStringLiteral("→ -19")),
+                 qPrintable(terms[std::size_t(view->step())].text));
 
         // ← goes back a term, lighting its cell again; Esc returns.
         const int at = view->step();
@@ -311,8 +312,10 @@ private slots:
         view.resize(saved.size());
         const QRect centre = view.cellRect(0, 0);
         const LensCell &middle = lens().grid->cell(0, 0);
-        QCOMPARE(QColor(saved.pixel(centre.left() + 12, centre.top() + 12)), QColor(redOf(middle.beforeColour), greenOf(middle.beforeColour), blueOf(middle.beforeColour)));
-        QCOMPARE(QColor(saved.pixel(centre.left() + 12, centre.bottom() - 20)), QColor(redOf(*middle.after), greenOf(*middle.after), blueOf(*middle.after)));
+        QCOMPARE(QColor(saved.pixel(centre.left() + 12, centre.top() + 12)),
+                 QColor(redOf(middle.beforeColour), greenOf(middle.beforeColour), blueOf(middle.beforeColour)));
+        QCOMPARE(QColor(saved.pixel(centre.left() + 12, centre.bottom() - 20)),
+                 QColor(redOf(*middle.after), greenOf(*middle.after), blueOf(*middle.after)));
         // No temporary is left beside it.
         QCOMPARE(QDir(program->dir.path()).entryList({QStringLiteral(".goruntu-*")}, QDir::Files | QDir::Hidden), QStringList());
     }

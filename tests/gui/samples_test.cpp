@@ -87,7 +87,8 @@ private slots:
         QCOMPARE(listed, sampleNames());
         // BMP, JPEG and GIF, each of them.
         for (const char *suffix : {".bmp", ".jpg", ".gif"})
-            QVERIFY2(std::any_of(listed.begin(), listed.end(), [&](const QString &name) { return name.endsWith(QLatin1String(suffix)); }), suffix);
+            QVERIFY2(std::any_of(listed.begin(), listed.end(), [&](const QString &name) { return name.endsWith(QLatin1String(suffix)); }),
+                     suffix);
 
         for (const QString &name : listed) {
             QVERIFY2(clickFileIn(form3, buildSamples(), name), qPrintable(name));
@@ -115,12 +116,20 @@ private slots:
         QTest::addColumn<QString>("programFolder");
         QTest::addColumn<QString>("samples");
         QTest::addColumn<QString>("found");
-        QTest::newRow("installed") << "kök dizin/bin" << "kök dizin/share/goruntu-isleme/ornek-resimler"
+        QTest::newRow("installed") << "kök dizin/bin"
+                                   << "kök dizin/share/goruntu-isleme/ornek-resimler"
                                    << "kök dizin/share/goruntu-isleme/ornek-resimler";
-        QTest::newRow("build tree") << "build/ui" << "build/data/ornek-resimler" << "build/data/ornek-resimler";
-        QTest::newRow("a test of the build tree") << "build/tests" << "build/data/ornek-resimler" << "build/data/ornek-resimler";
-        QTest::newRow("none") << "yalniz/bin" << "baska/ornek-resimler" << "";
-        QTest::newRow("the system's data folders") << "yalniz/bin" << "sistem/goruntu-isleme/ornek-resimler"
+        QTest::newRow("build tree") << "build/ui"
+                                    << "build/data/ornek-resimler"
+                                    << "build/data/ornek-resimler";
+        QTest::newRow("a test of the build tree") << "build/tests"
+                                                  << "build/data/ornek-resimler"
+                                                  << "build/data/ornek-resimler";
+        QTest::newRow("none") << "yalniz/bin"
+                              << "baska/ornek-resimler"
+                              << "";
+        QTest::newRow("the system's data folders") << "yalniz/bin"
+                                                   << "sistem/goruntu-isleme/ornek-resimler"
                                                    << "sistem/goruntu-isleme/ornek-resimler";
     }
 

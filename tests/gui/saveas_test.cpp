@@ -82,18 +82,66 @@ private slots:
         QTest::addColumn<QString>("written"); // empty: refused
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("typedAs");
-        QTest::newRow("bmp") << "a/foto.bmp" << "png" << "a/foto.bmp" << "bmp" << "";
-        QTest::newRow("PNG in capitals") << "a/foto.PNG" << "bmp" << "a/foto.png" << "png" << "";
-        QTest::newRow("no ending") << "a/manzara" << "bmp" << "a/manzara.bmp" << "bmp" << "";
-        QTest::newRow("no ending, png filter") << "a/manzara" << "png" << "a/manzara.png" << "png" << "";
-        QTest::newRow("jpg") << "a/foto.jpg" << "bmp" << "a/foto.bmp" << "bmp" << "jpg";
-        QTest::newRow("gif") << "a/foto.gif" << "png" << "a/foto.png" << "png" << "gif";
-        QTest::newRow("a dot in the name") << "a/rapor.v2" << "bmp" << "a/rapor.v2.bmp" << "bmp" << "";
-        QTest::newRow("a dot at the end") << "a/foto." << "bmp" << "a/foto.bmp" << "bmp" << "";
-        QTest::newRow("dots and a blank at the end") << "a/foto.. " << "png" << "a/foto.png" << "png" << "";
-        QTest::newRow("a hidden name of one's own") << "a/.gizli.bmp" << "bmp" << "a/.gizli.bmp" << "bmp" << "";
-        QTest::newRow("an ending alone") << "a/.bmp" << "bmp" << "" << "" << "";
-        QTest::newRow("dots alone") << "a/.." << "bmp" << "" << "" << "";
+        QTest::newRow("bmp") << "a/foto.bmp"
+                             << "png"
+                             << "a/foto.bmp"
+                             << "bmp"
+                             << "";
+        QTest::newRow("PNG in capitals") << "a/foto.PNG"
+                                         << "bmp"
+                                         << "a/foto.png"
+                                         << "png"
+                                         << "";
+        QTest::newRow("no ending") << "a/manzara"
+                                   << "bmp"
+                                   << "a/manzara.bmp"
+                                   << "bmp"
+                                   << "";
+        QTest::newRow("no ending, png filter") << "a/manzara"
+                                               << "png"
+                                               << "a/manzara.png"
+                                               << "png"
+                                               << "";
+        QTest::newRow("jpg") << "a/foto.jpg"
+                             << "bmp"
+                             << "a/foto.bmp"
+                             << "bmp"
+                             << "jpg";
+        QTest::newRow("gif") << "a/foto.gif"
+                             << "png"
+                             << "a/foto.png"
+                             << "png"
+                             << "gif";
+        QTest::newRow("a dot in the name") << "a/rapor.v2"
+                                           << "bmp"
+                                           << "a/rapor.v2.bmp"
+                                           << "bmp"
+                                           << "";
+        QTest::newRow("a dot at the end") << "a/foto."
+                                          << "bmp"
+                                          << "a/foto.bmp"
+                                          << "bmp"
+                                          << "";
+        QTest::newRow("dots and a blank at the end") << "a/foto.. "
+                                                     << "png"
+                                                     << "a/foto.png"
+                                                     << "png"
+                                                     << "";
+        QTest::newRow("a hidden name of one's own") << "a/.gizli.bmp"
+                                                    << "bmp"
+                                                    << "a/.gizli.bmp"
+                                                    << "bmp"
+                                                    << "";
+        QTest::newRow("an ending alone") << "a/.bmp"
+                                         << "bmp"
+                                         << ""
+                                         << ""
+                                         << "";
+        QTest::newRow("dots alone") << "a/.."
+                                    << "bmp"
+                                    << ""
+                                    << ""
+                                    << "";
     }
     void theTypedNameIsSettledBeforeAnythingIsAsked()
     {

@@ -318,8 +318,8 @@ int laboratoryPage(Shooter &shots)
         QTest::keyClicks(panel.noisePercent, QStringLiteral("10"));
         QTest::mouseClick(panel.addNoise, Qt::LeftButton);
         settle(200);
-        choose(panel.operation, 1);   // Ortanca
-        choose(panel.medianSize, 0);  // 3 × 3
+        choose(panel.operation, 1);  // Ortanca
+        choose(panel.medianSize, 0); // 3 × 3
         QPoint grain = at(90, 210);
         for (int y = at(0, 185).y(); y < at(0, 240).y() && grain == at(90, 210); ++y)
             for (int x = at(40, 0).x(); x < at(150, 0).x(); ++x)
@@ -335,7 +335,7 @@ int laboratoryPage(Shooter &shots)
     // The threshold rule: blue and not red, or bright; a pixel of the lake clicked.
     {
         LaboratoryPanel &panel = pageOf();
-        choose(panel.operation, 2);   // Eşik kuralı
+        choose(panel.operation, 2); // Eşik kuralı
         panel.rule->clear();
         QTest::keyClicks(panel.rule, QStringLiteral("B>150&R<100|GRI>200"));
         apply(panel);

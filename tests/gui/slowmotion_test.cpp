@@ -324,7 +324,11 @@ private slots:
                     if (text.contains(QStringLiteral("Çizilen renk:"))) {
                         QVERIFY2(text.contains(QStringLiteral("Çizilen renk: %1 =").arg(shown)),
                                  qPrintable(QStringLiteral("depth %1, (%2, %3) shows %4:\n%5")
-                                                .arg(QString::fromUtf8(c.depth)).arg(x).arg(y).arg(shown).arg(text)));
+                                                .arg(QString::fromUtf8(c.depth))
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(shown)
+                                                .arg(text)));
                         ++drawn;
                     }
                 }
@@ -403,8 +407,8 @@ private slots:
         QVERIFY(form1->lesson().lensPanel()->isAncestorOf(&bar));
         QVERIFY(bar.enabled->isChecked());
         // The one place of slow motion: every control beside the lens, no page of its own.
-        for (QWidget *control : std::initializer_list<QWidget *>{bar.enabled, bar.stepSize, bar.pace, bar.pauseButton,
-                                                                 bar.stepButton, bar.stopButton})
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{bar.enabled, bar.stepSize, bar.pace, bar.pauseButton, bar.stepButton, bar.stopButton})
             QVERIFY2(form1->lesson().lensPanel()->isAncestorOf(control) && control->isVisible(), qPrintable(control->objectName()));
         int pagesWithSlowMotion = 0;
         for (int page = 0; page < form1->sidePanel->count(); ++page) {
@@ -425,7 +429,8 @@ private slots:
         QVERIFY(bar.code->isVisible());
         // The lit line is the loop's drawing line (on a short panel with the one before it alone).
         const LoopListing loop = loopListing(Effect::Erosion);
-        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + listingWords(loop)[loop.drawLine].toHtmlEscaped()), qPrintable(bar.code->text()));
+        QVERIFY2(bar.code->text().contains(QStringLiteral("▶ ") + listingWords(loop)[loop.drawLine].toHtmlEscaped()),
+                 qPrintable(bar.code->text()));
         // The lens follows the pixel drawn last.
         QVERIFY(form1->lesson().lensPanel()->title->text().contains(QStringLiteral("(7, 5)")));
         // Its caption counts the passes as the status does: pass 2 of the run's 3.
@@ -484,8 +489,7 @@ private slots:
         QCOMPARE(workspace.renk(1, 1), variedColour(1, 1)); // the earlier picture still
         QTest::mouseClick(form1->lesson().slowMotionBar()->stepButton, Qt::LeftButton);
         QCOMPARE(form1->Picture1->mark(PictureBox::Mark::Current), std::optional<QPoint>(QPoint(1, 8)));
-        QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("1. geçiş")),
-                 qPrintable(form1->lesson().workingText()));
+        QVERIFY2(form1->lesson().workingText().contains(QStringLiteral("1. geçiş")), qPrintable(form1->lesson().workingText()));
         QCOMPARE(form1->lesson().lensPanel()->grid->cell(1, 0).before, LensCell::Before::NotCaptured); // (2, 8): not yet
         QCOMPARE(form1->lesson().lensPanel()->grid->cell(0, -1).before, LensCell::Before::Captured);   // (1, 7)
 

@@ -264,7 +264,8 @@ private slots:
                     continue;
                 const bool control = qobject_cast<QAbstractButton *>(widget) || qobject_cast<QComboBox *>(widget)
                                      || qobject_cast<QAbstractSpinBox *>(widget)
-                                     || (qobject_cast<QSlider *>(widget) && static_cast<QSlider *>(widget)->orientation() == Qt::Horizontal);
+                                     || (qobject_cast<QSlider *>(widget)
+                                         && static_cast<QSlider *>(widget)->orientation() == Qt::Horizontal);
                 if (!control)
                     continue;
                 ++checked;

@@ -46,8 +46,7 @@ private slots:
         QTest::newRow("4x") << 4.0 << QPoint(0, 0) << QPoint(2 + 7, 2 + 8) << QPoint(1, 2);
         QTest::newRow("4x, a pixel's last screen column") << 4.0 << QPoint(0, 0) << QPoint(2 + 11, 2) << QPoint(2, 0);
         QTest::newRow("16x scrolled") << 16.0 << QPoint(160, 48) << QPoint(2 + 5, 2 + 20) << QPoint(10, 4);
-        QTest::newRow("16x, the last pixel") << 16.0 << QPoint(320 - 100, 240 - 80) << QPoint(2 + 99, 2 + 79)
-                                             << QPoint(19, 14);
+        QTest::newRow("16x, the last pixel") << 16.0 << QPoint(320 - 100, 240 - 80) << QPoint(2 + 99, 2 + 79) << QPoint(19, 14);
         QTest::newRow("a fitted 0.5, the last column") << 0.5 << QPoint(0, 0) << QPoint(2 + 9, 2 + 6) << QPoint(19, 13);
         QTest::newRow("2.5, fractional") << 2.5 << QPoint(3, 0) << QPoint(2 + 2, 2 + 1) << QPoint(2, 0);
     }
@@ -153,8 +152,8 @@ private slots:
         QCOMPARE(form1->shownZoom(), 1.0);
 
         // The wheel with Ctrl over a photo zooms; without it, it scrolls both.
-        QWheelEvent in(QPointF(10, 10), form1->Picture1->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120),
-                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QWheelEvent in(QPointF(10, 10), form1->Picture1->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form1->Picture1, &in);
         QCOMPARE(form1->shownZoom(), 2.0);
         form1->setZoomChoice(16);
@@ -164,8 +163,8 @@ private slots:
         QCOMPARE(form1->Picture1->scrollOffset(), QPoint(64, 8));
         QCOMPARE(form1->Picture2->scrollOffset(), QPoint(64, 8));
         QVERIFY(form1->photosVertical->maximum() >= 8 + 60);
-        QWheelEvent down(QPointF(10, 10), form1->Picture2->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent down(QPointF(10, 10), form1->Picture2->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(form1->Picture2, &down);
         QCOMPARE(form1->Picture1->scrollOffset().y(), 8 + 60);
         QCOMPARE(form1->Picture2->scrollOffset().y(), 8 + 60);
@@ -226,12 +225,11 @@ private slots:
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         const QRect view = scroll->viewport()->rect();
         const QRect photos = QRect(form1->Picture1->geometry()).united(form1->Picture2->geometry());
-        QWidget *const controls[] = {
-            form1->Option1, form1->Option2, form1->Option3, form1->Option4, form1->Option5, form1->Option6,
-            form1->Option7, form1->Option8, form1->Option9, form1->HScroll1, form1->HScroll2, form1->HScroll3,
-            form1->HScroll4, form1->Text1, form1->Text2, form1->Text3, form1->Text4, form1->Command1,
-            form1->Command2, form1->Command3, form1->Command4, form1->Command5, form1->Command6, form1->Command7,
-            form1->Command8};
+        QWidget *const controls[] = {form1->Option1,  form1->Option2,  form1->Option3,  form1->Option4,  form1->Option5,
+                                     form1->Option6,  form1->Option7,  form1->Option8,  form1->Option9,  form1->HScroll1,
+                                     form1->HScroll2, form1->HScroll3, form1->HScroll4, form1->Text1,    form1->Text2,
+                                     form1->Text3,    form1->Text4,    form1->Command1, form1->Command2, form1->Command3,
+                                     form1->Command4, form1->Command5, form1->Command6, form1->Command7, form1->Command8};
         for (QWidget *control : controls) {
             const QRect place(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
             QVERIFY2(view.contains(place), qPrintable(control->objectName()));
@@ -242,8 +240,8 @@ private slots:
         QTest::mouseClick(form1->Option8, Qt::LeftButton);
         QVERIFY(form1->Option8->isChecked());
         // The other windows fit such a screen too.
-        for (QWidget *window : std::initializer_list<QWidget *>{&program->windows.form3(), &program->windows.form4(),
-                                                                 &program->windows.zuadres()})
+        for (QWidget *window :
+             std::initializer_list<QWidget *>{&program->windows.form3(), &program->windows.form4(), &program->windows.zuadres()})
             QVERIFY2(window->frameGeometry().width() <= screen.width() && window->geometry().bottom() < screen.height(),
                      qPrintable(window->objectName()));
     }
@@ -253,8 +251,8 @@ private slots:
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("picture");
         QTest::addColumn<int>("panel"); // 0 closed, 1 open at the pick, 2 opened after it
-        const std::pair<const char *, QSize> screens[] = {{"1024 x 768", {1024, 768}}, {"1280 x 720", {1280, 720}},
-                                                          {"1366 x 768", {1366, 768}}, {"1920 x 1080", {1920, 1080}}};
+        const std::pair<const char *, QSize> screens[] = {
+            {"1024 x 768", {1024, 768}}, {"1280 x 720", {1280, 720}}, {"1366 x 768", {1366, 768}}, {"1920 x 1080", {1920, 1080}}};
         const std::pair<const char *, QSize> pictures[] = {
             {"tiny", {3, 2}}, {"300 x 200", {300, 200}}, {"tall", {100, 500}}, {"wide", {500, 100}}, {"largest", {501, 501}}};
         const char *panels[] = {"panel closed", "panel open", "panel opened after"};
@@ -320,9 +318,11 @@ private slots:
     {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QSize>("picture");
-        const std::pair<const char *, QSize> screens[] = {
-            {"1024 x 768", {1024, 768}}, {"1366 x 768", {1366, 768}}, {"1280 x 1024", {1280, 1024}},
-            {"1600 x 900", {1600, 900}}, {"1920 x 1080", {1920, 1080}}};
+        const std::pair<const char *, QSize> screens[] = {{"1024 x 768", {1024, 768}},
+                                                          {"1366 x 768", {1366, 768}},
+                                                          {"1280 x 1024", {1280, 1024}},
+                                                          {"1600 x 900", {1600, 900}},
+                                                          {"1920 x 1080", {1920, 1080}}};
         const std::pair<const char *, QSize> pictures[] = {{"300 x 200", {300, 200}}, {"largest", {501, 501}}};
         for (const auto &[screenName, screen] : screens)
             for (const auto &[pictureName, picture] : pictures)
@@ -417,8 +417,8 @@ private slots:
             const QImage drawn = form1->Picture2->grab().toImage().convertToFormat(QImage::Format_RGB32);
             for (const QPoint pixel : {QPoint(2, 20), QPoint(40, 25), QPoint(55, 35)}) {
                 const QRgb a = original.pixel(toPoint(pixel)), b = processed.pixel(toPoint(pixel));
-                QCOMPARE(shownAt(drawn, pixel), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                                     std::abs(qBlue(a) - qBlue(b))));
+                QCOMPARE(shownAt(drawn, pixel),
+                         qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))));
             }
         }
         QVERIFY(form1->Picture2->surface().Image() == processed);
@@ -439,8 +439,8 @@ private slots:
                 const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
                 QCOMPARE(box.differenceComputations(), before + 1);
                 const QRgb a = form1->Picture1->surface().Image().pixel(10, 30), b = form1->Picture2->surface().Image().pixel(10, 30);
-                QCOMPARE(shownAt(drawn, QPoint(10, 30)), qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                                              std::abs(qBlue(a) - qBlue(b))));
+                QCOMPARE(shownAt(drawn, QPoint(10, 30)),
+                         qRgb(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))));
                 box.grab();
                 QCOMPARE(box.differenceComputations(), before + 1);
             }

@@ -162,8 +162,7 @@ public:
     BlackWhiteBoxes showBlackWhiteWindow() override
     {
         for (auto &box : boxes)
-            box = std::make_unique<PictureSurface>(width_, height_,
-                                                   PictureSurface::Settings{false, false, PictureSurface::Border::None});
+            box = std::make_unique<PictureSurface>(width_, height_, PictureSurface::Settings{false, false, PictureSurface::Border::None});
         return {boxes[0].get(), boxes[1].get(), boxes[2].get(), boxes[3].get(), boxes[4].get()};
     }
 
@@ -197,8 +196,9 @@ long runEffects(int width, int height, Checksum &sum)
             const std::uint32_t r = walk.next();
             const int band = (x / 5 + y / 4) % 3;
             const int base = band == 0 ? 20 : band == 1 ? 230 : 120;
-            picture.setPixel(x, y, core::opaquePixel(base + int(r % 40) - 20, base + int((r >> 8) % 60) - 30,
-                                                     std::clamp(base + int((r >> 16) % 80) - 40, 0, 255)));
+            picture.setPixel(x, y,
+                             core::opaquePixel(base + int(r % 40) - 20, base + int((r >> 8) % 60) - 30,
+                                               std::clamp(base + int((r >> 16) % 80) - 40, 0, 255)));
         }
     auto workspace = std::make_unique<ImageWorkspace>();
     PictureSurface picture1(0, 0, {true, true, PictureSurface::Border::FixedSingle});
@@ -214,10 +214,8 @@ long runEffects(int width, int height, Checksum &sum)
         const char *lower, *upper, *erosion;
     };
     const Settings settings[] = {
-        {"2", 0, 0, 0, 0, "64", "128", "3"},
-        {"4", 40, -90, 255, -255, "30.5", "200", "6"},
-        {"7", -30, 0, 120, 0, "150", "20", "1"},
-        {"1", 255, 255, 255, 255, "-1e400", "1e400", "0"},
+        {"2", 0, 0, 0, 0, "64", "128", "3"},           {"4", 40, -90, 255, -255, "30.5", "200", "6"},
+        {"7", -30, 0, 120, 0, "150", "20", "1"},       {"1", 255, 255, 255, 255, "-1e400", "1e400", "0"},
         {" 3x", -255, 10, -10, 0, "1,5", "7e1", "12"},
     };
     long runs = 0;
@@ -257,8 +255,19 @@ int main()
         splitOne(colour, sum);
         ++cases;
     }
-    const std::vector<std::string> texts{"", "0", "1", "12", "2", "10000000", "11111111", "01010101", "1a",
-                                         std::string(50, '1'), std::string(51, '1'), std::string(31, '1'), "99999999"};
+    const std::vector<std::string> texts{"",
+                                         "0",
+                                         "1",
+                                         "12",
+                                         "2",
+                                         "10000000",
+                                         "11111111",
+                                         "01010101",
+                                         "1a",
+                                         std::string(50, '1'),
+                                         std::string(51, '1'),
+                                         std::string(31, '1'),
+                                         "99999999"};
     for (const std::string &text : texts) {
         readOne(text, sum);
         ++cases;
@@ -269,11 +278,10 @@ int main()
         sum.add(std::int64_t(quarterRoundedHalfEven(n)));
     Walk walk;
     for (int n = 0; n < 5000; ++n, ++cases)
-        sum.add(std::int64_t(meanOfThree(int(walk.next() % 1021) - 510, int(walk.next() % 1021) - 510,
-                                         int(walk.next() % 1021) - 510)));
+        sum.add(std::int64_t(meanOfThree(int(walk.next() % 1021) - 510, int(walk.next() % 1021) - 510, int(walk.next() % 1021) - 510)));
     // The counters' conversions: halves, values about the 16-bit ends, NaN.
-    for (double value : {0.5, 1.5, 2.5, -0.5, -1.5, 32767.4, 32767.5, -32768.5, -32768.6, 499.5, 500.5, 1e300,
-                         std::numeric_limits<double>::quiet_NaN()}) {
+    for (double value :
+         {0.5, 1.5, 2.5, -0.5, -1.5, 32767.4, 32767.5, -32768.5, -32768.6, 499.5, 500.5, 1e300, std::numeric_limits<double>::quiet_NaN()}) {
         sum.add(roundHalfEven(value));
         sum.add(std::int64_t(toInt16(value).value_or(INT16_MIN) + 100000));
         sum.add(std::int64_t(toIndex(value)));
@@ -281,13 +289,34 @@ int main()
     }
     // The numbers the run reads from its text boxes, the way the core reads
     // them in every locale and library.
-    for (const char *text : {"", "2", " 3x", "-0", "30.5", "1,5", "7e1", "1E+2", "3E", "3E+", ".5", "5.", "-.",
-                             "1e400", "-1e400", "1e-400", "-1e-400", "4.9e-324", "2.2250738585072014e-308",
+    for (const char *text : {"",
+                             "2",
+                             " 3x",
+                             "-0",
+                             "30.5",
+                             "1,5",
+                             "7e1",
+                             "1E+2",
+                             "3E",
+                             "3E+",
+                             ".5",
+                             "5.",
+                             "-.",
+                             "1e400",
+                             "-1e400",
+                             "1e-400",
+                             "-1e-400",
+                             "4.9e-324",
+                             "2.2250738585072014e-308",
                              "179769313486231570000000000000000000000000000000000000000000000000000000000000000000000000000000"
                              "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
                              "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-                             "000000000000000000000000000000000000000000", "0.1", "123456789012345678901234567890",
-                             "&H10", "  +7 8", "1e2.5"}) {
+                             "000000000000000000000000000000000000000000",
+                             "0.1",
+                             "123456789012345678901234567890",
+                             "&H10",
+                             "  +7 8",
+                             "1e2.5"}) {
         sum.add(leadingNumber(text));
         ++cases;
     }

@@ -58,7 +58,8 @@ int main(int argc, char **argv)
     NoImportWindows windows;
     importPixels(picture1, picture2, progress, *workspace, windows);
 
-    PracticePanel panel(*workspace, [] { return QString(); }, [] { return RunInputs{}; });
+    PracticePanel panel(
+        *workspace, [] { return QString(); }, [] { return RunInputs{}; });
     const auto find = [&panel]<typename Widget>(const char *name, Widget *) {
         Widget *found = panel.findChild<Widget *>(QString::fromLatin1(name));
         if (!found) {
