@@ -1020,9 +1020,12 @@
     if (!practiceOn) {
       $("practice-title").textContent = asked && asked.end ? word("practiceEnd", asked.end.number) : word("practiceChoose");
       $("practice-question").textContent = asked && asked.end ? "" : word("practiceAbout");
+      // The score, said by the live region under the feedback when the round ends.
+      $("practice-score").textContent = asked && asked.end ? practiceText("practiceScore") : "";
       return;
     }
     practiceWords(asked);
+    $("practice-score").textContent = "";
     $("practice-hints").replaceChildren();
     asked.boxes.forEach((caption, k) => {
       const label = document.createElement("label");
@@ -1054,7 +1057,11 @@
   function startPractice(drawn = 100 + Math.floor(Math.random() * 900)) {
     if (!core) return;
     const level = Number($("practice-level").value);
-    const questions = core._practiceStart(level, drawn, 5);
+    // The round's length as the panel's "Soru sayısı" takes it: 1 … 20, 5 when not a number.
+    const typed = Math.round(Number($("practice-count").value));
+    const count = Number.isFinite(typed) && $("practice-count").value !== "" ? Math.min(20, Math.max(1, typed)) : 5;
+    $("practice-count").value = String(count);
+    const questions = core._practiceStart(level, drawn, count);
     practiceFeedback(questions > 0 ? "" : word("practiceNone"));
     showPracticeQuestion();
   }

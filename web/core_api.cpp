@@ -16,6 +16,7 @@
 #include "effects/effects.h"
 #include "effects/practice.h"
 #include "effects/practiceround.h"
+#include "effects/effectwords.h"
 #include "effects/practicewords.h"
 #include "effects/slowmotion.h"
 #include "effects/working.h"
@@ -545,6 +546,59 @@ EMSCRIPTEN_KEEPALIVE const char *practiceNext()
                            .arg(answerText(practiceRound->question(), practiceRound->question().answer))
                            .toStdString();
     practiceRound->next();
+    return practiceText.c_str();
+}
+
+// The score at a round's end in the panel's words: the counts, then question
+// by question. The page keeps no results file, so the panel's last line (where
+// it saved them) is not said.
+EMSCRIPTEN_KEEPALIVE const char *practiceScore()
+{
+    practiceText.clear();
+    if (!practiceRound || !practiceRound->finished())
+        return practiceText.c_str();
+    const PracticeRound::Score score = practiceRound->score();
+    QString text = panelWords("İlk denemede doğru: %1\nİpucuyla ya da yeniden denemeyle doğru: %2 (ipucuyla %3, yeniden denemeyle %4)\n"
+                              "Yanlış: %5\nAtlanan: %6\nKullanılan ipucu: %7")
+                       .arg(score.rightFirstTime)
+                       .arg(score.rightWithHints)
+                       .arg(score.rightAfterHint)
+                       .arg(score.rightAfterRetry)
+                       .arg(score.wrong)
+                       .arg(score.skipped);
+    int hints = 0;
+    for (const PracticeRecord &record : practiceRound->records())
+        hints += record.hintsUsed;
+    text = text.arg(hints);
+    text += QString("\n");
+    for (std::size_t n = 0; n < practiceRound->records().size(); ++n) {
+        const PracticeRecord &record = practiceRound->records()[n];
+        const PracticeQuestion &q = record.question;
+        const char *outcome = "yanlış";
+        switch (record.outcome()) {
+        case PracticeOutcome::RightFirstTime:
+            outcome = "ilk denemede doğru";
+            break;
+        case PracticeOutcome::RightAfterHint:
+            outcome = "ipucuyla doğru";
+            break;
+        case PracticeOutcome::RightAfterRetry:
+            outcome = "yeniden denemeyle doğru";
+            break;
+        case PracticeOutcome::Skipped:
+            outcome = "atlandı";
+            break;
+        case PracticeOutcome::Wrong:
+            break;
+        }
+        text += QString("\n%1. %2 (%3, %4): %5 — %6")
+                    .arg(int(n + 1))
+                    .arg(effectCaption(q.effect()))
+                    .arg(q.pixel.x())
+                    .arg(q.pixel.y())
+                    .arg(answerText(q, q.answer), panelWords(outcome));
+    }
+    practiceText = text.toStdString();
     return practiceText.c_str();
 }
 

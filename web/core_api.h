@@ -110,6 +110,9 @@ const char *practiceFeedback();
 // On to the next question: the previous one's right answer in words when it
 // was not answered right, "" when it was.
 const char *practiceNext();
+// At a round's end, its score in the panel's words (the counts, then each
+// question's answer and outcome); "" while it goes on.
+const char *practiceScore();
 // The six levels' names in the page's language, a line each.
 const char *practiceLevelNames();
 }

@@ -823,6 +823,8 @@ describe("practice", () => {
     .replace(/&amp;/g, "&");
   // What the boxes shown take for a right answer, from the answer the round holds.
   // Forms: 0 one channel, 1 red green blue, 2 a grey, 3 a source pixel's x and y.
+  // The panel's score ends with where it saved the results, a file the page does not keep.
+  const withoutSaving = (score) => (score === "" ? "" : score.slice(0, score.lastIndexOf("\n\n")));
   const rightBoxes = ({ form, channel }, answer) => [[answer[channel]], answer, [answer[0]], answer.slice(0, 2)][form];
   // A round per level, in both languages: each question answered wrong, then
   // with a hint right, and on (the third left after its hint); the last
@@ -855,7 +857,8 @@ describe("practice", () => {
       const look = async () => seen.push(await page.evaluate(() => ({
         title: document.getElementById("practice-title").textContent,
         question: document.getElementById("practice-question").textContent,
-        feedback: self.goruntu.practiceFeedback(), hints: self.goruntu.practiceHints() })));
+        feedback: self.goruntu.practiceFeedback(), hints: self.goruntu.practiceHints(),
+        score: document.getElementById("practice-score").textContent })));
       const type = async (numbers) => {
         for (const [k, n] of numbers.entries()) {
           const box = `#practice-answer-${k}`;
@@ -906,11 +909,62 @@ describe("practice", () => {
         assert.equal(seen[k].question, textOf(step.question), at + ": question");
         assert.equal(seen[k].feedback, step.feedback, at + ": feedback");
         assert.equal(seen[k].hints, step.hints, at + ": hints");
+        assert.equal(seen[k].score, withoutSaving(step.score), at + ": score");
       }
+      assert.ok(seen.at(-1).score.split("\n").length >= 5 + 6, what + ": the end shows the score, its counts and each question");
       // The wrong answer was said wrong and the right one right: the two feedbacks differ, the right one names the number.
       assert.notEqual(seen[1].feedback, seen[3].feedback, what);
       assert.ok(seen[1].feedback.split("\n").length >= 2, what + ": a wrong answer is said number by number");
       assert.equal(await page.evaluate(() => document.getElementById("practice-check").disabled), true, what + ": the round is over");
+    }
+    // The round's length chosen in the box, the round started with "Başla": answered
+    // right, wrong, after a hint and skipped, the end says the panel's score.
+    for (const lang of ["tr", "en"]) {
+      const { page } = pages[lang];
+      await page.bringToFront();
+      await page.evaluate(() => self.goruntu.openSample("sekiller.bmp"));
+      assert.equal(await page.$eval("#practice-count", (box) => box.value), "5", lang + ": five questions unless chosen");
+      await page.click("#practice-count", { clickCount: 3 });
+      await page.keyboard.press("Backspace");
+      await page.type("#practice-count", "4");
+      await page.click("#practice-start");
+      const asked = await page.evaluate(() => JSON.parse(self.goruntu.practiceQuestionJson()));
+      assert.equal(asked.count, 4, lang + ": the round is as long as chosen");
+      const desktopRun = (steps) => JSON.parse(execFileSync(practiceWords, [lang, join(samplesDir, "sekiller.bmp"), String(asked.number), ...steps],
+        { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" }, encoding: "utf-8", stdio: ["ignore", "pipe", "ignore"] }));
+      const { answers } = desktopRun([]);
+      assert.equal(answers.length, 4, lang + ": the desktop asks as many for the same round");
+      const steps = [];
+      const answer = async (numbers) => {
+        for (const [k, n] of numbers.entries()) {
+          await page.click(`#practice-answer-${k}`, { clickCount: 3 });
+          await page.keyboard.press("Backspace");
+          await page.type(`#practice-answer-${k}`, String(n));
+        }
+        await page.click("#practice-check");
+        steps.push("check=" + numbers.join(","));
+      };
+      for (let q = 0; q < 4; ++q) {
+        const now = await page.evaluate(() => JSON.parse(self.goruntu.practiceQuestionJson()));
+        const right = rightBoxes(now, answers[q]);
+        const wrong = [right[0] < 255 ? right[0] + 1 : right[0] - 1, ...right.slice(1)];
+        if (q === 0) await answer(right);
+        if (q === 1) await answer(wrong);
+        if (q === 2) {
+          await page.click("#practice-hint");
+          steps.push("hint");
+          await answer(right);
+        }
+        assert.equal(await page.$eval("#practice-score", (p) => p.textContent), "", lang + ": no score while the round goes on");
+        await page.click("#practice-next");
+        steps.push("next");
+      }
+      const end = desktopRun(steps).seen.at(-1);
+      assert.equal(await page.$eval("#practice-title", (p) => p.textContent), end.title, lang + ": the end's title");
+      const score = await page.$eval("#practice-score", (p) => p.textContent);
+      assert.equal(score, withoutSaving(end.score), lang + ": the score in the panel's words");
+      assert.doesNotMatch(score, /%\d/, lang + ": every number filled in");
+      assert.equal(await page.$eval("#practice-score", (p) => p.getAttribute("aria-live")), "polite", lang + ": the score is announced");
     }
     // The language changed in the middle of a question: its words in the other, the number typed kept.
     const { page } = pages.tr;

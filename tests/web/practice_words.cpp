@@ -6,7 +6,7 @@
 // hints, answers checked and "Sonraki", each as the panel's buttons do it.
 // Prints JSON: the question's right answer (from the round itself, which
 // the test answers with), and after the start and after each step the
-// panel's title, question, feedback and hints as they stand. The page's
+// panel's title, question, feedback, hints and end-of-round score as they stand. The page's
 // practice must say the same.
 // Usage: practice-words tr|en PICTURE NUMBER [hint | check=A[,B[,C]] | next] ...
 
@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <memory>
 
@@ -58,8 +59,10 @@ int main(int argc, char **argv)
     NoImportWindows windows;
     importPixels(picture1, picture2, progress, *workspace, windows);
 
+    // The round's end saves its results: into a folder of its own, gone after.
+    QTemporaryDir results;
     PracticePanel panel(
-        *workspace, [] { return QString(); }, [] { return RunInputs{}; });
+        *workspace, [&results] { return results.path(); }, [] { return RunInputs{}; });
     const auto find = [&panel]<typename Widget>(const char *name, Widget *) {
         Widget *found = panel.findChild<Widget *>(QString::fromLatin1(name));
         if (!found) {
@@ -72,6 +75,7 @@ int main(int argc, char **argv)
     QLabel *title = find("practiceTitle", static_cast<QLabel *>(nullptr));
     QLabel *question = find("practiceQuestion", static_cast<QLabel *>(nullptr));
     QLabel *feedback = find("practiceFeedback", static_cast<QLabel *>(nullptr));
+    QLabel *score = find("practiceScore", static_cast<QLabel *>(nullptr));
     QPlainTextEdit *hints = find("practiceHints", static_cast<QPlainTextEdit *>(nullptr));
     std::array<QSpinBox *, 3> answers{};
     for (int c = 0; c < 3; ++c)
@@ -88,7 +92,8 @@ int main(int argc, char **argv)
         seen.append(QJsonObject{{"title", title->text()},
                                 {"question", question->text()},
                                 {"feedback", feedback->text()},
-                                {"hints", hints->toPlainText().trimmed()}});
+                                {"hints", hints->toPlainText().trimmed()},
+                                {"score", score->text()}});
     };
     numberBox->setText(QString::number(number));
     find("practiceStart", static_cast<QPushButton *>(nullptr))->click();
