@@ -271,8 +271,8 @@ void MainWindow::nameControls()
     // little or stand apart from them; their captions stay as they are.
     Picture1->setAccessibleName(tr("Orijinal fotoğraf"));
     Picture2->setAccessibleName(tr("İşlenmiş fotoğraf"));
-    Label1->setBuddy(Picture1);
-    Label2->setBuddy(Picture2);
+    // The captions above stay no buddies of the photos: a screen reader
+    // reads a labelled widget by its label, and would say "… :".
     // The tooltip speaks of the mouse; a screen reader hears the keys.
     for (PictureBox *photo : {Picture1, Picture2})
         photo->setAccessibleDescription(tr("Enter ortadaki pikseli merceğe sabitler, oklar sabitlenen pikseli bir, "

@@ -288,14 +288,16 @@ void PracticePanel::showQuestion()
     }
     hints_->clear();
     hints_->hide();
-    // A new question takes the keyboard to its first answer box. The focus
-    // comes before the boxes are emptied: a screen reader that meets a
-    // box's change first takes it for the focus and says only the number,
-    // not the box and its question.
+    // A new question takes the keyboard to its first answer box, once its
+    // text is set and its boxes shown. The focus comes before the boxes are
+    // emptied and their number selected: a screen reader that meets a box's
+    // change first takes it for the focus and says only the number ("0
+    // selected"), not the box and its question. A tab's reason would have
+    // the box select its text on the way in, before the focus is told.
     const QWidget *focused = QApplication::focusWidget();
     const bool takeFocus = focused && isAncestorOf(focused);
     if (takeFocus)
-        answers_[0]->setFocus(Qt::TabFocusReason);
+        answers_[0]->setFocus(Qt::OtherFocusReason);
     for (QSpinBox *answer : answers_) {
         // A wrong reading may go past 255 or under 0: the boxes take it, to name the slip.
         if (q.form == AnswerForm::Source)

@@ -35,6 +35,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidgetItem>
 #include <QLocale>
 #include <QPlainTextEdit>
@@ -245,6 +246,34 @@ private slots:
         walk(&windows().form2(), QStringLiteral("start window"));
 
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("\n") + faults.join(u'\n')));
+    }
+
+    // A photo is heard by its own name, not by the caption above it: no
+    // label relation either way between the caption and the photo, whose
+    // caption keeps its text.
+    void aPhotoIsReadByItsOwnName()
+    {
+        struct Case
+        {
+            PictureBox *photo;
+            QLabel *caption;
+            QString name, captionText;
+        };
+        const std::vector<Case> cases = {
+            {form1->Picture1, form1->Label1, QStringLiteral("Orijinal fotoğraf"), QStringLiteral("Orijinal fotoğraf :")},
+            {form1->Picture2, form1->Label2, QStringLiteral("İşlenmiş fotoğraf"), QStringLiteral("İşlenmiş fotoğraf :")},
+        };
+        for (const Case &c : cases) {
+            QCOMPARE(c.caption->text(), c.captionText);
+            QAccessibleInterface *photo = QAccessible::queryAccessibleInterface(c.photo);
+            QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(c.caption);
+            QVERIFY(photo && caption);
+            QCOMPARE(photo->text(QAccessible::Name), c.name);
+            for (const auto &[other, relation] : photo->relations(QAccessible::AllRelations))
+                QVERIFY2(!(relation & QAccessible::Label) || other->object() != c.caption, qPrintable(c.name));
+            for (const auto &[other, relation] : caption->relations(QAccessible::AllRelations))
+                QVERIFY2(!(relation & QAccessible::Labelled) || other->object() != c.photo, qPrintable(c.name));
+        }
     }
 
     // The lens grid read cell by cell as a table: each cell's pixel, its

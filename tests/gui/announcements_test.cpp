@@ -22,6 +22,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -38,12 +40,14 @@ struct HeardEvent
     QAccessible::Event type;
     QAccessible::Role role;
     QString name;
+    QPointer<QObject> object;
 };
 std::vector<HeardEvent> heard;
 void listen(QAccessibleEvent *event)
 {
     QAccessibleInterface *iface = event->accessibleInterface();
-    heard.push_back({event->type(), iface ? iface->role() : QAccessible::NoRole, iface ? iface->text(QAccessible::Name) : QString()});
+    heard.push_back(
+        {event->type(), iface ? iface->role() : QAccessible::NoRole, iface ? iface->text(QAccessible::Name) : QString(), event->object()});
 }
 // The lines said since the last clear: a notification shown with its text.
 QStringList announced()
@@ -74,6 +78,71 @@ private:
     void finish() override { QAccessible::installUpdateHandler(nullptr); }
 
 private slots:
+    // After "Başla" the focus comes to the first answer box only once the
+    // question stands: its text set and the boxes shown, so a screen reader
+    // meets the box as the focus with its question, not as a change.
+    void theFirstQuestionIsShownBeforeTheFocus()
+    {
+        QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
+        auto *practice = form1->findChild<PracticePanel *>(QStringLiteral("practicePanel"));
+        QVERIFY(practice);
+        form1->sidePanel->setCurrentWidget(practice);
+        auto *start = practice->findChild<QPushButton *>(QStringLiteral("practiceStart"));
+        auto *question = practice->findChild<QLabel *>(QStringLiteral("practiceQuestion"));
+        auto *first = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer0"));
+        QVERIFY(start && question && first);
+        QVERIFY(!first->isVisible());
+        // No window manager under the bus's X server: the window is made the active one here.
+        QApplication::setActiveWindow(form1);
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(start));
+
+        heard.clear();
+        QTest::keyClick(start, Qt::Key_Space);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(first));
+        QCoreApplication::processEvents();
+        QVERIFY(practice->round());
+
+        QStringList order;
+        for (const HeardEvent &h : heard)
+            order << QStringLiteral("%1 %2").arg(int(h.type), 0, 16).arg(h.object ? h.object->objectName() : QStringLiteral("-"));
+        const auto at = [&](QAccessible::Event type, const QObject *object) {
+            for (std::size_t i = 0; i < heard.size(); ++i)
+                if (heard[i].type == type && heard[i].object == object)
+                    return int(i);
+            return -1;
+        };
+        const int focus = at(QAccessible::Focus, first);
+        QVERIFY2(focus >= 0, qPrintable(order.join(u'\n')));
+        // No other focus on the way: the button pressed hands it to the box.
+        for (int i = 0; i < focus; ++i)
+            QVERIFY2(heard[std::size_t(i)].type != QAccessible::Focus, qPrintable(order.mid(i).join(u'\n')));
+        // The question's text and every box's showing before the focus.
+        const int text = at(QAccessible::NameChanged, question);
+        QVERIFY2(text >= 0 && text < focus, qPrintable(order.join(u'\n')));
+        for (int c = 0; c < 3; ++c) {
+            auto *box = practice->findChild<QSpinBox *>(QStringLiteral("practiceAnswer%1").arg(c));
+            if (!box->isVisible())
+                continue;
+            const int shown = at(QAccessible::ObjectShow, box);
+            QVERIFY2(shown >= 0 && shown < focus, qPrintable(order.mid(std::max(0, shown)).join(u'\n')));
+        }
+        // The box's 0 selected for typing over, told after the focus, never before it.
+        int selected = -1;
+        for (int i = 0; i < int(heard.size()); ++i)
+            if (heard[std::size_t(i)].type == QAccessible::TextSelectionChanged && heard[std::size_t(i)].object
+                && (heard[std::size_t(i)].object == first || heard[std::size_t(i)].object->parent() == first)) {
+                QVERIFY2(i > focus, qPrintable(order.mid(i).join(u'\n')));
+                selected = i;
+            }
+        QVERIFY2(selected > focus, qPrintable(order.mid(focus).join(u'\n')));
+        auto *edit = first->findChild<QLineEdit *>();
+        QVERIFY(edit && edit->selectedText() == edit->text());
+        // The box the focus comes to reads as the question.
+        QCOMPARE(QAccessible::queryAccessibleInterface(first)->text(QAccessible::Description),
+                 practiceQuestionText(practice->round()->question()));
+    }
+
     void practiceFeedbackIsSaid()
     {
         QTest::mouseClick(form1->sidePanelButton, Qt::LeftButton);
