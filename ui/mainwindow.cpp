@@ -136,7 +136,7 @@ MainWindow::MainWindow(Windows &windows) : windows_(windows)
     pixelPanel = new PixelPanel(central);
     // Its line is as long as the language makes it (the English one is
     // longer than a 1024 px screen): the window keeps its width and the
-    // line is cut at the right, never the window widened past the screen.
+    // line wraps under itself, never the window widened past the screen.
     pixelPanel->setSizePolicy(QSizePolicy::Ignored, pixelPanel->sizePolicy().verticalPolicy());
     column->addWidget(pixelPanel);
     setCentralWidget(central);

@@ -66,6 +66,9 @@ PixelPanel::PixelPanel(QWidget *parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
     setTextInteractionFlags(Qt::NoTextInteraction);
     setMargin(4);
+    // A line longer than the window (the English one at 1024 px) wraps
+    // at a word instead of being cut at the right edge.
+    setWordWrap(true);
     // Room for two lines, so that the window does not jump as the mouse moves.
     setMinimumHeight(2 * fontMetrics().lineSpacing() + 12);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -41,6 +41,8 @@
 #include <QComboBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 
 class Classroom : public WindowTest
@@ -372,6 +374,70 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 px").arg(photo->objectName()).arg(form1->width())));
             QVERIFY2(form1->minimumSizeHint().width() <= screen.width(), qPrintable(photo->objectName()));
         }
+    }
+
+    // With the lesson open, the pixel line under the photos shows the
+    // original and the processed pixel: every word of both must stand
+    // inside the panel, three-digit values and all, on a projector's screen.
+    void theWholePixelLineIsShown_data()
+    {
+        QTest::addColumn<bool>("english");
+        QTest::newRow("1024 x 768, Turkish") << false;
+        QTest::newRow("1024 x 768, English") << true;
+    }
+
+    void theWholePixelLineIsShown()
+    {
+        QFETCH(bool, english);
+        struct BackToTurkish
+        {
+            ~BackToTurkish() { useLanguage(Language::Turkish); }
+        } backToTurkish;
+        program = std::make_unique<Program>();
+        QVERIFY(useLanguage(english ? Language::English : Language::Turkish));
+        form1 = program->openMainWindow();
+        QVERIFY(form1);
+        windowOnAScreenOf(form1, QSize(1024, 768));
+        // (5, 5, 5) is drawn (250, 250, 250) by "Negatif": the processed line
+        // is the longest there is, eight digits of colour, twenty-four of
+        // base 2 and three for every part.
+        QVERIFY(program->importPicture(makePicture(41, 31, [](int, int) { return PackedColour(5 + 256 * 5 + 65536 * 5); })));
+        form1->Option2->setChecked(true);
+        click(form1->Command1);
+        QVERIFY(QTest::qWaitForWindowActive(form1));
+        const QPoint middle(form1->Picture2->width() / 2, form1->Picture2->height() / 2);
+        QTest::mouseClick(form1->Picture2, Qt::LeftButton, {}, middle);
+        QVERIFY(form1->lesson().pinnedPixel());
+        QTest::mouseMove(form1->Picture2, middle);
+        QTest::mouseMove(form1->Picture2, middle + QPoint(1, 1));
+        QLabel *const line = form1->pixelPanel;
+        // The headless platform's font is narrower than a desktop's: a
+        // quarter larger, it is as wide as the projector's.
+        QFont wider = line->font();
+        wider.setPointSizeF(wider.pointSizeF() * 1.25);
+        line->setFont(wider);
+        QTRY_VERIFY(line->text().contains(QStringLiteral("<br>")));
+        QCoreApplication::processEvents();
+        const QString plain = QTextDocumentFragment::fromHtml(line->text()).toPlainText();
+        QVERIFY2(plain.count(QStringLiteral(" 250")) == 3, qPrintable(plain));
+        // Laid out as the label lays it out: in its font, wrapped at its
+        // width only when it wraps at all.
+        const QRect room = line->contentsRect().adjusted(line->margin(), line->margin(), -line->margin(), -line->margin());
+        QTextDocument laidOut;
+        laidOut.setDefaultFont(line->font());
+        laidOut.setDocumentMargin(0);
+        laidOut.setHtml(line->text());
+        laidOut.setTextWidth(line->wordWrap() ? room.width() : -1);
+        const QSizeF needed(laidOut.idealWidth(), laidOut.size().height());
+        QVERIFY2(line->isVisible() && needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(QStringLiteral("%1 × %2 px of text in %3 × %4 px: %5")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(room.width())
+                                .arg(room.height())
+                                .arg(plain)));
+        // The window keeps within the projector's screen.
+        QVERIFY(form1->width() <= 1024);
     }
 
     void aNewSlowRunClearsTheWordThatTheLastOneStopped_data()
