@@ -46,16 +46,26 @@ grep -q '^Usage: goruntu-isleme .*\[picture\]$' <<<"$english"
 
 # Qt's own options go to Qt: -platform takes the windows to the offscreen
 # platform (without it there would be no display to open), -style is Qt's
-# to refuse. After "--" a word is the picture's name. Each run is ended
-# after ten seconds (time enough on a loaded machine to say what it says
-# at its start), with its windows open (status 124).
+# to refuse. After "--" a word is the picture's name. Each run is watched
+# until it has said what it says at its start (however loaded the machine,
+# up to a minute), then ended with its windows still open.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-started() { # the words; prints what the program said
-  local status=0 said
-  said=$(cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work" timeout 10 "$program" "$@" 2>&1) || status=$?
-  [ "$status" -eq 124 ] || { echo "$*: status $status, not started: $said" >&2; exit 1; }
-  printf '%s\n' "$said"
+says_at_start() { # the text it must say, then the words
+  local expected=$1 pid waited=0
+  shift
+  (cd "$work" && HOME="$work" XDG_CONFIG_HOME="$work" exec "$program" "$@" > "$work/said" 2>&1) &
+  pid=$!
+  until grep -qF -- "$expected" "$work/said" 2>/dev/null; do
+    kill -0 "$pid" 2>/dev/null || { echo "$*: ended before saying “$expected”: $(cat "$work/said")" >&2; exit 1; }
+    [ "$waited" -lt 600 ] || { kill "$pid"; echo "$*: did not say “$expected” in a minute: $(cat "$work/said")" >&2; exit 1; }
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  # Still running once it has said it: it started, its windows open.
+  kill -0 "$pid" 2>/dev/null || { echo "$*: ended after saying it, instead of opening its windows" >&2; exit 1; }
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
 }
-started -platform offscreen -style Yok | grep -q "invalid style override 'Yok'"
-started --platform offscreen -reverse -- -reverse | grep -qF 'goruntu-isleme: “-reverse” açılamadı. Dosya bulunamadı.'
+says_at_start "invalid style override 'Yok'" -platform offscreen -style Yok
+says_at_start 'goruntu-isleme: “-reverse” açılamadı. Dosya bulunamadı.' --platform offscreen -reverse -- -reverse
